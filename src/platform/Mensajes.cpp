@@ -1,0 +1,138 @@
+#include "Mensajes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+
+namespace {
+GrabadorMensajes* g_grabador = nullptr;
+QString g_titulo;
+bool g_sinEventos = false;
+
+bool HayPantalla() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    const QString p = QGuiApplication::platformName();
+    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+}
+
+struct Boton {
+    int respuesta;
+    const char* texto;
+    QMessageBox::ButtonRole rol;
+};
+
+std::vector<Boton> BotonesDe(int estilo) {
+    switch (estilo & 0x0F) {
+        case Msg::AceptarCancelar:
+            return {{Msg::RAceptar, "Aceptar", QMessageBox::AcceptRole},
+                    {Msg::RCancelar, "Cancelar", QMessageBox::RejectRole}};
+        case Msg::AbortarReintentarIgnorar:
+            return {{Msg::RAbortar, "&Anular", QMessageBox::RejectRole},
+                    {Msg::RReintentar, "&Reintentar", QMessageBox::AcceptRole},
+                    {Msg::RIgnorar, "&Omitir", QMessageBox::AcceptRole}};
+        case Msg::SiNoCancelar:
+            return {{Msg::RSi, "&Sí", QMessageBox::YesRole},
+                    {Msg::RNo, "&No", QMessageBox::NoRole},
+                    {Msg::RCancelar, "Cancelar", QMessageBox::RejectRole}};
+        case Msg::SiNo:
+            return {{Msg::RSi, "&Sí", QMessageBox::YesRole}, {Msg::RNo, "&No", QMessageBox::NoRole}};
+        case Msg::ReintentarCancelar:
+            return {{Msg::RReintentar, "&Reintentar", QMessageBox::AcceptRole},
+                    {Msg::RCancelar, "Cancelar", QMessageBox::RejectRole}};
+        default:
+            return {{Msg::RAceptar, "Aceptar", QMessageBox::AcceptRole}};
+    }
+}
+}  // namespace
+
+GrabadorMensajes::GrabadorMensajes() { g_grabador = this; }
+GrabadorMensajes::~GrabadorMensajes() {
+    if (g_grabador == this) g_grabador = nullptr;
+}
+
+QString GrabadorMensajes::Textos(const QString& sep) const {
+    QStringList l;
+    for (const auto& m : mensajes) l << m.texto;
+    return l.join(sep);
+}
+
+bool GrabadorMensajes::Contiene(const QString& texto) const {
+    for (const auto& m : mensajes)
+        if (m.texto == texto) return true;
+    return false;
+}
+
+namespace Mensajes {
+
+void FijaTituloPrograma(const QString& titulo) { g_titulo = titulo; }
+QString TituloPrograma() {
+    if (!g_titulo.isEmpty()) return g_titulo;
+    return QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+}
+
+int RespuestaPorDefecto(int estilo) {
+    const auto b = BotonesDe(estilo);
+    size_t i = (estilo & Msg::Defecto3) ? 2 : (estilo & Msg::Defecto2) ? 1 : 0;
+    if (i >= b.size()) i = 0;
+    return b[i].respuesta;
+}
+
+int Muestra(const QString& texto, int estilo, const QString& titulo) {
+    const QString t = titulo.isEmpty() ? TituloPrograma() : titulo;
+    if (g_grabador) {
+        MensajeGrabado m{texto, t, estilo, 0};
+        m.respuesta = RespuestaPorDefecto(estilo);
+        if ((estilo & 0x0F) != Msg::Aceptar && !g_grabador->respuestas.empty()) {
+            m.respuesta = g_grabador->respuestas.front();
+            g_grabador->respuestas.pop_front();
+        }
+        g_grabador->mensajes.push_back(m);
+        return m.respuesta;
+    }
+    if (!HayPantalla()) {
+        std::fprintf(stderr, "[%s] %s\n", t.toLocal8Bit().constData(), texto.toLocal8Bit().constData());
+        return RespuestaPorDefecto(estilo);
+    }
+    QMessageBox box;
+    box.setWindowTitle(t);
+    box.setText(texto);
+    switch (estilo & 0x70) {
+        case Msg::Critico: box.setIcon(QMessageBox::Critical); break;
+        case Msg::Pregunta: box.setIcon(QMessageBox::Question); break;
+        case Msg::Exclamacion: box.setIcon(QMessageBox::Warning); break;
+        case Msg::Informacion: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon);
+    }
+    const auto botones = BotonesDe(estilo);
+    std::vector<QAbstractButton*> creados;
+    for (const auto& b : botones) creados.push_back(box.addButton(QString::fromUtf8(b.texto), b.rol));
+    const int def = RespuestaPorDefecto(estilo);
+    for (size_t i = 0; i < botones.size(); ++i)
+        if (botones[i].respuesta == def) box.setDefaultButton(static_cast<QPushButton*>(creados[i]));
+    box.exec();
+    for (size_t i = 0; i < botones.size(); ++i)
+        if (box.clickedButton() == creados[i]) return botones[i].respuesta;
+    // Closed by Escape or the close box: the cancel-like answer.
+    for (const auto& b : botones)
+        if (b.respuesta == Msg::RCancelar || b.respuesta == Msg::RNo) return b.respuesta;
+    return botones.front().respuesta;
+}
+
+void Error(const QString& texto, const QString& titulo) { Muestra(texto, Msg::Critico, titulo); }
+void Advertencia(const QString& texto, const QString& titulo) { Muestra(texto, Msg::Exclamacion, titulo); }
+void Informacion(const QString& texto, const QString& titulo) { Muestra(texto, Msg::Informacion, titulo); }
+bool PreguntaSiNo(const QString& texto, const QString& titulo, bool defectoNo) {
+    return Muestra(texto, Msg::SiNo | Msg::Pregunta | (defectoNo ? Msg::Defecto2 : 0), titulo) == Msg::RSi;
+}
+
+}  // namespace Mensajes
+
+namespace Eventos {
+void DejaPasar() {
+    if (!g_sinEventos && QCoreApplication::instance() && !g_grabador) QCoreApplication::processEvents();
+}
+void Desactiva(bool desactivar) { g_sinEventos = desactivar; }
+}  // namespace Eventos

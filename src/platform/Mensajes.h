@@ -1,0 +1,78 @@
+#pragma once
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+// The one message service. Every message box and yes/no question of the system
+// goes through it, so that tests can record texts and script answers.
+//
+// Styles and answers keep the numeric values of the classic message-box API,
+// so a style is written as Msg::SiNo | Msg::Pregunta | Msg::Defecto2.
+namespace Msg {
+enum Estilo : int {
+    Aceptar = 0,
+    AceptarCancelar = 1,
+    AbortarReintentarIgnorar = 2,
+    SiNoCancelar = 3,
+    SiNo = 4,
+    ReintentarCancelar = 5,
+    Critico = 16,
+    Pregunta = 32,
+    Exclamacion = 48,
+    Informacion = 64,
+    Defecto2 = 256,
+    Defecto3 = 512,
+};
+enum Respuesta : int { RAceptar = 1, RCancelar = 2, RAbortar = 3, RReintentar = 4, RIgnorar = 5, RSi = 6, RNo = 7 };
+}  // namespace Msg
+
+struct MensajeGrabado {
+    QString texto;
+    QString titulo;
+    int estilo = 0;
+    int respuesta = 0;
+    int Icono() const { return estilo & 0x70; }
+    int Botones() const { return estilo & 0x0F; }
+};
+
+// Installed by tests: keeps every message and answers questions from a script
+// (when the script runs out, the question's default answer is taken).
+class GrabadorMensajes {
+public:
+    GrabadorMensajes();  // installs itself
+    ~GrabadorMensajes();  // uninstalls
+    std::vector<MensajeGrabado> mensajes;
+    std::deque<int> respuestas;  // Msg::Respuesta values, consumed in order
+    void Responde(int r) { respuestas.push_back(r); }
+    QString Textos(const QString& sep = QStringLiteral("\n")) const;
+    bool Contiene(const QString& texto) const;
+    void Limpia() { mensajes.clear(); }
+};
+
+namespace Mensajes {
+
+// Title shown when a caller passes none (the program's own title).
+void FijaTituloPrograma(const QString& titulo);
+QString TituloPrograma();
+
+// Shows a message box (or records it) and returns the answer.
+int Muestra(const QString& texto, int estilo = Msg::Aceptar, const QString& titulo = QString());
+
+// Shortcuts.
+void Error(const QString& texto, const QString& titulo = QString());
+void Advertencia(const QString& texto, const QString& titulo = QString());
+void Informacion(const QString& texto, const QString& titulo = QString());
+// Yes/no question with the question icon; true for "Sí".
+bool PreguntaSiNo(const QString& texto, const QString& titulo = QString(), bool defectoNo = false);
+
+// The answer a box without a user takes: its default button.
+int RespuestaPorDefecto(int estilo);
+
+}  // namespace Mensajes
+
+// "Let pending input run" points: processEvents in the program, nothing in tests.
+namespace Eventos {
+void DejaPasar();
+void Desactiva(bool desactivar);
+}  // namespace Eventos

@@ -1,0 +1,424 @@
+#include "Base.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <atomic>
+#include <cstdlib>
+
+#include "Esquema.h"
+#include "Globales.h"
+#include "Mensajes.h"
+#include "Perfil.h"
+#include "Vb.h"
+
+BaseDatos dbBase;
+
+namespace {
+std::atomic<int> g_conexiones{0};
+std::function<void(int)> g_fin;
+}  // namespace
+
+int NumeroJet(int codigo, const QString& mensaje, const QString& sql) {
+    const QString m = mensaje.toLower();
+    const QString s = sql.trimmed().left(12).toUpper();
+    if (m.contains(QLatin1String("already exists"))) {
+        if (m.startsWith(QLatin1String("index"))) return 3375;
+        return 3010;
+    }
+    if (m.contains(QLatin1String("duplicate column name"))) return 3380;
+    if (m.contains(QLatin1String("no such table"))) return s.startsWith(QLatin1String("DROP")) ? 3376 : 3078;
+    if (m.contains(QLatin1String("no such index"))) return 3372;
+    if (m.contains(QLatin1String("no such column"))) return 3265;
+    if (m.contains(QLatin1String("unique constraint failed")) ||
+        m.contains(QLatin1String("primary key must be unique")))
+        return 3022;
+    if (m.contains(QLatin1String("not null constraint failed"))) {
+        // "NOT NULL constraint failed: T.c": a key column gives the key error.
+        const QString cual = mensaje.section(u':', 1).trimmed();
+        const QString tabla = cual.section(u'.', 0, 0), col = cual.section(u'.', 1);
+        if (const Tabla* t = Esquema::Busca(tabla)) {
+            for (const QString& k : t->clave)
+                if (k.compare(col, Qt::CaseInsensitive) == 0) return 3058;
+        }
+        return 3314;
+    }
+    if (m.contains(QLatin1String("check constraint failed"))) {
+        if (m.contains(QLatin1String("zl_"))) return 3315;
+        if (m.contains(QLatin1String("len_"))) return 3163;
+        return 3317;
+    }
+    if (m.contains(QLatin1String("syntax error")) || m.contains(QLatin1String("incomplete input")))
+        return 3075;
+    if (m.contains(QLatin1String("no such function"))) return 3085;
+    switch (codigo & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return s.isEmpty() ? 3051 : 3218;
+        case SQLITE_CANTOPEN: return 3024;
+        case SQLITE_NOTADB: return 3343;
+        case SQLITE_READONLY: return 3027;
+        case SQLITE_MISMATCH: return 3464;
+        case SQLITE_CONSTRAINT: return 3022;
+        case SQLITE_FULL: return 3035;
+        default: break;
+    }
+    return 3000;
+}
+
+QString DescripcionJet(int numero) {
+    struct T {
+        int n;
+        const char* t;
+    };
+    static const T kTextos[] = {
+        {3010, "La tabla ya existe."},
+        {3022, "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían valores "
+               "duplicados en el índice, clave principal o relación."},
+        {3024, "No se encuentra el archivo."},
+        {3027, "No se puede actualizar. La base de datos o el objeto es de sólo lectura."},
+        {3035, "El sistema no tiene recursos suficientes."},
+        {3051, "El motor de base de datos no puede abrir el archivo. Ya está abierto en modo exclusivo por "
+               "otro usuario."},
+        {3058, "El índice o la clave principal no puede contener un valor nulo."},
+        {3075, "Error de sintaxis en la expresión de consulta."},
+        {3078, "El motor de base de datos no encuentra la tabla o consulta de entrada."},
+        {3163, "El campo es demasiado pequeño para aceptar la cantidad de datos que intentó agregar."},
+        {3218, "No se pudo actualizar; bloqueado actualmente."},
+        {3265, "No se encontró el elemento en esta colección."},
+        {3314, "El campo no puede contener un valor nulo."},
+        {3315, "El campo no puede ser una cadena de longitud cero."},
+        {3343, "Formato de base de datos no reconocido."},
+        {3376, "La tabla no existe."},
+        {3380, "El campo ya existe en la tabla."},
+        {3464, "No coinciden los tipos de datos en la expresión de criterios."},
+    };
+    for (const T& t : kTextos)
+        if (t.n == numero) return QString::fromUtf8(t.t);
+    return QStringLiteral("Error definido por la aplicación o por el objeto.");
+}
+
+// ---------------------------------------------------------------- functions
+
+namespace {
+
+QString ArgTexto(sqlite3_value* v) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) return QString();
+    if (sqlite3_value_type(v) == SQLITE_FLOAT) return QString::number(sqlite3_value_double(v), 'g', 15);
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)));
+}
+
+void DevuelveTexto(sqlite3_context* ctx, const QString& s) {
+    const QByteArray b = s.toUtf8();
+    sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
+}
+
+void DevuelveNumero(sqlite3_context* ctx, const Decimal& d) {
+    if (d.Trunca(0) == d && d.Abs() < Decimal(1000000000000000000LL))
+        sqlite3_result_int64(ctx, d.AEntero());
+    else
+        sqlite3_result_double(ctx, d.ADouble());
+}
+
+void FnVal(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_INTEGER) return sqlite3_result_int64(ctx, sqlite3_value_int64(a[0]));
+    if (sqlite3_value_type(a[0]) == SQLITE_FLOAT) return sqlite3_result_double(ctx, sqlite3_value_double(a[0]));
+    DevuelveNumero(ctx, Vb::ValDec(ArgTexto(a[0])));
+}
+
+void FnIsNumeric(sqlite3_context* ctx, int, sqlite3_value** a) {
+    const int t = sqlite3_value_type(a[0]);
+    sqlite3_result_int(ctx, t == SQLITE_INTEGER || t == SQLITE_FLOAT || (t != SQLITE_NULL && Vb::EsNumero(ArgTexto(a[0]))));
+}
+
+void FnMid(sqlite3_context* ctx, int n, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const int largo = n > 2 ? sqlite3_value_int(a[2]) : -1;
+    DevuelveTexto(ctx, Vb::Mid(ArgTexto(a[0]), sqlite3_value_int(a[1]), largo));
+}
+
+void FnUcase(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    DevuelveTexto(ctx, ArgTexto(a[0]).toUpper());
+}
+
+void FnLcase(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    DevuelveTexto(ctx, ArgTexto(a[0]).toLower());
+}
+
+void FnLen(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, ArgTexto(a[0]).size());
+}
+
+void FnNz(sqlite3_context* ctx, int n, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) != SQLITE_NULL) return sqlite3_result_value(ctx, a[0]);
+    if (n > 1) return sqlite3_result_value(ctx, a[1]);
+    sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+}
+
+void FnFormat(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+    DevuelveTexto(ctx, Vb::Formato(ArgTexto(a[0]), ArgTexto(a[1])));
+}
+
+void FnCstr(sqlite3_context* ctx, int, sqlite3_value** a) { DevuelveTexto(ctx, ArgTexto(a[0])); }
+
+// ISO date text to "dd/mm/yyyy" (comparisons of stored dates with typed ones).
+void FnFechaDma(sqlite3_context* ctx, int, sqlite3_value** a) { DevuelveTexto(ctx, Vb::IsoADma(ArgTexto(a[0]))); }
+
+}  // namespace
+
+bool RegistraFunciones(QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* s = *static_cast<sqlite3* const*>(h.data());
+    if (!s) return false;
+    struct F {
+        const char* nombre;
+        int args;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    };
+    static const F kFunciones[] = {
+        {"val", 1, FnVal},       {"isnumeric", 1, FnIsNumeric}, {"mid", 2, FnMid},      {"mid", 3, FnMid},
+        {"ucase", 1, FnUcase},  {"lcase", 1, FnLcase},
+        {"len", 1, FnLen},       {"nz", 1, FnNz},               {"nz", 2, FnNz},        {"vbformat", 2, FnFormat},
+        {"cstr", 1, FnCstr},     {"fechadma", 1, FnFechaDma},
+    };
+    bool ok = true;
+    for (const F& f : kFunciones)
+        ok &= sqlite3_create_function_v2(s, f.nombre, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn,
+                                         nullptr, nullptr, nullptr) == SQLITE_OK;
+    return ok;
+}
+
+// ---------------------------------------------------------------- BaseDatos
+
+BaseDatos::~BaseDatos() { Cierra(); }
+
+bool BaseDatos::Abre(const QString& ruta, ErrorSQL* error) {
+    Cierra();
+    ErrorSQL e;
+    if (!QFileInfo(ruta).isFile()) {
+        e = {3024, DescripcionJet(3024)};
+        if (error) *error = e;
+        return false;
+    }
+    nombre_ = QStringLiteral("orv_%1").arg(++g_conexiones);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
+        db.setDatabaseName(ruta);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            e = ErrorDe(db.lastError());
+            if (e.numero == 3000) e.numero = 3024;
+        } else if (!RegistraFunciones(db)) {
+            e = {3000, QStringLiteral("No se pudieron registrar las funciones SQL.")};
+        } else {
+            QSqlQuery q(db);
+            // A database held by another program shows up at the first read.
+            if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+                e = ErrorDe(q.lastError());
+                if (e.numero == 3218) e.numero = 3051;
+            } else if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+                e = ErrorDe(q.lastError());
+                if (e.numero == 3218) e.numero = 3051;
+            }
+            q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        }
+    }
+    if (e.Hay()) {
+        QSqlDatabase::database(nombre_, false).close();
+        QSqlDatabase::removeDatabase(nombre_);
+        nombre_.clear();
+        if (error) *error = e;
+        return false;
+    }
+    ruta_ = ruta;
+    nivel_ = 0;
+    return true;
+}
+
+void BaseDatos::Cierra() {
+    if (nombre_.isEmpty()) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(nombre_, false);
+        if (db.isOpen()) {
+            while (nivel_ > 0) Deshace();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nombre_);
+    nombre_.clear();
+    ruta_.clear();
+}
+
+bool BaseDatos::EstaAbierta() const {
+    return !nombre_.isEmpty() && QSqlDatabase::database(nombre_, false).isOpen();
+}
+
+QSqlDatabase BaseDatos::Conexion() const { return QSqlDatabase::database(nombre_, false); }
+
+ErrorSQL BaseDatos::ErrorDe(const QSqlError& e, const QString& sql) {
+    if (e.type() == QSqlError::NoError) return {};
+    bool ok = false;
+    const int codigo = e.nativeErrorCode().toInt(&ok);
+    QString texto = e.databaseText();
+    if (texto.isEmpty()) texto = e.text();
+    return {NumeroJet(ok ? codigo : SQLITE_ERROR, texto, sql.isEmpty() ? QStringLiteral("?") : sql), texto};
+}
+
+QSqlQuery BaseDatos::Consulta(const QString& sql, const QVariantList& valores, ErrorSQL* error) {
+    QSqlQuery q(Conexion());
+    q.setForwardOnly(false);
+    ErrorSQL e;
+    if (!EstaAbierta()) {
+        e = {3420, QStringLiteral("La base de datos no está abierta.")};
+    } else if (!q.prepare(sql)) {
+        e = ErrorDe(q.lastError(), sql);
+    } else {
+        for (const QVariant& v : valores) q.addBindValue(v);
+        if (!q.exec()) e = ErrorDe(q.lastError(), sql);
+    }
+    if (error) *error = e;
+    return q;
+}
+
+ErrorSQL BaseDatos::Ejecuta(const QString& sql, const QVariantList& valores, int* filas) {
+    ErrorSQL e;
+    QSqlQuery q = Consulta(sql, valores, &e);
+    if (filas) *filas = e.Hay() ? 0 : q.numRowsAffected();
+    return e;
+}
+
+QVariant BaseDatos::Valor(const QString& sql, const QVariantList& valores, ErrorSQL* error) {
+    QSqlQuery q = Consulta(sql, valores, error);
+    if (q.isActive() && q.next()) return q.value(0);
+    return QVariant();
+}
+
+bool BaseDatos::HayFila(const QString& sql, const QVariantList& valores, ErrorSQL* error) {
+    QSqlQuery q = Consulta(sql, valores, error);
+    return q.isActive() && q.next();
+}
+
+bool BaseDatos::Inicia() {
+    const QString sp = QStringLiteral("SAVEPOINT orv%1").arg(nivel_ + 1);
+    if (Ejecuta(sp).Hay()) return false;
+    ++nivel_;
+    return true;
+}
+
+bool BaseDatos::Confirma() {
+    if (nivel_ <= 0) return false;
+    if (Ejecuta(QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_)).Hay()) return false;
+    --nivel_;
+    return true;
+}
+
+void BaseDatos::Deshace() {
+    if (nivel_ <= 0) return;
+    Ejecuta(QStringLiteral("ROLLBACK TO SAVEPOINT orv%1").arg(nivel_));
+    Ejecuta(QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_));
+    --nivel_;
+}
+
+Transaccion::Transaccion(BaseDatos& base) : base_(base) { activa_ = base_.Inicia(); }
+Transaccion::~Transaccion() {
+    if (activa_) base_.Deshace();
+}
+bool Transaccion::Confirma() {
+    if (!activa_) return false;
+    activa_ = false;
+    return base_.Confirma();
+}
+
+// ---------------------------------------------------------------- configuration
+
+QString ConSeparador(const QString& carpeta) {
+    if (carpeta.isEmpty() || carpeta.endsWith(u'/') || carpeta.endsWith(u'\\')) return carpeta;
+    return carpeta + u'/';
+}
+
+QString SubCarpeta(const QString& carpeta, const QString& nombre) {
+    QDir d(carpeta);
+    const QStringList hijos = d.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& h : hijos)
+        if (h.compare(nombre, Qt::CaseInsensitive) == 0) return ConSeparador(carpeta) + h;
+    return ConSeparador(carpeta) + nombre;
+}
+
+bool EsIdentificador(const QString& nombre) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(nombre).hasMatch();
+}
+
+namespace {
+// Turns a Windows-style folder value into a local path ("\" as separator).
+QString RutaLocal(const QString& v) {
+    QString r = v;
+    r.replace(u'\\', u'/');
+    return r;
+}
+}  // namespace
+
+void LeeIni() {
+    sSysPath = RutaLocal(Perfil::LeeValor(QStringLiteral("SysPath")));
+    const QString sp = ConSeparador(sSysPath);
+    if (!sSysPath.isEmpty()) QDir::setCurrent(sSysPath);
+    sRutaTmp = ConSeparador(SubCarpeta(sp, QStringLiteral("TMP")));
+    sSysVersion = Perfil::LeeValor(QStringLiteral("SysVersion"));
+    const QString dbPath = RutaLocal(Perfil::LeeValor(QStringLiteral("DBPath")));
+    const QString dbName = Perfil::LeeValor(QStringLiteral("DBName"));
+    // A DBPath without its final separator runs folder and file name together,
+    // as the profile value says: the open then fails and is reported.
+    sRutaBase = dbPath + dbName;
+    sSysMenu = sp + Perfil::LeeValor(QStringLiteral("SysMenu"));
+    sRutaRpt = SubCarpeta(sp, QStringLiteral("RPT"));
+    sSysUser = Perfil::LeeValor(QStringLiteral("SysUser"));
+}
+
+QString TextoErrorConexion(int numero, bool selvant) {
+    if (numero == 3051)
+        return QStringLiteral(" %1").arg(numero) +
+               (selvant ? QStringLiteral("- Base de datos esta bloqueda") : QStringLiteral("- Base esta bloqueda"));
+    return DescripcionJet(numero) + u'\n' + QStringLiteral(" %1").arg(numero);
+}
+
+bool AbreBase() {
+    // The workgroup file has no meaning for SQLite; the key is still kept
+    // current for the host, which reads it.
+    Perfil::EscribeValor(QStringLiteral("SystemDB"), ConSeparador(sSysPath) + QStringLiteral("KV000.MDW"));
+    ErrorSQL e;
+    if (dbBase.Abre(sRutaBase, &e)) return true;
+    Mensajes::Muestra(TextoErrorConexion(e.numero), Msg::Aceptar, QStringLiteral("Error de Conección"));
+    TerminaPrograma(1);
+}
+
+ErrorSQL EjecutaSQL(const QString& sql, const QVariantList& valores) {
+    // Rows that a statement cannot change are passed over and the rest are
+    // changed, without an error for the statement.
+    QString s = sql;
+    static const QRegularExpression reIns(QStringLiteral("^\\s*INSERT\\s+INTO\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression reUpd(QStringLiteral("^\\s*UPDATE\\s+(?!OR\\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    s.replace(reIns, QStringLiteral("INSERT OR IGNORE INTO"));
+    s.replace(reUpd, QStringLiteral("UPDATE OR IGNORE "));
+    const ErrorSQL e = dbBase.Ejecuta(s, valores);
+    if (e.Hay())
+        Mensajes::Muestra(QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' + e.texto, Msg::Critico,
+                          QStringLiteral("Error al Ejecutar Sentencia SQL"));
+    return e;
+}
+
+void FijaTerminacion(std::function<void(int)> fin) { g_fin = std::move(fin); }
+
+void TerminaPrograma(int codigo) {
+    if (g_fin) g_fin(codigo);
+    std::exit(codigo);
+}

@@ -1,0 +1,114 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+
+// An engine error, numbered as the system's callers know the numbers
+// (3010 table exists, 3022 duplicate key, 3051 locked, ...).
+struct ErrorSQL {
+    int numero = 0;
+    QString texto;
+    bool Hay() const { return numero != 0; }
+};
+
+// The one connection of a program to the shared database (SQLite).
+// Every value from outside the code travels as a bound parameter.
+class BaseDatos {
+public:
+    BaseDatos() = default;
+    ~BaseDatos();
+    BaseDatos(const BaseDatos&) = delete;
+    BaseDatos& operator=(const BaseDatos&) = delete;
+
+    // Opens an existing database file (never creates one); WAL journal, busy
+    // timeout, the registered SQL functions. False with the error otherwise.
+    bool Abre(const QString& ruta, ErrorSQL* error = nullptr);
+    void Cierra();
+    bool EstaAbierta() const;
+    QString Ruta() const { return ruta_; }
+    QSqlDatabase Conexion() const;
+    QString NombreConexion() const { return nombre_; }
+
+    // Runs one statement; *filas gets the rows it changed.
+    ErrorSQL Ejecuta(const QString& sql, const QVariantList& valores = {}, int* filas = nullptr);
+    // Prepares and runs a query; the result is positioned before its first row.
+    QSqlQuery Consulta(const QString& sql, const QVariantList& valores = {}, ErrorSQL* error = nullptr);
+    // First column of the first row; an invalid QVariant when there is no row.
+    QVariant Valor(const QString& sql, const QVariantList& valores = {}, ErrorSQL* error = nullptr);
+    // Whether the query returns a row.
+    bool HayFila(const QString& sql, const QVariantList& valores = {}, ErrorSQL* error = nullptr);
+
+    // Nested transactions through savepoints: the outermost one commits.
+    bool Inicia();
+    bool Confirma();
+    void Deshace();
+    int Nivel() const { return nivel_; }
+
+    // Last error of a finished query, numbered.
+    static ErrorSQL ErrorDe(const QSqlError& e, const QString& sql = QString());
+
+private:
+    QString nombre_;
+    QString ruta_;
+    int nivel_ = 0;
+};
+
+// The open database of the program.
+extern BaseDatos dbBase;
+
+// A unit of work on dbBase: rolled back on destruction unless confirmed.
+class Transaccion {
+public:
+    explicit Transaccion(BaseDatos& base = dbBase);
+    ~Transaccion();
+    bool Confirma();
+    bool Activa() const { return activa_; }
+
+private:
+    BaseDatos& base_;
+    bool activa_ = false;
+};
+
+// Engine error numbers and their standard texts.
+int NumeroJet(int codigoSqlite, const QString& mensaje, const QString& sql = QString());
+QString DescripcionJet(int numero);
+
+// Registers the system's SQL functions (val, isnumeric, mid, ucase, lcase,
+// len, nz, vbformat, cstr, fechadma; LEFT and RIGHT are SQLite keywords: use substr) on a connection.
+bool RegistraFunciones(QSqlDatabase& db);
+
+// ---- Configuration and connection of Morvel, Quirrin and Dastrel ----
+
+// Reads KV000.INI into the shared state (sSysPath, sRutaTmp, sRutaRpt,
+// sRutaBase, sSysUser, ...) and makes SysPath the current folder.
+void LeeIni();
+// Writes SystemDB, opens sRutaBase into dbBase. On failure shows the
+// connection message titled "Error de Conección" and ends the program.
+bool AbreBase();
+// Text of the connection message for an engine error.
+QString TextoErrorConexion(int numero, bool selvant = false);
+
+// Runs one action statement on dbBase. Rows the statement cannot change
+// (key clashes) are passed over, as the system's updates always did; an error
+// of the statement as a whole is shown as "Error Número : " n LF text under
+// "Error al Ejecutar Sentencia SQL", and the caller goes on. Returns the error.
+ErrorSQL EjecutaSQL(const QString& sql, const QVariantList& valores = {});
+
+// How a program ends at once (after the connection message). Tests replace it.
+void FijaTerminacion(std::function<void(int)> fin);
+[[noreturn]] void TerminaPrograma(int codigo);
+
+// Folder helpers: values from KV000.INI may end in "/" or "\" or in nothing.
+QString ConSeparador(const QString& carpeta);
+// A child folder named in two cases ("TMP"/"tmp"): the existing one, whatever its case.
+QString SubCarpeta(const QString& carpeta, const QString& nombre);
+// A name checked to be a plain SQL identifier (letters, digits, "_").
+bool EsIdentificador(const QString& nombre);
+
+// Thrown by the test terminator in place of ending the process.
+struct ProgramaTerminado {
+    int codigo;
+};

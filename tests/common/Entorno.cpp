@@ -1,0 +1,108 @@
+#include "Entorno.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include "Anfitrion.h"
+#include "Base.h"
+#include "Globales.h"
+#include "Instalador.h"
+#include "Perfil.h"
+#include "Ventanas.h"
+
+namespace {
+QTemporaryDir* g_raiz = nullptr;
+QString g_plantilla;
+
+void CopiaCarpeta(const QString& de, const QString& a) {
+    QDir().mkpath(a);
+    QDirIterator it(de, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        const QString rel = QDir(de).relativeFilePath(p);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(QDir(a).filePath(rel));
+        else
+            QFile::copy(p, QDir(a).filePath(rel));
+    }
+}
+
+void Configura(const QString& carpeta) {
+    const QString cfg = QDir(carpeta).filePath(QStringLiteral("config"));
+    QDir().mkpath(cfg);
+    qputenv("XDG_CONFIG_HOME", cfg.toLocal8Bit());
+}
+}  // namespace
+
+namespace Entorno {
+
+void PreparaProceso() {
+    g_raiz = new QTemporaryDir();
+    FijaTerminacion([](int codigo) { throw ProgramaTerminado{codigo}; });
+    Eventos::Desactiva(true);
+    // No window a test opens through the protocol may block: by default it is
+    // loaded and closed at once.
+    Ventanas::FijaMostrador([](QDialog*) {});
+}
+
+QString Plantilla() {
+    if (!g_plantilla.isEmpty()) return g_plantilla;
+    const QString dir = QDir(g_raiz->path()).filePath(QStringLiteral("plantilla"));
+    Configura(dir);
+    QString error;
+    if (!Anfitrion::CreaInstalacion(QDir(dir).filePath(QStringLiteral("sys")), QStringLiteral("ADMIN"), &error))
+        throw std::runtime_error(error.toStdString());
+    BaseDatos base;
+    ErrorSQL e;
+    if (!base.Abre(QDir(dir).filePath(QStringLiteral("sys/")) + Anfitrion::NombreBase(), &e))
+        throw std::runtime_error(e.texto.toStdString());
+    if (!Instalador::Instala(base)) throw std::runtime_error("installer failed");
+    base.Ejecuta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    base.Cierra();
+    g_plantilla = dir;
+    return g_plantilla;
+}
+
+}  // namespace Entorno
+
+void PruebaConBase::SetUp() {
+    const QString plantilla = Entorno::Plantilla();
+    dir_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dir_->isValid());
+    Configura(dir_->path());
+    CopiaCarpeta(QDir(plantilla).filePath(QStringLiteral("sys")), Carpeta());
+    Perfil::EscribeValor(QStringLiteral("SysPath"), Carpeta());
+    Perfil::EscribeValor(QStringLiteral("DBPath"), Carpeta());
+    Perfil::EscribeValor(QStringLiteral("DBName"), Anfitrion::NombreBase());
+    Perfil::EscribeValor(QStringLiteral("SysUser"), QStringLiteral("ADMIN"));
+    mensajes_ = std::make_unique<GrabadorMensajes>();
+    sCodFormulario = QString::fromLatin1(kCodFormulario);
+    sEjercicio = QString::fromLatin1(kEjercicio);
+    LeeIni();
+    ErrorSQL e;
+    ASSERT_TRUE(dbBase.Abre(RutaBase(), &e)) << e.texto.toStdString();
+}
+
+void PruebaConBase::TearDown() {
+    dbBase.Cierra();
+    mensajes_.reset();
+    dir_.reset();
+}
+
+QString PruebaConBase::Carpeta() const { return QDir(dir_->path()).filePath(QStringLiteral("sys")) + u'/'; }
+QString PruebaConBase::RutaBase() const { return Carpeta() + Anfitrion::NombreBase(); }
+
+void PruebaSinBase::SetUp() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dir_->isValid());
+    Configura(dir_->path());
+    mensajes_ = std::make_unique<GrabadorMensajes>();
+}
+
+void PruebaSinBase::TearDown() {
+    mensajes_.reset();
+    dir_.reset();
+}
+
+QString PruebaSinBase::Carpeta() const { return dir_->path() + u'/'; }

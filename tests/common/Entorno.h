@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "Mensajes.h"
+
+// Test environment: a private configuration folder (XDG_CONFIG_HOME), an
+// installation copied from a template built once per test program (host
+// tables and seed rows, then the installer's run), dbBase open on the copy,
+// a message recorder and a modal-window driver that never blocks.
+namespace Entorno {
+
+void PreparaProceso();
+// Folder of the template installation (built on first use).
+QString Plantilla();
+
+}  // namespace Entorno
+
+class PruebaConBase : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString Carpeta() const;  // SysPath of this test's installation, ending in "/"
+    QString RutaBase() const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<GrabadorMensajes> mensajes_;
+};
+
+// Only the private configuration folder and the recorder; no database.
+class PruebaSinBase : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString Carpeta() const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<GrabadorMensajes> mensajes_;
+};

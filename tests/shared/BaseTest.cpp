@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "Base.h"
+#include "Entorno.h"
+#include "Globales.h"
+#include "Perfil.h"
+
+namespace {
+
+class BaseTest : public PruebaConBase {};
+
+TEST_F(BaseTest, LeeIniArmaLasRutas) {
+    Perfil::EscribeValor("SysPath", "  " + Carpeta() + "  ");
+    Perfil::EscribeValor("SysUser", "PEPE");
+    LeeIni();
+    EXPECT_EQ(sSysPath, Carpeta());
+    EXPECT_EQ(sRutaTmp, Carpeta() + "TMP/");
+    EXPECT_EQ(sRutaRpt, Carpeta() + "RPT");
+    EXPECT_EQ(sRutaBase, RutaBase());
+    EXPECT_EQ(sSysUser, "PEPE");
+    EXPECT_EQ(QDir::currentPath() + "/", Carpeta());
+}
+
+TEST_F(BaseTest, CarpetasEnMinusculasSeEncuentran) {
+    QDir(Carpeta()).rename("TMP", "tmp");
+    LeeIni();
+    EXPECT_EQ(sRutaTmp, Carpeta() + "tmp/");
+}
+
+TEST_F(BaseTest, AbreBaseEscribeSystemDbYFallaConMensaje) {
+    LeeIni();
+    dbBase.Cierra();
+    EXPECT_TRUE(AbreBase());
+    EXPECT_EQ(Perfil::LeeValor("SystemDB"), Carpeta() + "KV000.MDW");
+    dbBase.Cierra();
+    // A DBPath without its final separator runs folder and name together.
+    Perfil::EscribeValor("DBPath", Carpeta().chopped(1));
+    LeeIni();
+    EXPECT_THROW(AbreBase(), ProgramaTerminado);
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, "Error de Conección");
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), 0);
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.endsWith("\n 3024"));
+    EXPECT_FALSE(QFile::exists(Carpeta().chopped(1) + "KV000.db"));  // never created by opening
+}
+
+TEST_F(BaseTest, TextoDeBaseBloqueada) {
+    EXPECT_EQ(TextoErrorConexion(3051), " 3051- Base esta bloqueda");
+    EXPECT_EQ(TextoErrorConexion(3051, true), " 3051- Base de datos esta bloqueda");
+}
+
+TEST_F(BaseTest, EjecutaSqlInformaYSigue) {
+    EjecutaSQL("DELETE FROM NOEXISTE");
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, "Error al Ejecutar Sentencia SQL");
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Número : 3078\n")) << mensajes_->mensajes[0].texto.toStdString();
+    // The next statement still runs.
+    EXPECT_FALSE(EjecutaSQL("INSERT INTO ERROR VALUES (?, ?)", {"9998", "x"}).Hay());
+    EXPECT_EQ(dbBase.Valor("SELECT DescError FROM ERROR WHERE CodError='9998'").toString(), "x");
+}
+
+TEST_F(BaseTest, ChoquesDeClavePasanSinMensajeYLoDemasCambia) {
+    ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9001','a')").Hay());
+    ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9002','b')").Hay());
+    EjecutaSQL("UPDATE ERROR SET CodError='9001' WHERE CodError IN ('9001','9002')");
+    EXPECT_TRUE(mensajes_->mensajes.empty());
+    EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9001','c')").numero, 3022);
+}
+
+TEST_F(BaseTest, NumerosDelMotor) {
+    EXPECT_EQ(dbBase.Ejecuta("CREATE TABLE CAB (x)").numero, 3010);
+    EXPECT_EQ(dbBase.Ejecuta("SELECT nada FROM CAB").numero, 3265);
+    EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('12345','x')").numero, 3163);  // Text(4)
+    EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR (DescError) VALUES ('x')").numero, 3058);  // key column
+    EXPECT_EQ(dbBase.Ejecuta("SELEC 1").numero, 3075);
+}
+
+TEST_F(BaseTest, TransaccionDeshaceSiNoSeConfirma) {
+    {
+        Transaccion t;
+        dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9100','x')");
+        {
+            Transaccion interna;
+            dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9101','x')");
+            EXPECT_TRUE(interna.Confirma());
+        }
+    }
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM ERROR WHERE CodError IN ('9100','9101')"));
+    {
+        Transaccion t;
+        dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9100','x')");
+        EXPECT_TRUE(t.Confirma());
+    }
+    EXPECT_TRUE(dbBase.HayFila("SELECT 1 FROM ERROR WHERE CodError='9100'"));
+    EXPECT_EQ(dbBase.Nivel(), 0);
+}
+
+TEST_F(BaseTest, FuncionesSqlRegistradas) {
+    struct C {
+        const char* expr;
+        QVariant esperado;
+    };
+    for (const C& c : {C{"val('  12 34x')", 1234}, C{"val(NULL)", 0}, C{"val('1.5')", 1.5}, C{"isnumeric('1,500')", 1},
+                       C{"isnumeric('0QVZ')", 0}, C{"mid('ABCDEF',2,3)", "BCD"}, C{"mid('ABC',5,1)", ""},
+                       C{"ucase('año')", "AÑO"},
+                       C{"len('abc')", 3}, C{"nz(NULL,'x')", "x"}, C{"vbformat('1234','###,##0')", "1,234"},
+                       C{"fechadma('2019-12-31')", "31/12/2019"}, C{"'abc' = 'ABC'", 0}}) {
+        const QVariant v = dbBase.Valor(QString("SELECT ") + c.expr);
+        EXPECT_EQ(v.toString(), c.esperado.toString()) << c.expr;
+    }
+    // Key text columns compare without case, as the host's did.
+    dbBase.Ejecuta("INSERT INTO CLAVES VALUES ('Pepe','P','1')");
+    EXPECT_TRUE(dbBase.HayFila("SELECT 1 FROM CLAVES WHERE Usuario='PEPE'"));
+}
+
+}  // namespace
