@@ -22,6 +22,10 @@ extern short iOpcionMenu;        // 0 new; 1 banks/modify/order number/recover; 
 extern bool bRecuperar;          // the sent-returns list is open to recover
 extern bool bHistoricoImpresion; // the print dialog lists sent returns
 
+extern QString sPlan;            // chart of accounts of the open return: "1" revised plan, "2" PCGE
+extern short iEstadoGrabacion;   // outcome of the last check of the open return
+extern QString sCasilla781;      // loss carry-forward system chosen in the casilla-108 assistant
+
 // Ubigeo dialog exchange.
 extern bool bUbigeoDetalle;
 extern QString sUbigeoCodigo;
