@@ -48,6 +48,8 @@ QString RutaPrograma(const QString& carpeta, const QString& nombre) {
 int EjecutaYEspera(const QString& programa, const QStringList& argumentos, QString* error) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The programs choose their own folder (SysPath); start them from theirs.
+    p.setWorkingDirectory(QFileInfo(programa).absolutePath());
     p.start(programa, argumentos);
     if (!p.waitForStarted(-1) || !p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
         if (error) *error = QStringLiteral("%1: %2").arg(programa, p.errorString());
