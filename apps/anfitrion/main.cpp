@@ -51,9 +51,8 @@ int Enviar(const QStringList& a) {
     if (!AbreBaseIni(base, &error)) return Falla(error);
     Anfitrion::ResultadoEnvio r;
     if (!Anfitrion::EnviaDeclaracion(base, a[2], QDateTime::currentDateTime(), &r, &error)) return Falla(error);
-    std::printf("correl %s\ncontrol %s\nnumero de orden %s\ncodigo de verificacion %s\ntablas %s\n",
-                qPrintable(r.correl), qPrintable(r.control), qPrintable(r.numeroOrden), qPrintable(r.codigoOrden),
-                qPrintable(r.tablas.join(u' ')));
+    std::printf("correl %s\ncontrol %s\nnumero de orden %s\ntablas %s\n", qPrintable(r.correl),
+                qPrintable(r.control), qPrintable(r.numeroOrden), qPrintable(r.tablas.join(u' ')));
     return 0;
 }
 

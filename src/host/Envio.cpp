@@ -118,7 +118,6 @@ bool EnviaDeclaracion(BaseDatos& base, const QString& ruc, const QDateTime& ahor
     r.fechaEnvio = ahora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     r.control = ControlEnvio(ruc, r.correl, r.fechaEnvio);
     r.numeroOrden = NumeroOrdenAsignado(r.control);
-    r.codigoOrden = CodigoOrden(r.control, r.numeroOrden);
     for (const QString& t : TablasDeclaracion(base)) {
         bool copiada = false;
         if (!CopiaTabla(base, t, ruc, r, &copiada, error)) return false;
@@ -138,21 +137,20 @@ QString ControlEnvio(const QString& ruc, const QString& correl, const QString& f
     return Ocho(h);
 }
 
+QString DigitoOrden(const QString& control, const QString& cuerpo) {
+    const QString d = Digitos(control) + Digitos(cuerpo);
+    int suma = 0, peso = 2;
+    for (int i = d.size() - 1; i >= 0; --i) {
+        suma += d[i].digitValue() * peso;
+        peso = peso == 7 ? 2 : peso + 1;
+    }
+    const int digito = 11 - suma % 11;
+    return QString::number(digito == 10 ? 0 : digito == 11 ? 1 : digito);
+}
+
 QString NumeroOrdenAsignado(const QString& control) {
-    return Ocho((Digitos(control).toLongLong() * 7919 + 104729) % 100000000);
-}
-
-QString CodigoOrden(const QString& control, const QString& orden) {
-    const QString d = Ocho(Digitos(control).toLongLong() % 100000000) + Ocho(Digitos(orden).toLongLong() % 100000000);
-    int suma = 0;
-    for (int i = 0; i < d.size(); ++i) suma += d[i].digitValue() * (2 + i % 8);
-    return QStringLiteral("%1").arg(suma % 97, 2, 10, QLatin1Char('0'));
-}
-
-bool OrdenCorresponde(const QString& control, const QString& orden, const QString& codigo) {
-    const QString o = orden.trimmed();
-    if (o.isEmpty() || o.size() > 8 || Digitos(o) != o || o.toLongLong() == 0) return false;
-    return codigo.trimmed() == CodigoOrden(control, o);
+    const QString cuerpo = QString::number(1000000 + (Digitos(control).toLongLong() * 7919 + 104729) % 9000000);
+    return cuerpo + DigitoOrden(control, cuerpo);
 }
 
 }  // namespace Anfitrion

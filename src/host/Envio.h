@@ -16,7 +16,6 @@ struct ResultadoEnvio {
     QString control;      // HCAB.CONTROL, eight digits
     QString fechaEnvio;   // HCAB.FEC_ENV, ISO date and time
     QString numeroOrden;  // the order number the stand-in administration assigns
-    QString codigoOrden;  // its check code, typed by the user as casilla 806
     QStringList tablas;   // history tables written, in order
 };
 
@@ -36,16 +35,15 @@ QString SiguienteCorrel(BaseDatos& base, const QString& ruc);
 QString ControlEnvio(const QString& ruc, const QString& correl, const QString& fechaEnvio);
 
 // The order number that stands for the administration's answer to a copy:
-// (control * 7,919 + 104,729) modulo 100,000,000, eight digits.
+// a seven-digit body, 1,000,000 + (control * 7,919 + 104,729) modulo
+// 9,000,000 (so it never starts with 0 and reads back the same as a number),
+// followed by DigitoOrden of the control and that body: eight digits in all.
 QString NumeroOrdenAsignado(const QString& control);
 
-// Check code binding an order number to a control value: the digits of the
-// control (eight, zero-filled) and of the order number (eight, zero-filled)
-// weighted 2, 3, ..., 9, 2, 3, ... from the left; the sum modulo 97, two digits.
-QString CodigoOrden(const QString& control, const QString& orden);
-
-// The order-number rule of a sent copy: the order number is 1 to 8 digits and
-// not zero, and the code equals CodigoOrden(control, order number).
-bool OrdenCorresponde(const QString& control, const QString& orden, const QString& codigo);
+// The module's order-number rule (the utility object's order-number check):
+// the last digit of an order number is the modulus-11 digit (weights 2..7
+// from the right, 10 -> 0, 11 -> 1) over the digits of the copy's control
+// value followed by the order number's other digits.
+QString DigitoOrden(const QString& control, const QString& cuerpo);
 
 }  // namespace Anfitrion

@@ -217,9 +217,8 @@ void VentanaZov::EnviaSeleccionada() {
         Mensajes::Error(error, windowTitle());
         return;
     }
-    Mensajes::Informacion(QStringLiteral("Declaración enviada con el correlativo %1.\nNúmero de orden: %2\n"
-                                         "Código de verificación (casilla 806): %3")
-                              .arg(r.correl, r.numeroOrden, r.codigoOrden),
+    Mensajes::Informacion(QStringLiteral("Declaración enviada con el correlativo %1.\nNúmero de orden: %2")
+                              .arg(r.correl, r.numeroOrden),
                           windowTitle());
     Refresca();
 }

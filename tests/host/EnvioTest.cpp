@@ -113,32 +113,21 @@ TEST_F(EnvioTest, SinDeclaracionGrabadaNoEnviaNada) {
     EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HCAB"));
 }
 
-TEST(NumeroOrdenTest, ElCodigoLigaElNumeroDeOrdenAlControl) {
+TEST(NumeroOrdenTest, ElNumeroAsignadoPasaLaReglaDelModuloSoloParaSuCopia) {
+    // The check digit: modulus 11, weights 2..7 from the right, over the
+    // control's digits and the body.
+    EXPECT_EQ(Anfitrion::DigitoOrden("04155928", "1234567"), "2");
+    EXPECT_EQ(Anfitrion::DigitoOrden("00000000", "1000000"), "9");
     const QString control = Anfitrion::ControlEnvio(kRuc, "001", "2020-04-01T10:30:00");
     ASSERT_EQ(control.size(), 8);
     const QString orden = Anfitrion::NumeroOrdenAsignado(control);
-    ASSERT_EQ(orden.size(), 8);
-    const QString codigo = Anfitrion::CodigoOrden(control, orden);
-    ASSERT_EQ(codigo.size(), 2);
-    EXPECT_TRUE(Anfitrion::OrdenCorresponde(control, orden, codigo));
-    // Leading zeros of the order number do not matter; the check is digits only.
-    const QString corto = QString::number(orden.toLongLong());
-    EXPECT_TRUE(Anfitrion::OrdenCorresponde(control, corto, Anfitrion::CodigoOrden(control, corto)));
-    const QString otroControl = Anfitrion::ControlEnvio(kRuc, "002", "2020-04-01T10:30:00");
-    struct Caso {
-        QString control, orden, codigo;
-    };
-    const Caso malos[] = {
-        {otroControl, orden, codigo},  // another copy's control
-        {control, orden, QString::number((codigo.toInt() + 1) % 97).rightJustified(2, '0')},
-        {control, "0", Anfitrion::CodigoOrden(control, "0")},
-        {control, "123456789", Anfitrion::CodigoOrden(control, "123456789")},
-        {control, "12A45678", Anfitrion::CodigoOrden(control, "12A45678")},
-        {control, "", codigo},
-    };
-    for (const Caso& c : malos)
-        EXPECT_FALSE(Anfitrion::OrdenCorresponde(c.control, c.orden, c.codigo))
-            << c.control.toStdString() << " " << c.orden.toStdString() << " " << c.codigo.toStdString();
+    ASSERT_EQ(orden.size(), 8);  // it fits the command line's order-number field
+    EXPECT_NE(orden[0], '0');    // and reads back the same from the numeric column
+    EXPECT_EQ(orden.right(1), Anfitrion::DigitoOrden(control, orden.left(7)));
+    const QString otro = Anfitrion::ControlEnvio(kRuc, "002", "2020-05-01T10:30:00");
+    EXPECT_NE(otro, control);
+    // Typed against another copy, this number fails the check.
+    EXPECT_NE(orden.right(1), Anfitrion::DigitoOrden(otro, orden.left(7)));
 }
 
 }  // namespace
