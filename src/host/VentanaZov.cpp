@@ -1,6 +1,5 @@
 #include "VentanaZov.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,8 @@
 #pragma once
+#include <QDateTime>
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 #include "Base.h"
 
