@@ -31,7 +31,8 @@ int Uso() {
 bool AbreBaseIni(BaseDatos& base, QString* error) {
     ErrorSQL e;
     if (base.Abre(Anfitrion::RutaBaseIni(), &e)) return true;
-    *error = QStringLiteral("no se pudo abrir la base de datos %1: %2").arg(Anfitrion::RutaBaseIni(), e.texto);
+    *error =
+        QStringLiteral("no se pudo abrir la base de datos %1: %2").arg(Anfitrion::RutaBaseIni(), e.texto);
     return false;
 }
 
@@ -50,7 +51,8 @@ int Enviar(const QStringList& a) {
     QString error;
     if (!AbreBaseIni(base, &error)) return Falla(error);
     Anfitrion::ResultadoEnvio r;
-    if (!Anfitrion::EnviaDeclaracion(base, a[2], QDateTime::currentDateTime(), &r, &error)) return Falla(error);
+    if (!Anfitrion::EnviaDeclaracion(base, a[2], QDateTime::currentDateTime(), &r, &error))
+        return Falla(error);
     std::printf("correl %s\ncontrol %s\nnumero de orden %s\ntablas %s\n", qPrintable(r.correl),
                 qPrintable(r.control), qPrintable(r.numeroOrden), qPrintable(r.tablas.join(u' ')));
     return 0;
@@ -74,7 +76,8 @@ int Ejecuta(const QStringList& a) {
 
 int main(int argc, char** argv) {
     const bool ventana = argc == 1;
-    std::unique_ptr<QCoreApplication> app(ventana ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> app(ventana ? new QApplication(argc, argv)
+                                                  : new QCoreApplication(argc, argv));
     const QStringList a = QCoreApplication::arguments();
     if (!ventana) {
         if (a[1] == QStringLiteral("init")) return Init(a);
