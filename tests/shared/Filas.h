@@ -19,6 +19,13 @@ void Param(const QString& numero, const QString& argumento, const QString& funci
 // A row of the declaration key for the test RUC, plus the given columns.
 QVariantMap Clave(const QString& ruc, const QVariantMap& resto = {});
 
+// A Funcion of parameter 044 (document types) with its fixed positions;
+// usos holds the usage flags of positions 59-103 ("1" at every position given).
+QString Funcion044(const QString& largo, const QString& corto, int longitud, int orden, char tipoDato,
+                   char tipoLongitud, const QList<int>& usos = {82, 88, 89, 97});
+// The document types as installed, with 101 and 102 as the main window adds them.
+void TiposDoc();
+
 inline const QString kRuc = QStringLiteral("20100070970");
 
 }  // namespace Filas
