@@ -137,6 +137,7 @@ bool ConvierteTipoDonacion(BaseDatos& base, const QString& tabla) {
         }
         choque = choque || !claves.insert(clave.join(u'\x1f')).second;
     }
+    q.finish();
     if (cambios.empty()) return true;
     if (choque) {
         ReportaError({3022, DescripcionJet(3022) + QStringLiteral(" (") + def->nombre + u')'});

@@ -38,6 +38,7 @@ Tabla ConColumnasGuardadas(BaseDatos& base, const QString& guardado, Tabla def) 
                                                         : TipoJet::Memo;
         def.columnas.push_back(c);
     }
+    q.finish();
     return def;
 }
 
@@ -108,6 +109,7 @@ bool RelajaColumnas(BaseDatos& base, const Tabla& def, const QStringList& column
         const bool refusesEmpty = sql.contains(QStringLiteral("zl_") + c, Qt::CaseInsensitive);
         rehacer = refusesNull || refusesEmpty;
     }
+    q.finish();  // an open statement would lock the table being rebuilt
     return !rehacer || RehaceTabla(base, def);
 }
 
