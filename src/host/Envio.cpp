@@ -4,6 +4,7 @@
 
 #include "Base.h"
 #include "Globales.h"
+#include "Utilitarios.h"
 
 namespace Anfitrion {
 
@@ -142,21 +143,9 @@ QString ControlEnvio(const QString& ruc, const QString& correl, const QString& f
     return Ocho(h);
 }
 
-QString DigitoOrden(const QString& control, const QString& cuerpo) {
-    const QString d = Digitos(control) + Digitos(cuerpo);
-    int suma = 0, peso = 2;
-    for (int i = d.size() - 1; i >= 0; --i) {
-        suma += d[i].digitValue() * peso;
-        peso = peso == 7 ? 2 : peso + 1;
-    }
-    const int digito = 11 - suma % 11;
-    return QString::number(digito == 10 ? 0 : digito == 11 ? 1 : digito);
-}
-
 QString NumeroOrdenAsignado(const QString& control) {
-    const QString cuerpo =
-        QString::number(1000000 + (Digitos(control).toLongLong() * 7919 + 104729) % 9000000);
-    return cuerpo + DigitoOrden(control, cuerpo);
+    return Utilitarios::GeneraNumeroOrden(
+        control, 1000000 + (Digitos(control).toLongLong() * 7919 + 104729) % 9000000);
 }
 
 }  // namespace Anfitrion

@@ -6,6 +6,7 @@
 #include "Base.h"
 #include "Entorno.h"
 #include "Envio.h"
+#include "Utilitarios.h"
 
 namespace {
 
@@ -127,20 +128,16 @@ TEST_F(EnvioTest, SinDeclaracionGrabadaNoEnviaNada) {
 }
 
 TEST(NumeroOrdenTest, ElNumeroAsignadoPasaLaReglaDelModuloSoloParaSuCopia) {
-    // The check digit: modulus 11, weights 2..7 from the right, over the
-    // control's digits and the body.
-    EXPECT_EQ(Anfitrion::DigitoOrden("04155928", "1234567"), "2");
-    EXPECT_EQ(Anfitrion::DigitoOrden("00000000", "1000000"), "9");
     const QString control = Anfitrion::ControlEnvio(kRuc, "001", "2020-04-01T10:30:00");
     ASSERT_EQ(control.size(), 8);
     const QString orden = Anfitrion::NumeroOrdenAsignado(control);
     ASSERT_EQ(orden.size(), 8);  // it fits the command line's order-number field
     EXPECT_NE(orden[0], '0');    // and reads back the same from the numeric column
-    EXPECT_EQ(orden.right(1), Anfitrion::DigitoOrden(control, orden.left(7)));
+    EXPECT_TRUE(oUtilidad.ValidaNumeroOrden(control, orden, ""));
+    // Typed against another copy, the same number fails the module's check.
     const QString otro = Anfitrion::ControlEnvio(kRuc, "002", "2020-05-01T10:30:00");
     EXPECT_NE(otro, control);
-    // Typed against another copy, this number fails the check.
-    EXPECT_NE(orden.right(1), Anfitrion::DigitoOrden(otro, orden.left(7)));
+    EXPECT_FALSE(oUtilidad.ValidaNumeroOrden(otro, orden, ""));
 }
 
 }  // namespace
