@@ -119,6 +119,10 @@ TEST_F(BinarioTest, InitEnviarYErrores) {
     EXPECT_EQ(Perfil::LeeValor("SysUser", "Options", ini), "MROJAS");
     EXPECT_EQ(Perfil::LeeValor("SysPath", "Options", ini), sys + "/");
     EXPECT_TRUE(QFile::exists(sys + "/KV000.db"));
+    // The installer finds the list of the tables of a return where it looks.
+    QFile lista(sys + "/TMP/envQVZ.txt");
+    ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(lista.readAll().startsWith("0QVZ|CAB|HCAB|"));
 
     EXPECT_NE(Corre({"enviar", "20487654320"}, &salida, &errores), 0);
     EXPECT_TRUE(errores.contains("20487654320")) << errores.toStdString();
