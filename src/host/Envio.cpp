@@ -111,6 +111,10 @@ bool EnviaDeclaracion(BaseDatos& base, const QString& ruc, const QDateTime& ahor
                       QString* error) {
     ResultadoEnvio r;
     Transaccion tr(base);
+    if (!tr.Activa()) {
+        if (error) *error = QStringLiteral("La base de datos está ocupada; intente el envío otra vez");
+        return false;
+    }
     if (!base.HayFila(QStringLiteral("SELECT 1 FROM CAB WHERE doc_id_d=? AND tip_doc_d=6 AND periodo=? AND "
                                      "formulario=?"),
                       {ruc, kPeriodo, kFormulario})) {

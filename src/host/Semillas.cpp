@@ -334,6 +334,10 @@ const std::vector<Fila>& Filas() {
 
 bool Siembra(BaseDatos& base, QString* error) {
     Transaccion tr(base);
+    if (!tr.Activa()) {
+        if (error) *error = QStringLiteral("La base de datos está ocupada");
+        return false;
+    }
     for (const Fila& fila : Filas()) {
         // Table and column names are our own constants; every value is bound.
         // Only a key clash is passed over (the row is there already): a value
