@@ -60,7 +60,7 @@ TEST_F(DatosTest, FilasDeParametrosExactas) {
     EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '996'"), 90);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '604'"), 45);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '863' AND Argumento IN ('1', '2', '3', '6')"), 4);
-    EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '044' AND Argumento IN ('101', '102', '97', '98')"), 0);
+    EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '044' AND Argumento IN ('101', '102')"), 0);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '001' AND Argumento = '160203'"), 0);
 }
 
@@ -110,6 +110,7 @@ TEST_F(DatosTest, PlanDeCuentasReportesYListaDeTablas) {
 // Rows of the form are rewritten; other rows and other forms stay.
 TEST_F(DatosTest, FilasPreviasSeReescribenOSeConservan) {
     dbBase.Ejecuta("UPDATE PARAM SET Funcion = 'X', Correl_param = '999' WHERE Numero = '865' AND Argumento = '001'");
+    dbBase.Ejecuta("DELETE FROM PARAM WHERE Numero = '044' AND Argumento IN ('97', '98')");
     dbBase.Ejecuta("INSERT INTO PARAM VALUES ('044', '97', 'viejo', '1'), ('450', 'ZZ', 'OTRO', ''), "
                    "('001', '160204', 'BORRAR', '')");
     dbBase.Ejecuta("INSERT INTO FQVLBALCUEN VALUES ('0QVZ', '1', '10', 'Plan viejo', '1'), "
@@ -119,6 +120,7 @@ TEST_F(DatosTest, FilasPreviasSeReescribenOSeConservan) {
     EXPECT_EQ(Funcion("865", "001"), "SI");
     EXPECT_EQ(dbBase.Valor("SELECT Correl_param FROM PARAM WHERE Numero = '865' AND Argumento = '001'").toString(), "");
     EXPECT_EQ(Funcion("044", "97").left(30).trimmed(), "TRABAJADOR ESPECIAL ONP S.VAL.");
+    EXPECT_EQ(Funcion("044", "98"), "");  // rewritten only where it exists
     EXPECT_EQ(Funcion("450", "ZZ"), "OTRO");
     EXPECT_EQ(Funcion("001", "160204"), "");
     EXPECT_EQ(Cuenta("SELECT count(*) FROM FQVLBALCUEN WHERE formulario = '0QVZ' AND plan <> '2'"), 0);
