@@ -35,7 +35,8 @@ QByteArray ListaEnvioIncluida() {
 int EjecutaSelvant() {
     QString sysPath = Perfil::LeeValor(QStringLiteral("SysPath"));
     if (sysPath.isEmpty()) {
-        Mensajes::Muestra(QStringLiteral("Debe instalar primero el ZOV "), Msg::Informacion, QStringLiteral("Mensaje"));
+        Mensajes::Muestra(QStringLiteral("Debe instalar primero el ZOV "), Msg::Informacion,
+                          QStringLiteral("Mensaje"));
         return 1;
     }
     if (sysPath.endsWith(QLatin1String("\\\\"))) sysPath.chop(1);
@@ -45,7 +46,8 @@ int EjecutaSelvant() {
     const QString ruta = sysPath + Perfil::LeeValor(QStringLiteral("DBName"));
     ErrorSQL e;
     if (!dbBase.Abre(ruta, &e)) {
-        Mensajes::Muestra(TextoErrorConexion(e.numero, true), Msg::Aceptar, QStringLiteral("Error de Conección"));
+        Mensajes::Muestra(TextoErrorConexion(e.numero, true), Msg::Aceptar,
+                          QStringLiteral("Error de Conección"));
         return 1;
     }
     // "tmp" here and the "TMP" the other programs write are one folder.

@@ -14,7 +14,8 @@ namespace {
 class DatosTest : public PruebaConBase {
 protected:
     QString Funcion(const QString& numero, const QString& argumento) {
-        return dbBase.Valor("SELECT Funcion FROM PARAM WHERE Numero = ? AND Argumento = ?", {numero, argumento})
+        return dbBase
+            .Valor("SELECT Funcion FROM PARAM WHERE Numero = ? AND Argumento = ?", {numero, argumento})
             .toString();
     }
     int Cuenta(const QString& sql, const QVariantList& v = {}) { return dbBase.Valor(sql, v).toInt(); }
@@ -37,8 +38,9 @@ TEST_F(DatosTest, FilasDeParametrosExactas) {
         {"856", "0QVZ", "1.0 01/03/2022     790"},
         {"833", "2", "Decreto Ley "},
         {"602", "4", "Otros"},
-        {"863", "3", "Exceso de Mecenazgo Deportivo-Entidades Públicas y/o Sin Fines de Lucro. numeral 5.2 del "
-                     "artículo 5 del DS 217-2017-EF "},
+        {"863", "3",
+         "Exceso de Mecenazgo Deportivo-Entidades Públicas y/o Sin Fines de Lucro. numeral 5.2 del "
+         "artículo 5 del DS 217-2017-EF "},
         {"996", "473", "HFQVSHIDROCAR  R 1000   6"},
         {"845", "0QVZ 146 CO", "0- +505-141-144+145"},
         {"450", "AD", "ANDORRA                                                   10"},
@@ -59,14 +61,15 @@ TEST_F(DatosTest, FilasDeParametrosExactas) {
     EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '450'"), 249);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '996'"), 90);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '604'"), 45);
-    EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '863' AND Argumento IN ('1', '2', '3', '6')"), 4);
+    EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '863' AND Argumento IN ('1', '2', '3', '6')"),
+              4);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '044' AND Argumento IN ('101', '102')"), 0);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM PARAM WHERE Numero = '001' AND Argumento = '160203'"), 0);
 }
 
 // Fixed-position records are exactly as long as their list says.
 TEST_F(DatosTest, LongitudDeLosRegistrosDeCadaLista) {
-    const std::pair<const char*, int> listas[] = {{"996", 25}, {"001", 80}, {"031", 47},  {"004", 61},
+    const std::pair<const char*, int> listas[] = {{"996", 25}, {"001", 80},  {"031", 47}, {"004", 61},
                                                   {"404", 11}, {"044", 130}, {"842", 83}, {"918", 106},
                                                   {"919", 71}, {"926", 71},  {"856", 22}, {"450", 60}};
     for (const auto& [numero, largo] : listas) {
@@ -74,7 +77,8 @@ TEST_F(DatosTest, LongitudDeLosRegistrosDeCadaLista) {
         int filas = 0;
         while (q.next()) {
             ++filas;
-            EXPECT_EQ(q.value(1).toString().size(), largo) << numero << "/" << q.value(0).toString().toStdString();
+            EXPECT_EQ(q.value(1).toString().size(), largo)
+                << numero << "/" << q.value(0).toString().toStdString();
         }
         EXPECT_GT(filas, 0) << numero;
     }
@@ -85,7 +89,9 @@ TEST_F(DatosTest, PlanDeCuentasReportesYListaDeTablas) {
     EXPECT_EQ(Cuenta("SELECT count(*) FROM FQVLBALCUEN WHERE indica = '1'"), 849);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM FQVLBALCUEN WHERE indica = '2'"), 435);
     const std::pair<const char*, const char*> cuentas[] = {
-        {"11122", "Inversiones mantenidas para negociación - Valores emitidos por el sist. financiero - Valor Razonable"},
+        {"11122",
+         "Inversiones mantenidas para negociación - Valores emitidos por el sist. financiero - Valor "
+         "Razonable"},
         {"6598", " Rei Negativo"},
         {"89", " Determinación del resultado del ejercicio"},
         {"673121", "Intereses por préstamos y otras obligaciones - Otras Entid - Empresas vinculadas"},
@@ -93,7 +99,8 @@ TEST_F(DatosTest, PlanDeCuentasReportesYListaDeTablas) {
     for (const auto& [codigo, descrip] : cuentas)
         EXPECT_EQ(dbBase.Valor("SELECT descrip FROM FQVLBALCUEN WHERE codigo = ?", {codigo}).toString(),
                   QString::fromUtf8(descrip));
-    EXPECT_EQ(Cuenta("SELECT count(*) FROM FQVLBALCUEN WHERE length(descrip) > 100 OR length(descrip) < 4"), 0);
+    EXPECT_EQ(Cuenta("SELECT count(*) FROM FQVLBALCUEN WHERE length(descrip) > 100 OR length(descrip) < 4"),
+              0);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM Reportes WHERE CodRep BETWEEN 'RPJ105' AND 'RPJ113'"), 9);
     EXPECT_EQ(dbBase.Valor("SELECT DescRep FROM Reportes WHERE CodRep = 'RPJ105'").toString(),
               "Renta Persona Jurídica 2019 - Declaración");
@@ -109,16 +116,21 @@ TEST_F(DatosTest, PlanDeCuentasReportesYListaDeTablas) {
 
 // Rows of the form are rewritten; other rows and other forms stay.
 TEST_F(DatosTest, FilasPreviasSeReescribenOSeConservan) {
-    dbBase.Ejecuta("UPDATE PARAM SET Funcion = 'X', Correl_param = '999' WHERE Numero = '865' AND Argumento = '001'");
+    dbBase.Ejecuta(
+        "UPDATE PARAM SET Funcion = 'X', Correl_param = '999' WHERE Numero = '865' AND Argumento = '001'");
     dbBase.Ejecuta("DELETE FROM PARAM WHERE Numero = '044' AND Argumento IN ('97', '98')");
-    dbBase.Ejecuta("INSERT INTO PARAM VALUES ('044', '97', 'viejo', '1'), ('450', 'ZZ', 'OTRO', ''), "
-                   "('001', '160204', 'BORRAR', '')");
-    dbBase.Ejecuta("INSERT INTO FQVLBALCUEN VALUES ('0QVZ', '1', '10', 'Plan viejo', '1'), "
-                   "('0QVY', '2', '101', 'Otro formulario', '1')");
+    dbBase.Ejecuta(
+        "INSERT INTO PARAM VALUES ('044', '97', 'viejo', '1'), ('450', 'ZZ', 'OTRO', ''), "
+        "('001', '160204', 'BORRAR', '')");
+    dbBase.Ejecuta(
+        "INSERT INTO FQVLBALCUEN VALUES ('0QVZ', '1', '10', 'Plan viejo', '1'), "
+        "('0QVY', '2', '101', 'Otro formulario', '1')");
     dbBase.Ejecuta("UPDATE Reportes SET DescRep = 'x', Activo = 7 WHERE CodRep = 'RPJ106'");
     ASSERT_TRUE(Instalador::Instala(dbBase));
     EXPECT_EQ(Funcion("865", "001"), "SI");
-    EXPECT_EQ(dbBase.Valor("SELECT Correl_param FROM PARAM WHERE Numero = '865' AND Argumento = '001'").toString(), "");
+    EXPECT_EQ(
+        dbBase.Valor("SELECT Correl_param FROM PARAM WHERE Numero = '865' AND Argumento = '001'").toString(),
+        "");
     EXPECT_EQ(Funcion("044", "97").left(30).trimmed(), "TRABAJADOR ESPECIAL ONP S.VAL.");
     EXPECT_EQ(Funcion("044", "98"), "");  // rewritten only where it exists
     EXPECT_EQ(Funcion("450", "ZZ"), "OTRO");
@@ -131,12 +143,14 @@ TEST_F(DatosTest, FilasPreviasSeReescribenOSeConservan) {
 
 TEST_F(DatosTest, ListaDeTablasLeidaDelArchivo) {
     dbBase.Ejecuta("DELETE FROM envio_t");
-    const QString ruta = EscribeLista("XXXX|  FQVGMERMAS |||1|0|1|2|4|3|0|0|0|resto\r\n"
-                                      "0QVZ|FQVGMERMAS|HFQVGMERMAS|ext|2|1|1|2|4|3|0|0|0|\r\n"
-                                      "   \r\n"
-                                      "0QVZ|FQVKDESUSO|||1|0|1|2|4|3|0|0|0|\r\n");
+    const QString ruta = EscribeLista(
+        "XXXX|  FQVGMERMAS |||1|0|1|2|4|3|0|0|0|resto\r\n"
+        "0QVZ|FQVGMERMAS|HFQVGMERMAS|ext|2|1|1|2|4|3|0|0|0|\r\n"
+        "   \r\n"
+        "0QVZ|FQVKDESUSO|||1|0|1|2|4|3|0|0|0|\r\n");
     EXPECT_TRUE(Instalador::CargaListaEnvio(dbBase, ruta));
-    QSqlQuery q = dbBase.Consulta("SELECT formulario, tabla_o, tabla_d, tabla_ext, indice, obliga FROM envio_t");
+    QSqlQuery q =
+        dbBase.Consulta("SELECT formulario, tabla_o, tabla_d, tabla_ext, indice, obliga FROM envio_t");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "0QVZ");
     EXPECT_EQ(q.value(1).toString(), "FQVGMERMAS");
@@ -153,9 +167,9 @@ TEST_F(DatosTest, ListaDeTablasLeidaDelArchivo) {
 
 // A line that cannot be read stops the load; what came before it stays.
 TEST_F(DatosTest, LineaMalFormadaSeReportaYDetiene) {
-    const char* malas[] = {"0QVZ|FQVGSOCIOS|x||1|0|1|2|4|3|0|0|\r\n",           // twelve fields
-                           "0QVZ|FQVGSOCIOS|x||1|0|1|2|4|3|0|0|no|\r\n",        // not a number
-                           "0QVZ|FQVGSOCIOS|x||300|0|1|2|4|3|0|0|0|\r\n",       // out of 0-255
+    const char* malas[] = {"0QVZ|FQVGSOCIOS|x||1|0|1|2|4|3|0|0|\r\n",                 // twelve fields
+                           "0QVZ|FQVGSOCIOS|x||1|0|1|2|4|3|0|0|no|\r\n",              // not a number
+                           "0QVZ|FQVGSOCIOS|x||300|0|1|2|4|3|0|0|0|\r\n",             // out of 0-255
                            "0QVZ|X'; DROP TABLE CAB; --|x||1|0|1|2|4|3|0|0|0|\r\n"};  // not a table
     for (const char* mala : malas) {
         dbBase.Ejecuta("DELETE FROM envio_t");
