@@ -22,8 +22,10 @@ QString LeeFila(const QString& linea, FilaEnvio* fila) {
     const QStringList partes = linea.split(u'|');
     if (partes.size() < 14) return QStringLiteral("faltan campos (se esperan 13 separados por \"|\")");
     fila->tablaO = partes[1].trimmed();
-    // tabla_o names the table a recovery copies back: it must be one of ours.
-    if (!Esquema::EsTabla(fila->tablaO)) return QStringLiteral("la tabla \"%1\" no existe").arg(fila->tablaO);
+    // tabla_o names the table a recovery copies back: it must be one of ours
+    // ("CONTROL" is the one entry that names no table; the recovery passes over it).
+    if (!Esquema::EsTabla(fila->tablaO) && fila->tablaO.compare(QLatin1String("CONTROL"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("la tabla \"%1\" no existe").arg(fila->tablaO);
     fila->tablaD = partes[2].isEmpty() ? QStringLiteral(" ") : partes[2];
     fila->tablaExt = partes[3].trimmed();
     for (int i = 4; i < 13; ++i) {

@@ -146,6 +146,7 @@ TEST_F(DatosTest, ListaDeTablasLeidaDelArchivo) {
     const QString ruta = EscribeLista(
         "XXXX|  FQVGMERMAS |||1|0|1|2|4|3|0|0|0|resto\r\n"
         "0QVZ|FQVGMERMAS|HFQVGMERMAS|ext|2|1|1|2|4|3|0|0|0|\r\n"
+        "0QVZ|CONTROL|CONTROL||9|0|0|0|0|0|0|0|0|\r\n"
         "   \r\n"
         "0QVZ|FQVKDESUSO|||1|0|1|2|4|3|0|0|0|\r\n");
     EXPECT_TRUE(Instalador::CargaListaEnvio(dbBase, ruta));
@@ -157,6 +158,8 @@ TEST_F(DatosTest, ListaDeTablasLeidaDelArchivo) {
     EXPECT_EQ(q.value(2).toString(), "HFQVGMERMAS");
     EXPECT_EQ(q.value(3).toString(), "ext");
     EXPECT_EQ(q.value(4).toInt(), 2);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toString(), "CONTROL");  // the one entry that names no table
     EXPECT_FALSE(q.next());  // one row per table; the blank line ended the list
     EXPECT_TRUE(mensajes_->mensajes.empty());
     // An empty tabla_d is stored as one blank.
