@@ -38,10 +38,8 @@ protected:
         const QString sys = Carpeta() + "sys";
         QString error;
         EXPECT_TRUE(Anfitrion::CreaInstalacion(sys, "ADMIN", &error)) << error.toStdString();
-        // The installation ships the list of tables of a return in its TMP folder.
-        QFile f(sys + "/TMP/" + "envQVZ.txt");
-        f.open(QIODevice::WriteOnly);
-        f.write(Instalador::ListaEnvioIncluida());
+        // The installation ships the list of tables of a return where the installer reads it.
+        EXPECT_TRUE(QFile::exists(sys + "/TMP/envQVZ.txt"));
         return sys + u'/';
     }
 };
