@@ -7,6 +7,7 @@
 #include "CreaTablas.h"
 #include "Mensajes.h"
 #include "Perfil.h"
+#include "Sentencias.h"
 
 static void IniciaRecursos() { Q_INIT_RESOURCE(installer); }
 
@@ -19,6 +20,15 @@ bool Instala(BaseDatos& base, const QString& rutaListaEnvio) {
     CreaTablasBalance(base);
     CreaTablasActivos(base);
     AjustaPropiedades(base);
+    // The loaders write into these tables: without one of them every row
+    // would fail, so the run stops with one message instead.
+    for (const char* tabla : {"FQVLBALCUEN", "PARAM", "Reportes", "envio_t"}) {
+        if (!ExisteTabla(base, QString::fromLatin1(tabla))) {
+            ReportaError(
+                {3078, DescripcionJet(3078) + QStringLiteral(" (%1)").arg(QString::fromLatin1(tabla))});
+            return false;
+        }
+    }
     CargaPlanCuentas(base);
     CargaPlanCuentas2(base);
     CargaParametrosPaises(base);

@@ -67,6 +67,15 @@ TEST_F(InstaladorTest, SegundaEjecucionNoCambiaNada) {
     EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
 }
 
+// Without a table the loaders write into, the run stops with one message.
+TEST_F(InstaladorTest, SinTablaDelAnfitrionSeDetieneConUnMensaje) {
+    Ejecuta("DROP TABLE Reportes");
+    EXPECT_FALSE(Instalador::Instala(dbBase));
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Número : 3078\n"));
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.contains("Reportes"));
+}
+
 // A copy removed by hand comes back, even when its stored copy exists.
 TEST_F(InstaladorTest, CopiaQueFaltaSeCrea) {
     Ejecuta("DROP TABLE TMPFQVGMERMAS");
