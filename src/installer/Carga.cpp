@@ -3,10 +3,7 @@
 #include <QFile>
 
 #include "Base.h"
-#include "Esquema.h"
-#include "Mensajes.h"
 #include "Sentencias.h"
-#include "TextoWin.h"
 
 namespace Instalador {
 
