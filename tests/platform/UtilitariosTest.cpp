@@ -19,18 +19,20 @@ TEST_P(ValidaRucTest, CheckDigitAndPrefix) {
     EXPECT_EQ(oUtilidad.ValidaRuc(QString::fromLatin1(GetParam().ruc)), GetParam().valido) << GetParam().ruc;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabla, ValidaRucTest,
-    ::testing::Values(CasoRuc{"20100070970", true},    // remainder 10 gives 0
-                      CasoRuc{"20001000081", true},    // remainder 11 gives 1
-                      CasoRuc{"20131130733", true}, CasoRuc{"10404040401", true}, CasoRuc{"15123456782", true},
-                      CasoRuc{"16123456789", true}, CasoRuc{"17123456785", true},
-                      CasoRuc{" 20131130733 ", true},  // blanks around a typed number
-                      CasoRuc{"20131130734", false},   // wrong check digit
-                      CasoRuc{"20100070971", false}, CasoRuc{"30131130733", false},  // unknown prefix
-                      CasoRuc{"11123456789", false}, CasoRuc{"2013113073", false},  // ten digits
-                      CasoRuc{"201311307330", false}, CasoRuc{"2013113073A", false}, CasoRuc{"", false},
-                      CasoRuc{"20 31130733", false}));
+INSTANTIATE_TEST_SUITE_P(Tabla, ValidaRucTest,
+                         ::testing::Values(CasoRuc{"20100070970", true},  // remainder 10 gives 0
+                                           CasoRuc{"20001000081", true},  // remainder 11 gives 1
+                                           CasoRuc{"20131130733", true}, CasoRuc{"10404040401", true},
+                                           CasoRuc{"15123456782", true}, CasoRuc{"16123456789", true},
+                                           CasoRuc{"17123456785", true},
+                                           CasoRuc{" 20131130733 ", true},  // blanks around a typed number
+                                           CasoRuc{"20131130734", false},   // wrong check digit
+                                           CasoRuc{"20100070971", false},
+                                           CasoRuc{"30131130733", false},  // unknown prefix
+                                           CasoRuc{"11123456789", false},
+                                           CasoRuc{"2013113073", false},  // ten digits
+                                           CasoRuc{"201311307330", false}, CasoRuc{"2013113073A", false},
+                                           CasoRuc{"", false}, CasoRuc{"20 31130733", false}));
 
 TEST(Utilitarios, AlignmentAndFill) {
     EXPECT_EQ(oUtilidad.AlineaIzquierda("AB", 5), "AB   ");
@@ -51,7 +53,7 @@ TEST(Utilitarios, FechaEnRangoTakesOnlyCompleteRealDates) {
         bool esperado;
     } casos[] = {
         {"15/06/2019", "01/01/2019", "31/12/2019", true},
-        {"01/01/2019", "01/01/2019", "31/12/2019", true},   // bounds included
+        {"01/01/2019", "01/01/2019", "31/12/2019", true},  // bounds included
         {"31/12/2019", "01/01/2019", "31/12/2019", true},
         {"31/12/2018", "01/01/2019", "31/12/2019", false},
         {"01/01/2020", "01/01/2019", "31/12/2019", false},
