@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "Entorno.h"
+#include "Envio.h"
 #include "Utilitarios.h"
 
 namespace {
@@ -81,6 +82,18 @@ TEST(Utilitarios, OrderNumberBelongsToItsControlNumber) {
     EXPECT_FALSE(oUtilidad.ValidaNumeroOrden(control, "", ""));
     EXPECT_FALSE(oUtilidad.ValidaNumeroOrden(control, "00", ""));
     EXPECT_FALSE(oUtilidad.ValidaNumeroOrden(control, "12345678901", ""));  // more than 10 digits
+}
+
+// The host stand-in assigns the order numbers of sent copies; the module must
+// accept exactly those for their own copy.
+TEST(Utilitarios, HostOrderNumbersPassTheCheck) {
+    for (const char* control : {"00000000", "48392017", "99999988", "10203040"}) {
+        const QString orden = Anfitrion::NumeroOrdenAsignado(control);
+        EXPECT_TRUE(oUtilidad.ValidaNumeroOrden(control, orden, "")) << control << " " << orden.toStdString();
+        QString otro = orden;
+        otro[0] = otro[0] == u'9' ? u'1' : QChar(otro[0].unicode() + 1);  // any one digit changed is caught
+        EXPECT_FALSE(oUtilidad.ValidaNumeroOrden(control, otro, "")) << control;
+    }
 }
 
 TEST(Utilitarios, KeyFilters) {
