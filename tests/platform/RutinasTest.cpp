@@ -111,4 +111,15 @@ TEST_F(RefrescaDataTest, TableNameOrQueryWithBoundValues) {
     EXPECT_TRUE(RefrescaData(&g, "SELECT * FROM NO_EXISTE").Hay());
 }
 
+TEST_F(RefrescaDataTest, ABoundGridLeavesNoStatementOpen) {
+    ASSERT_FALSE(dbBase.Ejecuta("CREATE TABLE TMPGRILLA (a TEXT)").Hay());
+    ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO TMPGRILLA VALUES ('1'),('2'),('3')").Hay());
+    Grilla g;
+    ASSERT_FALSE(RefrescaData(&g, "SELECT * FROM TMPGRILLA ORDER BY a").Hay());
+    EXPECT_EQ(g.Filas(), 3);
+    // A window rebuilds its work table while its grid still shows the rows.
+    EXPECT_FALSE(dbBase.Ejecuta("DROP TABLE TMPGRILLA").Hay());
+    EXPECT_EQ(g.Valor(2, "a").toString(), "3");  // the rows shown stay readable
+}
+
 }  // namespace
