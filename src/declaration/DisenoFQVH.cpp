@@ -8,7 +8,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "CajaImporte.h"
 #include "FrmQVH.h"
+#include "casillas/EntradaCasillas.h"
 
 namespace {
 
@@ -29,11 +31,20 @@ QLabel* Pregunta(const QString& texto, QWidget* padre) {
 }  // namespace
 
 QLineEdit* FrmQVH::Caja(int n, QWidget* padre) {
-    auto* e = new QLineEdit(padre);
+    auto* e = new CajaImporte(padre);
     e->setObjectName(QStringLiteral("txtValor(%1)").arg(n));
     e->setAlignment(Qt::AlignRight);
-    e->setContextMenuPolicy(Qt::NoContextMenu);
     e->setMaxLength(12);
+    // The casilla rules below replace the box's own formats and filter.
+    e->FijaFormatos(QString(), QString());
+    e->FijaEnterComoTab(false);
+    e->FijaFiltro([this, n](int tecla) { return Casillas::FiltraTecla(n, tecla, TipoDocRepLegal()); });
+    connect(e, &CajaImporte::KeyPress, this, [this, n](int* tecla) { CasillaTecla(n, tecla); });
+    connect(e, &CajaImporte::GotFocus, this, [this, n] { CasillaFoco(n, true); });
+    connect(e, &CajaImporte::LostFocus, this, [this, n] { CasillaFoco(n, false); });
+    connect(e, &CajaImporte::DblClick, this, [this, n] {
+        if (Casillas::TeclaAbreAsistente(n, Casillas::kEnter, bHistorico)) AbreAsistente(n);
+    });
     e->installEventFilter(this);
     e->setMouseTracking(true);
     cajas_.insert(n, e);

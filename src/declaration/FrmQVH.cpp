@@ -6,28 +6,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "FormaDePagoZOV.h"
 #include "Globales.h"
+#include "Utilitarios.h"
 #include "Mensajes.h"
 #include "Vb.h"
 #include "casillas/EntradaCasillas.h"
 
 using namespace Casillas;
 
-namespace {
-// The check digit of a RUC: weights 5 4 3 2 7 6 5 4 3 2 over its first ten digits.
-bool RucValido(const QString& ruc) {
-    if (ruc.size() != 11) return false;
-    static const int pesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
-    int suma = 0;
-    for (int i = 0; i < 11; ++i)
-        if (!ruc[i].isDigit()) return false;
-    for (int i = 0; i < 10; ++i) suma += ruc[i].digitValue() * pesos[i];
-    int dv = 11 - suma % 11;
-    if (dv == 10) dv = 0;
-    if (dv == 11) dv = 1;
-    return dv == ruc[10].digitValue();
-}
-}  // namespace
 
 FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_) {
     Construye();
@@ -42,7 +29,11 @@ void FrmQVH::ConectaCasillas() {
         calc_.Cambio(n);
     });
     connect(&modelo_, &ModeloCasillas::textoCambiado, this, [this](int n, const QString& t) {
-        if (QLineEdit* e = cajas_.value(n); e && e->text() != t) e->setText(t);
+        QLineEdit* e = cajas_.value(n);
+        if (!e || e->text() == t) return;
+        reflejando_ = true;
+        e->setText(t);
+        reflejando_ = false;
     });
     connect(&modelo_, &ModeloCasillas::estadoCambiado, this, [this](int n) {
         QLineEdit* e = cajas_.value(n);
@@ -55,7 +46,14 @@ void FrmQVH::ConectaCasillas() {
     });
     for (auto it = cajas_.begin(); it != cajas_.end(); ++it) {
         const int n = it.key();
-        connect(it.value(), &QLineEdit::textEdited, this, [this, n](const QString& t) { modelo_.FijaTexto(n, t); });
+        // What is typed goes to the model without its leading blanks.
+        connect(it.value(), &QLineEdit::textChanged, this, [this, n](const QString& t) {
+            if (reflejando_) return;
+            QString s = t;
+            while (s.startsWith(QLatin1Char(' '))) s.remove(0, 1);
+            modelo_.FijaTexto(n, s);
+            if (s != t) cajas_.value(n)->setText(s);
+        });
     }
     calc_.sCaption = windowTitle();
     calc_.vista.Foco = [this](int n) {
@@ -65,7 +63,7 @@ void FrmQVH::ConectaCasillas() {
         if (auto* tab = findChild<QTabWidget*>(tira)) tab->setCurrentIndex(t);
     };
     calc_.vista.Refresca = [this] { RefrescaVista(); };
-    calc_.vista.ValidaRuc = RucValido;
+    calc_.vista.ValidaRuc = [](const QString& ruc) { return oUtilidad.ValidaRuc(ruc); };
     calc_.vista.TipoDocRepLegal = [this] { return TipoDocRepLegal(); };
 
     // Handlers of the option pairs that the calculations follow.
@@ -121,6 +119,9 @@ void FrmQVH::LeeRespuestas() {
     r.sCas804 = sCas_.value(804);
     r.sCas807 = sCas_.value(807);
     r.sCas217 = sCas_.value(217);
+    calc_.pago.formapago = FormaDePagoZOV1->formapago();
+    calc_.pago.banco = FormaDePagoZOV1->banco();
+    calc_.pago.numcheque = FormaDePagoZOV1->numcheque();
     calc_.txtSaldoFavorContrib = txtSaldoFavorContrib->text();
     calc_.txtTotalSaldoItanNoAplicado = txtTotalSaldoItanNoAplicado->text();
     calc_.txtTotalImpuestoRenta = txtTotalImpuestoRenta->text();
@@ -134,14 +135,10 @@ void FrmQVH::RefrescaVista() {
     auto* par = opciones_.value(QStringLiteral("OptArrastre2005"));
     if (calc_.OptArrastre2005 >= 0 && par->Seleccion() != calc_.OptArrastre2005) par->Boton(calc_.OptArrastre2005)->setChecked(true);
     SSTab3->setTabVisible(3, calc_.PestanaBalanceVisible || calc_.id.OptActEco == 1);
-    const std::pair<const char*, QString*> pago[] = {{"formapago", &calc_.pago.formapago},
-                                                     {"banco", &calc_.pago.banco},
-                                                     {"numcheque", &calc_.pago.numcheque},
-                                                     {"importe", &calc_.pago.importe}};
-    for (const auto& [nombre, valor] : pago) {
-        FormaDePagoZOV1->setProperty(nombre, *valor);
-        if (auto* e = FormaDePagoZOV1->findChild<QLineEdit*>(QString::fromLatin1(nombre))) e->setText(*valor);
-    }
+    if (!calc_.pago.formapago.isEmpty()) FormaDePagoZOV1->setFormapago(calc_.pago.formapago);
+    if (!calc_.pago.banco.isEmpty()) FormaDePagoZOV1->setBanco(calc_.pago.banco);
+    FormaDePagoZOV1->setNumcheque(calc_.pago.numcheque);
+    FormaDePagoZOV1->setImporte(calc_.pago.importe);
     TxtCasilla884->setText(calc_.TxtCasilla884);
     TxtTotalSaldo->setText(calc_.TxtTotalSaldo);
 }
@@ -179,66 +176,15 @@ void FrmQVH::mouseMoveEvent(QMouseEvent* ev) {
 }
 
 bool FrmQVH::eventFilter(QObject* obj, QEvent* ev) {
-    auto* caja = qobject_cast<QLineEdit*>(obj);
-    const int n = caja ? cajas_.key(caja, -1) : -1;
-    if (n < 0) return Ventana::eventFilter(obj, ev);
-    switch (ev->type()) {
-    case QEvent::KeyPress: {
-        bool consumida = false;
-        CasillaTecla(n, static_cast<QKeyEvent*>(ev), &consumida);
-        return consumida;
-    }
-    case QEvent::FocusIn:
-        CasillaFoco(n, true);
-        break;
-    case QEvent::FocusOut:
-        CasillaFoco(n, false);
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (EsAsistente(n) && TeclaAbreAsistente(n, kEnter, bHistorico)) AbreAsistente(n);
-        return EsAsistente(n);
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(ev)->button() == Qt::RightButton) QApplication::clipboard()->setText(QString());
-        break;
-    case QEvent::MouseMove:
-        MuestraAyuda(n);
-        break;
-    default:
-        break;
-    }
+    if (ev->type() == QEvent::MouseMove)
+        if (auto* caja = qobject_cast<QLineEdit*>(obj)) MuestraAyuda(cajas_.key(caja, 0));
     return Ventana::eventFilter(obj, ev);
 }
 
-void FrmQVH::CasillaTecla(int n, QKeyEvent* ev, bool* consumida) {
-    QLineEdit* caja = cajas_.value(n);
-    // Nothing can be pasted into a box.
-    if ((ev->key() == Qt::Key_Insert && ev->modifiers() == Qt::ShiftModifier) || ev->key() == Qt::Key_Menu) {
-        QApplication::clipboard()->setText(QString());
-        *consumida = true;
-        return;
-    }
-    if (ev->matches(QKeySequence::Paste)) {
-        *consumida = true;
-        return;
-    }
-    int tecla = 0;
-    if (ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter) tecla = kEnter;
-    else if (ev->key() == Qt::Key_Backspace) tecla = kRetroceso;
-    else if (!ev->text().isEmpty() && ev->text().at(0).isPrint()) tecla = ev->text().at(0).unicode();
-    else if (!ev->text().isEmpty() && ev->text().at(0).unicode() < 32) tecla = ev->text().at(0).unicode();
-    if (tecla == 0) return;  // movement keys are the box's own
-    *consumida = true;
-    if (tecla == kEnter && !EsAsistente(n) && n != 113) {
-        focusNextChild();
-    } else if (TeclaAbreAsistente(n, tecla, bHistorico)) {
-        AbreAsistente(n);
-    }
-    const int queda = FiltraTecla(n, tecla, TipoDocRepLegal());
-    if (queda == kRetroceso && !caja->isReadOnly()) caja->backspace();
-    else if (queda != 0 && !caja->isReadOnly()) caja->insert(QString(QChar(queda)));
-    QString t = caja->text();
-    while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
-    modelo_.FijaTexto(n, t);
+// A keystroke in a casilla box, before the box's filter sees it.
+void FrmQVH::CasillaTecla(int n, int* tecla) {
+    if (*tecla == kEnter && !EsAsistente(n) && n != 113) focusNextChild();
+    else if (TeclaAbreAsistente(n, *tecla, bHistorico)) AbreAsistente(n);
     calc_.AlgunCambio = true;
 }
 

@@ -12,6 +12,7 @@
 #include "casillas/ModeloCasillas.h"
 
 class QGroupBox;
+class FormaDePagoZOV;
 
 // The declaration window of one return: its identification answers, its
 // casilla boxes on tabbed pages, the loading of a new, stored or sent return,
@@ -99,7 +100,7 @@ private:
     void LlenaCombos();
     void CargaContribuyentes();
     void SoloLectura();
-    void CasillaTecla(int n, QKeyEvent* ev, bool* consumida);
+    void CasillaTecla(int n, int* tecla);
     void CasillaFoco(int n, bool entra);
     void DespuesDeCargar();
     QString RucDeclaracion() const;
@@ -111,6 +112,7 @@ private:
     QHash<QString, ParOpciones*> opciones_;
     QHash<int, QString> sCas_;
     QHash<QString, QGroupBox*> marcos_;
+    bool reflejando_ = false;  // a box takes the model's text
 
 public:
     // Controls the loading and the other handlers reach by name.
@@ -130,7 +132,7 @@ public:
     QCheckBox *ChkRenta = nullptr, *ChkITF = nullptr;
     QGroupBox *FrameArrastre2005 = nullptr, *FraArrastreMineria = nullptr, *fraArrastreHidrocarburos = nullptr,
               *FraPlan = nullptr, *fraNOrden = nullptr;
-    QWidget* FormaDePagoZOV1 = nullptr;
+    FormaDePagoZOV* FormaDePagoZOV1 = nullptr;
 };
 
 void RegistraDeclaracionVentanas();

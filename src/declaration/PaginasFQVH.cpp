@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
 
 namespace {
@@ -240,17 +241,8 @@ QWidget* FrmQVH::PaginaDeuda() {
     h->addWidget(Marco(this, QStringLiteral("Imp. Renta 3ra."), QStringLiteral("frame1(4)"), kDeudaRenta, caja));
     h->addWidget(Marco(this, QStringLiteral("ITF"), QStringLiteral("FrameDeudaITF"), kDeudaITF, caja));
     v->addLayout(h);
-    auto* pago = new QGroupBox(QStringLiteral("Forma de Pago"), w);
+    auto* pago = new FormaDePagoZOV(w);
     pago->setObjectName(QStringLiteral("FormaDePagoZOV1"));
-    auto* pl = new QHBoxLayout(pago);
-    const char* campos[] = {"formapago", "banco", "numcheque", "importe"};
-    const char* etiquetas[] = {"Forma :", "Banco :", "Nro. Cheque :", "Importe :"};
-    for (int i = 0; i < 4; ++i) {
-        pl->addWidget(new QLabel(QString::fromUtf8(etiquetas[i]), pago));
-        auto* e = Texto(QString::fromLatin1(campos[i]), pago);
-        e->setReadOnly(true);
-        pl->addWidget(e);
-    }
     FormaDePagoZOV1 = pago;
     v->addWidget(pago);
     v->addStretch();

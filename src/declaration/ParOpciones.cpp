@@ -2,41 +2,35 @@
 
 #include <QHBoxLayout>
 
+#include "OpcionSiNo.h"
+
 ParOpciones::ParOpciones(const QString& nombre, int primero, const QString& texto0, const QString& texto1,
                          QWidget* parent)
-    : QWidget(parent), primero_(primero) {
-    setObjectName(nombre);
+    : QWidget(parent), primero_(primero), opcion_(new OpcionSiNo(nombre, texto0, texto1, this)) {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    const QString textos[2] = {texto0, texto1};
-    for (int i = 0; i < 2; ++i) {
-        botones_[i] = new QRadioButton(textos[i], this);
-        botones_[i]->setObjectName(QStringLiteral("%1(%2)").arg(nombre).arg(primero + i));
-        grupo_.addButton(botones_[i], primero + i);
-        l->addWidget(botones_[i]);
-    }
+    l->addWidget(opcion_);
     l->addStretch();
-    connect(&grupo_, &QButtonGroup::idClicked, this, [this](int id) {
-        if (alClic) alClic(id);
+    for (int i = 0; i < 2; ++i) opcion_->Boton(i)->setObjectName(QStringLiteral("%1(%2)").arg(nombre).arg(primero + i));
+    connect(opcion_, &OpcionSiNo::Click, this, [this](int i) {
+        if (alClic) alClic(i + primero_);
     });
 }
 
-int ParOpciones::Seleccion() const { return grupo_.checkedId(); }
+int ParOpciones::Seleccion() const {
+    const int i = opcion_->Indice();
+    return i < 0 ? -1 : i + primero_;
+}
 
 void ParOpciones::Selecciona(int indice) {
-    QRadioButton* b = Boton(indice);
-    if (!b) return;
-    b->setChecked(true);
-    if (alClic) alClic(indice);
+    if (!Boton(indice)) return;
+    if (Seleccion() == indice) return;  // an option already on runs no click
+    opcion_->FijaValor(QString::number(indice - primero_));
 }
 
-void ParOpciones::Limpia() {
-    grupo_.setExclusive(false);
-    for (auto* b : botones_) b->setChecked(false);
-    grupo_.setExclusive(true);
-}
+void ParOpciones::Limpia() { opcion_->FijaValor(QString()); }
 
 QRadioButton* ParOpciones::Boton(int indice) const {
     const int i = indice - primero_;
-    return (i == 0 || i == 1) ? botones_[i] : nullptr;
+    return (i == 0 || i == 1) ? opcion_->Boton(i) : nullptr;
 }

@@ -1,12 +1,13 @@
 #pragma once
-#include <QButtonGroup>
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
 
-// An option pair that can show neither answer, its two buttons named as the
-// control array elements ("OptPlan(1)", "OptPlan(2)"). Stands in for the
-// shared yes/no component until it is available.
+class OpcionSiNo;
+
+// An option pair of the declaration window on the shared yes/no component,
+// numbered as the window numbers it: most pairs are (0)/(1), a few (the plan
+// of accounts, the income regime) are (1)/(2).
 class ParOpciones : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +23,5 @@ public:
 
 private:
     int primero_;
-    QRadioButton* botones_[2];
-    QButtonGroup grupo_;
+    OpcionSiNo* opcion_;
 };

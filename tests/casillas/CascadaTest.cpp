@@ -17,7 +17,6 @@ class Cascada : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        TablasTrabajo::CreaTodas();
         sEjercicio = kEjercicio;
         sCodFormulario = kCodFormulario;
         modelo.Agrega(Casillas::ListaCasillas());
@@ -33,9 +32,8 @@ protected:
     }
     void InsertaActa(const char* tipo, const char* periodo, const char* saluti) {
         ASSERT_FALSE(dbBase
-                         .Ejecuta("INSERT INTO TMPACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, saluti, "
-                                  "tipo_asist) VALUES (6, ?, '2019', '0QVZ', ?, ?, ?)",
-                                  {kRuc, periodo, saluti, tipo})
+                         .Ejecuta("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist) VALUES (?, ?, ?)",
+                                  {periodo, saluti, tipo})
                          .Hay());
     }
     ModeloCasillas modelo;
