@@ -48,26 +48,35 @@ namespace {
 QString Condicion(const CondicionParam& c, QVariantList* valores) {
     QString campo;
     switch (c.campo) {
-        case CondicionParam::Campo::Argumento: campo = QStringLiteral("Argumento"); break;
-        case CondicionParam::Campo::ValArgumento: campo = QStringLiteral("val(Argumento)"); break;
+        case CondicionParam::Campo::Argumento:
+            campo = QStringLiteral("Argumento");
+            break;
+        case CondicionParam::Campo::ValArgumento:
+            campo = QStringLiteral("val(Argumento)");
+            break;
         case CondicionParam::Campo::Funcion:
             campo = QStringLiteral("mid(Funcion, ?, ?)");
             *valores << c.inicio << c.largo;
             break;
     }
-    if (c.operador == CondicionParam::Operador::EsNumerico) return QStringLiteral(" AND isnumeric(%1)").arg(campo);
+    if (c.operador == CondicionParam::Operador::EsNumerico)
+        return QStringLiteral(" AND isnumeric(%1)").arg(campo);
     QStringList marcas;
     for (const QVariant& v : c.valores) {
         marcas << QStringLiteral("?");
         *valores << v;
     }
     switch (c.operador) {
-        case CondicionParam::Operador::Igual: return QStringLiteral(" AND %1 = ?").arg(campo);
-        case CondicionParam::Operador::Distinto: return QStringLiteral(" AND %1 <> ?").arg(campo);
-        case CondicionParam::Operador::En: return QStringLiteral(" AND %1 IN (%2)").arg(campo, marcas.join(u','));
+        case CondicionParam::Operador::Igual:
+            return QStringLiteral(" AND %1 = ?").arg(campo);
+        case CondicionParam::Operador::Distinto:
+            return QStringLiteral(" AND %1 <> ?").arg(campo);
+        case CondicionParam::Operador::En:
+            return QStringLiteral(" AND %1 IN (%2)").arg(campo, marcas.join(u','));
         case CondicionParam::Operador::NoEn:
             return QStringLiteral(" AND %1 NOT IN (%2)").arg(campo, marcas.join(u','));
-        case CondicionParam::Operador::EsNumerico: break;
+        case CondicionParam::Operador::EsNumerico:
+            break;
     }
     return QString();
 }
@@ -79,7 +88,10 @@ QString Condiciones(const FiltroParam& filtro, QVariantList* valores) {
 }
 
 // Ordered by the code or the text; rows that tie keep the table's order.
-QString Orden(int orden) { return orden == 2 ? QStringLiteral(" ORDER BY 2, PARAM.rowid") : QStringLiteral(" ORDER BY 1, PARAM.rowid"); }
+QString Orden(int orden) {
+    return orden == 2 ? QStringLiteral(" ORDER BY 2, PARAM.rowid")
+                      : QStringLiteral(" ORDER BY 1, PARAM.rowid");
+}
 
 // Jet patterns to SQLite: "*" any text, "?" one character.
 QString PatronSql(QString patron) {
@@ -102,13 +114,15 @@ void Vacia(QComboBox* combo, bool elementoBlanco) {
 
 enum class Nombre { Corto, Largo };
 
-void CargaTiposDoc(QComboBox* combo, int posicion, bool elementoBlanco, Nombre nombre, const QStringList& fuera) {
+void CargaTiposDoc(QComboBox* combo, int posicion, bool elementoBlanco, Nombre nombre,
+                   const QStringList& fuera) {
     Vacia(combo, elementoBlanco);
     const QString campoNombre =
         nombre == Nombre::Corto ? QStringLiteral("mid(Funcion,32,11)") : QStringLiteral("mid(Funcion,1,30)");
     QSqlQuery q = dbBase.Consulta(
-        QStringLiteral("SELECT trim(Argumento), %1, mid(Funcion,46,2), mid(Funcion,128,1), mid(Funcion,130,1) "
-                       "FROM PARAM WHERE Numero='044' AND mid(Funcion, ?, 1)='1' ORDER BY mid(Funcion,56,2), rowid")
+        QStringLiteral(
+            "SELECT trim(Argumento), %1, mid(Funcion,46,2), mid(Funcion,128,1), mid(Funcion,130,1) "
+            "FROM PARAM WHERE Numero='044' AND mid(Funcion, ?, 1)='1' ORDER BY mid(Funcion,56,2), rowid")
             .arg(campoNombre),
         {posicion});
     while (q.next()) {
@@ -128,10 +142,14 @@ enum class Disposicion { CodigoPrimero, DetallePrimero, CodigoOculto, Like };
 
 QString Item(Disposicion d, const QString& argumento, const QString& texto) {
     switch (d) {
-        case Disposicion::DetallePrimero: return Vb::Rellena(texto, 170) + argumento;
-        case Disposicion::CodigoOculto: return texto + Vb::Space(300) + argumento.trimmed();
-        case Disposicion::Like: return Vb::Rellena(argumento, 12) + Vb::Space(5) + texto;
-        case Disposicion::CodigoPrimero: break;
+        case Disposicion::DetallePrimero:
+            return Vb::Rellena(texto, 170) + argumento;
+        case Disposicion::CodigoOculto:
+            return texto + Vb::Space(300) + argumento.trimmed();
+        case Disposicion::Like:
+            return Vb::Rellena(argumento, 12) + Vb::Space(5) + texto;
+        case Disposicion::CodigoPrimero:
+            break;
     }
     return Vb::Rellena(argumento, 15) + Vb::Space(5) + texto;
 }
@@ -157,23 +175,24 @@ void CargaComboTipoDocLargo(QComboBox* combo, int posicion, bool elementoBlanco)
     CargaTiposDoc(combo, posicion, elementoBlanco, Nombre::Largo, kNuncaOfrecidos);
 }
 void CargaComboTipoDocSin07(QComboBox* combo, int posicion, bool elementoBlanco) {
-    CargaTiposDoc(combo, posicion, elementoBlanco, Nombre::Largo, kNuncaOfrecidos + QStringList{QStringLiteral("07")});
+    CargaTiposDoc(combo, posicion, elementoBlanco, Nombre::Largo,
+                  kNuncaOfrecidos + QStringList{QStringLiteral("07")});
 }
 void CargaComboTipoDocSin101y102(QComboBox* combo, int posicion, bool elementoBlanco) {
     CargaTiposDoc(combo, posicion, elementoBlanco, Nombre::Largo,
                   kNuncaOfrecidos + QStringList{QStringLiteral("101"), QStringLiteral("102")});
 }
 
-void CargaComboFuncion(QComboBox* combo, const QString& numero, const FiltroParam& filtro, int largo, int desde,
-                       bool primeroDetalle, bool elementoBlanco, int orden) {
+void CargaComboFuncion(QComboBox* combo, const QString& numero, const FiltroParam& filtro, int largo,
+                       int desde, bool primeroDetalle, bool elementoBlanco, int orden) {
     QVariantList extra;
     const QString cond = Condiciones(filtro, &extra);
     CargaLista(combo, numero, cond, extra, largo, desde, elementoBlanco, orden,
                primeroDetalle ? Disposicion::DetallePrimero : Disposicion::CodigoPrimero);
 }
 
-void CargaComboCodigoOculto(QComboBox* combo, const QString& numero, const FiltroParam& filtro, int largo, int desde,
-                            bool primeroDetalle, bool elementoBlanco, int orden) {
+void CargaComboCodigoOculto(QComboBox* combo, const QString& numero, const FiltroParam& filtro, int largo,
+                            int desde, bool primeroDetalle, bool elementoBlanco, int orden) {
     QVariantList extra;
     const QString cond = Condiciones(filtro, &extra);
     CargaLista(combo, numero, cond, extra, largo, desde, elementoBlanco, orden,
@@ -208,7 +227,8 @@ void CargaComboParam(QComboBox* combo, const QString& numero, const QString& pat
         valores << PatronSql(patron);
     }
     QSqlQuery q = dbBase.Consulta(
-        QStringLiteral("SELECT Argumento, mid(Funcion, ?, ?) AS Func FROM PARAM WHERE Numero=?") + cond + Orden(orden),
+        QStringLiteral("SELECT Argumento, mid(Funcion, ?, ?) AS Func FROM PARAM WHERE Numero=?") + cond +
+            Orden(orden),
         valores);
     while (q.next()) {
         const QString arg = Vb::Texto(q.value(0)), func = Vb::Texto(q.value(1));
@@ -241,10 +261,12 @@ void UbicaComboCodigo(QComboBox* combo, const QString& codigo, int n) {
 ListaValores CargaListaParam(const QString& numero, int inicio, int largo, bool numerico) {
     ListaValores lista;
     QSqlQuery q = dbBase.Consulta(
-        QStringLiteral("SELECT Funcion, Argumento FROM PARAM WHERE Numero=? ORDER BY val(Argumento), rowid"), {numero});
+        QStringLiteral("SELECT Funcion, Argumento FROM PARAM WHERE Numero=? ORDER BY val(Argumento), rowid"),
+        {numero});
     while (q.next()) {
         const QString arg = Vb::Texto(q.value(1));
-        lista.append({numerico ? Vb::ValDec(arg).Texto() : arg, Vb::Mid(Vb::Texto(q.value(0)), inicio, largo)});
+        lista.append(
+            {numerico ? Vb::ValDec(arg).Texto() : arg, Vb::Mid(Vb::Texto(q.value(0)), inicio, largo)});
     }
     return lista;
 }
@@ -264,7 +286,8 @@ ListaValores CargaListaUbigeo(const QString& tabla) {
 }
 
 ConsultaSQL CargaComboRuc(const QString& formulario) {
-    QString f = Vb::Texto(dbBase.Valor(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento='6'")));
+    QString f = Vb::Texto(
+        dbBase.Valor(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento='6'")));
     // Without the RUC row: length 11 as a maximum.
     if (f.isEmpty()) f = Vb::Space(45) + QStringLiteral("11") + Vb::Space(82) + u'0';
     ConsultaSQL c;

@@ -36,19 +36,19 @@ using FiltroParam = QList<CondicionParam>;
 // Document types of parameter 044 whose usage flag at `posicion` is "1", in
 // their display order; types 2 and 3 are never listed. Item: code ("01",
 // "101"), "  -  ", name padded to 60, length, data type, length type.
-void CargaComboTipoDoc(QComboBox* combo, int posicion, bool elementoBlanco);           // short names
-void CargaComboTipoDocLargo(QComboBox* combo, int posicion, bool elementoBlanco);      // long names
-void CargaComboTipoDocSin07(QComboBox* combo, int posicion, bool elementoBlanco);      // without 07
-void CargaComboTipoDocSin101y102(QComboBox* combo, int posicion, bool elementoBlanco); // without 101, 102
+void CargaComboTipoDoc(QComboBox* combo, int posicion, bool elementoBlanco);            // short names
+void CargaComboTipoDocLargo(QComboBox* combo, int posicion, bool elementoBlanco);       // long names
+void CargaComboTipoDocSin07(QComboBox* combo, int posicion, bool elementoBlanco);       // without 07
+void CargaComboTipoDocSin101y102(QComboBox* combo, int posicion, bool elementoBlanco);  // without 101, 102
 
 // Rows of list `numero`, text = Funcion from `desde` for `largo` characters,
 // ordered by the code (orden 1) or the text (2). primeroDetalle: the text
 // padded to 170 then the code; otherwise the code padded to 15, 5 blanks, text.
-void CargaComboFuncion(QComboBox* combo, const QString& numero, const FiltroParam& filtro, int largo, int desde,
-                       bool primeroDetalle, bool elementoBlanco, int orden);
+void CargaComboFuncion(QComboBox* combo, const QString& numero, const FiltroParam& filtro, int largo,
+                       int desde, bool primeroDetalle, bool elementoBlanco, int orden);
 // As CargaComboFuncion; without primeroDetalle the code goes last, after 300 blanks.
-void CargaComboCodigoOculto(QComboBox* combo, const QString& numero, const FiltroParam& filtro, int largo, int desde,
-                            bool primeroDetalle, bool elementoBlanco, int orden);
+void CargaComboCodigoOculto(QComboBox* combo, const QString& numero, const FiltroParam& filtro, int largo,
+                            int desde, bool primeroDetalle, bool elementoBlanco, int orden);
 // Rows whose code matches a pattern ("*" any text, "?" one character), plus
 // the filter. Item: code padded to 12, 5 blanks, text.
 void CargaComboLike(QComboBox* combo, const QString& numero, const QString& patron, int largo, int desde,

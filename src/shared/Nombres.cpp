@@ -6,8 +6,8 @@ namespace Nombres {
 
 namespace {
 bool EnCatalogo(const QString& tabla, BaseDatos& base) {
-    return base.HayFila(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
-                        {tabla});
+    return base.HayFila(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"), {tabla});
 }
 }  // namespace
 
@@ -28,7 +28,9 @@ bool EsColumnaConocida(const QString& tabla, const QString& columna, BaseDatos& 
 }
 
 ErrorSQL ErrorTabla(const QString& tabla) {
-    return {3078, QStringLiteral("El motor de base de datos no encuentra la tabla o consulta de entrada '%1'.").arg(tabla)};
+    return {3078,
+            QStringLiteral("El motor de base de datos no encuentra la tabla o consulta de entrada '%1'.")
+                .arg(tabla)};
 }
 
 ErrorSQL ErrorColumna(const QString& columna) {

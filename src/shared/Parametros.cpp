@@ -7,8 +7,8 @@
 namespace {
 
 QString FuncionTipoDoc(const QString& argumento) {
-    return Vb::Texto(
-        dbBase.Valor(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento=?"), {argumento}));
+    return Vb::Texto(dbBase.Valor(
+        QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento=?"), {argumento}));
 }
 
 bool Todos(const QString& texto, bool (*acepta)(QChar)) {
@@ -30,7 +30,8 @@ bool EsAlfanumerico(const QString& texto) { return Todos(texto, EsLetraODigito);
 
 QString DescParam(const QString& numero, const QString& argumento, int largo, int inicio) {
     QSqlQuery q = dbBase.Consulta(
-        QStringLiteral("SELECT Argumento, mid(Funcion, ?, ?) AS Func FROM PARAM WHERE Numero=? AND Argumento=?"),
+        QStringLiteral(
+            "SELECT Argumento, mid(Funcion, ?, ?) AS Func FROM PARAM WHERE Numero=? AND Argumento=?"),
         {inicio, largo, numero, argumento});
     if (!q.next()) return QString();
     const QString func = Vb::Texto(q.value(1));
@@ -69,14 +70,15 @@ bool ValidaNumDoc(const QString& tipo, const QString& numero) {
     const int largo = numero.trimmed().size();
     const bool largoOk = Vb::Val(Vb::Mid(f, 130, 1)) == 0 ? largo <= largoDoc : largo == largoDoc;
     const bool caracteresOk = Vb::Val(Vb::Mid(f, 128, 1)) != 0 ? Parametros::EsNumerico(numero)
-                                                                : Parametros::EsAlfanumerico(numero);
+                                                               : Parametros::EsAlfanumerico(numero);
     return largoOk && caracteresOk;
 }
 
 QString ObtieneUIT(const QString& anio) {
     QSqlQuery q = dbBase.Consulta(
-        QStringLiteral("SELECT mid(Argumento,1,4) AS PER, trim(Funcion) AS UIT FROM PARAM WHERE Numero='404' AND "
-                       "mid(Argumento,1,4) <= ? ORDER BY mid(Argumento,1,4)"),
+        QStringLiteral(
+            "SELECT mid(Argumento,1,4) AS PER, trim(Funcion) AS UIT FROM PARAM WHERE Numero='404' AND "
+            "mid(Argumento,1,4) <= ? ORDER BY mid(Argumento,1,4)"),
         {anio});
     QString uit;
     bool hay = false;
@@ -92,8 +94,9 @@ QString ObtieneUITPeriodo(const QString& anio) { return ObtieneUIT(anio); }
 
 QVariant TotalPorcentajeSocios() {
     const QVariant total = dbBase.Valor(
-        QStringLiteral("SELECT sum(val(ifnull(porcentaje,''))) AS total FROM TMPFQVGSOCIOS WHERE PERIODO=? AND "
-                       "FORMULARIO=?"),
+        QStringLiteral(
+            "SELECT sum(val(ifnull(porcentaje,''))) AS total FROM TMPFQVGSOCIOS WHERE PERIODO=? AND "
+            "FORMULARIO=?"),
         {sEjercicio, sCodFormulario});
     if (total.isNull()) return 0;
     return Vb::Formato(Vb::ValDec(total.toString()), QStringLiteral("####0.00"));

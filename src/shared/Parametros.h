@@ -34,6 +34,6 @@ int PosicionUltima(const QString& texto, const QString& caracter);
 
 namespace Parametros {
 // Character tests of document numbers (the utility object's meaning).
-bool EsNumerico(const QString& texto);     // digits only, not empty
-bool EsAlfanumerico(const QString& texto); // letters and digits only, not empty
+bool EsNumerico(const QString& texto);      // digits only, not empty
+bool EsAlfanumerico(const QString& texto);  // letters and digits only, not empty
 }  // namespace Parametros

@@ -22,11 +22,12 @@ namespace {
 
 ErrorSQL LeeMaximos(const QString& codRep, long long* secuencia, long long* archivo) {
     ErrorSQL e;
-    const QVariant sec =
-        dbBase.Valor(QStringLiteral("SELECT max(Secuencia) AS SecTipo FROM SPOOL WHERE CodRep = ?"), {codRep}, &e);
+    const QVariant sec = dbBase.Valor(
+        QStringLiteral("SELECT max(Secuencia) AS SecTipo FROM SPOOL WHERE CodRep = ?"), {codRep}, &e);
     if (e.Hay()) return e;
     *secuencia = sec.isNull() ? 0 : static_cast<long long>(Vb::Val(sec.toString()));
-    const QVariant arc = dbBase.Valor(QStringLiteral("SELECT max(substr(Archivo,1,8)) AS SecRep FROM SPOOL"), {}, &e);
+    const QVariant arc =
+        dbBase.Valor(QStringLiteral("SELECT max(substr(Archivo,1,8)) AS SecRep FROM SPOOL"), {}, &e);
     if (e.Hay()) return e;
     if (arc.isNull()) {
         *archivo = 0;
@@ -36,16 +37,18 @@ ErrorSQL LeeMaximos(const QString& codRep, long long* secuencia, long long* arch
     // name wrong: refuse instead of guessing.
     static const QRegularExpression ocho(QStringLiteral("^[0-9]{8}$"));
     if (!ocho.match(arc.toString()).hasMatch())
-        return {13, QStringLiteral("No coinciden los tipos: el último archivo del registro de reportes (%1) no "
-                                   "empieza con ocho dígitos.")
-                        .arg(arc.toString())};
+        return {13,
+                QStringLiteral("No coinciden los tipos: el último archivo del registro de reportes (%1) no "
+                               "empieza con ocho dígitos.")
+                    .arg(arc.toString())};
     *archivo = arc.toString().toLongLong();
     return {};
 }
 
 }  // namespace
 
-QString RegistraSpool(const QString& codRep, int tipDoc, const QString& ruc, ErrorSQL* error, const QDateTime& ahora) {
+QString RegistraSpool(const QString& codRep, int tipDoc, const QString& ruc, ErrorSQL* error,
+                      const QDateTime& ahora) {
     ErrorSQL e;
     QString nombre;
     {
@@ -56,10 +59,11 @@ QString RegistraSpool(const QString& codRep, int tipDoc, const QString& ruc, Err
         if (!e.Hay()) e = LeeMaximos(codRep, &secuencia, &archivo);
         if (!e.Hay()) {
             nombre = QStringLiteral("%1.PRN").arg(archivo + 1, 8, 10, QLatin1Char('0'));
-            e = dbBase.Ejecuta(QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, usuario, "
-                                              "TIP_DOC_D, Doc_id_d) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                               {codRep, QStringLiteral("%1").arg(secuencia + 1, 6, 10, QLatin1Char('0')), nombre,
-                                ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), sSysUser, tipDoc, ruc});
+            e = dbBase.Ejecuta(
+                QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, usuario, "
+                               "TIP_DOC_D, Doc_id_d) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {codRep, QStringLiteral("%1").arg(secuencia + 1, 6, 10, QLatin1Char('0')), nombre,
+                 ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), sSysUser, tipDoc, ruc});
         }
         if (!e.Hay() && !t.Confirma()) e = {3000, QStringLiteral("No se pudo confirmar la transacción.")};
     }

@@ -54,16 +54,19 @@ TEST(FormaGeneral, EscribeComoElSistema) {
     const struct {
         double v;
         const char* t;
-    } casos[] = {{6, "6"}, {1500.5, "1500.5"}, {-3, "-3"}, {0.5, ".5"}, {-0.5, "-.5"},
-                 {0, "0"}, {1e20, "1E+20"}, {123456789012345, "123456789012345"}};
+    } casos[] = {{6, "6"},      {1500.5, "1500.5"}, {-3, "-3"},      {0.5, ".5"},
+                 {-0.5, "-.5"}, {0, "0"},           {1e20, "1E+20"}, {123456789012345, "123456789012345"}};
     for (const auto& c : casos) EXPECT_EQ(Control::FormaGeneral(c.v), c.t) << c.v;
 }
 
 class ControlRegistroTest : public PruebaConBase {};
 
 TEST_F(ControlRegistroTest, FilaDeDetLeidaDeLaBase) {
-    Filas::Inserta("DET", Filas::Clave(Filas::kRuc, {{"casilla", "113"}, {"i_valor", "1500"}, {"idcasilla", "01"},
-                                                     {"estado", 0}, {"cnumero", "0"}}));
+    Filas::Inserta(
+        "DET",
+        Filas::Clave(
+            Filas::kRuc,
+            {{"casilla", "113"}, {"i_valor", "1500"}, {"idcasilla", "01"}, {"estado", 0}, {"cnumero", "0"}}));
     QSqlQuery q = dbBase.Consulta("SELECT * FROM DET");
     ASSERT_TRUE(q.next());
     // 6 + 20100070970 + 2019 + 0 + (no semana) + 113 = 20100073108; "1500" "01" "0" = 685.
@@ -71,8 +74,12 @@ TEST_F(ControlRegistroTest, FilaDeDetLeidaDeLaBase) {
 }
 
 TEST_F(ControlRegistroTest, ColumnaFechaDelEsquemaSeLeeComoFecha) {
-    Filas::Inserta("SPOOL", {{"CodRep", "RPJ105"}, {"Secuencia", "000001"}, {"Archivo", "00000001.PRN"},
-                             {"Fecha", "2019-12-31 10:30:00"}, {"usuario", "ADMIN"}, {"TIP_DOC_D", 6},
+    Filas::Inserta("SPOOL", {{"CodRep", "RPJ105"},
+                             {"Secuencia", "000001"},
+                             {"Archivo", "00000001.PRN"},
+                             {"Fecha", "2019-12-31 10:30:00"},
+                             {"usuario", "ADMIN"},
+                             {"TIP_DOC_D", 6},
                              {"Doc_id_d", Filas::kRuc}});
     QSqlQuery q = dbBase.Consulta("SELECT Fecha, CodRep FROM SPOOL");
     ASSERT_TRUE(q.next());

@@ -21,7 +21,8 @@ protected:
         return dbBase.Valor("SELECT count(*) FROM " + tabla + " WHERE doc_id_d=?", {ruc}).toInt();
     }
     void Det(const QString& ruc, const QString& periodo = sEjercicio, int tipDoc = 6) {
-        QVariantMap m = Clave(ruc, {{"casilla", "100"}, {"i_valor", "1"}, {"idcasilla", "01"}, {"cnumero", "0"}});
+        QVariantMap m =
+            Clave(ruc, {{"casilla", "100"}, {"i_valor", "1"}, {"idcasilla", "01"}, {"cnumero", "0"}});
         m["periodo"] = periodo;
         m["tip_doc_d"] = tipDoc;
         Filas::Inserta("DET", m);
@@ -36,6 +37,13 @@ TEST_F(DeclaracionTest, TipoUsuarioDeClavesOUnoSinFila) {
     EXPECT_EQ(TipoUsuario(), "0");
     sSysUser = "x' OR '1'='1";
     EXPECT_EQ(TipoUsuario(), "1");
+}
+
+TEST(IdCasilla, PagosDeRentaEItfLlevan05) {
+    EXPECT_EQ(IdCasilla("180"), "05");
+    EXPECT_EQ(IdCasilla("181"), "05");
+    EXPECT_EQ(IdCasilla("806"), "01");
+    EXPECT_EQ(IdCasilla("018"), "01");
 }
 
 TEST_F(DeclaracionTest, MensajeErrorConCuatroDigitos) {

@@ -118,8 +118,9 @@ TEST_F(LlenadoTest, CargaComboLikeConBanderaEnFuncion) {
     Filas::Param("919", "02", sinBandera);
     Filas::Param("919", "10", conBandera);
     CargaComboLike(&combo_, "919", "*", 20, 1, true, 1, {C::FuncionIgual(71, 1, "1")});
-    EXPECT_EQ(Items(), (QStringList{QString(75, ' '), Vb::Rellena("01", 12) + QString(5, ' ') + Vb::Rellena("UNO", 20),
-                                    Vb::Rellena("10", 12) + QString(5, ' ') + Vb::Rellena("UNO", 20)}));
+    EXPECT_EQ(Items(),
+              (QStringList{QString(75, ' '), Vb::Rellena("01", 12) + QString(5, ' ') + Vb::Rellena("UNO", 20),
+                           Vb::Rellena("10", 12) + QString(5, ' ') + Vb::Rellena("UNO", 20)}));
     CargaComboLike(&combo_, "919", "0?", 20, 1, false, 1);
     EXPECT_EQ(Codigos(), (QStringList{"01", "02"}));
 }
@@ -160,12 +161,14 @@ TEST_F(LlenadoTest, ListaDeUbigeoRepiteLosCodigos) {
     Filas::Param("030", "15", "NORTE");
     Filas::Param("031", "1501", "CENTRO");
     Filas::Param("001", "150101", "RIO");
-    Filas::AseguraTabla("TMPFQVUALQUILER", {"tip_doc_d", "doc_id_d", "periodo", "formulario", "correl_pred",
-                                            "cod_ubigeo"},
+    Filas::AseguraTabla("TMPFQVUALQUILER",
+                        {"tip_doc_d", "doc_id_d", "periodo", "formulario", "correl_pred", "cod_ubigeo"},
                         {"tip_doc_d", "correl_pred"});
     for (int i = 1; i <= 3; ++i)
-        Filas::Inserta("TMPFQVUALQUILER", Filas::Clave(Filas::kRuc, {{"correl_pred", i}, {"cod_ubigeo", "150101"}}));
-    Filas::Inserta("TMPFQVUALQUILER", Filas::Clave(Filas::kRuc, {{"correl_pred", 4}, {"cod_ubigeo", QVariant()}}));
+        Filas::Inserta("TMPFQVUALQUILER",
+                       Filas::Clave(Filas::kRuc, {{"correl_pred", i}, {"cod_ubigeo", "150101"}}));
+    Filas::Inserta("TMPFQVUALQUILER",
+                   Filas::Clave(Filas::kRuc, {{"correl_pred", 4}, {"cod_ubigeo", QVariant()}}));
     const ListaValores l = CargaListaUbigeo("TMPFQVUALQUILER");
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[0], (QPair<QString, QString>{"", ""}));
@@ -178,8 +181,12 @@ TEST_F(LlenadoTest, ContribuyentesQueElUsuarioPuedeVer) {
     dbBase.Ejecuta("DELETE FROM CONT");
     Filas::Inserta("CLAVES", {{"Usuario", "JEFE"}, {"tipo", "0"}});
     Filas::Inserta("CLAVES", {{"Usuario", "ANA"}, {"tipo", "1"}});
-    for (const auto& [ruc, usuario] : {std::pair{"20100070970", "ANA"}, {"20999999991", "LUIS"}, {"2099999", "ANA"}})
-        Filas::Inserta("CONT", {{"TIP_DOC_D", 6}, {"DOC_ID_D", ruc}, {"NOMBRE", "X"}, {"USUARIO", usuario},
+    for (const auto& [ruc, usuario] :
+         {std::pair{"20100070970", "ANA"}, {"20999999991", "LUIS"}, {"2099999", "ANA"}})
+        Filas::Inserta("CONT", {{"TIP_DOC_D", 6},
+                                {"DOC_ID_D", ruc},
+                                {"NOMBRE", "X"},
+                                {"USUARIO", usuario},
                                 {"Tipo_Ingreso", 1}});
     const auto rucs = [](const ConsultaSQL& c) {
         QStringList r;
@@ -189,7 +196,9 @@ TEST_F(LlenadoTest, ContribuyentesQueElUsuarioPuedeVer) {
     };
     sSysUser = "JEFE";
     ConsultaSQL c = CargaComboRuc("0QVZ");
-    EXPECT_EQ(c.sql, " SELECT * FROM CONT  WHERE Tip_doc_d=6  AND len(trim(Doc_id_d))=11  ORDER BY Tip_doc_d, doc_id_d ");
+    EXPECT_EQ(
+        c.sql,
+        " SELECT * FROM CONT  WHERE Tip_doc_d=6  AND len(trim(Doc_id_d))=11  ORDER BY Tip_doc_d, doc_id_d ");
     EXPECT_EQ(rucs(c), (QStringList{"20100070970", "20999999991"}));
     sSysUser = "ANA";
     c = CargaComboRuc("0QVZ");
