@@ -7,6 +7,7 @@
 #include "Globales.h"
 #include "Nombres.h"
 #include "Ubigeo.h"
+#include "Utilitarios.h"
 #include "Vb.h"
 
 // ---------------------------------------------------------------- conditions
@@ -128,7 +129,8 @@ void CargaTiposDoc(QComboBox* combo, int posicion, bool elementoBlanco, Nombre n
     while (q.next()) {
         const QString codigo = Vb::Formato(Vb::Texto(q.value(0)), QStringLiteral("00"));
         if (fuera.contains(codigo)) continue;
-        combo->addItem(codigo + QStringLiteral("  -  ") + Vb::Rellena(Vb::Texto(q.value(1)), 60) +
+        combo->addItem(codigo + QStringLiteral("  -  ") +
+                       oUtilidad.AlineaIzquierda(Vb::Texto(q.value(1)), 60) +
                        Vb::Texto(q.value(2)).trimmed() + u' ' + Vb::Texto(q.value(3)).trimmed() + u' ' +
                        Vb::Texto(q.value(4)).trimmed());
     }
@@ -143,15 +145,15 @@ enum class Disposicion { CodigoPrimero, DetallePrimero, CodigoOculto, Like };
 QString Item(Disposicion d, const QString& argumento, const QString& texto) {
     switch (d) {
         case Disposicion::DetallePrimero:
-            return Vb::Rellena(texto, 170) + argumento;
+            return oUtilidad.AlineaIzquierda(texto, 170) + argumento;
         case Disposicion::CodigoOculto:
             return texto + Vb::Space(300) + argumento.trimmed();
         case Disposicion::Like:
-            return Vb::Rellena(argumento, 12) + Vb::Space(5) + texto;
+            return oUtilidad.AlineaIzquierda(argumento, 12) + Vb::Space(5) + texto;
         case Disposicion::CodigoPrimero:
             break;
     }
-    return Vb::Rellena(argumento, 15) + Vb::Space(5) + texto;
+    return oUtilidad.AlineaIzquierda(argumento, 15) + Vb::Space(5) + texto;
 }
 
 void CargaLista(QComboBox* combo, const QString& numero, const QString& condicion, const QVariantList& extra,
@@ -234,7 +236,7 @@ void CargaComboParam(QComboBox* combo, const QString& numero, const QString& pat
         const QString arg = Vb::Texto(q.value(0)), func = Vb::Texto(q.value(1));
         QString texto;
         if (!TextoFila(func).isEmpty()) texto = Vb::Mid(func, arg == QLatin1String("12") ? 1 : 6, 22);
-        combo->addItem(Vb::Rellena(arg, 2) + Vb::Space(5) + texto);
+        combo->addItem(oUtilidad.AlineaIzquierda(arg, 2) + Vb::Space(5) + texto);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Base.h"
 #include "Globales.h"
+#include "Utilitarios.h"
 #include "Vb.h"
 
 namespace {
@@ -11,22 +12,7 @@ QString FuncionTipoDoc(const QString& argumento) {
         QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento=?"), {argumento}));
 }
 
-bool Todos(const QString& texto, bool (*acepta)(QChar)) {
-    if (texto.isEmpty()) return false;
-    for (QChar c : texto)
-        if (!acepta(c)) return false;
-    return true;
-}
-
-bool EsDigito(QChar c) { return c >= u'0' && c <= u'9'; }
-bool EsLetraODigito(QChar c) { return EsDigito(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-
 }  // namespace
-
-namespace Parametros {
-bool EsNumerico(const QString& texto) { return Todos(texto, EsDigito); }
-bool EsAlfanumerico(const QString& texto) { return Todos(texto, EsLetraODigito); }
-}  // namespace Parametros
 
 QString DescParam(const QString& numero, const QString& argumento, int largo, int inicio) {
     QSqlQuery q = dbBase.Consulta(
@@ -69,8 +55,8 @@ bool ValidaNumDoc(const QString& tipo, const QString& numero) {
     const int largoDoc = static_cast<int>(Vb::Val(Vb::Mid(f, 46, 2)));
     const int largo = numero.trimmed().size();
     const bool largoOk = Vb::Val(Vb::Mid(f, 130, 1)) == 0 ? largo <= largoDoc : largo == largoDoc;
-    const bool caracteresOk = Vb::Val(Vb::Mid(f, 128, 1)) != 0 ? Parametros::EsNumerico(numero)
-                                                               : Parametros::EsAlfanumerico(numero);
+    const bool caracteresOk =
+        Vb::Val(Vb::Mid(f, 128, 1)) != 0 ? oUtilidad.EsNumerico(numero) : oUtilidad.EsAlfanumerico(numero);
     return largoOk && caracteresOk;
 }
 

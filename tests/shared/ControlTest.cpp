@@ -40,6 +40,8 @@ const CasoControl kCasos[] = {
     {"NMayorQueColumnasEsError", {1, X}, 3, ""},
 };
 
+void PrintTo(const CasoControl& c, std::ostream* os) { *os << c.nombre; }
+
 class CalculaControlCasos : public ::testing::TestWithParam<CasoControl> {};
 
 TEST_P(CalculaControlCasos, DaElNumero) {

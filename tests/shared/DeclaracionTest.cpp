@@ -85,6 +85,7 @@ TEST_F(DeclaracionTest, BorraTablaTomaElRucComoValor) {
 }
 
 TEST_F(DeclaracionTest, NombresDeUbigeo) {
+    for (const char* n : {"030", "031", "001"}) Filas::VaciaLista(n);
     Filas::Param("030", "15", Vb::Rellena("NORTE", 40));
     Filas::Param("031", "1501", Vb::Rellena("CENTRO", 40));
     Filas::Param("001", "150101", Vb::Rellena("RIO", 40));
@@ -103,6 +104,7 @@ TEST_F(DeclaracionTest, NombresDeUbigeo) {
 }
 
 TEST_F(DeclaracionTest, NombreCortoDelBanco) {
+    Filas::VaciaLista("004");
     Filas::Param("004", "011", Vb::Rellena("BANCO CONTINENTAL DEL PERU", 37) + "CONTINENTAL ");
     Filas::Param("004", "099", "CORTO");
     EXPECT_EQ(DescBanco("011"), "CONTINENTAL");

@@ -43,6 +43,8 @@ void Inserta(const QString& tabla, const QVariantMap& valores) {
     ASSERT_FALSE(e.Hay()) << tabla.toStdString() << ": " << e.texto.toStdString();
 }
 
+void VaciaLista(const QString& numero) { dbBase.Ejecuta("DELETE FROM PARAM WHERE Numero=?", {numero}); }
+
 void Param(const QString& numero, const QString& argumento, const QString& funcion) {
     dbBase.Ejecuta("DELETE FROM PARAM WHERE Numero=? AND Argumento=?", {numero, argumento});
     Inserta("PARAM",

@@ -2,6 +2,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <ostream>
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Test rows for the module's detail tables: a table the schema lists do not
 // create yet is created with the columns a test needs; rows are inserted by
@@ -14,6 +18,8 @@ namespace Filas {
 void AseguraTabla(const QString& tabla, const QStringList& columnas, const QStringList& numericas = {});
 // Inserts one row; fails the test on an engine error.
 void Inserta(const QString& tabla, const QVariantMap& valores);
+// Removes every row of a parameter list (the installation seeds some).
+void VaciaLista(const QString& numero);
 // Inserts a PARAM row.
 void Param(const QString& numero, const QString& argumento, const QString& funcion);
 // A row of the declaration key for the test RUC, plus the given columns.

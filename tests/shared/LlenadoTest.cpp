@@ -30,6 +30,7 @@ protected:
         return r;
     }
     void Lista(const char* numero, const QStringList& args, const QString& texto = "TEXTO") {
+        Filas::VaciaLista(numero);
         for (const QString& a : args) Filas::Param(numero, a, texto + " " + a);
     }
     QComboBox combo_;
@@ -114,6 +115,7 @@ TEST_F(LlenadoTest, CargaComboLikeConBanderaEnFuncion) {
     conBandera.replace(0, 4, "UNO ");
     conBandera[70] = '1';
     sinBandera.replace(0, 4, "DOS ");
+    Filas::VaciaLista("919");
     Filas::Param("919", "01", conBandera);
     Filas::Param("919", "02", sinBandera);
     Filas::Param("919", "10", conBandera);
@@ -132,6 +134,7 @@ TEST_F(LlenadoTest, CargaComboOrdenYParamAgreganSinVaciar) {
     EXPECT_EQ(Items(), (QStringList{"PREVIO", "1 TEXTO 1", "2 TEXTO 2"}));
 
     combo_.clear();
+    Filas::VaciaLista("058");
     Filas::Param("058", "01", "AV.  AVENIDA");
     Filas::Param("058", "12", "OTROS TIPOS DE VIA");
     Filas::Param("058", "03", QString(16, ' ') + "X");
@@ -158,6 +161,7 @@ TEST_F(LlenadoTest, ListasDeValoresDeGrilla) {
 }
 
 TEST_F(LlenadoTest, ListaDeUbigeoRepiteLosCodigos) {
+    for (const char* n : {"030", "031", "001"}) Filas::VaciaLista(n);
     Filas::Param("030", "15", "NORTE");
     Filas::Param("031", "1501", "CENTRO");
     Filas::Param("001", "150101", "RIO");
