@@ -15,14 +15,6 @@ const QString k128 = " Los pagos a cuenta mensuales de la casilla 128 no coincid
 
 class AsistentesTest : public PruebaConBase {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        const QStringList k = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
-        Filas::AseguraTabla("FQVLADICDEDUC", k + QStringList{"anexo", "casilla", "mto_adic_deduc"},
-                            {"tip_doc_d"});
-        Filas::AseguraTabla("FQVWCREDITOS", k + QStringList{"casilla", "tip_norma", "mto_credito"},
-                            {"tip_doc_d"});
-    }
     void Casilla(const char* casilla, const char* valor) {
         Filas::Inserta(
             "DET",

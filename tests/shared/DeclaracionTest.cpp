@@ -56,8 +56,6 @@ TEST_F(DeclaracionTest, MensajeErrorConCuatroDigitos) {
 }
 
 TEST_F(DeclaracionTest, BorraTablaDeTrabajoEnteraYLaDeclaracionSoloSuClave) {
-    Filas::AseguraTabla("TMPFQVUALQUILER", {"tip_doc_d", "doc_id_d", "periodo", "formulario", "correl_pred"},
-                        {"tip_doc_d", "correl_pred"});
     Filas::Inserta("TMPFQVUALQUILER", Clave(kRuc, {{"correl_pred", 1}}));
     Filas::Inserta("TMPFQVUALQUILER", Clave("20999999991", {{"correl_pred", 2}}));
     BorraTablaDeclaracion("tmpfqvualquiler", "", "", "");

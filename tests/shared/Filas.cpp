@@ -7,16 +7,6 @@
 
 namespace Filas {
 
-void AseguraTabla(const QString& tabla, const QStringList& columnas, const QStringList& numericas) {
-    if (dbBase.HayFila("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {tabla}))
-        return;
-    QStringList defs;
-    for (const QString& c : columnas)
-        defs << c + (numericas.contains(c, Qt::CaseInsensitive) ? " INTEGER" : " TEXT COLLATE NOCASE");
-    const ErrorSQL e = dbBase.Ejecuta(QString("CREATE TABLE %1 (%2)").arg(tabla, defs.join(", ")));
-    ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
-}
-
 void Inserta(const QString& tabla, const QVariantMap& valores) {
     static int contador = 0;
     QVariantMap fila;

@@ -7,15 +7,11 @@
 // Readable failure output for texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-// Test rows for the module's detail tables: a table the schema lists do not
-// create yet is created with the columns a test needs; rows are inserted by
-// column name, and required columns the test does not care about get a
-// filler value that keeps keys distinct.
+// Test rows for the module's tables: inserted by column name; required
+// columns a test does not care about get a filler value that keeps keys
+// distinct.
 namespace Filas {
 
-// Creates the table when the database does not hold it (text columns, except
-// those listed as numeric).
-void AseguraTabla(const QString& tabla, const QStringList& columnas, const QStringList& numericas = {});
 // Inserts one row; fails the test on an engine error.
 void Inserta(const QString& tabla, const QVariantMap& valores);
 // Removes every row of a parameter list (the installation seeds some).

@@ -13,30 +13,6 @@ namespace {
 
 class LectoresTest : public PruebaConBase {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        const QStringList k = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
-        Filas::AseguraTabla("TMPFQVUCOLCAB", k + QStringList{"semana", "cod_contrato"},
-                            {"tip_doc_d", "semana"});
-        Filas::AseguraTabla("TMPFQVWGASINV",
-                            k + QStringList{"correl_proyecto", "ind_beneficio", "tip_proyecto"},
-                            {"tip_doc_d", "correl_proyecto"});
-        Filas::AseguraTabla("TMPFQVUALQUILER", k + QStringList{"correl_pred"}, {"tip_doc_d", "correl_pred"});
-        Filas::AseguraTabla("TMPFQVXIDERTA", k + QStringList{"semana", "correl_rta"},
-                            {"tip_doc_d", "semana"});
-        for (const char* t : {"TMPFQVWCREDITOS", "FQVWCREDITOS"})
-            Filas::AseguraTabla(
-                t, k + QStringList{"casilla", "tip_norma", "num_norma", "correl_norma", "mto_credito"},
-                {"tip_doc_d"});
-        Filas::AseguraTabla("FQVLADICDEDUC", k + QStringList{"anexo", "casilla", "mto_adic_deduc"},
-                            {"tip_doc_d"});
-        Filas::AseguraTabla(
-            "FQVURTAFTEEXT",
-            k + QStringList{"casilla", "tip_doc_ext", "doc_id_ext", "cod_pais", "mto_impuesto"},
-            {"tip_doc_d", "casilla", "tip_doc_ext"});
-        Filas::AseguraTabla("FQVXDONAC", k + QStringList{"tip_donacion", "num_documento", "mto_donacion"},
-                            {"tip_doc_d"});
-    }
     void Casilla(const char* tabla, const char* casilla, const QVariant& valor, const QVariantMap& mas = {}) {
         QVariantMap m = {{"casilla", casilla},
                          {"i_valor", valor},

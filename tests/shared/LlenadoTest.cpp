@@ -165,9 +165,6 @@ TEST_F(LlenadoTest, ListaDeUbigeoRepiteLosCodigos) {
     Filas::Param("030", "15", "NORTE");
     Filas::Param("031", "1501", "CENTRO");
     Filas::Param("001", "150101", "RIO");
-    Filas::AseguraTabla("TMPFQVUALQUILER",
-                        {"tip_doc_d", "doc_id_d", "periodo", "formulario", "correl_pred", "cod_ubigeo"},
-                        {"tip_doc_d", "correl_pred"});
     for (int i = 1; i <= 3; ++i)
         Filas::Inserta("TMPFQVUALQUILER",
                        Filas::Clave(Filas::kRuc, {{"correl_pred", i}, {"cod_ubigeo", "150101"}}));

@@ -93,10 +93,6 @@ TEST_F(ParametrosTest, UitDelAnioOElUltimoAnterior) {
 }
 
 TEST_F(ParametrosTest, TotalDeLosSocios) {
-    Filas::AseguraTabla("TMPFQVGSOCIOS",
-                        {"tip_doc_d", "doc_id_d", "periodo", "formulario", "tipo_socio", "tipo_doc_socio",
-                         "nro_doc_socio", "porcentaje"},
-                        {"tip_doc_d"});
     const QVariant cero = TotalPorcentajeSocios();
     EXPECT_EQ(cero.metaType().id(), QMetaType::Int);
     EXPECT_EQ(cero.toInt(), 0);
