@@ -1,8 +1,10 @@
 #include "Llenado.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include "Base.h"
+#include "ComboCodigo.h"
 #include "Declaracion.h"
 #include "Globales.h"
 #include "Nombres.h"
@@ -106,9 +108,29 @@ QString TextoFila(const QString& func) { return Vb::Left(func, 15).trimmed().isE
 
 const int kBlanco = 75;
 
-void Vacia(QComboBox* combo, bool elementoBlanco) {
-    combo->clear();
-    if (elementoBlanco) combo->addItem(Vb::Space(kBlanco));
+// Filling a combo selects nothing and raises no selection event, as adding
+// items never did: a filler that empties the combo leaves no item selected,
+// one that appends keeps the selection the combo had.
+class Llenando {
+public:
+    Llenando(QComboBox* combo, bool vaciar)
+        : combo_(combo), bloqueo_(combo), antes_(vaciar ? -1 : combo->currentIndex()) {
+        if (vaciar) combo_->clear();
+    }
+    ~Llenando() { combo_->setCurrentIndex(antes_); }
+
+private:
+    QComboBox* combo_;
+    QSignalBlocker bloqueo_;
+    int antes_;
+};
+
+// Each selection the locators make is an ordinary selection, with its event.
+void Selecciona(QComboBox* combo, int i) {
+    if (auto* cc = qobject_cast<ComboCodigo*>(combo))
+        cc->Selecciona(i);
+    else
+        combo->setCurrentIndex(i);
 }
 
 // ---------------------------------------------------------------- document types
@@ -117,7 +139,8 @@ enum class Nombre { Corto, Largo };
 
 void CargaTiposDoc(QComboBox* combo, int posicion, bool elementoBlanco, Nombre nombre,
                    const QStringList& fuera) {
-    Vacia(combo, elementoBlanco);
+    Llenando llenando(combo, true);
+    if (elementoBlanco) combo->addItem(Vb::Space(kBlanco));
     const QString campoNombre =
         nombre == Nombre::Corto ? QStringLiteral("mid(Funcion,32,11)") : QStringLiteral("mid(Funcion,1,30)");
     QSqlQuery q = dbBase.Consulta(
@@ -158,7 +181,8 @@ QString Item(Disposicion d, const QString& argumento, const QString& texto) {
 
 void CargaLista(QComboBox* combo, const QString& numero, const QString& condicion, const QVariantList& extra,
                 int largo, int desde, bool elementoBlanco, int orden, Disposicion d) {
-    Vacia(combo, elementoBlanco);
+    Llenando llenando(combo, true);
+    if (elementoBlanco) combo->addItem(Vb::Space(kBlanco));
     QVariantList valores = {desde, largo, numero};
     valores << extra;
     QSqlQuery q = dbBase.Consulta(
@@ -209,6 +233,7 @@ void CargaComboLike(QComboBox* combo, const QString& numero, const QString& patr
 }
 
 void CargaComboOrden(QComboBox* combo, const QString& numero, int largo, int desde) {
+    Llenando llenando(combo, false);
     QSqlQuery q = dbBase.Consulta(
         QStringLiteral("SELECT Argumento, mid(Funcion, ?, ?) AS Func FROM PARAM WHERE Numero=?") + Orden(1),
         {desde, largo, numero});
@@ -218,6 +243,7 @@ void CargaComboOrden(QComboBox* combo, const QString& numero, int largo, int des
 void CargaComboParam(QComboBox* combo, const QString& numero, const QString& patron, int inicio, int largo,
                      int filtroInicio, int filtroLargo, short& orden) {
     if (orden == 0) orden = 2;
+    Llenando llenando(combo, false);
     combo->addItem(QString());
     QVariantList valores = {inicio, largo, numero};
     QString cond;
@@ -242,20 +268,20 @@ void CargaComboParam(QComboBox* combo, const QString& numero, const QString& pat
 
 void UbicaComboNumero(QComboBox* combo, const QString& valor, int n) {
     if (combo->count() == 0) return;
-    combo->setCurrentIndex(0);
+    Selecciona(combo, 0);
     const double buscado = Vb::Val(valor.trimmed());
     for (int i = 0; i < combo->count(); ++i) {
-        combo->setCurrentIndex(i);
+        Selecciona(combo, i);
         if (Vb::Val(Vb::Left(combo->itemText(i), n).trimmed()) == buscado) return;
     }
 }
 
 void UbicaComboCodigo(QComboBox* combo, const QString& codigo, int n) {
     if (combo->count() == 0) return;
-    combo->setCurrentIndex(0);
+    Selecciona(combo, 0);
     const QString buscado = codigo.trimmed();
     for (int i = 0; i < combo->count(); ++i) {
-        combo->setCurrentIndex(i);
+        Selecciona(combo, i);
         if (Vb::Left(Vb::Right(combo->itemText(i), 10).trimmed(), n) == buscado) return;
     }
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QSignalSpy>
 
 #include "Base.h"
+#include "ComboCodigo.h"
 #include "Entorno.h"
 #include "Filas.h"
 #include "Globales.h"
@@ -54,6 +56,24 @@ TEST_F(LlenadoTest, TiposDeDocumentoEnSuOrdenSinLosNuncaOfrecidos) {
     EXPECT_EQ(Vb::Mid(combo_.itemText(1), 8, 60).trimmed(), "DNI");
     EXPECT_FALSE(Codigos().contains("02"));
     EXPECT_FALSE(Codigos().contains("06"));  // the RUC's flag 97 is off
+}
+
+TEST_F(LlenadoTest, LlenarNoSeleccionaYUbicarSeleccionaCadaItem) {
+    ComboCodigo combo;
+    QSignalSpy clicks(&combo, &ComboCodigo::Click);
+    CargaComboTipoDocLargo(&combo, 89, false);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(clicks.count(), 0);
+    combo.setCurrentIndex(1);
+    clicks.clear();
+    short orden = 1;
+    CargaComboParam(&combo, "058", "*", 1, 30, 0, 0, orden);  // appends: the selection stays
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(clicks.count(), 0);
+    // Item 0 first, then items 0, 1 and 2 in turn until "04" is found.
+    UbicaComboNumero(&combo, "4", 2);
+    EXPECT_EQ(combo.currentIndex(), 2);
+    EXPECT_EQ(clicks.count(), 4);
 }
 
 TEST_F(LlenadoTest, UbicaComboNumeroPorValorNumerico) {
