@@ -75,6 +75,28 @@ TEST_F(ControlRegistroTest, FilaDeDetLeidaDeLaBase) {
     EXPECT_EQ(CalculaControl(q.record(), 6, "DET"), "108685");
 }
 
+TEST_F(ControlRegistroTest, FilaPorEscribirConLosTiposDeSuTabla) {
+    // The row a save is about to write: values set on the table's empty record;
+    // its table and column types come with the record.
+    QSqlRecord r = dbBase.Conexion().record("HCAB");
+    r.setValue("tip_doc_d", 6);
+    r.setValue("doc_id_d", Filas::kRuc);
+    r.setValue("periodo", "2019");
+    r.setValue("formulario", "0QVZ");
+    r.setValue("correl", "001");
+    r.setValue("fec_env", "2019-12-31");
+    QList<Control::ValorFila> fila;
+    for (int i = 0; i < r.count(); ++i) {
+        const QString n = r.fieldName(i);
+        const QVariant v = r.value(i);
+        fila.append(
+            {n.compare("fec_env", Qt::CaseInsensitive) == 0 ? QVariant(QDate(2019, 12, 31)) : v,
+             n.compare("fec_env", Qt::CaseInsensitive) == 0 ? Control::Clase::Fecha : Control::ClaseDe(v)});
+    }
+    EXPECT_EQ(CalculaControl(r, 5), CalculaControl(fila, 5));
+    EXPECT_EQ(CalculaControl(r, 5).left(3), "996");  // 6 + 20100070970 + 2019 + 0 + 1
+}
+
 TEST_F(ControlRegistroTest, ColumnaFechaDelEsquemaSeLeeComoFecha) {
     Filas::Inserta("SPOOL", {{"CodRep", "RPJ105"},
                              {"Secuencia", "000001"},
