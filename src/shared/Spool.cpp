@@ -5,19 +5,6 @@
 #include "Globales.h"
 #include "Vb.h"
 
-namespace Spool {
-
-bool ReservaEscritura(BaseDatos& base, ErrorSQL* error) {
-    // A write statement takes the write lock at its start even when it
-    // changes no row; the reads that follow then see the last committed rows
-    // and no other writer can come between them and the insert.
-    const ErrorSQL e = base.Ejecuta(QStringLiteral("UPDATE SPOOL SET CodRep = CodRep WHERE 0"));
-    if (error) *error = e;
-    return !e.Hay();
-}
-
-}  // namespace Spool
-
 namespace {
 
 ErrorSQL LeeMaximos(const QString& codRep, long long* secuencia, long long* archivo) {
@@ -55,7 +42,6 @@ QString RegistraSpool(const QString& codRep, int tipDoc, const QString& ruc, Err
         Transaccion t;
         long long secuencia = 0, archivo = 0;
         if (!t.Activa()) e = {3000, QStringLiteral("No se pudo iniciar la transacción.")};
-        if (!e.Hay()) Spool::ReservaEscritura(dbBase, &e);
         if (!e.Hay()) e = LeeMaximos(codRep, &secuencia, &archivo);
         if (!e.Hay()) {
             nombre = QStringLiteral("%1.PRN").arg(archivo + 1, 8, 10, QLatin1Char('0'));

@@ -69,16 +69,16 @@ TEST_F(SpoolTest, ArchivoAjenoSinOchoDigitosEsErrorYNoGraba) {
     EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM SPOOL").toInt(), 1);
 }
 
-TEST_F(SpoolTest, LaReservaTomaElCerrojoAntesDeLeer) {
-    // A second program's writer must wait while a registration is between its
-    // reads and its insert.
+TEST_F(SpoolTest, LaUnidadDeTrabajoExcluyeAOtroEscritor) {
+    // The numbers are read inside a unit of work that holds the write lock
+    // from its start: another program's writer cannot come in between.
     QSqlDatabase otra = QSqlDatabase::addDatabase("QSQLITE", "spool_otra");
     otra.setDatabaseName(RutaBase());
     otra.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
     ASSERT_TRUE(otra.open());
     {
         Transaccion t;
-        ASSERT_TRUE(Spool::ReservaEscritura(dbBase));
+        ASSERT_TRUE(t.Activa());
         QSqlQuery q(otra);
         EXPECT_FALSE(q.exec("BEGIN IMMEDIATE"));
     }
