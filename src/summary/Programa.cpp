@@ -1,0 +1,97 @@
+#include "Programa.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "Base.h"
+#include "Globales.h"
+#include "Mensajes.h"
+#include "Perfil.h"
+
+QString sRutaReportes;
+
+namespace Programa {
+
+namespace {
+QDateTime g_ahora;
+}
+
+std::unique_ptr<QLockFile> BloqueaInstancia(const QString& programa) {
+    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (carpeta.isEmpty()) carpeta = QDir::tempPath();
+    auto lock = std::make_unique<QLockFile>(QDir(carpeta).filePath(programa + QStringLiteral(".lock")));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) return lock;
+    Mensajes::Muestra(QStringLiteral("La aplicación ya se encuentra en Ejecución"), Msg::Informacion,
+                      QStringLiteral("Presentación Telemática"));
+    return nullptr;
+}
+
+bool LeeIni(const std::function<bool()>& abreBase) {
+    if (!QFileInfo::exists(Perfil::RutaIni())) {
+        Mensajes::Muestra(QStringLiteral("No se encontró el archivo de configuración ") + Perfil::RutaIni(),
+                          Msg::Critico, QStringLiteral("Error de Configuración"));
+        return false;
+    }
+    ::LeeIni();
+    if (sSysPath.isEmpty() || !QFileInfo(sSysPath).isDir() || !QDir::setCurrent(sSysPath)) {
+        Mensajes::Muestra(QStringLiteral("La carpeta del sistema no existe: ") + sSysPath, Msg::Critico,
+                          QStringLiteral("Error de Configuración"));
+        return false;
+    }
+    if (!abreBase()) return false;
+    sRutaReportes = ConSeparador(sRutaRpt);
+    return true;
+}
+
+bool AbreBaseResumen() {
+    ErrorSQL e;
+    if (dbBase.Abre(sRutaBase, &e)) return true;
+    Mensajes::Muestra(TextoErrorConexion(e.numero), Msg::Aceptar, QStringLiteral("Error de Conección"));
+    return false;
+}
+
+bool ExisteArchivo(const QString& ruta) {
+    const QFileInfo f(ruta);
+    return f.exists() && f.isFile();
+}
+
+QDateTime Ahora() { return g_ahora.isValid() ? g_ahora : QDateTime::currentDateTime(); }
+void FijaAhora(const QDateTime& momento) { g_ahora = momento; }
+
+void FijaAhoraDesdeEntorno() {
+    const QString v = qEnvironmentVariable("ORV_AHORA");
+    if (v.isEmpty()) return;
+    const QDateTime m = QDateTime::fromString(v, Qt::ISODate);
+    if (m.isValid()) FijaAhora(m);
+}
+
+bool RutaEnCarpeta(const QString& carpeta, const QString& nombre, QString* ruta) {
+    if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') || nombre == QLatin1String(".") ||
+        nombre == QLatin1String(".."))
+        return false;
+    *ruta = ConSeparador(carpeta) + nombre;
+    return true;
+}
+
+}  // namespace Programa
+
+#include <QApplication>
+
+namespace Programa {
+std::unique_ptr<QCoreApplication> CreaAplicacion(int& argc, char** argv, const QString& nombre) {
+    const bool pantalla = !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    std::unique_ptr<QCoreApplication> app;
+    if (pantalla)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(nombre);
+    Mensajes::FijaTituloPrograma(nombre);
+    FijaAhoraDesdeEntorno();
+    return app;
+}
+}  // namespace Programa
