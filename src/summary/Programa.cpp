@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "Base.h"
 #include "Globales.h"
@@ -17,12 +16,9 @@ namespace {
 QDateTime g_ahora;
 }
 
-std::unique_ptr<QLockFile> BloqueaInstancia(const QString& programa) {
-    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (carpeta.isEmpty()) carpeta = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(QDir(carpeta).filePath(programa + QStringLiteral(".lock")));
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) return lock;
+std::unique_ptr<InstanciaUnica> BloqueaInstancia(const QString& programa) {
+    auto instancia = std::make_unique<InstanciaUnica>(programa);
+    if (instancia->Adquiere()) return instancia;
     Mensajes::Muestra(QStringLiteral("La aplicación ya se encuentra en Ejecución"), Msg::Informacion,
                       QStringLiteral("Presentación Telemática"));
     return nullptr;

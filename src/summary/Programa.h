@@ -1,9 +1,10 @@
 #pragma once
 #include <QDateTime>
-#include <QLockFile>
 #include <QString>
 #include <functional>
 #include <memory>
+
+#include "InstanciaUnica.h"
 
 // Start-up services that Quirrin and Dastrel share: the single-instance test,
 // the configuration reader with the program's own database opener, the file
@@ -25,7 +26,7 @@ enum Salida : int {
 
 // Holds the per-program lock for the life of the run; null when another
 // instance holds it (the message has then been shown).
-std::unique_ptr<QLockFile> BloqueaInstancia(const QString& programa);
+std::unique_ptr<InstanciaUnica> BloqueaInstancia(const QString& programa);
 
 // Reads KV000.INI (SysPath, DBPath, DBName, SysUser), makes SysPath the
 // current folder and opens the database with the program's own opener.

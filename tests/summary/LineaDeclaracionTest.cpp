@@ -39,6 +39,8 @@ struct CasoMalo {
     QString linea;
     const char* motivo;  // part of the message that names the fault
 };
+void PrintTo(const CasoMalo& c, std::ostream* os) { *os << c.nombre; }
+
 
 class LineaMala : public ::testing::TestWithParam<CasoMalo> {};
 

@@ -31,6 +31,8 @@ struct Caso {
     const char* nombre;
     QByteArray entrada, salida;
 };
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
 
 class RenderizaTabla : public Renderizador, public ::testing::WithParamInterface<Caso> {};
 
