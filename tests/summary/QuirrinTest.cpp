@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include "Base.h"
 #include "CorreProceso.h"
 #include "Entorno.h"
+#include "Perfil.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ protected:
 
 TEST_F(Quirrin, EscribeReporteTextoCorridoCopiaYTraza) {
     InsertaDeclaracion();
+    Perfil::EscribeValor("SystemDB", "");
     const CorridaPrograma c = CorrePrograma("quirrin", {LineaDe(kRuc)}, runtime_);
     ASSERT_EQ(c.codigo, 0) << c.errores.toStdString();
     EXPECT_TRUE(c.errores.isEmpty()) << c.errores.toStdString();
@@ -110,6 +114,34 @@ TEST_F(Quirrin, EscribeReporteTextoCorridoCopiaYTraza) {
     const QString traza = "SELECT * FROM CAB WHERE Tip_doc_d= 6 AND Doc_id_d='20100100101'  AND PERIODO='2019' "
                           "AND Formulario='0QVZ'";
     EXPECT_EQ(LeeBytes(Carpeta() + "Trace.txt"), BytesDe({traza, traza}));
+    EXPECT_EQ(Perfil::LeeValor("SystemDB"), "");  // this program writes nothing into KV000.INI
+}
+
+TEST_F(Quirrin, ElAnfitrionLoArrancaConSuLinea) {
+    InsertaDeclaracion();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime_);
+    p.setProcessEnvironment(env);
+    p.start(ORV_BIN_DIR "/anfitrion", {"quirrin", kRuc});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    // Without a sent copy the host passes order number 0.
+    EXPECT_TRUE(QFile::exists(Carpeta() + "TMP/0QVZ201900100000000.TXT"));
+    EXPECT_EQ(dbBase.Valor("SELECT Archivo FROM SPOOL WHERE CodRep='RPJ106'").toString(), "00000001.PRN");
+}
+
+TEST_F(Quirrin, RegistroFallidoSeAvisaYElRestoSeEscribe) {
+    InsertaDeclaracion();
+    ASSERT_FALSE(dbBase.Ejecuta("DROP TABLE SPOOL").Hay());
+    const CorridaPrograma c = CorrePrograma("quirrin", {LineaDe(kRuc)}, runtime_);
+    EXPECT_EQ(c.codigo, 4);
+    EXPECT_TRUE(c.errores.contains("Registro del reporte")) << c.errores.toStdString();
+    EXPECT_TRUE(Archivos("RPT").filter(QRegularExpression("^[0-9]{8}\\.PRN$")).isEmpty());
+    EXPECT_EQ(LeeBytes(Carpeta() + "TMP/0QVZ201900100000042.TXT"),
+              LeeBytes(Carpeta() + "RPT/0QVZ201900100000042.PRN"));
+    EXPECT_TRUE(QFile::exists(Carpeta() + "TMP/0QVZ201900100000042.TXT"));
 }
 
 TEST_F(Quirrin, SinCabeceraDejaArchivosVaciosYLaSecuenciaSigue) {
