@@ -3,7 +3,6 @@
 #include <QSqlQuery>
 
 #include "Base.h"
-#include "Esquema.h"
 #include "Lectores.h"
 #include "Vb.h"
 

@@ -96,66 +96,78 @@ QString RegistraSpool(const QString& codRep, const QString& tipDoc, const QStrin
 
 }  // namespace
 
-Resultado GeneraResumen(const LineaDeclaracion& l) {
+namespace {
+
+// What both files are written from.
+struct Corrida {
+    const LineaDeclaracion& l;
+    int tipo;
+    QString numero, periodo, hoy, hora, traza;
     Resultado r;
-    const int tipo = l.TipoNumero();
-    const QString numero = l.NumeroRecortado();
-    const QString periodo = PeriodoConsulta(l.Periodo);
-    const QDateTime ahora = Programa::Ahora();
-    const QString hoy = Vb::FechaDMA(ahora.date());
-    const QVariantList clave = {tipo, numero, periodo, l.Formulario};
-    const QString traza = TextoConsultaCab(tipo, numero, periodo, l.Formulario);
+};
 
-    DatosResumen d;
-    d.numero = numero;
-    d.formulario = l.Formulario;
-    d.periodo = l.Periodo;
-    d.numeroOrden = l.NumeroOrden;
-    d.fechaHoy = hoy;
-
-    // The report file, one header and body per CAB row of the key.
-    r.archivoReporte =
-        RegistraSpool(QString::fromLatin1(kCodReporte), l.TipoDocumento, l.NumeroDocumento, ahora, &r.fallos);
+// The report file: a header and a body for each CAB row of the key. Answers
+// the first row's data, with the amounts as the last row left them.
+bool EscribeReporte(Corrida& c, DatosResumen* primero) {
+    const QString ruta = sRutaReportes + c.r.archivoReporte;
     sDestino = QStringLiteral("ARCHIVO");
-    const bool reporteAbierto = !r.archivoReporte.isEmpty() && iCanalReporte.Abre(sRutaReportes + r.archivoReporte);
-    if (!r.archivoReporte.isEmpty() && !reporteAbierto)
-        r.fallos.append(QStringLiteral("No se pudo crear ") + sRutaReportes + r.archivoReporte);
-    if (!GrabaTrace(traza)) r.fallos.append(QStringLiteral("No se pudo escribir Trace.txt"));
+    const bool abierto = !c.r.archivoReporte.isEmpty() && iCanalReporte.Abre(ruta);
+    if (!c.r.archivoReporte.isEmpty() && !abierto) c.r.fallos.append(QStringLiteral("No se pudo crear ") + ruta);
+    if (!GrabaTrace(c.traza)) c.r.fallos.append(QStringLiteral("No se pudo escribir Trace.txt"));
     ErrorSQL e;
-    QSqlQuery cab = dbBase.Consulta(kConsultaCab, clave, &e);
-    if (e.Hay()) r.fallos.append(QStringLiteral("Cabecera: ") + e.texto);
-    bool primera = true;
-    DatosResumen primerCab;
+    QSqlQuery cab = dbBase.Consulta(kConsultaCab, {c.tipo, c.numero, c.periodo, c.l.Formulario}, &e);
+    if (e.Hay()) c.r.fallos.append(QStringLiteral("Cabecera: ") + e.texto);
+    DatosResumen d;
+    d.numero = c.numero;
+    d.formulario = c.l.Formulario;
+    d.periodo = c.l.Periodo;
+    d.numeroOrden = c.l.NumeroOrden;
+    d.fechaHoy = c.hoy;
+    bool hayFila = false;
     while (!e.Hay() && cab.next()) {
         d.cab = cab.record();
-        d.abrevTipo = AbrevTipoDoc(tipo, &r.fallos);
-        d.nombre = NombreContribuyente(tipo, numero, &r.fallos);
+        d.abrevTipo = AbrevTipoDoc(c.tipo, &c.r.fallos);
+        d.nombre = NombreContribuyente(c.tipo, c.numero, &c.r.fallos);
         d.bancoNombre = DescBanco(Vb::Texto(d.cab.value(QStringLiteral("BCOLIBRAD"))).trimmed());
-        LeeMontos(tipo, numero, periodo, l.Formulario, &d.montos, &r.fallos);
-        if (reporteAbierto) {
-            for (const QString& c : LineasCabecera(hoy, ahora.time().toString(QStringLiteral("HH:mm:ss"))))
-                EscribeLineaRep(c);
+        LeeMontos(c.tipo, c.numero, c.periodo, c.l.Formulario, &d.montos, &c.r.fallos);
+        if (abierto) {
+            for (const QString& x : LineasCabecera(c.hoy, c.hora)) EscribeLineaRep(x);
             for (const LineaResumen& x : LineasCuerpo(d, true)) EscribeLineaRep(LineaPos(x));
         }
-        if (primera) primerCab = d;
-        primera = false;
+        if (!hayFila) *primero = d;
+        hayFila = true;
     }
-    if (reporteAbierto && !iCanalReporte.Cierra())
-        r.fallos.append(QStringLiteral("No se pudo escribir ") + sRutaReportes + r.archivoReporte);
+    primero->montos = d.montos;
+    if (abierto && !iCanalReporte.Cierra()) c.r.fallos.append(QStringLiteral("No se pudo escribir ") + ruta);
+    return hayFila;
+}
 
-    // The flow-text file describes the first row, with the amounts gathered above.
-    r.base = l.Formulario + l.Periodo + l.Indicador + l.NumeroOrden;
-    const QString flujo = sRutaReportes + r.base + QStringLiteral(".PRN");
+// The flow-text file describes the first CAB row only.
+void EscribeTextoCorrido(Corrida& c, const DatosResumen* primero) {
+    const QString ruta = sRutaReportes + c.r.base + QStringLiteral(".PRN");
     sDestino = QStringLiteral("ARCHIVO");
-    const bool flujoAbierto = iCanalReporte.Abre(flujo);
-    if (!flujoAbierto) r.fallos.append(QStringLiteral("No se pudo crear ") + flujo);
-    if (!GrabaTrace(traza)) r.fallos.append(QStringLiteral("No se pudo escribir Trace.txt"));
-    if (flujoAbierto && !primera) {
-        primerCab.montos = d.montos;
-        for (const LineaResumen& x : LineasCuerpo(primerCab, false)) EscribeLineaRep(x.texto);
-    }
-    if (flujoAbierto && !iCanalReporte.Cierra()) r.fallos.append(QStringLiteral("No se pudo escribir ") + flujo);
-    return r;
+    const bool abierto = iCanalReporte.Abre(ruta);
+    if (!abierto) c.r.fallos.append(QStringLiteral("No se pudo crear ") + ruta);
+    if (!GrabaTrace(c.traza)) c.r.fallos.append(QStringLiteral("No se pudo escribir Trace.txt"));
+    if (abierto && primero)
+        for (const LineaResumen& x : LineasCuerpo(*primero, false)) EscribeLineaRep(x.texto);
+    if (abierto && !iCanalReporte.Cierra()) c.r.fallos.append(QStringLiteral("No se pudo escribir ") + ruta);
+}
+
+}  // namespace
+
+Resultado GeneraResumen(const LineaDeclaracion& l) {
+    const QDateTime ahora = Programa::Ahora();
+    Corrida c{l, l.TipoNumero(), l.NumeroRecortado(), PeriodoConsulta(l.Periodo), Vb::FechaDMA(ahora.date()),
+              ahora.time().toString(QStringLiteral("HH:mm:ss")), QString(), Resultado()};
+    c.traza = TextoConsultaCab(c.tipo, c.numero, c.periodo, l.Formulario);
+    c.r.archivoReporte =
+        RegistraSpool(QString::fromLatin1(kCodReporte), l.TipoDocumento, l.NumeroDocumento, ahora, &c.r.fallos);
+    DatosResumen primero;
+    const bool hayFila = EscribeReporte(c, &primero);
+    c.r.base = l.Formulario + l.Periodo + l.Indicador + l.NumeroOrden;
+    EscribeTextoCorrido(c, hayFila ? &primero : nullptr);
+    return c.r;
 }
 
 }  // namespace Resumen
