@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <functional>
 
 #include "Base.h"
 #include "CorreProceso.h"
@@ -74,5 +75,42 @@ std::vector<Caso> Casos() {
 INSTANTIATE_TEST_SUITE_P(Casos, LineaMalaPrograma, ::testing::ValuesIn(Casos()), [](const auto& info) {
     return std::string(info.param.programa) + "_" + info.param.nombre;
 });
+
+}  // namespace
+
+namespace {
+
+// A start that cannot read its configuration or open the database reports
+// it, ends with status 1 and writes nothing in the installation.
+class ArranqueFallido : public PruebaConBase, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ArranqueFallido, SinConfiguracionNiBase) {
+    const QString runtime = CarpetaRuntime(dir_->path() + u'/');
+    const QStringList antes = Foto(Carpeta());
+    const struct {
+        const char* nombre;
+        std::function<void()> prepara;
+        const char* mensaje;
+    } casos[] = {
+        {"sin KV000.INI", [] { QFile::remove(Perfil::RutaIni()); }, "No se encontró el archivo de configuración"},
+        {"base que no existe", [] { Perfil::EscribeValor("DBName", "NOESTA.db"); }, "Error de Conección"},
+        {"SysPath que no existe", [this] { Perfil::EscribeValor("SysPath", Carpeta() + "no/"); },
+         "La carpeta del sistema no existe"},
+    };
+    const QByteArray ini = LeeBytes(Perfil::RutaIni());
+    for (const auto& c : casos) {
+        QFile f(Perfil::RutaIni());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+        f.close();
+        c.prepara();
+        const CorridaPrograma r = CorrePrograma(GetParam(), {LineaDe("20100100101")}, runtime);
+        EXPECT_EQ(r.codigo, 1) << c.nombre;
+        EXPECT_TRUE(r.errores.contains(QString::fromUtf8(c.mensaje))) << c.nombre << ": " << r.errores.toStdString();
+        EXPECT_EQ(Foto(Carpeta()), antes) << c.nombre;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programas, ArranqueFallido, ::testing::Values("quirrin", "dastrel"));
 
 }  // namespace
