@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 
-#include "Dastrel.h"
 #include "Base.h"
+#include "Dastrel.h"
 #include "Programa.h"
 
 int main(int argc, char** argv) {

@@ -37,7 +37,8 @@ QVariantList Valores(const ClaveDeclaracion& k) {
 Decimal SumaDetalleDe(const ClaveDeclaracion& k, const QString& tabla, const QString& columna,
                       const QString& casilla, QString* fallo) {
     ErrorSQL e;
-    const auto s = SumaDetalle(k.tipo, k.numero, k.anio, k.formulario, kSinSemana, false, tabla, columna, casilla, &e);
+    const auto s =
+        SumaDetalle(k.tipo, k.numero, k.anio, k.formulario, kSinSemana, false, tabla, columna, casilla, &e);
     Anota(e, tabla + u'.' + columna, fallo);
     return ComoDecimal(s);
 }
@@ -62,8 +63,7 @@ using FormaSuma = Decimal (*)(const QString& casilla, const ClaveDeclaracion&, c
                               const QString& columna, bool casillaVacia, QString* fallo);
 
 QString ComparaDetalle(const QString& casilla, const ClaveDeclaracion& k, const QString& tabla,
-                       const QString& columna, int* contador, QString* fallo, FormaSuma suma,
-                       bool redondea) {
+                       const QString& columna, int* contador, QString* fallo, FormaSuma suma, bool redondea) {
     QString f;
     if (!Identificadores(tabla, columna, &f)) {
         *fallo = f;
@@ -89,8 +89,8 @@ QString ComparaDetalle(const QString& casilla, const ClaveDeclaracion& k, const 
     return comparada == n.Abs() ? QString() : Hallazgo(casilla, contador);
 }
 
-Decimal SumaSimple(const QString& casilla, const ClaveDeclaracion& k, const QString& tabla, const QString& columna,
-                   bool, QString* fallo) {
+Decimal SumaSimple(const QString& casilla, const ClaveDeclaracion& k, const QString& tabla,
+                   const QString& columna, bool, QString* fallo) {
     return SumaDetalleDe(k, tabla, columna, casilla, fallo);
 }
 
@@ -100,7 +100,8 @@ Decimal SumaConCreditos(const QString& casilla, const ClaveDeclaracion& k, const
     const Decimal s1 = SumaDetalleDe(k, tabla, columna, casilla, fallo);
     if (casillaVacia || !fallo->isEmpty()) return s1;
     const QString credito = casilla == QLatin1String("103") ? QStringLiteral("546") : QStringLiteral("554");
-    const Decimal s2 = SumaDetalleDe(k, QStringLiteral("FQVWCREDITOS"), QStringLiteral("mto_credito"), credito, fallo);
+    const Decimal s2 =
+        SumaDetalleDe(k, QStringLiteral("FQVWCREDITOS"), QStringLiteral("mto_credito"), credito, fallo);
     return s1.Abs() + s2.Abs();
 }
 
@@ -112,7 +113,8 @@ QString LineaHallazgo(int contador, const QString& texto) {
 
 QString ValorCasilla(const ClaveDeclaracion& k, const QString& casilla, QString* fallo) {
     ErrorSQL e;
-    const QString v = ValorCasillaSemana(casilla, k.tipo, k.numero, k.anio, k.formulario, kSinSemana, false, &e);
+    const QString v =
+        ValorCasillaSemana(casilla, k.tipo, k.numero, k.anio, k.formulario, kSinSemana, false, &e);
     Anota(e, QStringLiteral("Casilla ") + casilla, fallo);
     return v;
 }
@@ -136,7 +138,8 @@ Decimal SumaColumna(const ClaveDeclaracion& k, const QString& tabla, const QStri
 long long CuentaFilas(const ClaveDeclaracion& k, const QString& tabla, QString* fallo) {
     if (!Identificadores(tabla, QString(), fallo)) return 0;
     ErrorSQL e;
-    const QVariant v = dbBase.Valor(QStringLiteral("SELECT COUNT(*) AS sTot FROM ") + tabla + Condicion(), Valores(k), &e);
+    const QVariant v =
+        dbBase.Valor(QStringLiteral("SELECT COUNT(*) AS sTot FROM ") + tabla + Condicion(), Valores(k), &e);
     Anota(e, tabla, fallo);
     return e.Hay() ? 0 : v.toLongLong();
 }
@@ -169,8 +172,8 @@ QString ComparaCasillaSuma(const QString& primera, const QString& segunda, const
     if (v1 == QLatin1String("0") || v1.isEmpty()) return QString();
     if (NumeroCasilla(v2) + NumeroCasilla(v3) == NumeroCasilla(v1)) return QString();
     return LineaHallazgo(++*contador, QStringLiteral(") El valor de la casilla ") + primera +
-                                          QStringLiteral(" no coincide con la suma de la casilla ") + segunda +
-                                          QStringLiteral(" y ") + tercera);
+                                          QStringLiteral(" no coincide con la suma de la casilla ") +
+                                          segunda + QStringLiteral(" y ") + tercera);
 }
 
 Decimal TotalActa(const ClaveDeclaracion& k, const QString& tipoAsistente, QString* fallo) {

@@ -65,7 +65,8 @@ int EjecutaDastrel(const QStringList& argumentos) {
     }
     if (!r.limpio)
         Mensajes::Muestra(
-            QStringLiteral("Existen datos inconsistentes en la información a enviar. Revisar el archivo ") + rutaErr,
+            QStringLiteral("Existen datos inconsistentes en la información a enviar. Revisar el archivo ") +
+                rutaErr,
             Msg::Critico, kTitulo);
     // A run whose checks could not all be made leaves the marker too: the
     // return has not been found clean.

@@ -18,7 +18,9 @@ struct Corrida {
 
     QString Casilla(const char* c) { return ValorCasilla(k, QString::fromLatin1(c), &fallo); }
     long long Filas(const char* tabla) { return CuentaFilas(k, QString::fromLatin1(tabla), &fallo); }
-    Decimal Suma(const QString& tabla, const QString& columna) { return SumaColumna(k, tabla, columna, &fallo); }
+    Decimal Suma(const QString& tabla, const QString& columna) {
+        return SumaColumna(k, tabla, columna, &fallo);
+    }
 
     void Escribe(const QString& linea) {
         r.limpio = false;
@@ -49,11 +51,13 @@ void S1Mineria(Corrida& c) {
         const Decimal n238 = NumeroCasilla(v238);
         if (NumeroCasilla(v228) > Decimal(0)) {
             if (n238 + Decimal(1) != Decimal(filas))
-                c.Hallazgo(") Los valores de la casilla 228 y de la casilla 238 no coinciden con la cantidad de "
-                           "concesiones de mineria con convenio y sin convenio.");
+                c.Hallazgo(
+                    ") Los valores de la casilla 228 y de la casilla 238 no coinciden con la cantidad de "
+                    "concesiones de mineria con convenio y sin convenio.");
         } else if (Decimal(filas) != n238) {
-            c.Hallazgo(") El valor de la casilla 238 no coincide con la cantidad de concesiones de mineria con "
-                       "convenio.");
+            c.Hallazgo(
+                ") El valor de la casilla 238 no coincide con la cantidad de concesiones de mineria con "
+                "convenio.");
         }
         return;
     }
@@ -67,8 +71,9 @@ void S2Reorganizacion(Corrida& c) {
     const long long filas = c.Filas("FQVKREOEMP");
     const QString v = c.Casilla("278");
     if (c.fallo.isEmpty() && Decimal(filas) != NumeroCasilla(v))
-        c.Hallazgo(") El valor de la casilla 278 Cantidad de empresas participantes  no coincide con el detalle "
-                   "ingresado.");
+        c.Hallazgo(
+            ") El valor de la casilla 278 Cantidad de empresas participantes  no coincide con el detalle "
+            "ingresado.");
 }
 
 // The monthly rows of an assistant against their casilla: the total when the
@@ -89,7 +94,8 @@ void S6Retenciones(Corrida& c) {
                 ") Las Retenciones renta de tercera categoría de la casilla 130 no coinciden con el detalle");
 }
 void S14PagosCuenta(Corrida& c) {
-    ComparaActa(c, "128", "4", ") Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle");
+    ComparaActa(c, "128", "4",
+                ") Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle");
 }
 
 // The annex columns of the concessions against the totals of the two annexes.
@@ -99,26 +105,30 @@ void ComparaAnexos(Corrida& c, const char* tabla, const char* prefijo, int colum
     for (int i = 1; i <= columnas; ++i)
         suma += c.Suma(QString::fromLatin1(tabla), QString::fromLatin1(prefijo) + QString::number(i));
     const QString col = QString::fromLatin1(total);
-    const Decimal anexos = c.Suma(QStringLiteral("FQVJHIDROCAR"), col).Abs() + c.Suma(QStringLiteral("FQVRMINERIA"), col).Abs();
+    const Decimal anexos =
+        c.Suma(QStringLiteral("FQVJHIDROCAR"), col).Abs() + c.Suma(QStringLiteral("FQVRMINERIA"), col).Abs();
     if (c.fallo.isEmpty() && anexos != suma.Abs()) c.Hallazgo(texto);
 }
 
 void S10Adiciones(Corrida& c) {
-    ComparaAnexos(c, "FQVRADMINH", "MTO_ADICION_", 44, "MTO_ADICIONES",
-                  ") El valor de la suma de las adiciones no coincide en la sección de minerías o hidrocarburos.");
+    ComparaAnexos(
+        c, "FQVRADMINH", "MTO_ADICION_", 44, "MTO_ADICIONES",
+        ") El valor de la suma de las adiciones no coincide en la sección de minerías o hidrocarburos.");
 }
 void S11Deducciones(Corrida& c) {
-    ComparaAnexos(c, "FQVRDEMINH", "MTO_DEDUC_", 10, "MTO_DEDUCCIONE",
-                  ") El valor de la suma de las deducciones no coincide en la sección de minerías o hidrocarburos.");
+    ComparaAnexos(
+        c, "FQVRDEMINH", "MTO_DEDUC_", 10, "MTO_DEDUCCIONE",
+        ") El valor de la suma de las deducciones no coincide en la sección de minerías o hidrocarburos.");
 }
 
 void S12Hidrocarburos(Corrida& c) {
-    const Decimal n = NumeroCasilla(c.Casilla("275")) + NumeroCasilla(c.Casilla("276")) +
-                      NumeroCasilla(c.Casilla("277"));
+    const Decimal n =
+        NumeroCasilla(c.Casilla("275")) + NumeroCasilla(c.Casilla("276")) + NumeroCasilla(c.Casilla("277"));
     const long long filas = c.Filas("FQVJHIDROCAR");
     if (c.fallo.isEmpty() && n != Decimal(filas))
-        c.Hallazgo(") La suma de los valores de las casillas 275,276 y 277 no coincide con la cantidad de "
-                   "concesiones de hidrocarburos.");
+        c.Hallazgo(
+            ") La suma de los valores de las casillas 275,276 y 277 no coincide con la cantidad de "
+            "concesiones de hidrocarburos.");
 }
 
 // The checks in the order their lines are numbered.
@@ -167,11 +177,20 @@ void Ejecuta(const Paso& p, Corrida& c) {
                   d = QString::fromLatin1(p.columna);
     QString linea;
     switch (p.tipo) {
-        case Tipo::Exacta: linea = ComparaCasillaExacta(a, c.k, b, d, &c.contador, &c.fallo); break;
-        case Tipo::Redondeada: linea = ComparaCasilla(a, c.k, b, d, &c.contador, &c.fallo); break;
-        case Tipo::Creditos: linea = ComparaCasillaCreditos(a, c.k, b, d, &c.contador, &c.fallo); break;
-        case Tipo::Suma: linea = ComparaCasillaSuma(a, b, d, c.k, &c.contador, &c.fallo); break;
-        case Tipo::Propia: break;
+        case Tipo::Exacta:
+            linea = ComparaCasillaExacta(a, c.k, b, d, &c.contador, &c.fallo);
+            break;
+        case Tipo::Redondeada:
+            linea = ComparaCasilla(a, c.k, b, d, &c.contador, &c.fallo);
+            break;
+        case Tipo::Creditos:
+            linea = ComparaCasillaCreditos(a, c.k, b, d, &c.contador, &c.fallo);
+            break;
+        case Tipo::Suma:
+            linea = ComparaCasillaSuma(a, b, d, c.k, &c.contador, &c.fallo);
+            break;
+        case Tipo::Propia:
+            break;
     }
     if (!linea.isEmpty()) c.Escribe(linea);
 }
@@ -185,10 +204,11 @@ QString Describe(const Paso& p) {
 }  // namespace
 
 QStringList LineasCabecera(const QString& formulario, const QDateTime& ahora) {
-    return {Vb::FechaDMA(ahora.date()) + QString(70, u' ') + ahora.time().toString(QStringLiteral("HH:mm:ss")),
-            QString(), QString(),
-            QString(20, u' ') + QStringLiteral("Resumen de Inconsistencias en Información a Enviar - Formulario ") +
-                formulario};
+    return {
+        Vb::FechaDMA(ahora.date()) + QString(70, u' ') + ahora.time().toString(QStringLiteral("HH:mm:ss")),
+        QString(), QString(),
+        QString(20, u' ') +
+            QStringLiteral("Resumen de Inconsistencias en Información a Enviar - Formulario ") + formulario};
 }
 
 QStringList NombresPasos() {

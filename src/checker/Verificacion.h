@@ -9,10 +9,10 @@
 namespace Verificacion {
 
 struct Resultado {
-    bool limpio = true;         // no inconsistency line was written
-    QStringList fallos;         // checks that could not be run, and why
-    bool archivoEscrito = true; // the summary file was created and written
-    QStringList hallazgos;      // the numbered lines, in order
+    bool limpio = true;          // no inconsistency line was written
+    QStringList fallos;          // checks that could not be run, and why
+    bool archivoEscrito = true;  // the summary file was created and written
+    QStringList hallazgos;       // the numbered lines, in order
 };
 
 // Runs every check in order and writes the summary file. A check that

@@ -2,8 +2,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "Base.h"
 #include "Bancos.h"
+#include "Base.h"
 #include "Globales.h"
 #include "LineaRep.h"
 #include "Programa.h"
@@ -18,14 +18,15 @@ namespace {
 
 // The CAB condition as the trace shows it; the query itself binds the values.
 QString TextoConsultaCab(int tipo, const QString& numero, const QString& periodo, const QString& form) {
-    return QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=") + (tipo < 0 ? QString() : QStringLiteral(" ")) +
-           QString::number(tipo) + QStringLiteral(" AND Doc_id_d='") + numero + QStringLiteral("' ") +
+    return QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=") +
+           (tipo < 0 ? QString() : QStringLiteral(" ")) + QString::number(tipo) +
+           QStringLiteral(" AND Doc_id_d='") + numero + QStringLiteral("' ") +
            QStringLiteral(" AND PERIODO='") + periodo + QStringLiteral("' AND Formulario='") + form +
            QStringLiteral("'");
 }
 
-const QString kConsultaCab = QStringLiteral(
-    "SELECT * FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND Formulario=?");
+const QString kConsultaCab =
+    QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND Formulario=?");
 
 bool GrabaTrace(const QString& texto) {
     TextoWin::ArchivoTexto a;
@@ -36,16 +37,17 @@ bool GrabaTrace(const QString& texto) {
 
 QString NombreContribuyente(int tipo, const QString& numero, QStringList* fallos) {
     ErrorSQL e;
-    const QVariant v = dbBase.Valor(QStringLiteral("SELECT Nombre FROM CONT WHERE Tip_doc_d=? AND Doc_id_d=?"),
-                                    {tipo, numero}, &e);
+    const QVariant v = dbBase.Valor(
+        QStringLiteral("SELECT Nombre FROM CONT WHERE Tip_doc_d=? AND Doc_id_d=?"), {tipo, numero}, &e);
     if (e.Hay()) fallos->append(QStringLiteral("Razón social: ") + e.texto);
     return Vb::Texto(v).trimmed();
 }
 
 QString AbrevTipoDoc(int tipo, QStringList* fallos) {
     ErrorSQL e;
-    const QVariant v = dbBase.Valor(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento=?"),
-                                    {QString::number(tipo)}, &e);
+    const QVariant v =
+        dbBase.Valor(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento=?"),
+                     {QString::number(tipo)}, &e);
     if (e.Hay()) fallos->append(QStringLiteral("Tipo de documento: ") + e.texto);
     if (!v.isValid()) return QStringLiteral("RUC");
     return Vb::Mid(Vb::Texto(v), 32, 12).trimmed();
@@ -57,8 +59,9 @@ void LeeMontos(int tipo, const QString& numero, const QString& periodo, const QS
                QStringList* fallos) {
     ErrorSQL e;
     QSqlQuery q = dbBase.Consulta(
-        QStringLiteral("SELECT CASILLA, I_VALOR FROM DET WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? "
-                       "AND FORMULARIO=? AND (CASILLA='146' or CASILLA='180' or CASILLA='165' or CASILLA='181')"),
+        QStringLiteral(
+            "SELECT CASILLA, I_VALOR FROM DET WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? "
+            "AND FORMULARIO=? AND (CASILLA='146' or CASILLA='180' or CASILLA='165' or CASILLA='181')"),
         {tipo, numero, periodo, form}, &e);
     if (e.Hay()) {
         fallos->append(QStringLiteral("Casillas: ") + e.texto);
@@ -69,11 +72,20 @@ void LeeMontos(int tipo, const QString& numero, const QString& periodo, const QS
         if (!Vb::EsNumero(valor)) continue;
         const Decimal d = Vb::ANumero(valor).RedondeaPar(4);
         switch (static_cast<int>(Vb::Val(Vb::Texto(q.value(0))))) {
-            case 146: m->renta = d; break;
-            case 180: m->pagoRenta = d; break;
-            case 165: m->itf = d; break;
-            case 181: m->pagoItf = d; break;
-            default: break;
+            case 146:
+                m->renta = d;
+                break;
+            case 180:
+                m->pagoRenta = d;
+                break;
+            case 165:
+                m->itf = d;
+                break;
+            case 181:
+                m->pagoItf = d;
+                break;
+            default:
+                break;
         }
     }
 }
@@ -82,8 +94,8 @@ void LeeMontos(int tipo, const QString& numero, const QString& periodo, const QS
 // characters, stored as a number) and the untrimmed document number; the
 // name is checked to be the spool's eight digits and ".PRN" before it names
 // a file.
-QString RegistraSpool(const QString& codRep, const QString& tipDoc, const QString& docId, const QDateTime& ahora,
-                      QStringList* fallos) {
+QString RegistraSpool(const QString& codRep, const QString& tipDoc, const QString& docId,
+                      const QDateTime& ahora, QStringList* fallos) {
     ErrorSQL e;
     const QString nombre = ::RegistraSpool(codRep, static_cast<int>(Vb::Val(tipDoc)), docId, &e, ahora);
     static const QRegularExpression kNombre(QStringLiteral("^[0-9]{8}\\.PRN$"));
@@ -112,7 +124,8 @@ bool EscribeReporte(Corrida& c, DatosResumen* primero) {
     const QString ruta = sRutaReportes + c.r.archivoReporte;
     sDestino = QStringLiteral("ARCHIVO");
     const bool abierto = !c.r.archivoReporte.isEmpty() && iCanalReporte.Abre(ruta);
-    if (!c.r.archivoReporte.isEmpty() && !abierto) c.r.fallos.append(QStringLiteral("No se pudo crear ") + ruta);
+    if (!c.r.archivoReporte.isEmpty() && !abierto)
+        c.r.fallos.append(QStringLiteral("No se pudo crear ") + ruta);
     if (!GrabaTrace(c.traza)) c.r.fallos.append(QStringLiteral("No se pudo escribir Trace.txt"));
     ErrorSQL e;
     QSqlQuery cab = dbBase.Consulta(kConsultaCab, {c.tipo, c.numero, c.periodo, c.l.Formulario}, &e);
@@ -158,11 +171,17 @@ void EscribeTextoCorrido(Corrida& c, const DatosResumen* primero) {
 
 Resultado GeneraResumen(const LineaDeclaracion& l) {
     const QDateTime ahora = Programa::Ahora();
-    Corrida c{l, l.TipoNumero(), l.NumeroRecortado(), PeriodoConsulta(l.Periodo), Vb::FechaDMA(ahora.date()),
-              ahora.time().toString(QStringLiteral("HH:mm:ss")), QString(), Resultado()};
+    Corrida c{l,
+              l.TipoNumero(),
+              l.NumeroRecortado(),
+              PeriodoConsulta(l.Periodo),
+              Vb::FechaDMA(ahora.date()),
+              ahora.time().toString(QStringLiteral("HH:mm:ss")),
+              QString(),
+              Resultado()};
     c.traza = TextoConsultaCab(c.tipo, c.numero, c.periodo, l.Formulario);
-    c.r.archivoReporte =
-        RegistraSpool(QString::fromLatin1(kCodReporte), l.TipoDocumento, l.NumeroDocumento, ahora, &c.r.fallos);
+    c.r.archivoReporte = RegistraSpool(QString::fromLatin1(kCodReporte), l.TipoDocumento, l.NumeroDocumento,
+                                       ahora, &c.r.fallos);
     DatosResumen primero;
     const bool hayFila = EscribeReporte(c, &primero);
     c.r.base = l.Formulario + l.Periodo + l.Indicador + l.NumeroOrden;

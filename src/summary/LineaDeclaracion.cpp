@@ -23,8 +23,7 @@ struct Regla {
 // Each field with the form it must have; the number may be filled with
 // blanks after its characters, nothing else may hold a blank.
 const Regla kReglas[] = {
-    {1, 2, &LineaDeclaracion::TipoDocumento, "^[0-9]{2}$",
-     "El tipo de documento debe tener dos dígitos."},
+    {1, 2, &LineaDeclaracion::TipoDocumento, "^[0-9]{2}$", "El tipo de documento debe tener dos dígitos."},
     {3, 15, &LineaDeclaracion::NumeroDocumento, "^[A-Za-z0-9]+ *$",
      "El número de documento debe tener sólo letras y dígitos, alineados a la izquierda."},
     {18, 4, &LineaDeclaracion::Formulario, "^[A-Za-z0-9]{4}$",

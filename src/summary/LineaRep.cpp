@@ -98,9 +98,12 @@ bool AplicaEtiqueta(const QString& linea) {
             bool valor;
         };
         const Bandera kBanderas[] = {
-            {"<!bold!>", &vFuente.negrita, true},       {"<!/bold!>", &vFuente.negrita, false},
-            {"<!underline!>", &vFuente.subrayado, true}, {"<!/underline!>", &vFuente.subrayado, false},
-            {"<!italic!>", &vFuente.cursiva, true},     {"<!/italic!>", &vFuente.cursiva, false},
+            {"<!bold!>", &vFuente.negrita, true},
+            {"<!/bold!>", &vFuente.negrita, false},
+            {"<!underline!>", &vFuente.subrayado, true},
+            {"<!/underline!>", &vFuente.subrayado, false},
+            {"<!italic!>", &vFuente.cursiva, true},
+            {"<!/italic!>", &vFuente.cursiva, false},
             {"<!np!>", &bNuevaPagina, true},
         };
         for (const Bandera& b : kBanderas)

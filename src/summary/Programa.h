@@ -18,10 +18,10 @@ namespace Programa {
 // Exit statuses of both programs.
 enum Salida : int {
     kNormal = 0,
-    kErrorInicio = 1,      // configuration or database could not be opened
-    kLineaInvalida = 2,    // malformed command line: nothing read or written
-    kYaEnEjecucion = 3,    // another run of the same program is going
-    kErrorEjecucion = 4,   // a step of the run failed (reported)
+    kErrorInicio = 1,     // configuration or database could not be opened
+    kLineaInvalida = 2,   // malformed command line: nothing read or written
+    kYaEnEjecucion = 3,   // another run of the same program is going
+    kErrorEjecucion = 4,  // a step of the run failed (reported)
 };
 
 // Holds the per-program lock for the life of the run; null when another

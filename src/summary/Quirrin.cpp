@@ -47,9 +47,9 @@ int EjecutaQuirrin(const QStringList& argumentos) {
     const Renderizado h = ProcesaReporte(r.base + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"));
     if (h != Renderizado::SinEntrada && !CopiaATmp(r.base, &error)) fallos.append(error);
     if (!fallos.isEmpty()) {
-        Mensajes::Muestra(QStringLiteral("No se pudo completar el resumen de la declaración:\n") +
-                              fallos.join(u'\n'),
-                          Msg::Critico, QStringLiteral("Resumen de declaración generada"));
+        Mensajes::Muestra(
+            QStringLiteral("No se pudo completar el resumen de la declaración:\n") + fallos.join(u'\n'),
+            Msg::Critico, QStringLiteral("Resumen de declaración generada"));
         return Programa::kErrorEjecucion;
     }
     return h == Renderizado::Hecho ? Programa::kNormal : Programa::kErrorEjecucion;

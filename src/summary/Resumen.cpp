@@ -69,12 +69,13 @@ std::vector<LineaResumen> LineasCuerpo(const DatosResumen& d, bool reporte) {
     std::vector<LineaResumen> r = {
         {1500, Etiqueta("DOCUMENTO", ancho) + d.abrevTipo + QStringLiteral("  ") + d.numero},
         {1750, Etiqueta("RAZON SOCIAL", ancho) + d.nombre},
-        {2000, Etiqueta("FORMULARIO", ancho) + d.formulario + QStringLiteral("-ZOV RENTA TERCERA CATEGORIA ") +
-                   d.periodo.left(4)},
+        {2000, Etiqueta("FORMULARIO", ancho) + d.formulario +
+                   QStringLiteral("-ZOV RENTA TERCERA CATEGORIA ") + d.periodo.left(4)},
         {2250, Etiqueta("PERIODO", ancho) + PeriodoImpreso(d.periodo)},
     };
     for (const LineaResumen& p : LineasPago(d, ancho)) r.push_back(p);
-    r.push_back({3250, Etiqueta("RECTIFICATORIA", ancho) + (rectifica ? QStringLiteral("SI") : QStringLiteral("NO"))});
+    r.push_back({3250, Etiqueta("RECTIFICATORIA", ancho) +
+                           (rectifica ? QStringLiteral("SI") : QStringLiteral("NO"))});
     if (!reporte) r.push_back({0, QString()});
     r.push_back({3750, reporte ? QStringLiteral("TRIBUTO          IMP.RESULT.     MONTO PAGO")
                                : QStringLiteral("TRIBUTO    IMP.RESULT.     MONTO PAGO")});
@@ -85,7 +86,8 @@ std::vector<LineaResumen> LineasCuerpo(const DatosResumen& d, bool reporte) {
     r.push_back({4500, QStringLiteral("TOTAL ") + RellenaDerecha(SumaMontos(m.renta, m.itf), colRes) +
                            RellenaDerecha(SumaMontos(m.pagoRenta, m.pagoItf), colPago)});
     if (!reporte) r.push_back({0, QString()});
-    r.push_back({5000, QStringLiteral("NC ") + d.numeroOrden + QStringLiteral("  Fec.Generación: ") + d.fechaHoy});
+    r.push_back(
+        {5000, QStringLiteral("NC ") + d.numeroOrden + QStringLiteral("  Fec.Generación: ") + d.fechaHoy});
     return r;
 }
 

@@ -16,7 +16,9 @@ protected:
         base_ = Carpeta() + "TMP/06" + kRucPrueba + "0QVZ2019001";
     }
     CorridaPrograma Corre() { return CorrePrograma("dastrel", {LineaDe(kRucPrueba)}, runtime_); }
-    void Deja(const QString& ruta, const QStringList& lineas) { ASSERT_TRUE(TextoWin::EscribeArchivo(ruta, lineas)); }
+    void Deja(const QString& ruta, const QStringList& lineas) {
+        ASSERT_TRUE(TextoWin::EscribeArchivo(ruta, lineas));
+    }
 
     QString runtime_, base_;
 };

@@ -9,9 +9,12 @@ QVariant ValorDistinto(const Columna& c) {
     ++g_contador;
     switch (c.tipo) {
         case TipoJet::Text:
-        case TipoJet::Memo: return QString::number(g_contador).right(c.tam > 0 ? c.tam : 10);
-        case TipoJet::Date: return QStringLiteral("2019-01-01");
-        default: return g_contador % 100 + 1;
+        case TipoJet::Memo:
+            return QString::number(g_contador).right(c.tam > 0 ? c.tam : 10);
+        case TipoJet::Date:
+            return QStringLiteral("2019-01-01");
+        default:
+            return g_contador % 100 + 1;
     }
 }
 }  // namespace
@@ -36,14 +39,18 @@ ErrorSQL InsertaFila(const QString& tabla, const Valores& valores) {
             marcas << QStringLiteral("?");
             vals << ValorDistinto(c);
         }
-    return dbBase.Ejecuta(QStringLiteral("INSERT INTO ") + t->nombre + QStringLiteral(" (") + cols.join(u',') +
-                              QStringLiteral(") VALUES (") + marcas.join(u',') + u')',
+    return dbBase.Ejecuta(QStringLiteral("INSERT INTO ") + t->nombre + QStringLiteral(" (") +
+                              cols.join(u',') + QStringLiteral(") VALUES (") + marcas.join(u',') + u')',
                           vals);
 }
 
 ErrorSQL InsertaCasilla(const QString& casilla, const QString& valor) {
-    return InsertaFila(QStringLiteral("DET"), {{"semana", 0}, {"casilla", casilla}, {"i_valor", valor},
-                                               {"idcasilla", "01"}, {"estado", 0}, {"cnumero", "000000"}});
+    return InsertaFila(QStringLiteral("DET"), {{"semana", 0},
+                                               {"casilla", casilla},
+                                               {"i_valor", valor},
+                                               {"idcasilla", "01"},
+                                               {"estado", 0},
+                                               {"cnumero", "000000"}});
 }
 
 ErrorSQL InsertaActa(const QString& mes, const QString& tipo, const Valores& montos) {

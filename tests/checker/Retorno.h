@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "Base.h"
 #include "../summary/ImprimeQString.h"
+#include "Base.h"
 
 inline const QString kRucPrueba = QStringLiteral("20100100101");
 

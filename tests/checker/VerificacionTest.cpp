@@ -47,8 +47,9 @@ TEST_P(Checks, EscribeLosHallazgosEnOrden) {
     EXPECT_EQ(r.limpio, c.hallazgos.isEmpty());
     QStringList lineas;
     ASSERT_TRUE(TextoWin::LeeLineas(ruta, &lineas));
-    EXPECT_EQ(lineas, Verificacion::LineasCabecera("0QVZ", kAhora).replaceInStrings(QRegularExpression("^$"), " ") +
-                          c.hallazgos);
+    EXPECT_EQ(lineas,
+              Verificacion::LineasCabecera("0QVZ", kAhora).replaceInStrings(QRegularExpression("^$"), " ") +
+                  c.hallazgos);
 }
 
 const Valores kFila = {};
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"MineriaFaltaUnaFila",
              {{"228", "2"}, {"238", "3"}},
              {{"FQVRMINERIA", kFila}, {"FQVRMINERIA", kFila}, {"FQVRMINERIA", kFila}},
-             {"001) Los valores de la casilla 228 y de la casilla 238 no coinciden con la cantidad de concesiones de "
+             {"001) Los valores de la casilla 228 y de la casilla 238 no coinciden con la cantidad de "
+              "concesiones de "
               "mineria con convenio y sin convenio."}},
         Caso{"MineriaSoloConConvenio",
              {{"228", "0"}, {"238", "3"}},
@@ -71,16 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {"001) No ha ingresado la cantidad de concesiones de mineria con convenio en la casilla 238",
               "002) No ha ingresado la cantidad de concesiones de mineria sin convenio en la casilla 228"}},
-        Caso{"ReorganizacionSinCasilla",
-             {},
-             {{"FQVKREOEMP", kFila}},
-             {"001) El valor de la casilla 278 Cantidad de empresas participantes  no coincide con el detalle "
-              "ingresado."}},
+        Caso{
+            "ReorganizacionSinCasilla",
+            {},
+            {{"FQVKREOEMP", kFila}},
+            {"001) El valor de la casilla 278 Cantidad de empresas participantes  no coincide con el detalle "
+             "ingresado."}},
         Caso{"ExactaConCerosDelante",
              {{"123", "00123"}},
              {{"FQVURTAFTEEXT", {{"casilla", 123}, {"MTO_IMPUESTO", "123"}}}},
              {}},
-        Caso{"VaciaConSumaNegativa", {}, {{"FQVWCREDITOS", {{"casilla", "136"}, {"MTO_CREDITO", "-50"}}}}, {}},
+        Caso{
+            "VaciaConSumaNegativa", {}, {{"FQVWCREDITOS", {{"casilla", "136"}, {"MTO_CREDITO", "-50"}}}}, {}},
         Caso{"VaciaConSumaPositiva",
              {},
              {{"FQVWCREDITOS", {{"casilla", "136"}, {"MTO_CREDITO", "50"}}}},
@@ -108,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"RetencionesSinCasilla",
              {},
              {{"ACTA", {{"per_pag", "201901"}, {"tipo_asist", "8"}, {"saluti", "5"}, {"cNumero", "000000"}}}},
-             {"001) Las Retenciones renta de tercera categoría de la casilla 130 no coinciden con el detalle"}},
+             {"001) Las Retenciones renta de tercera categoría de la casilla 130 no coinciden con el "
+              "detalle"}},
         Caso{"RetencionesConTextoTrasElNumero",
              {{"130", "100abc"}},
              {{"ACTA", {{"per_pag", "201901"}, {"tipo_asist", "8"}, {"saluti", "60"}, {"compen", "7"}}},
@@ -128,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
              {{"FQVRADMINH", {{"MTO_ADICION_1", "100"}, {"MTO_ADICION_44", "-50"}}},
               {"FQVJHIDROCAR", {{"MTO_ADICIONES", "100"}}},
               {"FQVRMINERIA", {{"MTO_ADICIONES", "-50"}}}},
-             {"001) El valor de la suma de las adiciones no coincide en la sección de minerías o hidrocarburos."}},
+             {"001) El valor de la suma de las adiciones no coincide en la sección de minerías o "
+              "hidrocarburos."}},
         Caso{"NumeracionSeguida",
              {{"123", "5"}, {"136", "7"}, {"361", "9"}},
              {},
@@ -164,7 +170,8 @@ TEST(CabeceraResumenErrores, CuatroLineas) {
     EXPECT_EQ(l[0], "05/03/2020" + QString(70, ' ') + "17:04:09");
     EXPECT_EQ(l[1], "");
     EXPECT_EQ(l[2], "");
-    EXPECT_EQ(l[3], QString(20, ' ') + "Resumen de Inconsistencias en Información a Enviar - Formulario 0QVZ");
+    EXPECT_EQ(l[3],
+              QString(20, ' ') + "Resumen de Inconsistencias en Información a Enviar - Formulario 0QVZ");
 }
 
 TEST(PasosDeVerificacion, OrdenDeLaTabla) {

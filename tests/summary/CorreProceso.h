@@ -2,13 +2,13 @@
 // Runs one of the programs as the host does, in the test's own configuration
 // (XDG_CONFIG_HOME of the test process), with its own runtime folder for the
 // single-instance lock and a fixed clock.
+#include <gtest/gtest.h>
+
 #include <QDir>
-#include <QLockFile>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QStringList>
-
-#include <gtest/gtest.h>
 
 #include "ImprimeQString.h"
 #include "TextoWin.h"
@@ -25,7 +25,8 @@ inline QString CarpetaRuntime(const QString& base) {
     return r;
 }
 
-inline CorridaPrograma CorrePrograma(const QString& programa, const QStringList& argumentos, const QString& runtime,
+inline CorridaPrograma CorrePrograma(const QString& programa, const QStringList& argumentos,
+                                     const QString& runtime,
                                      const QString& ahora = QStringLiteral("2020-03-05T17:04:09")) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -62,5 +63,6 @@ inline QByteArray BytesDe(const QStringList& lineas) {
 // The command line of a return, as the host builds it.
 inline QString LineaDe(const QString& ruc, const QString& periodo = QStringLiteral("201900"),
                        const QString& orden = QStringLiteral("00000042")) {
-    return QStringLiteral("06") + ruc.leftJustified(15) + QStringLiteral("0QVZ") + periodo + QStringLiteral("1") + orden;
+    return QStringLiteral("06") + ruc.leftJustified(15) + QStringLiteral("0QVZ") + periodo +
+           QStringLiteral("1") + orden;
 }

@@ -41,7 +41,6 @@ struct CasoMalo {
 };
 void PrintTo(const CasoMalo& c, std::ostream* os) { *os << c.nombre; }
 
-
 class LineaMala : public ::testing::TestWithParam<CasoMalo> {};
 
 TEST_P(LineaMala, SeRechazaConSuMotivo) {
@@ -60,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMalo{"Vacia", "", "36 caracteres y tiene 0"},
         CasoMalo{"Corta", kBuena.left(35), "36 caracteres y tiene 35"},
         CasoMalo{"Larga", kBuena + "9", "36 caracteres y tiene 37"},
-        CasoMalo{"TipoConLetra", Linea("0A", "20100100101", "0QVZ", "201900", "1", "00000042"), "tipo de documento"},
-        CasoMalo{"TipoConBlanco", Linea(" 6", "20100100101", "0QVZ", "201900", "1", "00000042"), "tipo de documento"},
+        CasoMalo{"TipoConLetra", Linea("0A", "20100100101", "0QVZ", "201900", "1", "00000042"),
+                 "tipo de documento"},
+        CasoMalo{"TipoConBlanco", Linea(" 6", "20100100101", "0QVZ", "201900", "1", "00000042"),
+                 "tipo de documento"},
         CasoMalo{"NumeroEnBlanco", Linea("06", "", "0QVZ", "201900", "1", "00000042"), "número de documento"},
         CasoMalo{"NumeroConBlancoDelante", Linea("06", " 20100100101", "0QVZ", "201900", "1", "00000042"),
                  "número de documento"},
@@ -69,9 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "número de documento"},
         CasoMalo{"FormularioConBarra", Linea("06", "20100100101", "0Q/Z", "201900", "1", "00000042"),
                  "código de formulario"},
-        CasoMalo{"PeriodoConLetras", Linea("06", "20100100101", "0QVZ", "2019AB", "1", "00000042"), "período"},
-        CasoMalo{"IndicadorPunto", Linea("06", "20100100101", "0QVZ", "201900", ".", "00000042"), "indicador"},
-        CasoMalo{"OrdenConBarra", Linea("06", "20100100101", "0QVZ", "201900", "1", "0000\\..1"), "número de orden"},
+        CasoMalo{"PeriodoConLetras", Linea("06", "20100100101", "0QVZ", "2019AB", "1", "00000042"),
+                 "período"},
+        CasoMalo{"IndicadorPunto", Linea("06", "20100100101", "0QVZ", "201900", ".", "00000042"),
+                 "indicador"},
+        CasoMalo{"OrdenConBarra", Linea("06", "20100100101", "0QVZ", "201900", "1", "0000\\..1"),
+                 "número de orden"},
         CasoMalo{"OrdenConBlancos", Linea("06", "20100100101", "0QVZ", "201900", "1", "     042"),
                  "número de orden"}),
     [](const auto& info) { return std::string(info.param.nombre); });

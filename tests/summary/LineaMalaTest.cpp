@@ -30,7 +30,6 @@ struct Caso {
 };
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.programa << " " << c.nombre; }
 
-
 class LineaMalaPrograma : public PruebaConBase, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(LineaMalaPrograma, AvisaSaleConErrorYNoEscribeNada) {
@@ -63,7 +62,9 @@ std::vector<Caso> Casos() {
         {"Larga", {kBuena + "0"}, "tiene 37"},
         {"TipoMalo", {"X6" + kBuena.mid(2)}, "tipo de documento"},
         {"PeriodoMalo", {kBuena.left(21) + "2019-1" + kBuena.mid(27)}, "período"},
-        {"CaracteresDeRuta", {"06" + QString("../../../tmp/x").leftJustified(15) + kBuena.mid(17)}, "número de documento"},
+        {"CaracteresDeRuta",
+         {"06" + QString("../../../tmp/x").leftJustified(15) + kBuena.mid(17)},
+         "número de documento"},
         {"OrdenDeRuta", {kBuena.left(28) + "..\\..\\.."}, "número de orden"},
     };
     std::vector<Caso> r;
@@ -92,7 +93,8 @@ TEST_P(ArranqueFallido, SinConfiguracionNiBase) {
         std::function<void()> prepara;
         const char* mensaje;
     } casos[] = {
-        {"sin KV000.INI", [] { QFile::remove(Perfil::RutaIni()); }, "No se encontró el archivo de configuración"},
+        {"sin KV000.INI", [] { QFile::remove(Perfil::RutaIni()); },
+         "No se encontró el archivo de configuración"},
         {"base que no existe", [] { Perfil::EscribeValor("DBName", "NOESTA.db"); }, "Error de Conección"},
         {"SysPath que no existe", [this] { Perfil::EscribeValor("SysPath", Carpeta() + "no/"); },
          "La carpeta del sistema no existe"},
@@ -106,7 +108,8 @@ TEST_P(ArranqueFallido, SinConfiguracionNiBase) {
         c.prepara();
         const CorridaPrograma r = CorrePrograma(GetParam(), {LineaDe("20100100101")}, runtime);
         EXPECT_EQ(r.codigo, 1) << c.nombre;
-        EXPECT_TRUE(r.errores.contains(QString::fromUtf8(c.mensaje))) << c.nombre << ": " << r.errores.toStdString();
+        EXPECT_TRUE(r.errores.contains(QString::fromUtf8(c.mensaje)))
+            << c.nombre << ": " << r.errores.toStdString();
         EXPECT_EQ(Foto(Carpeta()), antes) << c.nombre;
     }
 }

@@ -14,7 +14,10 @@ QSqlRecord Cab(const QVariant& efectivo, const QVariant& cheque, const QVariant&
     const struct {
         const char* n;
         QVariant v;
-    } campos[] = {{"Efectivo", efectivo}, {"Cheque", cheque}, {"BCOLIBRAD", " 011 "}, {"nrocheque", " 778 "},
+    } campos[] = {{"Efectivo", efectivo},
+                  {"Cheque", cheque},
+                  {"BCOLIBRAD", " 011 "},
+                  {"nrocheque", " 778 "},
                   {"Rectifica", rectifica}};
     for (const auto& c : campos) {
         QSqlField f(c.n, QMetaType(QMetaType::QString));
@@ -93,7 +96,10 @@ TEST(LineasResumen, LineasDePagoSegunEfectivoYCheque) {
         QStringList pagos;
     } casos[] = {
         {"solo efectivo", "100", "", {"FORMA DE PAGO  : EFECTIVO"}},
-        {"solo cheque", "  ", "50", {"FORMA DE PAGO  : CHEQUE", "BANCO          : 011 - BBVA", "NUMERO CHEQUE  : 778"}},
+        {"solo cheque",
+         "  ",
+         "50",
+         {"FORMA DE PAGO  : CHEQUE", "BANCO          : 011 - BBVA", "NUMERO CHEQUE  : 778"}},
         {"ambos vacios", "", " ", {"FORMA DE PAGO  : EFECTIVO"}},
         {"efectivo nulo", QVariant(), "", {}},
         {"cheque nulo con efectivo", "1", QVariant(), {"FORMA DE PAGO  : EFECTIVO"}},
@@ -126,7 +132,8 @@ TEST(LineasResumen, Periodos) {
         const char* periodo;
         const char* consulta;
         const char* impreso;
-    } casos[] = {{"201900", "2019", "2019"}, {"201912", "201912", "12/2019"}, {"202001", "202001", "01/2020"}};
+    } casos[] = {
+        {"201900", "2019", "2019"}, {"201912", "201912", "12/2019"}, {"202001", "202001", "01/2020"}};
     for (const auto& c : casos) {
         EXPECT_EQ(PeriodoConsulta(c.periodo), c.consulta);
         EXPECT_EQ(PeriodoImpreso(c.periodo), c.impreso);

@@ -29,19 +29,25 @@ protected:
     // A generated return paid in cash, its taxpayer and the names it prints.
     void InsertaDeclaracion() {
         Inserta("DELETE FROM SPOOL", {});
-        Inserta("INSERT OR REPLACE INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE) VALUES (6, ?, 'Compañía Andina SAC')",
-                {kRuc});
+        Inserta(
+            "INSERT OR REPLACE INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE) VALUES (6, ?, 'Compañía Andina SAC')",
+            {kRuc});
         Inserta("INSERT OR REPLACE INTO PARAM (Numero, Argumento, Funcion) VALUES ('044', '6', ?)",
                 {QString("REGISTRO UNICO DE CONTRIBUYENTE").leftJustified(31) + "R.U.C."});
-        Inserta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, bcolibrad, nrocheque, cheque, "
-                "Efectivo, estado, rectifica, cNumero) VALUES (6, ?, '2019', '0QVZ', '2020-03-01', '', '', '', "
-                "'1510', 0, '0', '000000')",
-                {kRuc});
-        const char* casillas[][2] = {{"146", "1500"}, {"180", "1500"}, {"165", "10"}, {"181", "10"}, {"100", "7"}};
+        Inserta(
+            "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, bcolibrad, nrocheque, "
+            "cheque, "
+            "Efectivo, estado, rectifica, cNumero) VALUES (6, ?, '2019', '0QVZ', '2020-03-01', '', '', '', "
+            "'1510', 0, '0', '000000')",
+            {kRuc});
+        const char* casillas[][2] = {
+            {"146", "1500"}, {"180", "1500"}, {"165", "10"}, {"181", "10"}, {"100", "7"}};
         for (const auto& c : casillas)
-            Inserta("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, i_valor, idcasilla, "
-                    "estado, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, ?, ?, '01', 0, '000000')",
-                    {kRuc, c[0], c[1]});
+            Inserta(
+                "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, i_valor, "
+                "idcasilla, "
+                "estado, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, ?, ?, '01', 0, '000000')",
+                {kRuc, c[0], c[1]});
     }
 
     QStringList Archivos(const QString& sub) const {
@@ -58,7 +64,8 @@ TEST_F(Quirrin, EscribeReporteTextoCorridoCopiaYTraza) {
     ASSERT_EQ(c.codigo, 0) << c.errores.toStdString();
     EXPECT_TRUE(c.errores.isEmpty()) << c.errores.toStdString();
 
-    QSqlQuery q = dbBase.Consulta("SELECT CodRep, Secuencia, Archivo, usuario, TIP_DOC_D, Doc_id_d FROM SPOOL");
+    QSqlQuery q =
+        dbBase.Consulta("SELECT CodRep, Secuencia, Archivo, usuario, TIP_DOC_D, Doc_id_d FROM SPOOL");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "RPJ106");
     EXPECT_EQ(q.value(1).toString(), "000001");
@@ -111,8 +118,9 @@ TEST_F(Quirrin, EscribeReporteTextoCorridoCopiaYTraza) {
     EXPECT_EQ(LeeBytes(Carpeta() + "RPT/" + base + ".txt"), BytesDe(corrido));
     EXPECT_EQ(LeeBytes(Carpeta() + "TMP/" + base + ".TXT"), BytesDe(corrido));
 
-    const QString traza = "SELECT * FROM CAB WHERE Tip_doc_d= 6 AND Doc_id_d='20100100101'  AND PERIODO='2019' "
-                          "AND Formulario='0QVZ'";
+    const QString traza =
+        "SELECT * FROM CAB WHERE Tip_doc_d= 6 AND Doc_id_d='20100100101'  AND PERIODO='2019' "
+        "AND Formulario='0QVZ'";
     EXPECT_EQ(LeeBytes(Carpeta() + "Trace.txt"), BytesDe({traza, traza}));
     EXPECT_EQ(Perfil::LeeValor("SystemDB"), "");  // this program writes nothing into KV000.INI
 }
@@ -146,9 +154,10 @@ TEST_F(Quirrin, RegistroFallidoSeAvisaYElRestoSeEscribe) {
 
 TEST_F(Quirrin, SinCabeceraDejaArchivosVaciosYLaSecuenciaSigue) {
     Inserta("DELETE FROM SPOOL", {});
-    Inserta("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, usuario, TIP_DOC_D, Doc_id_d) "
-            "VALUES ('RPJ105', '000007', '00000120.PRN', '2020-01-01', 'X', 6, ?)",
-            {kRuc});
+    Inserta(
+        "INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, usuario, TIP_DOC_D, Doc_id_d) "
+        "VALUES ('RPJ105', '000007', '00000120.PRN', '2020-01-01', 'X', 6, ?)",
+        {kRuc});
     const CorridaPrograma c = CorrePrograma("quirrin", {LineaDe(kRuc, "201907")}, runtime_);
     ASSERT_EQ(c.codigo, 0) << c.errores.toStdString();
     EXPECT_EQ(dbBase.Valor("SELECT Secuencia || Archivo FROM SPOOL WHERE CodRep='RPJ106'").toString(),

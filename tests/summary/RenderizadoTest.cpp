@@ -33,7 +33,6 @@ struct Caso {
 };
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 
-
 class RenderizaTabla : public Renderizador, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(RenderizaTabla, EscribeElTextoPlano) {
@@ -86,7 +85,8 @@ TEST_F(Renderizador, SinArchivoDeEntradaAvisaYDejaLaSalidaVacia) {
 TEST_F(Renderizador, EtiquetaMalFormadaCortaConErrorTecnico) {
     struct {
         const char* entrada;
-    } casos[] = {{"uno\r\n<!font!>Arial\r\ndos\r\n"}, {"uno\r\n<!fontsize!>9\r\ndos\r\n"}, {"uno\r\n<!np\r\ndos\r\n"}};
+    } casos[] = {
+        {"uno\r\n<!font!>Arial\r\ndos\r\n"}, {"uno\r\n<!fontsize!>9\r\ndos\r\n"}, {"uno\r\n<!np\r\ndos\r\n"}};
     for (const auto& c : casos) {
         mensajes_->Limpia();
         Escribe("M.PRN", c.entrada);
