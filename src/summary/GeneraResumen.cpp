@@ -12,6 +12,8 @@
 #include "TextoWin.h"
 #include "Vb.h"
 
+using namespace LineaRep;
+
 namespace Resumen {
 
 namespace {

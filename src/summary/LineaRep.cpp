@@ -5,6 +5,8 @@
 #include "TextoWin.h"
 #include "Vb.h"
 
+namespace LineaRep {
+
 QString sDestino;
 bool bNuevaPagina = false;
 EstadoFuente vFuente;
@@ -182,3 +184,5 @@ Renderizado ProcesaReporte(const QString& nombre, const QString& modo) {
     }
     return Renderizado::Hecho;
 }
+
+}  // namespace LineaRep

@@ -3,7 +3,10 @@
 #include <QString>
 
 // Report-line output of Quirrin and Dastrel: every report and summary line
-// goes through EscribeLineaRep into the one open output file.
+// goes through EscribeLineaRep into the one open output file. Its own
+// namespace keeps these module names apart from the interactive module's
+// report writer, which is linked beside it in the test programs.
+namespace LineaRep {
 
 // Where lines go ("ARCHIVO": the open output file).
 extern QString sDestino;
@@ -56,3 +59,5 @@ Renderizado ProcesaReporte(const QString& nombre, const QString& modo = QStringL
 // Name of the plain-text file the renderer writes for an input name; empty
 // when the name has no ".".
 QString NombreTextoPlano(const QString& nombre);
+
+}  // namespace LineaRep

@@ -10,6 +10,8 @@
 #include "Programa.h"
 #include "Resumen.h"
 
+using namespace LineaRep;
+
 namespace {
 
 // The plain-text file goes to TMP under the name the host looks for; the

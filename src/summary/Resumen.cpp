@@ -3,6 +3,8 @@
 #include "LineaRep.h"
 #include "Vb.h"
 
+using namespace LineaRep;
+
 namespace Resumen {
 
 QString PeriodoConsulta(const QString& periodo) {

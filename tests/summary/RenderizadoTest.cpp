@@ -7,6 +7,8 @@
 #include "LineaRep.h"
 #include "Programa.h"
 
+using namespace LineaRep;
+
 namespace {
 
 class Renderizador : public PruebaSinBase {
