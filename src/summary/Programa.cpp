@@ -63,14 +63,6 @@ void FijaAhoraDesdeEntorno() {
     if (m.isValid()) FijaAhora(m);
 }
 
-bool RutaEnCarpeta(const QString& carpeta, const QString& nombre, QString* ruta) {
-    if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') || nombre == QLatin1String(".") ||
-        nombre == QLatin1String(".."))
-        return false;
-    *ruta = ConSeparador(carpeta) + nombre;
-    return true;
-}
-
 }  // namespace Programa
 
 #include <QApplication>

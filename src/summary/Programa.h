@@ -48,9 +48,6 @@ void FijaAhora(const QDateTime& momento);
 // when it holds a valid moment; tests use it to compare dated lines.
 void FijaAhoraDesdeEntorno();
 
-// A folder and a file name joined; false when the name would leave the folder.
-bool RutaEnCarpeta(const QString& carpeta, const QString& nombre, QString* ruta);
-
 }  // namespace Programa
 
 class QCoreApplication;
