@@ -1,5 +1,6 @@
 #include "Programa.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -63,11 +64,6 @@ void FijaAhoraDesdeEntorno() {
     if (m.isValid()) FijaAhora(m);
 }
 
-}  // namespace Programa
-
-#include <QApplication>
-
-namespace Programa {
 std::unique_ptr<QCoreApplication> CreaAplicacion(int& argc, char** argv, const QString& nombre) {
     const bool pantalla = !qEnvironmentVariableIsEmpty("DISPLAY") ||
                           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -82,4 +78,5 @@ std::unique_ptr<QCoreApplication> CreaAplicacion(int& argc, char** argv, const Q
     FijaAhoraDesdeEntorno();
     return app;
 }
+
 }  // namespace Programa

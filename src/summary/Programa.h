@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -48,10 +49,6 @@ void FijaAhora(const QDateTime& momento);
 // when it holds a valid moment; tests use it to compare dated lines.
 void FijaAhoraDesdeEntorno();
 
-}  // namespace Programa
-
-class QCoreApplication;
-namespace Programa {
 // The application object: with widgets when there is a display (or a Qt
 // platform is named), so that messages show as boxes; else a core one, and
 // messages go to standard error.
