@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+// The declaration report: the driver, its values and the sections.
+void CargaValores();
+void ImprimeSecciones();
+void FormatoMonto(int iTamano, int iHoja, int y, int t, const QString& etiqueta, int casilla);
+bool LeeBancoCheque();
+
+// Sections, in the order the driver writes them.
+void ImprimeActivo();
+void ImprimePasivo(int y, int t);
+void ImprimePatrimonio();
+
+// The annexes of a report printed "Con Anexos": the one place that calls them.
+void ImprimeAnexos();
+
+namespace Reporte {
+// An amount of a casilla as every amount column shows it: grouped, negative
+// in parentheses, right-aligned to 16 characters (17 when negative).
+QString Monto(const QString& valor);
+QString AlineaDerecha(const QString& texto, int ancho);
+QString AlineaIzquierda(const QString& texto, int ancho);
+}  // namespace Reporte
