@@ -1,7 +1,6 @@
 #include "Marcado.h"
 
 #include <QPalette>
-#include <QStringList>
 #include <QStringView>
 
 namespace {
@@ -24,28 +23,36 @@ QString Palabra(const QString& linea, int* fin) {
     return clave.trimmed();
 }
 
-// The leading decimal number of a field; false when the field holds none or
-// it does not fit a 16-bit integer.
-bool Numero(const QString& campo, int* valor) {
-    QString s = campo;
-    s.remove(QLatin1Char(' '));
-    int i = 0;
-    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) ++i;
-    const int inicio = i;
-    while (i < s.size() && s[i].isDigit()) ++i;
-    if (i == inicio || i - inicio > 6) return false;
-    const long v = s.left(i).toLong();
+// The leading decimal number of a field (blanks inside skipped); false when
+// the field holds none or it does not fit a 16-bit integer.
+bool Numero(QStringView campo, int* valor) {
+    long v = 0;
+    int digitos = 0;
+    bool negativo = false, signo = false;
+    for (QChar c : campo) {
+        if (c == u' ') continue;
+        if (!signo && digitos == 0 && (c == u'-' || c == u'+')) {
+            negativo = c == u'-';
+            signo = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9') break;
+        v = v * 10 + (c.unicode() - u'0');
+        if (++digitos > 6) return false;
+    }
+    if (digitos == 0) return false;
+    if (negativo) v = -v;
     if (v < -32768 || v > 32767) return false;
     *valor = static_cast<int>(v);
     return true;
 }
 
-bool Bandera(const QString& campo, bool* valor) {
-    if (campo.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+bool Bandera(QStringView campo, bool* valor) {
+    if (campo.compare(u"True", Qt::CaseInsensitive) == 0) {
         *valor = true;
         return true;
     }
-    if (campo.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+    if (campo.compare(u"False", Qt::CaseInsensitive) == 0) {
         *valor = false;
         return true;
     }
@@ -54,28 +61,29 @@ bool Bandera(const QString& campo, bool* valor) {
 
 // The fields after the keyword, each up to the next "|"; a field without its
 // closing "|" makes the line unreadable.
-bool Campos(const QString& linea, int desde, int cuantos, QStringList* campos) {
+template <int N>
+bool Campos(const QString& linea, int desde, QStringView (&campos)[N]) {
     int pos = desde;
-    for (int k = 0; k < cuantos; ++k) {
+    for (int k = 0; k < N; ++k) {
         const int barra = static_cast<int>(linea.indexOf(QLatin1Char('|'), pos));
         if (barra < 0) return false;
-        campos->append(linea.mid(pos, barra - pos));
+        campos[k] = QStringView(linea).mid(pos, barra - pos);
         pos = barra + 1;
     }
     return true;
 }
 
 bool LeeTexto(const QString& linea, int desde, LineaMarcado* l) {
-    QStringList c;
-    if (!Campos(linea, desde, 6, &c)) return false;
-    l->texto = c[2];
+    QStringView c[6];
+    if (!Campos(linea, desde, c)) return false;
+    l->texto = c[2].toString();
     return Numero(c[0], &l->x) && Numero(c[1], &l->y) && Bandera(c[3], &l->negrita) && Numero(c[4], &l->tamano) &&
            Numero(c[5], &l->hoja) && l->hoja >= 0;
 }
 
 bool LeeCuadro(const QString& linea, int desde, LineaMarcado* l) {
-    QStringList c;
-    if (!Campos(linea, desde, 5, &c)) return false;
+    QStringView c[5];
+    if (!Campos(linea, desde, c)) return false;
     return Numero(c[0], &l->x) && Numero(c[1], &l->y) && Numero(c[2], &l->x2) && Numero(c[3], &l->y2) &&
            Numero(c[4], &l->hoja) && l->hoja >= 0;
 }
