@@ -54,24 +54,29 @@ int main(int argc, char** argv) {
     Escribe(ruta, hojas);
     const qint64 escritura = t.elapsed();
 
-    t.restart();
+    // Each read runs three times; the best time counts, as the machine is shared.
     long lineas = 0;
-    {
+    qint64 plano = 1 << 30, lectura = 1 << 30;
+    DocumentoPantalla doc;
+    long memModelo = 0;
+    for (int vez = 0; vez < 3; ++vez) {
+        t.restart();
+        lineas = 0;
         QFile f(ruta);
         f.open(QIODevice::ReadOnly);
         while (!f.atEnd()) {
             const QString l = TextoWin::DecodificaCp1252(f.readLine());
             lineas += l.isEmpty() ? 0 : 1;
         }
-    }
-    const qint64 plano = qMax<qint64>(1, t.elapsed());
+        plano = qMin(plano, qMax<qint64>(1, t.elapsed()));
 
-    const long memAntes = MemoriaKb();
-    t.restart();
-    DocumentoPantalla doc;
-    Paginas::CargaPantalla(ruta, RangoPaginas{}, &doc);
-    const qint64 lectura = t.elapsed();
-    const long memModelo = MemoriaKb() - memAntes;
+        doc = DocumentoPantalla();
+        const long memAntes = MemoriaKb();
+        t.restart();
+        Paginas::CargaPantalla(ruta, RangoPaginas{}, &doc);
+        lectura = qMin(lectura, t.elapsed());
+        if (vez == 0) memModelo = MemoriaKb() - memAntes;
+    }
 
     // Drawing one sheet only needs that sheet: read it alone through a range.
     t.restart();

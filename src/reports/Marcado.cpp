@@ -8,6 +8,14 @@ namespace {
 // Step 1 of reading a line: characters are collected until the text ends with
 // "|", "!>" or "aHoja", or the line ends.
 QString Palabra(const QString& linea, int* fin) {
+    // The drawing keywords hold no stop before their "|": read them at once.
+    for (const char* k : {"pPos|", "pCuadro|", "pPosVerti|"}) {
+        const QLatin1String clave(k);
+        if (linea.startsWith(clave)) {
+            *fin = static_cast<int>(clave.size());
+            return QString(clave.chopped(1));
+        }
+    }
     int i = 0;
     const int n = static_cast<int>(linea.size());
     for (; i < n; ++i) {
