@@ -12,6 +12,8 @@
 #include <QTableView>
 
 #include "Base.h"
+#include "Declaracion.h"
+#include "Spool.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
 #include "Globales.h"
@@ -63,7 +65,7 @@ void FrmTipPrnR::Consulta() {
                                               "fechadma(A.FEC_ENV), A.CONTROL, A.CORREL FROM HCAB AS A, CONT AS B")
                              : QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO FROM CAB AS A, CONT AS B");
     sql += QStringLiteral(" WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND A.PERIODO=? AND A.FORMULARIO=?");
-    if (Trabajo::TipoUsuarioActual() != QLatin1String("0")) {
+    if (TipoUsuario() != QLatin1String("0")) {
         sql += QStringLiteral(" AND B.USUARIO=?");
         v << sSysUser;
     }
@@ -116,10 +118,11 @@ bool FrmTipPrnR::TrabajoImpresion() {
     sDestino = QStringLiteral("ARCHIVO");
     bConAnexos = ChkAnexo->isChecked();
     sCodRepActual = bConAnexos ? QStringLiteral("RPJ107") : QStringLiteral("RPJ105");
-    try {
-        sArchivoSalida = Trabajo::Registra(sCodRepActual, 6, sRucActual.trimmed());
-    } catch (const FalloReporte& f) {
-        Mensajes::Error(QStringLiteral("Error Técnico : ( %1) ").arg(f.numero) + f.descripcion, QStringLiteral("Impresión"));
+    ErrorSQL e;
+    sArchivoSalida = RegistraSpool(sCodRepActual, 6, sRucActual.trimmed(), &e);
+    if (e.Hay() || sArchivoSalida.isEmpty()) {
+        // Without a registered name there is no report file to write.
+        Mensajes::Error(QStringLiteral("Error Técnico : ( %1) ").arg(e.numero) + e.texto, QStringLiteral("Impresión"));
         return false;
     }
     ImprimeDeclaracion();

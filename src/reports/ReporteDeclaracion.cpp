@@ -4,23 +4,14 @@
 #include "EstadoImpresion.h"
 #include "Globales.h"
 #include "Mensajes.h"
+#include "Utilitarios.h"
 #include "Vb.h"
 
 namespace Reporte {
 
-QString AlineaDerecha(const QString& texto, int ancho) {
-    if (texto.size() >= ancho) return texto;
-    return QString(ancho - texto.size(), QLatin1Char(' ')) + texto;
-}
-
-QString AlineaIzquierda(const QString& texto, int ancho) {
-    if (texto.size() >= ancho) return texto;
-    return texto + QString(ancho - texto.size(), QLatin1Char(' '));
-}
-
 QString Monto(const QString& valor) {
     const QString f = Vb::Formato(valor, QStringLiteral("###,###,###,##0;(###,###,###,##0)"));
-    return AlineaDerecha(f, Vb::Val(valor) < 0 ? 17 : 16);
+    return oUtilidad.AlineaDerecha(f, Vb::Val(valor) < 0 ? 17 : 16);
 }
 
 }  // namespace Reporte

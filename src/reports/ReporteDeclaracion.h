@@ -19,6 +19,4 @@ namespace Reporte {
 // An amount of a casilla as every amount column shows it: grouped, negative
 // in parentheses, right-aligned to 16 characters (17 when negative).
 QString Monto(const QString& valor);
-QString AlineaDerecha(const QString& texto, int ancho);
-QString AlineaIzquierda(const QString& texto, int ancho);
 }  // namespace Reporte

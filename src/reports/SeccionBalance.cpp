@@ -4,6 +4,7 @@
 #include "EstadoImpresion.h"
 #include "Globales.h"
 #include "ReporteDeclaracion.h"
+#include "Utilitarios.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ const FilaMonto kPatrimonio2[] = {
 };
 
 // The result rows come in pairs, the two words in the same column.
-QString Utilidad(const char* nombre) { return Reporte::AlineaIzquierda(QString::fromUtf8(nombre), 37) + QStringLiteral("Utilidad"); }
+QString Utilidad(const char* nombre) { return oUtilidad.AlineaIzquierda(QString::fromUtf8(nombre), 37) + QStringLiteral("Utilidad"); }
 QString Perdida() { return QString(37, QLatin1Char(' ')) + QStringLiteral("Pérdida"); }
 
 struct FilaResultado {
@@ -151,9 +152,9 @@ void Titulo() {
 void BloqueEnviada() {
     P(8600, 2000, QStringLiteral("Nro.Control:"));
     AgregaCuadro(8500, 2220, 11000, 2490, 0);
-    P(9900, 2000, Reporte::AlineaDerecha(sNumControlActual, 10));
+    P(9900, 2000, oUtilidad.AlineaDerecha(sNumControlActual, 10));
     P(8600, 2270, QStringLiteral("Nro. Orden:"));
-    P(9900, 2270, Reporte::AlineaDerecha(sNumOrdenReporte, 10));
+    P(9900, 2270, oUtilidad.AlineaDerecha(sNumOrdenReporte, 10));
     AgregaCuadro(8500, 1950, 11000, 2220, 0);
 }
 

@@ -11,20 +11,6 @@
 
 namespace Trabajo {
 
-namespace {
-RegistroSpool g_spool;
-std::function<QString()> g_tipoUsuario;
-}  // namespace
-
-void FijaRegistroSpool(RegistroSpool f) { g_spool = std::move(f); }
-QString Registra(const QString& codRep, int tipDoc, const QString& ruc) {
-    if (!g_spool) throw FalloReporte{53, QStringLiteral("Registro de reportes no disponible")};
-    return g_spool(codRep, tipDoc, ruc);
-}
-
-void FijaTipoUsuario(std::function<QString()> f) { g_tipoUsuario = std::move(f); }
-QString TipoUsuarioActual() { return g_tipoUsuario ? g_tipoUsuario() : QString(); }
-
 QString RutaReporte(const QString& nombre) {
     if (nombre.isEmpty() || nombre.contains(QLatin1Char('/')) || nombre.contains(QLatin1Char('\\')) ||
         nombre == QLatin1String(".") || nombre == QLatin1String(".."))

@@ -38,12 +38,6 @@ protected:
     void SetUp() override {
         PruebaConBase::SetUp();
         RegistraReportesVentanas();
-        Trabajo::FijaRegistroSpool([this](const QString& cod, int, const QString&) {
-            ++secuencia_;
-            codigos_ << cod;
-            return QStringLiteral("%1.PRN").arg(secuencia_, 8, 10, QLatin1Char('0'));
-        });
-        Trabajo::FijaTipoUsuario([] { return QStringLiteral("0"); });
         QDir().mkpath(sRutaRpt);
         for (const char* t : kTablasDetalle) {
             for (const QString& nombre : {QString::fromLatin1(t), QStringLiteral("H") + QString::fromLatin1(t)}) {
@@ -79,8 +73,6 @@ protected:
         bRangoPaginas = false;
     }
     void TearDown() override {
-        Trabajo::FijaRegistroSpool(nullptr);
-        Trabajo::FijaTipoUsuario(nullptr);
         Impresion::FijaArchivoPdf(QString());
         Ventanas::FijaMostrador([](QDialog*) {});
         bHistoricoImpresion = false;
@@ -121,14 +113,18 @@ protected:
         l.removeLast();
         return l;
     }
-    int secuencia_ = 0;
-    QStringList codigos_;
+    static QStringList Codigos() {
+        QStringList c;
+        QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT CodRep FROM SPOOL ORDER BY Archivo"));
+        while (q.next()) c << q.value(0).toString();
+        return c;
+    }
 };
 
 TEST_F(Declaracion, StoredReturnFrameAndBalanceSheetLines) {
     const QStringList l = Imprime(false, 1);
     ASSERT_FALSE(l.isEmpty());
-    EXPECT_EQ(codigos_, QStringList{"RPJ105"});
+    EXPECT_EQ(Codigos(), QStringList{"RPJ105"});
     EXPECT_EQ(sArchivoSalida, QStringLiteral("00000001.PRN"));
     EXPECT_EQ(l.first(), QStringLiteral("<!font!>Courier New<!/font!>"));
     EXPECT_EQ(l[l.size() - 2], QStringLiteral("<!nHojas!>2<!/nHojas!>"));
@@ -210,8 +206,9 @@ TEST_F(Declaracion, PreviewOpensTheRangeDialogAndClearsTheRangeAfterwards) {
     EXPECT_FALSE(bRangoPaginas);
     // So a later "Imprimir" prints every sheet, and with consecutive file names.
     iPagDesde = iPagHasta = 2;
-    Imprime(false, 1);
+    Imprime(false, 1, true);
     EXPECT_EQ(sArchivoSalida, QStringLiteral("00000002.PRN"));
+    EXPECT_EQ(Codigos(), (QStringList{"RPJ105", "RPJ107"}));
     QFile pdf(Carpeta() + QStringLiteral("declaracion.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)"))), 2);
