@@ -26,26 +26,12 @@ namespace {
 
 const char* kRuc = "20100100100";
 
-// The detail tables the pre-pass counts, with the columns it filters on.
-const char* kTablasDetalle[] = {"FQVUNODOMIC", "FQVKDESUSO", "FQVGPEREXTRA", "FQVGSOCIOS", "FQVGMERMAS",
-                                "FQVGDESMEDROS", "FQVGREGALIAS", "FQVKOPERFIN", "FQVUALQUILER", "FQVKREOEMP",
-                                "FQVWvehic", "FQVWGASINV", "FQVUCOLDET", "FQVTGASREP", "FQVXDONAC", "FQVXIDERTA",
-                                "FQVUEXPORTA", "FQVGCASEF", "FQVURTAFTEEXT", "FQVWCREDITOS", "FQVKOTRAS",
-                                "FQVJHIDROCAR", "FQVJDISLEG", "FQVRDEMINH", "FQVRADMINH", "FQVRMINERIA"};
-
 class Declaracion : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
         RegistraReportesVentanas();
         QDir().mkpath(sRutaRpt);
-        for (const char* t : kTablasDetalle) {
-            for (const QString& nombre : {QString::fromLatin1(t), QStringLiteral("H") + QString::fromLatin1(t)}) {
-                Ejecuta(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (tip_doc_d, doc_id_d, periodo, formulario, "
-                                       "correl, casilla, ind_tipo_oper)")
-                            .arg(nombre));
-            }
-        }
         Ejecuta("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, USUARIO) VALUES (6, ?, 'EMPRESA DEMO SAC', 'ADMIN')",
                 {kRuc});
         Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, bcolibrad, nrocheque, estado, cNumero) "
@@ -244,6 +230,53 @@ TEST_F(Declaracion, CargaValoresSkipsCasillasOutsideTheReportRange) {
     EXPECT_EQ(aValorCasilla[300], QStringLiteral("777"));
     EXPECT_EQ(sNumOrdenReporte, QStringLiteral("7654321"));
     EXPECT_EQ(aValorCasilla[359], QString());
+}
+
+}  // namespace
+
+namespace {
+
+class PrePasada : public Declaracion {
+protected:
+    void NoDomiciliados(const char* tabla, const char* correl, int filas) {
+        const bool h = *correl != 0;
+        for (int i = 0; i < filas; ++i) {
+            const QString sql =
+                QStringLiteral("INSERT INTO %1 (tip_doc_d, doc_id_d, Periodo, formulario, %2 Semana, tipo_doc, nro_doc, "
+                               "tip_renta) VALUES (6, ?, '2019', '0QVZ', %3 0, '06', ?, '01')")
+                    .arg(QString::fromLatin1(tabla), h ? QStringLiteral("correl,") : QString(),
+                         h ? QStringLiteral("'%1',").arg(QString::fromLatin1(correl)) : QString());
+            Ejecuta(sql, {kRuc, QString::number(1000 + i)});
+        }
+    }
+    short Estimado(bool anexos, bool historico = false, const char* correl = "") {
+        sRucActual = QString::fromLatin1(kRuc);
+        sEjercicio = QStringLiteral("2019");
+        sCodFormulario = QStringLiteral("0QVZ");
+        bHistoricoImpresion = historico;
+        sCorrelActual = QString::fromLatin1(correl);
+        bConAnexos = anexos;
+        CuentaPaginas();
+        return iTotalHojas;
+    }
+};
+
+TEST_F(PrePasada, EstimateOfAReturnWithoutDetailRows) {
+    EXPECT_EQ(Estimado(false), 5);
+    EXPECT_FALSE(gFlags.bHayNoDomic);
+    EXPECT_EQ(Estimado(true), 18);  // PCGE plan
+    EXPECT_EQ(Estimado(true, true, "002"), 16);  // that copy follows the revised plan
+    EXPECT_EQ(sModoImpresion, QStringLiteral("Picprevia"));
+}
+
+TEST_F(PrePasada, NonDomiciledRowsCountPerSheetAndOnlyThoseOfTheChosenCopy) {
+    NoDomiciliados("FQVUNODOMIC", "", 23);
+    EXPECT_EQ(Estimado(false), 6);
+    EXPECT_TRUE(gFlags.bHayNoDomic);
+    NoDomiciliados("HFQVUNODOMIC", "001", 24);
+    NoDomiciliados("HFQVUNODOMIC", "002", 1);
+    EXPECT_EQ(Estimado(false, true, "001"), 7);
+    EXPECT_EQ(Estimado(false, true, "002"), 6);
 }
 
 }  // namespace
