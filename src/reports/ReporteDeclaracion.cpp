@@ -72,6 +72,9 @@ namespace {
 void ImprimeCuerpo() {
     ImprimeActivo();
     ImprimePatrimonio();
+    ImprimeDeterminacion();
+    ImprimeIdentificacion();
+    ImprimeComplementaria();
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ bool LeeBancoCheque();
 void ImprimeActivo();
 void ImprimePasivo(int y, int t);
 void ImprimePatrimonio();
+void ImprimeDeterminacion();
+void ImprimeIdentificacion();
+void ImprimeComplementaria();
 
 // The annexes of a report printed "Con Anexos": the one place that calls them.
 void ImprimeAnexos();

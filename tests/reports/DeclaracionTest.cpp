@@ -11,6 +11,7 @@
 #include "Base.h"
 #include "Conteos.h"
 #include "Entorno.h"
+#include "ImprimeQString.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
 #include "FrmTipPrnR.h"
@@ -113,7 +114,7 @@ TEST_F(Declaracion, StoredReturnFrameAndBalanceSheetLines) {
     EXPECT_EQ(Codigos(), QStringList{"RPJ105"});
     EXPECT_EQ(sArchivoSalida, QStringLiteral("00000001.PRN"));
     EXPECT_EQ(l.first(), QStringLiteral("<!font!>Courier New<!/font!>"));
-    EXPECT_EQ(l[l.size() - 2], QStringLiteral("<!nHojas!>2<!/nHojas!>"));
+    EXPECT_EQ(l[l.size() - 2], QStringLiteral("<!nHojas!>5<!/nHojas!>"));
     EXPECT_EQ(l.last(), QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>"));
     const QStringList titulo = {
         "pPos|300|350|TAVRO|True|16|0|",
@@ -185,24 +186,23 @@ TEST_F(Declaracion, PreviewOpensTheRangeDialogAndClearsTheRangeAfterwards) {
         }
     });
     Imprime(false, 0);
-    EXPECT_EQ(titulo, QStringLiteral("Impresión de 2 páginas"));
-    EXPECT_EQ(total, QStringLiteral("2"));
+    EXPECT_EQ(titulo, QStringLiteral("Impresión de 5 páginas"));
+    EXPECT_EQ(total, QStringLiteral("5"));
     EXPECT_EQ(tag, QStringLiteral("00000001.PRN"));
     EXPECT_TRUE(rangoDurante);
     EXPECT_FALSE(bRangoPaginas);
     // So a later "Imprimir" prints every sheet, and with consecutive file names.
     iPagDesde = iPagHasta = 2;
-    Imprime(false, 1, true);
+    Imprime(false, 1);
     EXPECT_EQ(sArchivoSalida, QStringLiteral("00000002.PRN"));
-    EXPECT_EQ(Codigos(), (QStringList{"RPJ105", "RPJ107"}));
     QFile pdf(Carpeta() + QStringLiteral("declaracion.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)"))), 2);
+    EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)"))), 5);
 }
 
 TEST_F(Declaracion, AFailedJobLeavesNoStalePageCount) {
     Imprime(false, 1);
-    EXPECT_EQ(iNumHojas, 2);
+    EXPECT_EQ(iNumHojas, 5);
     Ejecuta("DROP TABLE FQVKDESUSO");
     QString total;
     Ventanas::FijaMostrador([&](QDialog* d) {

@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "Entorno.h"
+#include "ImprimeQString.h"
 #include "Escritor.h"
 #include "Globales.h"
 #include "TextoWin.h"

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "Entorno.h"
+#include "ImprimeQString.h"
 #include "EstadoImpresion.h"
 #include "Globales.h"
 #include "Impresion.h"

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "Entorno.h"
+#include "ImprimeQString.h"
 #include "Escritor.h"
 #include "Marcado.h"
 #include "Paginas.h"

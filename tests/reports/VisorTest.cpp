@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "Entorno.h"
+#include "ImprimeQString.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
 #include "Globales.h"
