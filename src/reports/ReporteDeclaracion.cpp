@@ -14,7 +14,22 @@ QString Monto(const QString& valor) {
     return oUtilidad.AlineaDerecha(f, Vb::Val(valor) < 0 ? 17 : 16);
 }
 
+QString DescParamVia(const QString& codigo) { return DescParam058(codigo); }
+QString DescParamZona(const QString& codigo) { return DescParam059(codigo); }
+
 }  // namespace Reporte
+
+namespace {
+QString Abreviatura(const char* lista, const QString& codigo) {
+    QSqlQuery q = Reporte::Consulta(
+        QStringLiteral("SELECT Argumento, Funcion FROM PARAM WHERE Numero = ? AND Argumento = ?"),
+        {QString::fromLatin1(lista), codigo});
+    return q.next() ? Reporte::Campo(q, "Funcion").left(3).trimmed() : QString();
+}
+}  // namespace
+
+QString DescParam059(const QString& codigo) { return Abreviatura("059", codigo); }
+QString DescParam058(const QString& codigo) { return Abreviatura("058", codigo); }
 
 void CargaValores() {
     for (QString& v : aValorCasilla) v.clear();

@@ -18,7 +18,14 @@ void ImprimeComplementaria();
 // The annexes of a report printed "Con Anexos": the one place that calls them.
 void ImprimeAnexos();
 
+QString DescParam059(const QString& codigo);
+QString DescParam058(const QString& codigo);
+
 namespace Reporte {
+// The abbreviations of an address: the entry dialogs store the way type from
+// list 058 and the zone type from list 059, so they are read back from there.
+QString DescParamVia(const QString& codigo);
+QString DescParamZona(const QString& codigo);
 // An amount of a casilla as every amount column shows it: grouped, negative
 // in parentheses, right-aligned to 16 characters (17 when negative).
 QString Monto(const QString& valor);

@@ -8,6 +8,7 @@
 
 namespace Reporte {
 void ImprimeMineriaReorgItan(Rejilla& r);
+void ImprimeInformacionComplementaria(Rejilla& r);
 }
 
 void ImprimeComplementaria() {
@@ -16,5 +17,6 @@ void ImprimeComplementaria() {
     // The sheet after the identification's last one (the donations may take more than one).
     r.NuevaHoja(iHojaReporte + 1);
     Reporte::ImprimeMineriaReorgItan(r);
+    Reporte::ImprimeInformacionComplementaria(r);
     iHojaReporte = static_cast<short>(r.hoja);
 }

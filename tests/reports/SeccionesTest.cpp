@@ -179,3 +179,43 @@ TEST_F(Seccion, ComplementaryBlocksStartOnTheSheetAfterTheIdentification) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Seccion, NonDomiciledListingAddressesSheetsAndTotal) {
+    Ejecuta("INSERT OR REPLACE INTO PARAM (Numero, Argumento, Funcion) VALUES ('058', '01', 'AV. AVENIDA')", {});
+    Ejecuta("INSERT OR REPLACE INTO PARAM (Numero, Argumento, Funcion) VALUES ('059', '02', 'URB URBANIZACION')", {});
+    for (int i = 0; i < 24; ++i)
+        Ejecuta("INSERT INTO FQVUNODOMIC (tip_doc_d, doc_id_d, Periodo, formulario, Semana, tipo_doc, nro_doc, "
+                "tip_renta, tip_via, des_via, tip_zona, des_zona, numero, interior, referencia, mto_tasa, "
+                "mto_no_retencion) VALUES (6, ?, '2019', '0QVZ', 0, '01', ?, '01', ?, 'LARCO', '02', 'MIRAFLORES', "
+                "'12', '3', NULL, '30', ?)",
+                {kRuc, QString::number(500 + i), i == 0 ? QString() : QStringLiteral("01"),
+                 i == 1 ? QStringLiteral("0") : QStringLiteral("1000.6")});
+    gFlags.bHayNoDomic = true;
+    const QStringList l = Escribe([] {
+        iHojaReporte = 3;
+        ImprimeComplementaria();
+    });
+    gFlags.bHayNoDomic = false;
+    EXPECT_TRUE(l.contains(Pos(300, 5750, "7.-  INFORMACIÓN COMPLEMENTARIA", 4, true, 9)));
+    EXPECT_TRUE(l.contains(Pos(9000, 7910, QString(80, ' '), 4)));  // e-mail row with no e-mail
+    EXPECT_TRUE(l.contains(Pos(9000, 10610, Der("NO", 16), 4)));
+    EXPECT_TRUE(l.contains(Pos(300, 14930, "Fecha de Inicio de actividades ", 4)));
+    // The listing: its own sheet, no orientation tag, the zone from list 059, the way from 058.
+    const int i = static_cast<int>(l.indexOf(Pos(300, 350, "GASTOS REALIZADOS CON NO DOMICILIADOS ", 5, true)));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(l[i - 1], "pNuevaHoja");
+    EXPECT_TRUE(l.contains(Pos(6700, 2240, "URB MIRAFLORES NUM. 12 INT. 3 ", 5)));  // no way type: no way name
+    EXPECT_TRUE(l.contains(Pos(6700, 2780, QStringLiteral("AV. LARCO URB MIRAFLORES NUM. 12 INT. 3 ").left(30), 5)));
+    EXPECT_TRUE(l.contains(Pos(5000, 2510, QString(25, ' '), 5)));          // a Null reference prints ""
+    EXPECT_TRUE(l.contains(Pos(7500, 2510, Der("30.00", 6), 5)));
+    EXPECT_TRUE(l.contains(Pos(9000, 2510, Der("1,001", 15), 5)));
+    EXPECT_TRUE(l.contains(Pos(9000, 3050, QString(15, ' '), 5)));          // 0 prints as blanks
+    EXPECT_TRUE(l.contains(Pos(3200, 890, Der("523", 0).leftJustified(15, ' '), 6)));  // 24th record, next sheet
+    EXPECT_TRUE(l.contains(Pos(300, 1430, "TOTALES:", 6)));
+    EXPECT_TRUE(l.contains(Pos(7500, 1430, Der("23,023", 15), 6)));
+    EXPECT_EQ(iHojaReporte, 6);
+}
+
+}  // namespace
