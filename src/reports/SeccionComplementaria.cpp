@@ -9,6 +9,7 @@
 namespace Reporte {
 void ImprimeMineriaReorgItan(Rejilla& r);
 void ImprimeInformacionComplementaria(Rejilla& r);
+void ImprimeRegistros(Rejilla& r);
 }
 
 void ImprimeComplementaria() {
@@ -18,5 +19,6 @@ void ImprimeComplementaria() {
     r.NuevaHoja(iHojaReporte + 1);
     Reporte::ImprimeMineriaReorgItan(r);
     Reporte::ImprimeInformacionComplementaria(r);
+    Reporte::ImprimeRegistros(r);
     iHojaReporte = static_cast<short>(r.hoja);
 }
