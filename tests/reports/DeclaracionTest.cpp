@@ -280,3 +280,45 @@ TEST_F(PrePasada, NonDomiciledRowsCountPerSheetAndOnlyThoseOfTheChosenCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Declaracion, ListShowsTheReturnsTheUserMaySee) {
+    Ejecuta("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, USUARIO) VALUES (6, '20999999999', 'AJENA SA', 'OTRO')");
+    Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado) VALUES (6, '20999999999', '2019', "
+            "'0QVZ', 0)");
+    struct {
+        const char* usuario;
+        const char* tipo;  // "" : no CLAVES row
+        int filas;
+    } casos[] = {{"ADMIN", "0", 2}, {"ADMIN", "1", 1}, {"ADMIN", "", 1}, {"NADIE", "", 0}};
+    for (const auto& c : casos) {
+        Ejecuta("DELETE FROM CLAVES");
+        if (*c.tipo)
+            Ejecuta("INSERT INTO CLAVES (Usuario, Nombre, tipo) VALUES (?, 'X', ?)",
+                    {QString::fromLatin1(c.usuario), QString::fromLatin1(c.tipo)});
+        sSysUser = QString::fromLatin1(c.usuario);
+        FrmTipPrnR dlg;
+        dlg.Carga();
+        EXPECT_EQ(dlg.Dta1->rowCount(), c.filas) << c.usuario << " " << c.tipo;
+        EXPECT_EQ(dlg.grdContrib->isEnabled(), c.filas > 0);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Imprimir Declaraciones"));
+        if (c.filas == 0) {
+            dlg.CmdImprimir_Click(0);  // an empty list prints nothing
+            EXPECT_TRUE(Codigos().isEmpty());
+        }
+    }
+}
+
+TEST_F(Declaracion, SentListIsOrderedByRucAndLatestSendingFirst) {
+    FrmTipPrnR dlg;
+    dlg.bHistorico = true;
+    dlg.Carga();
+    ASSERT_EQ(dlg.Dta1->rowCount(), 2);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Imprimir Declaraciones Enviadas"));
+    EXPECT_EQ(dlg.Dta1->index(0, 7).data().toString(), QStringLiteral("002"));
+    EXPECT_EQ(dlg.Dta1->index(0, 5).data().toString(), QStringLiteral("01/04/2020"));
+    EXPECT_EQ(dlg.Dta1->headerData(4, Qt::Horizontal).toString(), QStringLiteral("N.Orden"));
+}
+
+}  // namespace
