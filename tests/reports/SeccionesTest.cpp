@@ -155,7 +155,7 @@ TEST_F(Seccion, DonationsGoOnOnANewSheetWhenOneIsFull) {
     EXPECT_EQ(l[i4 - 1], "<!Orientacion!>H<!/Orientacion!>");
     EXPECT_TRUE(l.contains(Pos(4750, 1160, Der("20100001000", 12), 4)));
     // A sent copy's "B1" modality 8 is the current modality 2.
-    EXPECT_TRUE(l.contains(Pos(2250, 1160, QStringLiteral("En Bienes").leftJustified(15, ' '), 4)));
+    EXPECT_TRUE(l.contains(Pos(2250, 1160, QStringLiteral("En Bienes"), 4)));
     EXPECT_TRUE(l.contains(Pos(10400, 1160, "  15/03/2019", 4)));
     EXPECT_TRUE(l.contains(Pos(12100, 1160, Der("-1,500", 12), 4)));
     EXPECT_TRUE(l.contains(Pos(6300, 10610, "ASOCIACION", 4)));       // 36th row, last of the sheet
