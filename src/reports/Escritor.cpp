@@ -108,17 +108,18 @@ void AgregaCuadro(int x1, int y1, int x2, int y2, int iHoja) {
 }
 
 void AgregaLinea(const QString& texto) {
-    QString linea = texto;
-    if (!texto.startsWith(QLatin1String("<!"))) {
-        iPosY = static_cast<short>(iPosY + 175);
-        linea = QStringLiteral("pPos|10|%1|%2|False|8|%3|")
-                    .arg(iPosY)
-                    .arg(Escritor::TextoSeguro(texto))
-                    .arg(iPaginaReporte - 1);
-    } else if (iPaginaReporte > 1) {
+    if (texto.startsWith(QLatin1String("<!"))) {
+        // Tag lines fill no sheet: counting them would break a long
+        // declaration report, whose sheets carry orientation tags, into
+        // sheets with an error-report header.
+        if (iPaginaReporte <= 1) Escribe(texto);
         return;
     }
-    Escribe(linea);
+    iPosY = static_cast<short>(iPosY + 175);
+    Escribe(QStringLiteral("pPos|10|%1|%2|False|8|%3|")
+                .arg(iPosY)
+                .arg(Escritor::TextoSeguro(texto))
+                .arg(iPaginaReporte - 1));
     ++iLineaReporte;
     if (iLineaReporte >= Escritor::LineasPorHoja(iAnchoReporte)) {
         iLineaReporte = 0;

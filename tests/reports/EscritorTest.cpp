@@ -63,7 +63,15 @@ TEST_F(Escritura, AgregaLineaPlacesFreeLinesAndKeepsTagsOnTheFirstPage) {
     AgregaLinea(QStringLiteral("   TOTAL"));
     EXPECT_EQ(Lineas(), (QStringList{"<!font!>Courier New<!/font!>", "pPos|10|175|ABC|False|8|0|",
                                      "pPos|10|350|   TOTAL|False|8|0|"}));
-    EXPECT_EQ(iLineaReporte, 3);
+    EXPECT_EQ(iLineaReporte, 2);  // tag lines are not counted
+}
+
+TEST_F(Escritura, ManyOrientationTagsNeverBreakADeclarationReport) {
+    iPaginaReporte = 1;
+    iAnchoReporte = 104;
+    for (int i = 0; i < 200; ++i) AgregaLinea(QStringLiteral("<!Orientacion!>H<!/Orientacion!>"));
+    EXPECT_EQ(iHojaReporte, 0);
+    EXPECT_FALSE(Lineas().contains(QStringLiteral("pNuevaHoja")));
 }
 
 TEST_F(Escritura, CountersStartAfreshForEveryReportFile) {
