@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "Escritor.h"
+#include "Impresion.h"
 #include "Paginas.h"
 #include "TextoWin.h"
 
@@ -93,6 +94,15 @@ int main(int argc, char** argv) {
     }
     const qint64 dibujo = t.elapsed();
 
+    // Printing streams the file: only the sheet being drawn is held.
+    doc = DocumentoPantalla();
+    Impresion::FijaArchivoPdf(dir.filePath(QStringLiteral("salida.pdf")));
+    const long memImpresion = MemoriaKb();
+    t.restart();
+    const Impresion::Resultado r = Impresion::ImprimeArchivo(ruta, RangoPaginas{});
+    const qint64 impresion = t.elapsed();
+    const long memImpresionKb = MemoriaKb() - memImpresion;
+
     std::printf("sheets %d, lines %ld\n", hojas, lineas);
     std::printf("write            %6lld ms\n", static_cast<long long>(escritura));
     std::printf("plain line read  %6lld ms\n", static_cast<long long>(plano));
@@ -102,5 +112,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(lecturaUna), una.hojas[0].lineas.size());
     std::printf("one sheet drawn  %6lld ms  (target < 50 ms)\n", static_cast<long long>(dibujo));
     std::printf("model memory     %6ld kB for all sheets (%.1f kB a sheet)\n", memModelo, double(memModelo) / hojas);
+    std::printf("print to PDF     %6lld ms  (%d pages, memory growth %ld kB while streaming)\n",
+                static_cast<long long>(impresion), r.paginas, memImpresionKb);
     return 0;
 }
