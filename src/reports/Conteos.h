@@ -18,5 +18,4 @@ namespace Conteos {
 int Hojas(int filas, int k);
 int HojasDistribucionLegal(int filas);
 int HojasDeduccionesConcesion(int filas);
-// The estimate of the sheets from the list sheets already counted.
 }  // namespace Conteos
