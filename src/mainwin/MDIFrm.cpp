@@ -1,0 +1,300 @@
+#include "MDIFrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Base.h"
+#include "Globales.h"
+#include "InicioMorvel.h"
+#include "Mensajes.h"
+#include "Ventanas.h"
+
+namespace {
+
+std::function<void()> g_fin;
+
+struct Item {
+    const char* nombre;
+    const char* texto;  // "-" for a separator line
+};
+struct Menu {
+    const char* nombre;
+    const char* texto;
+    std::vector<Item> items;
+};
+
+const std::vector<Menu>& Menus() {
+    static const std::vector<Menu> m = {
+        {"mnuDeclara",
+         "&Declaraciones",
+         {{"mnuNueva", "&Nueva"},
+          {"mnuModificar", "&Modificar"},
+          {"mnuEliminar", "&Eliminar"},
+          {"rayita1", "-"},
+          {"mnuImprimir", "&Imprimir"},
+          {"rayita", "-"},
+          {"mnuSalir", "&Salir"}}},
+        {"mnuDeclarEnv",
+         "Declaraciones &Enviadas",
+         {{"mnuRegistrar", "&Registrar número de orden"},
+          {"mnuEliminar1", "&Eliminar"},
+          {"Raya1", "-"},
+          {"Recuperar", "&Recuperar Declaración"},
+          {"Raya2", "-"},
+          {"mnuImprimir1", "&Imprimir"}}},
+        {"mnuConsultas", "&Consultas", {{"mnuDocIdent", "&Bancos"}, {"mnupais", "&Paises"}, {"mnuUIT", "&UIT"}}},
+        {"mnuayuda", "&Ayuda", {{"mnuContenido", "&Contenido"}, {"rayita2", "-"}, {"mnuAcercade", "Acerca &de ZOV"}}},
+    };
+    return m;
+}
+
+// Toolbar buttons: index, text, the menu item they act as ("" does nothing).
+struct Boton {
+    int indice;
+    const char* texto;
+    const char* item;
+    QStyle::StandardPixmap icono;
+};
+const Boton kBotones[] = {
+    {1, "Nueva", "mnuNueva", QStyle::SP_FileIcon},
+    {2, "Modificar", "mnuModificar", QStyle::SP_FileDialogDetailedView},
+    {3, "Eliminar", "mnuEliminar", QStyle::SP_TrashIcon},
+    {4, "Imprimir", "mnuImprimir", QStyle::SP_DialogSaveButton},
+    {5, "Salir", "mnuSalir", QStyle::SP_DialogCloseButton},
+    {6, nullptr, "", QStyle::SP_CustomBase},
+    {7, "Num. Orden", "mnuRegistrar", QStyle::SP_FileDialogContentsView},
+    {8, nullptr, "", QStyle::SP_CustomBase},
+    {9, nullptr, "", QStyle::SP_CustomBase},
+    {10, "Ayuda", "mnuContenido", QStyle::SP_DialogHelpButton},
+};
+
+// Buttons over which the pointer leaves the taxpayer's name in the bar.
+bool ConservaNombre(int indice) { return indice == 1 || indice == 2 || indice == 3 || indice == 4 || indice == 6 || indice == 8; }
+
+class Ocupado {
+public:
+    Ocupado() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~Ocupado() { QApplication::restoreOverrideCursor(); }
+};
+
+void MuestraInicial() {
+    Ventanas::Abierta d(QStringLiteral("Dialog_Inicial"));
+    if (d.ventana()) Ventanas::MuestraModal(d.ventana());
+}
+
+}  // namespace
+
+void MDIFrm::FijaFin(std::function<void()> fin) { g_fin = std::move(fin); }
+
+MDIFrm::MDIFrm() {
+    setObjectName(QStringLiteral("MDIFrm"));
+    // The close box and the system menu stay; no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    CreaMenus();
+    CreaBarraHerramientas();
+    auto* picture2 = new QWidget(this);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    picture2->setAutoFillBackground(true);
+    QPalette pal = picture2->palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    picture2->setPalette(pal);
+    auto* fondo = new QLabel(picture2);
+    fondo->setObjectName(QStringLiteral("imgFondo"));
+    fondo->setAlignment(Qt::AlignCenter);
+    fondo->setText(QStringLiteral("<span style='font-size:40pt;font-weight:bold;color:#8a8a8a'>ZOV</span>"));
+    auto* l = new QVBoxLayout(picture2);
+    l->addWidget(fondo);
+    setCentralWidget(picture2);
+    for (QWidget* w : {static_cast<QWidget*>(picture2), static_cast<QWidget*>(fondo)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    BarradeEstadoZOV1 = new BarraEstado(this);
+    setStatusBar(BarradeEstadoZOV1);
+    move(0, 0);
+    resize(648, 488);  // 9720 x 7320 twips
+}
+
+MDIFrm::~MDIFrm() = default;
+
+void MDIFrm::CreaMenus() {
+    for (const Menu& m : Menus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.texto));
+        menu->setObjectName(QString::fromLatin1(m.nombre));
+        for (const Item& it : m.items) {
+            QAction* a = QString::fromLatin1(it.texto) == QLatin1String("-")
+                             ? menu->addSeparator()
+                             : menu->addAction(QString::fromUtf8(it.texto));
+            a->setObjectName(QString::fromLatin1(it.nombre));
+            const QString nombre = a->objectName();
+            if (!a->isSeparator()) connect(a, &QAction::triggered, this, [this, nombre] { Ejecuta(nombre); });
+        }
+    }
+    // A top-level command without items.
+    QAction* verificar = menuBar()->addAction(QStringLiteral("&Verificar Versión"));
+    verificar->setObjectName(QStringLiteral("Verificar"));
+    connect(verificar, &QAction::triggered, this, [this] { Ejecuta(QStringLiteral("Verificar")); });
+}
+
+void MDIFrm::CreaBarraHerramientas() {
+    tlbMenu = new QToolBar(this);
+    tlbMenu->setObjectName(QStringLiteral("tlbMenu"));
+    tlbMenu->setMovable(false);
+    tlbMenu->setFloatable(false);
+    tlbMenu->setIconSize(QSize(16, 16));
+    tlbMenu->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tlbMenu->setMouseTracking(true);
+    tlbMenu->installEventFilter(this);
+    addToolBar(Qt::TopToolBarArea, tlbMenu);
+    for (const Boton& b : kBotones) {
+        QAction* a = b.texto ? tlbMenu->addAction(style()->standardIcon(b.icono), QString::fromUtf8(b.texto))
+                             : tlbMenu->addSeparator();
+        a->setObjectName(QStringLiteral("tlbMenu(%1)").arg(b.indice));
+        a->setToolTip(QString());
+        const int i = b.indice;
+        if (b.texto) connect(a, &QAction::triggered, this, [this, i] { tlbMenu_ButtonClick(i); });
+        if (QWidget* w = tlbMenu->widgetForAction(a)) {
+            w->setProperty("indice", i);
+            w->setMouseTracking(true);
+            w->installEventFilter(this);
+        }
+    }
+}
+
+bool MDIFrm::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::ToolTip) return true;  // no hint text anywhere
+    if (e->type() == QEvent::MouseMove) {
+        const QVariant indice = o->property("indice");
+        if (!indice.isValid() || !ConservaNombre(indice.toInt())) BlanqueaNombre();
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void MDIFrm::Form_Load() {
+    sCodFormulario = QString::fromLatin1(kCodFormulario);
+    sEjercicio = QString::fromLatin1(kEjercicio);
+    setWindowTitle(InicioMorvel::TituloPrincipal());
+    Mensajes::FijaTituloPrograma(QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    show();
+    {
+        Ocupado o;
+        LeeIni();
+        AbreBase();  // ends the program when the database cannot be opened
+    }
+    MuestraContribuyente(QString(), QString());
+    InicioMorvel::IniciaVersion();
+    InicioMorvel::GrabaDocumentos044();
+    bRecuperar = false;
+}
+
+void MDIFrm::AbreLista(const QString& clase, const std::function<void(QDialog*)>& prepara) {
+    Ventanas::Abierta v(clase);
+    if (!v.ventana()) {
+        Mensajes::Informacion(Ventanas::TextoNoDisponible(clase));
+        return;
+    }
+    if (prepara) prepara(v.ventana());
+    Ventanas::MuestraModal(v.ventana());
+}
+
+void MDIFrm::Ejecuta(const QString& item) {
+    const auto lista = [this](const QString& clase, short modo, bool recuperar) {
+        iOpcionMenu = modo;
+        bRecuperar = recuperar;
+        {
+            Ocupado o;
+            AbreLista(clase);
+        }
+        bRecuperar = false;
+    };
+    const auto consulta = [&](short modo) {
+        iOpcionMenu = modo;
+        BlanqueaNombre();
+        AbreLista(QStringLiteral("FrmConsultas"));
+    };
+    const auto trabajo = [this](int opcion) {
+        AbreLista(QStringLiteral("FrmContAbrir"), [opcion](QDialog* d) { d->setProperty("iOpcion", opcion); });
+    };
+    if (item == QLatin1String("mnuNueva")) {
+        MuestraInicial();
+        iOpcionMenu = 0;
+        BlanqueaNombre();
+        Ocupado o;
+        AbreDeclaracion(0);
+    } else if (item == QLatin1String("mnuModificar")) {
+        MuestraInicial();
+        BlanqueaNombre();
+        iOpcionMenu = 1;
+        trabajo(1);
+    } else if (item == QLatin1String("mnuEliminar")) {
+        BlanqueaNombre();
+        trabajo(3);
+    } else if (item == QLatin1String("mnuImprimir") || item == QLatin1String("mnuImprimir1")) {
+        BlanqueaNombre();
+        bHistoricoImpresion = item == QLatin1String("mnuImprimir1");
+        AbreImpresion(bHistoricoImpresion);
+    } else if (item == QLatin1String("mnuRegistrar") || item == QLatin1String("mnuEliminar1")) {
+        BlanqueaNombre();
+        lista(QStringLiteral("FrmContAbrirEnv"), item == QLatin1String("mnuRegistrar") ? 1 : 3, false);
+    } else if (item == QLatin1String("Recuperar")) {
+        lista(QStringLiteral("FrmContAbrirEnv"), 1, true);
+    } else if (item == QLatin1String("mnuDocIdent")) {
+        consulta(1);
+    } else if (item == QLatin1String("mnupais")) {
+        consulta(2);
+    } else if (item == QLatin1String("mnuUIT")) {
+        consulta(3);
+    } else if (item == QLatin1String("mnuAcercade")) {
+        Ocupado o;
+        AbreLista(QStringLiteral("frmAcercade"));
+    } else if (item == QLatin1String("mnuContenido")) {
+        MostrarHelp();
+    } else if (item == QLatin1String("Verificar")) {
+        InicioMorvel::AbreVersion();
+    } else if (item == QLatin1String("mnuSalir")) {
+        mnuSalir_Click();
+    }
+}
+
+void MDIFrm::tlbMenu_ButtonClick(int indice) {
+    for (const Boton& b : kBotones)
+        if (b.indice == indice && *b.item) Ejecuta(QString::fromLatin1(b.item));
+}
+
+void MDIFrm::MostrarHelp() {
+    BlanqueaNombre();
+    InicioMorvel::MostrarHelp();
+}
+
+void MDIFrm::mnuSalir_Click() {
+    InicioMorvel::BorraDocumentos044();
+    dbBase.Cierra();
+    close();
+}
+
+void MDIFrm::FormLoaded() {
+    const auto ventanas = QApplication::topLevelWidgets();
+    for (auto it = ventanas.rbegin(); it != ventanas.rend(); ++it)
+        if (*it != this && (*it)->isVisible()) (*it)->close();
+}
+
+void MDIFrm::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (cerrado_) return;
+    cerrado_ = true;
+    // The close box keeps the parameter 044 rows for the next start to update.
+    dbBase.Cierra();
+    FormLoaded();
+    if (g_fin)
+        g_fin();
+    else
+        QApplication::quit();
+}
