@@ -7,6 +7,12 @@
 #include "MDIFrm.h"
 #include "Mensajes.h"
 #include "Ventanas.h"
+#if __has_include("cWindows.h")
+#include "cWindows.h"
+#endif
+#if __has_include("InstanciaUnica.h")
+#include "InstanciaUnica.h"
+#endif
 
 namespace Arranque {
 
@@ -18,10 +24,18 @@ Candado g_candado;
 void FijaSonda(Sonda s) { g_sonda = std::move(s); }
 void FijaCandado(Candado c) { g_candado = std::move(c); }
 
-bool cWindows::CorreApp(const QString& titulo) const { return g_sonda && g_sonda(titulo); }
+void InstalaEscritorio() {
+#if __has_include("cWindows.h")
+    FijaSonda([](const QString& titulo) { return ::cWindows().CorreApp(titulo); });
+#endif
+#if __has_include("InstanciaUnica.h")
+    static InstanciaUnica unica(QStringLiteral("morvel"));
+    FijaCandado([] { return unica.Adquiere(); });
+#endif
+}
 
 MDIFrm* Main() {
-    if (!cWindows().CorreApp(QStringLiteral("ZOV"))) {
+    if (!g_sonda || !g_sonda(QStringLiteral("ZOV"))) {
         Mensajes::Muestra(QStringLiteral("Debe ejecutar este módulo desde el Orvanto"), Msg::Critico,
                           QStringLiteral("Error al ejecutar el módulo"));
         return nullptr;

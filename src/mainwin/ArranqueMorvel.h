@@ -16,11 +16,9 @@ using Candado = std::function<bool()>;
 void FijaSonda(Sonda s);
 void FijaCandado(Candado c);
 
-// The window-inspection helper of the start-up.
-class cWindows {
-public:
-    bool CorreApp(const QString& titulo) const;
-};
+// The program's own desktop: the X11 walk over the top-level windows and
+// the lock file of the running copy.
+void InstalaEscritorio();
 
 // The start routine: host-window check, single-instance check, then the main
 // window with its load. nullptr when the start was refused (the refusal has
