@@ -10,6 +10,8 @@ struct CasoFormato {
     const char* esperado;
 };
 
+void PrintTo(const CasoFormato& c, std::ostream* os) { *os << c.valor << " | " << c.picture; }
+
 class FormatoTest : public ::testing::TestWithParam<CasoFormato> {};
 
 TEST_P(FormatoTest, AplicaLaFigura) {
@@ -43,6 +45,8 @@ struct CasoVal {
     const char* texto;
     double esperado;
 };
+
+void PrintTo(const CasoVal& c, std::ostream* os) { *os << '"' << c.texto << '"'; }
 
 class ValTest : public ::testing::TestWithParam<CasoVal> {};
 
