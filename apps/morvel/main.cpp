@@ -10,8 +10,8 @@
 #include "Reportes.h"
 #define ORV_CON_REPORTES 1
 #endif
-#if __has_include("RegistraDeclaracion.h")
-#include "RegistraDeclaracion.h"
+#if __has_include("FrmQVH.h")
+#include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
 #endif
 
