@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "Base.h"
+#include "Contexto.h"
 #include "Globales.h"
 #include "ImprimeInconsistencias.h"
 #include "Mensajes.h"
@@ -68,6 +69,7 @@ FrmConsultas::FrmConsultas(QWidget* parent) : Ventana(parent) {
 }
 
 void FrmConsultas::Form_Load() {
+    PreparaVentana(this, 1036);
     const ConsultasMorvel::Modo* m = ConsultasMorvel::ModoConsulta(iOpcionMenu);
     if (!m) return;
     setWindowTitle(QString::fromUtf8(m->titulo));
@@ -149,6 +151,7 @@ frmAcercade::frmAcercade(QWidget* parent) : Ventana(parent) {
 }
 
 void frmAcercade::Form_Load() {
+    PreparaVentana(this, 1037);
     txtVersion->setText(QStringLiteral("Versión 1.0"));
     Text1->setText(QStringLiteral("Renta Anual ") + sEjercicio + QStringLiteral(" 3ra Categoría e ITF"));
     const QVariant f =
@@ -177,4 +180,7 @@ Dialog_Inicial::Dialog_Inicial(QWidget* parent) : Ventana(parent) {
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void Dialog_Inicial::Form_Load() { setWindowTitle(InicioMorvel::TituloPrincipal()); }
+void Dialog_Inicial::Form_Load() {
+    PreparaVentana(this, 1022);
+    setWindowTitle(InicioMorvel::TituloPrincipal());
+}

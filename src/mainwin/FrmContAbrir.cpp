@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "BarraEstado.h"
+#include "Contexto.h"
 #include "Globales.h"
 #include "ListasDeclaracion.h"
 #include "Mensajes.h"
@@ -53,6 +54,7 @@ FrmContAbrir::FrmContAbrir(QWidget* parent) : Ventana(parent), modelo_(new Model
 }
 
 void FrmContAbrir::Form_Load() {
+    PreparaVentana(this, 1039);
     for (const TextosModo& m : kModos)
         if (m.modo == iOpcion) {
             CmdOpciones[0]->setText(QString::fromUtf8(m.boton));

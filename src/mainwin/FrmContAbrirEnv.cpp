@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "BarraEstado.h"
+#include "Contexto.h"
 #include "Globales.h"
 #include "ListasDeclaracion.h"
 #include "Mensajes.h"
@@ -70,6 +71,7 @@ FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : Ventana(parent), modelo_(new
 }
 
 void FrmContAbrirEnv::Form_Load() {
+    PreparaVentana(this, 1040);
     const Modo m = ModoActual();
     if (m != Ninguno) {
         CmdOpciones[0]->setText(QString::fromUtf8(kModos[m].boton));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "FrmContAbrirEnv.h"
+#include "Contexto.h"
 #include "Globales.h"
 #include "ListasDeclaracion.h"
 #include "Mensajes.h"
@@ -51,6 +52,7 @@ FrmRecuperar::FrmRecuperar(QWidget* parent) : Ventana(parent) {
 }
 
 void FrmRecuperar::Form_Load() {
+    PreparaVentana(this, 0);
     const FrmContAbrirEnv* lista = Lista();
     if (!lista) return;
     TxtRuc->setText(lista->Valor(0).trimmed());
