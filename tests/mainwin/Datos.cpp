@@ -36,7 +36,7 @@ void AseguraTabla(const QString& tabla) {
                           QStringLiteral(", correl TEXT NOT NULL, dato TEXT)")));
 }
 
-void Inserta(const QString& tabla, const QVariantMap& valores) {
+void Inserta(const QString& tabla, const QVariantMap& valores, bool reemplaza) {
     QStringList cols, marcas;
     QVariantList vals;
     for (const Col& c : Columnas(tabla)) {
@@ -49,7 +49,7 @@ void Inserta(const QString& tabla, const QVariantMap& valores) {
         marcas << QStringLiteral("?");
         vals << v;
     }
-    Ok(dbBase.Ejecuta(QStringLiteral("INSERT INTO ") + tabla + u'(' + cols.join(u',') + QStringLiteral(") VALUES(") +
+    Ok(dbBase.Ejecuta(QString::fromLatin1(reemplaza ? "INSERT OR REPLACE INTO " : "INSERT INTO ") + tabla + u'(' + cols.join(u',') + QStringLiteral(") VALUES(") +
                           marcas.join(u',') + u')',
                       vals));
 }
@@ -65,11 +65,11 @@ int Cuenta(const QString& tabla, const QString& ruc, const QString& correl) {
 }
 
 void Contribuyente(const QString& ruc, const QString& nombre, const QString& usuario) {
-    Inserta(QStringLiteral("CONT"), {{"TIP_DOC_D", 6}, {"DOC_ID_D", ruc}, {"NOMBRE", nombre}, {"USUARIO", usuario}});
+    Inserta(QStringLiteral("CONT"), {{"TIP_DOC_D", 6}, {"DOC_ID_D", ruc}, {"NOMBRE", nombre}, {"USUARIO", usuario}}, true);
 }
 
 void Usuario(const QString& usuario, const QString& tipo) {
-    Inserta(QStringLiteral("CLAVES"), {{"Usuario", usuario}, {"Nombre", usuario}, {"tipo", tipo}});
+    Inserta(QStringLiteral("CLAVES"), {{"Usuario", usuario}, {"Nombre", usuario}, {"tipo", tipo}}, true);
 }
 
 QVariantMap Clave(const QString& ruc) {

@@ -11,7 +11,7 @@ namespace Datos {
 // (with correl) when the installation does not have them.
 void AseguraTabla(const QString& tabla);
 // Inserts a row; columns not given that refuse nulls get a filler value.
-void Inserta(const QString& tabla, const QVariantMap& valores);
+void Inserta(const QString& tabla, const QVariantMap& valores, bool reemplaza = false);
 int Cuenta(const QString& tabla, const QString& ruc, const QString& correl = QString());
 
 void Contribuyente(const QString& ruc, const QString& nombre, const QString& usuario);
