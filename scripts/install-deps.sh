@@ -6,6 +6,7 @@ PKGS=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev
   libgl-dev libxcb1-dev
+  imagemagick
   libsqlite3-dev libfreexl-dev libzip-dev
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core

@@ -5,46 +5,66 @@
 #include "Base.h"
 #include "Esquema.h"
 #include "Perfil.h"
+#include "Semillas.h"
 
 namespace Anfitrion {
 
 QString NombreBase() { return QStringLiteral("KV000.db"); }
 
-bool CreaInstalacion(const QString& carpeta, const QString& usuario, QString* error) {
-    QDir raiz(carpeta);
-    if (!raiz.mkpath(QStringLiteral(".")) || !raiz.mkpath(QStringLiteral("RPT")) || !raiz.mkpath(QStringLiteral("TMP"))) {
-        if (error) *error = QStringLiteral("No se pudo crear la carpeta %1").arg(carpeta);
-        return false;
-    }
-    const QString ruta = raiz.filePath(NombreBase());
-    if (!QFileInfo::exists(ruta)) {
-        QFile f(ruta);
-        if (!f.open(QIODevice::WriteOnly)) {
-            if (error) *error = QStringLiteral("No se pudo crear la base de datos %1").arg(ruta);
-            return false;
-        }
-    }
-    BaseDatos base;
-    ErrorSQL e;
-    if (!base.Abre(ruta, &e)) {
-        if (error) *error = e.texto;
-        return false;
-    }
+namespace {
+
+bool Falla(QString* error, const QString& texto) {
+    if (error) *error = texto;
+    return false;
+}
+
+// Creates the host tables that are missing; an existing table is left as it is.
+bool CreaTablas(BaseDatos& base, QString* error) {
     for (const Tabla& t : Esquema::TablasHost()) {
         if (base.HayFila(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
                          {t.nombre}))
             continue;
-        e = base.Ejecuta(Esquema::CreaTabla(t));
-        if (e.Hay()) {
-            if (error) *error = e.texto;
-            return false;
-        }
+        const ErrorSQL e = base.Ejecuta(Esquema::CreaTabla(t));
+        if (e.Hay()) return Falla(error, e.texto);
     }
-    const QString sys = QDir(raiz.absolutePath()).absolutePath() + u'/';
-    Perfil::EscribeValor(QStringLiteral("SysPath"), sys);
-    Perfil::EscribeValor(QStringLiteral("DBPath"), sys);
-    Perfil::EscribeValor(QStringLiteral("DBName"), NombreBase());
-    Perfil::EscribeValor(QStringLiteral("SysUser"), usuario);
+    return true;
+}
+
+// KV000.INI as the programs read it; folder values end in "/".
+void EscribeIni(const QString& sysPath, const QString& usuario) {
+    const std::pair<const char*, QString> claves[] = {
+        {"SysPath", sysPath},
+        {"SysVersion", QStringLiteral("1.0")},
+        {"DBPath", sysPath},
+        {"DBName", NombreBase()},
+        {"SysMenu", QStringLiteral("MENU.INI")},
+        {"SysUser", usuario},
+    };
+    for (const auto& [clave, valor] : claves) Perfil::EscribeValor(QString::fromLatin1(clave), valor);
+}
+
+}  // namespace
+
+bool CreaInstalacion(const QString& carpeta, const QString& usuario, QString* error) {
+    QDir raiz(carpeta);
+    if (!raiz.mkpath(QStringLiteral(".")) || !raiz.mkpath(QStringLiteral("RPT")) || !raiz.mkpath(QStringLiteral("TMP")))
+        return Falla(error, QStringLiteral("No se pudo crear la carpeta %1").arg(carpeta));
+    const QString ruta = raiz.filePath(NombreBase());
+    if (!QFileInfo::exists(ruta)) {
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly))
+            return Falla(error, QStringLiteral("No se pudo crear la base de datos %1").arg(ruta));
+    }
+    {
+        BaseDatos base;
+        ErrorSQL e;
+        if (!base.Abre(ruta, &e)) return Falla(error, e.texto);
+        if (!CreaTablas(base, error) || !Semillas::Siembra(base, error)) return false;
+        // Leave one self-contained file behind: copies of the installation
+        // (the tests' template) must not depend on a write-ahead log.
+        base.Ejecuta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    EscribeIni(QDir(raiz.absolutePath()).absolutePath() + u'/', usuario);
     return true;
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+#include <QLineEdit>
+#include <functional>
+
+// The amount box (and, configured, every casilla box): formats its amount when
+// the focus comes and goes, keeps only the keys its filter accepts, turns
+// Enter into Tab, and lets nothing be pasted into it.
+//
+// Order of a key press that types a character (code as Teclas::Codigo):
+//   1. the KeyPress signal, whose handler may change or drop (0) the code;
+//   2. Enter (13) moves the focus on when EnterComoTab is set;
+//   3. the key filter: its result replaces the code, 0 drops the key.
+// Shift+Insert, the context-menu key and a right click empty the clipboard's
+// text; no paste shortcut, middle-click paste or drop ever reaches the box.
+class CajaImporte : public QLineEdit {
+    Q_OBJECT
+public:
+    using Filtro = std::function<int(int)>;
+
+    explicit CajaImporte(QWidget* parent = nullptr);
+
+    // Pictures applied on focus in / focus out to a text that is a number
+    // (Vb::Formato); an empty picture leaves the text alone. Defaults:
+    // "###########0" while editing, "###,###,###,##0" otherwise. An empty box
+    // stays empty.
+    void FijaFormatos(const QString& enFoco, const QString& sinFoco);
+    QString FormatoEnFoco() const { return enFoco_; }
+    QString FormatoSinFoco() const { return sinFoco_; }
+
+    // Default filter: digits and backspace (the utility object's TeclaNumerica).
+    void FijaFiltro(Filtro filtro);
+    void FijaEnterComoTab(bool si) { enterComoTab_ = si; }
+    bool EnterComoTab() const { return enterComoTab_; }
+
+    // The amount the text holds, read as "###########0" reads it ("" and
+    // blanks read 0).
+    QString Importe() const;
+
+signals:
+    void KeyPress(int* keyAscii);
+    void GotFocus();   // after the focus format
+    void LostFocus();  // after the display format
+    void DblClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+
+private:
+    void AplicaFormato(const QString& picture);
+    QString enFoco_;
+    QString sinFoco_;
+    Filtro filtro_;
+    bool enterComoTab_ = true;
+};
+
+// The clipboard guard the casilla boxes share: empties the clipboard's text.
+void VaciaPortapapeles();

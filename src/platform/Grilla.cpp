@@ -1,0 +1,140 @@
+#include "Grilla.h"
+
+#include <QHeaderView>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "Vb.h"
+
+QString ModeloGrilla::Traduce(int columna, const QVariant& valor) const {
+    const QString v = Vb::Texto(valor);
+    const auto it = listas.constFind(columna);
+    if (it == listas.constEnd()) return v;
+    const QString t = v.trimmed();
+    for (const auto& par : *it)
+        if (par.first.trimmed() == t) return par.second;
+    if (Vb::EsNumero(t))
+        for (const auto& par : *it)
+            if (Vb::EsNumero(par.first) && Vb::ANumero(par.first) == Vb::ANumero(t)) return par.second;
+    return v;
+}
+
+QVariant ModeloGrilla::data(const QModelIndex& item, int role) const {
+    if (role == Qt::DisplayRole && listas.contains(item.column()))
+        return Traduce(item.column(), QSqlQueryModel::data(item, Qt::EditRole));
+    return QSqlQueryModel::data(item, role);
+}
+
+QVariant ModeloGrilla::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && titulos.contains(section))
+        return titulos.value(section);
+    return QSqlQueryModel::headerData(section, orientation, role);
+}
+
+Grilla::Grilla(QWidget* parent) : QTableView(parent), modelo_(new ModeloGrilla(this)) {
+    setModel(modelo_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) { emit DobleClick(); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actual, const QModelIndex& anterior) {
+                emit CambioFila(anterior.row(), actual.row());
+            });
+}
+
+bool Grilla::FijaConsulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores) {
+    db_ = db;
+    sql_ = sql;
+    valores_ = valores;
+    return Refresca();
+}
+
+bool Grilla::Refresca() {
+    error_.clear();
+    QSqlQuery q(db_);
+    q.setForwardOnly(false);
+    bool ok = q.prepare(sql_);
+    if (ok) {
+        for (const QVariant& v : valores_) q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (!ok) {
+        error_ = q.lastError().text();
+        modelo_->clear();
+        return false;
+    }
+    modelo_->setQuery(std::move(q));
+    while (modelo_->canFetchMore()) modelo_->fetchMore();
+    modelo_->listas.clear();
+    modelo_->titulos.clear();
+    for (auto it = listas_.cbegin(); it != listas_.cend(); ++it) {
+        const int c = Columna(it.key());
+        if (c >= 0) modelo_->listas.insert(c, it.value());
+    }
+    for (auto it = titulos_.cbegin(); it != titulos_.cend(); ++it) {
+        const int c = Columna(it.key());
+        if (c >= 0) modelo_->titulos.insert(c, it.value());
+    }
+    if (Filas() > 0) FijaFilaActual(0);
+    return true;
+}
+
+int Grilla::Filas() const { return modelo_->rowCount(); }
+
+int Grilla::FilaActual() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void Grilla::FijaFilaActual(int fila) {
+    if (fila < 0 || fila >= Filas()) return;
+    const int col = currentIndex().isValid() ? currentIndex().column() : 0;
+    setCurrentIndex(modelo_->index(fila, col));
+}
+
+int Grilla::Columna(const QString& nombre) const { return modelo_->record().indexOf(nombre); }
+
+QStringList Grilla::Columnas() const {
+    QStringList l;
+    const QSqlRecord r = modelo_->record();
+    for (int i = 0; i < r.count(); ++i) l << r.fieldName(i);
+    return l;
+}
+
+QVariant Grilla::Valor(const QString& columna) const { return Valor(FilaActual(), columna); }
+
+QVariant Grilla::Valor(int fila, const QString& columna) const {
+    const int c = Columna(columna);
+    if (fila < 0 || fila >= Filas() || c < 0) return {};
+    return modelo_->data(modelo_->index(fila, c), Qt::EditRole);
+}
+
+QString Grilla::Texto(const QString& columna) const { return Texto(FilaActual(), columna); }
+
+QString Grilla::Texto(int fila, const QString& columna) const {
+    const int c = Columna(columna);
+    if (fila < 0 || fila >= Filas() || c < 0) return {};
+    return modelo_->data(modelo_->index(fila, c), Qt::DisplayRole).toString();
+}
+
+void Grilla::FijaListaValores(const QString& columna, const QList<QPair<QString, QString>>& lista) {
+    listas_[columna.toLower()] = lista;
+    const int c = Columna(columna);
+    if (c >= 0) modelo_->listas[c] = lista;
+    viewport()->update();
+}
+
+void Grilla::AgregaListaValores(const QString& columna, const QList<QPair<QString, QString>>& lista) {
+    auto l = listas_.value(columna.toLower());
+    l += lista;
+    FijaListaValores(columna, l);
+}
+
+void Grilla::FijaTitulo(const QString& columna, const QString& titulo) {
+    titulos_[columna.toLower()] = titulo;
+    const int c = Columna(columna);
+    if (c >= 0) modelo_->titulos[c] = titulo;
+}

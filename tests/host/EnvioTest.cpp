@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+#include "Base.h"
+#include "Entorno.h"
+#include "Envio.h"
+
+namespace {
+
+const QString kRuc = "20501234568";
+
+class EnvioTest : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        GrabaDeclaracion(kRuc);
+    }
+    static void Ejecuta(const QString& sql, const QVariantList& v = {}) {
+        const ErrorSQL e = dbBase.Ejecuta(sql, v);
+        ASSERT_FALSE(e.Hay()) << e.texto.toStdString() << "\n" << sql.toStdString();
+    }
+    // A stored return: its header, two casillas and one monthly row.
+    static void GrabaDeclaracion(const QString& ruc) {
+        Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, bcolibrad, nrocheque, cheque, "
+                "Efectivo, estado, rectifica, cNumero) VALUES (6,?,'2019','0QVZ','31/03/2020',' ',' ',' ','1500',0,"
+                "'0','123456')",
+                {ruc});
+        for (const char* casilla : {"100", "146"})
+            Ejecuta("INSERT INTO DET VALUES (6,?,'2019','0QVZ',0,?,'1500','01',0,'654321')", {ruc, casilla});
+        Ejecuta("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, saluti, tipo_asist, factor, "
+                "cNumero) VALUES (6,?,'2019','0QVZ','201901','10','4',1.5,'111111')",
+                {ruc});
+    }
+    static int Cuenta(const QString& tabla, const QString& correl) {
+        return dbBase
+            .Valor(QString("SELECT count(*) FROM %1 WHERE doc_id_d=? AND correl=?").arg(tabla), {kRuc, correl})
+            .toInt();
+    }
+    static Anfitrion::ResultadoEnvio Envia(const QDateTime& cuando) {
+        Anfitrion::ResultadoEnvio r;
+        QString error;
+        EXPECT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, cuando, &r, &error)) << error.toStdString();
+        return r;
+    }
+    const QDateTime t1_{QDate(2020, 4, 1), QTime(10, 30, 0)};
+};
+
+TEST_F(EnvioTest, CopiaLaDeclaracionBajoCorrelativosSucesivos) {
+    const auto r1 = Envia(t1_);
+    EXPECT_EQ(r1.correl, "001");
+    const auto r2 = Envia(t1_.addSecs(3600));
+    EXPECT_EQ(r2.correl, "002");
+    for (const char* c : {"001", "002"}) {
+        EXPECT_EQ(Cuenta("HCAB", c), 1);
+        EXPECT_EQ(Cuenta("HDET", c), 2);
+        EXPECT_EQ(Cuenta("HACTA", c), 1);
+    }
+    QSqlQuery q = dbBase.Consulta("SELECT norden, fec_env, control, Efectivo, cNumero, fec_pro FROM HCAB WHERE "
+                                  "correl='001'");
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.value(0).isNull());
+    EXPECT_EQ(q.value(1).toString(), "2020-04-01T10:30:00");
+    EXPECT_EQ(q.value(2).toString(), Anfitrion::ControlEnvio(kRuc, "001", "2020-04-01T10:30:00"));
+    EXPECT_EQ(q.value(2).toString(), r1.control);
+    EXPECT_EQ(q.value(3).toString(), "1500");
+    EXPECT_EQ(q.value(4).toString(), "123456");
+    EXPECT_EQ(q.value(5).toString(), "31/03/2020");
+    EXPECT_EQ(dbBase.Valor("SELECT factor FROM HACTA WHERE correl='002'").toDouble(), 1.5);
+    EXPECT_EQ(dbBase.Valor("SELECT cnumero FROM HDET WHERE correl='002' AND casilla='146'").toString(), "654321");
+    // The copies differ in their stamp, and the stored return stays.
+    EXPECT_NE(r1.control, r2.control);
+    EXPECT_TRUE(dbBase.HayFila("SELECT 1 FROM CAB WHERE doc_id_d=?", {kRuc}));
+}
+
+TEST_F(EnvioTest, CopiaLasTablasDeDetalleDeLaListaDeTablas) {
+    Ejecuta("CREATE TABLE FQVZPRUEBA (tip_doc_d INTEGER, doc_id_d TEXT, periodo TEXT, formulario TEXT, item TEXT, "
+            "monto TEXT)");
+    Ejecuta("CREATE TABLE HFQVZPRUEBA (tip_doc_d INTEGER, doc_id_d TEXT, periodo TEXT, formulario TEXT, correl "
+            "TEXT, monto TEXT, item TEXT)");
+    Ejecuta("INSERT INTO FQVZPRUEBA VALUES (6,?,'2019','0QVZ','A','10'), (6,?,'2019','0QVZ','B','20'), "
+            "(6,'20102345674','2019','0QVZ','C','30')",
+            {kRuc, kRuc});
+    for (const char* t : {"FQVZPRUEBA", "CONTROL", "FQVZFALTA", "x; DROP TABLE CAB"})
+        Ejecuta("INSERT INTO envio_t (formulario, tabla_o) VALUES ('0QVZ', ?)", {t});
+    const auto r = Envia(t1_);
+    EXPECT_TRUE(r.tablas.contains("HFQVZPRUEBA"));
+    EXPECT_EQ(dbBase.Valor("SELECT group_concat(item || '=' || monto || '/' || correl) FROM (SELECT * FROM "
+                           "HFQVZPRUEBA ORDER BY item)")
+                  .toString(),
+              "A=10/001,B=20/001");
+    EXPECT_TRUE(dbBase.HayFila("SELECT 1 FROM sqlite_master WHERE name='CAB'"));
+}
+
+TEST_F(EnvioTest, UnFalloNoDejaCopiaAMedias) {
+    Ejecuta("CREATE TRIGGER falla BEFORE INSERT ON HACTA BEGIN SELECT RAISE(ABORT, 'sin espacio'); END");
+    Anfitrion::ResultadoEnvio r;
+    QString error;
+    EXPECT_FALSE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, t1_, &r, &error));
+    EXPECT_TRUE(error.contains("HACTA")) << error.toStdString();
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HCAB"));
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HDET"));
+    EXPECT_EQ(dbBase.Nivel(), 0);
+    Ejecuta("DROP TRIGGER falla");
+    EXPECT_EQ(Envia(t1_).correl, "001");
+}
+
+TEST_F(EnvioTest, SinDeclaracionGrabadaNoEnviaNada) {
+    QString error;
+    EXPECT_FALSE(Anfitrion::EnviaDeclaracion(dbBase, "20102345674", t1_, nullptr, &error));
+    EXPECT_TRUE(error.contains("20102345674"));
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HCAB"));
+}
+
+TEST(NumeroOrdenTest, ElNumeroAsignadoPasaLaReglaDelModuloSoloParaSuCopia) {
+    // The check digit: modulus 11, weights 2..7 from the right, over the
+    // control's digits and the body.
+    EXPECT_EQ(Anfitrion::DigitoOrden("04155928", "1234567"), "2");
+    EXPECT_EQ(Anfitrion::DigitoOrden("00000000", "1000000"), "9");
+    const QString control = Anfitrion::ControlEnvio(kRuc, "001", "2020-04-01T10:30:00");
+    ASSERT_EQ(control.size(), 8);
+    const QString orden = Anfitrion::NumeroOrdenAsignado(control);
+    ASSERT_EQ(orden.size(), 8);  // it fits the command line's order-number field
+    EXPECT_NE(orden[0], '0');    // and reads back the same from the numeric column
+    EXPECT_EQ(orden.right(1), Anfitrion::DigitoOrden(control, orden.left(7)));
+    const QString otro = Anfitrion::ControlEnvio(kRuc, "002", "2020-05-01T10:30:00");
+    EXPECT_NE(otro, control);
+    // Typed against another copy, this number fails the check.
+    EXPECT_NE(orden.right(1), Anfitrion::DigitoOrden(otro, orden.left(7)));
+}
+
+}  // namespace

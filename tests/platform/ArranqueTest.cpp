@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <xcb/xcb.h>
+
+#include <cstring>
+
+#include "InstanciaUnica.h"
+#include "cWindows.h"
+
+namespace {
+
+class CorreAppTest : public ::testing::Test {
+protected:
+    void TearDown() override { cWindows::FijaFuente({}); }
+    void Ventanas(std::vector<VentanaSuperior> v) {
+        cWindows::FijaFuente([v] { return std::optional<std::vector<VentanaSuperior>>(v); });
+    }
+};
+
+TEST_F(CorreAppTest, OnlyAVisibleWindowWithExactlyThatTitleCounts) {
+    const struct {
+        const char* titulo;
+        bool visible;
+        bool cuenta;
+    } casos[] = {
+        {"ZOV", true, true},    // shown or minimised
+        {"ZOV", false, false},  // hidden
+        {"zov", true, false},   // case differs
+        {"ZOV ", true, false},  // trailing blank
+        {" ZOV", true, false},
+        {"ZOV - Principal", true, false},
+    };
+    for (const auto& c : casos) {
+        Ventanas({{1, "", true}, {2, "Otra", true}, {3, c.titulo, c.visible}});
+        EXPECT_EQ(cWindows().CorreApp("ZOV"), c.cuenta) << '"' << c.titulo << '"' << c.visible;
+    }
+    Ventanas({{1, "", true}});
+    EXPECT_FALSE(cWindows().CorreApp(""));  // empty titles are passed over
+    EXPECT_EQ(cWindows().TextoVentana(2), "");
+}
+
+TEST_F(CorreAppTest, NoDisplayMeansNoHost) {
+    cWindows::FijaFuente([] { return std::optional<std::vector<VentanaSuperior>>(); });
+    EXPECT_FALSE(cWindows().CorreApp("ZOV"));
+    EXPECT_FALSE(cWindows::VentanasX11("no-such-host:57").has_value());
+}
+
+// A private X server (Xvfb picks a free display and reports it on stdout) with
+// windows made by the test, to read the real server through the probe.
+class ServidorX : public ::testing::Test {
+protected:
+    void SetUp() override {
+        xvfb.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
+        ASSERT_TRUE(xvfb.waitForStarted(10000)) << "Xvfb is not installed";
+        ASSERT_TRUE(xvfb.waitForReadyRead(20000));
+        pantalla = ":" + xvfb.readLine().trimmed();
+        c = xcb_connect(pantalla.constData(), nullptr);
+        ASSERT_FALSE(xcb_connection_has_error(c));
+        raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    }
+    void TearDown() override {
+        if (c) xcb_disconnect(c);
+        xvfb.kill();
+        xvfb.waitForFinished(5000);
+    }
+    xcb_atom_t Atomo(const char* n) {
+        auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(n), n), nullptr);
+        const xcb_atom_t a = r->atom;
+        free(r);
+        return a;
+    }
+    xcb_window_t Ventana(const char* titulo, bool mapeada, bool utf8 = false) {
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, raiz, 0, 0, 50, 50, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        if (utf8)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atomo("_NET_WM_NAME"), Atomo("UTF8_STRING"), 8,
+                                strlen(titulo), titulo);
+        else
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, strlen(titulo),
+                                titulo);
+        if (mapeada) xcb_map_window(c, w);
+        return w;
+    }
+    void Sincroniza() { free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+    bool Corre() {
+        const QByteArray p = pantalla;
+        cWindows::FijaFuente([p] { return cWindows::VentanasX11(p.constData()); });
+        const bool r = cWindows().CorreApp("ZOV");
+        cWindows::FijaFuente({});
+        return r;
+    }
+    QProcess xvfb;
+    QByteArray pantalla;
+    xcb_connection_t* c = nullptr;
+    xcb_window_t raiz = 0;
+};
+
+TEST_F(ServidorX, RootWindowsWithoutAWindowManager) {
+    Ventana("zov", true);
+    const xcb_window_t oculta = Ventana("ZOV", false);
+    Sincroniza();
+    EXPECT_FALSE(Corre());  // only a hidden one has the exact title
+    EXPECT_EQ(cWindows::TituloX11(oculta, pantalla.constData()), "ZOV");
+    Ventana("ZOV", true, true);
+    Sincroniza();
+    EXPECT_TRUE(Corre());
+}
+
+TEST_F(ServidorX, ClientListOfAWindowManagerCountsMinimisedWindows) {
+    const xcb_window_t visible = Ventana("Otra", true);
+    const xcb_window_t minimizada = Ventana("ZOV", false);
+    const xcb_window_t lista[] = {visible, minimizada};
+    const xcb_atom_t clientes = Atomo("_NET_CLIENT_LIST");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, raiz, clientes, XCB_ATOM_WINDOW, 32, 2, lista);
+    Sincroniza();
+    EXPECT_FALSE(Corre());  // unmapped and not iconic: hidden
+    const xcb_atom_t wmState = Atomo("WM_STATE");
+    const uint32_t iconica[] = {3, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, minimizada, wmState, wmState, 32, 2, iconica);
+    Sincroniza();
+    EXPECT_TRUE(Corre());
+}
+
+TEST(InstanciaUnica, SecondCopyIsRefusedUntilTheFirstEnds) {
+    QTemporaryDir dir;
+    auto primera = std::make_unique<InstanciaUnica>("morvel", dir.path());
+    EXPECT_TRUE(primera->Adquiere());
+    InstanciaUnica segunda("morvel", dir.path());
+    EXPECT_FALSE(segunda.Adquiere());
+    InstanciaUnica otroPrograma("selvant", dir.path());
+    EXPECT_TRUE(otroPrograma.Adquiere());  // one lock per program name
+    primera.reset();
+    EXPECT_TRUE(segunda.Adquiere());
+    InstanciaUnica ruta("../../morvel", dir.path());  // a name never leaves the folder
+    EXPECT_TRUE(ruta.Ruta().startsWith(dir.path() + "/"));
+}
+
+}  // namespace

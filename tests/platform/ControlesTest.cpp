@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "CajaFecha.h"
+#include "CajaImporte.h"
+#include "ComboCodigo.h"
+#include "Entorno.h"
+#include "FormaDePagoZOV.h"
+#include "OpcionSiNo.h"
+#include "Utilitarios.h"
+
+namespace {
+
+// A shown, active window with an amount box between two plain boxes, so that
+// focus really comes and goes.
+class CajaImporteTest : public PruebaSinBase {
+protected:
+    void SetUp() override {
+        PruebaSinBase::SetUp();
+        auto* l = new QVBoxLayout(&ventana);
+        antes = new QLineEdit(&ventana);
+        caja = new CajaImporte(&ventana);
+        despues = new QLineEdit(&ventana);
+        l->addWidget(antes);
+        l->addWidget(caja);
+        l->addWidget(despues);
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        caja->setFocus();
+    }
+    // Each character as the key press that types it (Latin-1 letters too).
+    void Escribe(const QString& s) {
+        for (QChar c : s) {
+            const int tecla = c.unicode() < 128 ? QChar(c).toUpper().unicode() : int(Qt::Key_unknown);
+            QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(caja, &e);
+        }
+    }
+    QWidget ventana;
+    QLineEdit* antes = nullptr;
+    CajaImporte* caja = nullptr;
+    QLineEdit* despues = nullptr;
+};
+
+TEST_F(CajaImporteTest, PlainDigitsWhileEditingThousandsWhenLeft) {
+    ASSERT_TRUE(caja->hasFocus());
+    Escribe("1234567");
+    despues->setFocus();
+    EXPECT_EQ(caja->text(), "1,234,567");
+    caja->setFocus();
+    EXPECT_EQ(caja->text(), "1234567");
+    caja->clear();
+    despues->setFocus();
+    EXPECT_EQ(caja->text(), "");  // an empty box stays empty
+    EXPECT_EQ(caja->Importe(), "0");
+}
+
+TEST_F(CajaImporteTest, KeyFilterKeepsDigitsAndBackspaceOnly) {
+    Escribe("1a2-3.,4 ");
+    EXPECT_EQ(caja->text(), "1234");
+    QTest::keyClick(caja, Qt::Key_Backspace);
+    EXPECT_EQ(caja->text(), "123");
+    // A window's own filter: letters upper-cased, digits kept.
+    caja->FijaFiltro([](int k) {
+        const int m = oUtilidad.TeclaMayuscula(k);
+        return (m >= 'A' && m <= 'Z') || (m >= '0' && m <= '9') ? m : 0;
+    });
+    Escribe(QString::fromUtf8("añ-b"));
+    EXPECT_EQ(caja->text(), "123AB");
+}
+
+TEST_F(CajaImporteTest, EnterMovesTheFocusAndTypesNothing) {
+    Escribe("5");
+    QSignalSpy teclas(caja, &CajaImporte::KeyPress);
+    QTest::keyClick(caja, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(teclas.count(), 1);
+    EXPECT_TRUE(despues->hasFocus());
+    EXPECT_EQ(caja->text(), "5");
+    // A window that holds Enter on a box turns the Tab off.
+    caja->setFocus();
+    caja->FijaEnterComoTab(false);
+    QTest::keyClick(caja, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(caja->hasFocus());
+}
+
+TEST_F(CajaImporteTest, KeyPressHandlerMayDropAKey) {
+    QObject::connect(caja, &CajaImporte::KeyPress, caja, [](int* k) {
+        if (*k == '9') *k = 0;
+    });
+    Escribe("1929");
+    EXPECT_EQ(caja->text(), "12");
+}
+
+TEST_F(CajaImporteTest, NothingCanBePasted) {
+    QClipboard* cb = QGuiApplication::clipboard();
+    const struct {
+        const char* como;
+        std::function<void()> accion;
+        bool vacia;
+    } casos[] = {
+        {"Shift+Insert", [&] { QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier); }, true},
+        {"context-menu key", [&] { QTest::keyClick(caja, Qt::Key_Menu); }, true},
+        {"right click", [&] { QTest::mouseClick(caja, Qt::RightButton); }, true},
+        {"Ctrl+V", [&] { QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier); }, false},
+        {"Ctrl+Shift+Insert", [&] { QTest::keyClick(caja, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier); },
+         false},
+        {"left click", [&] { QTest::mouseClick(caja, Qt::LeftButton); }, false},
+        {"middle click", [&] { QTest::mouseClick(caja, Qt::MiddleButton); }, false},
+    };
+    for (const auto& c : casos) {
+        caja->setText("7");
+        cb->setText("999");
+        c.accion();
+        EXPECT_EQ(caja->text(), "7") << c.como;
+        EXPECT_EQ(cb->text(), c.vacia ? "" : "999") << c.como;
+    }
+}
+
+TEST_F(CajaImporteTest, FocusFormatsFollowThePictures) {
+    caja->FijaFormatos("", "(###,###,###,##0)");
+    caja->setText("1500");
+    despues->setFocus();
+    EXPECT_EQ(caja->text(), "(1,500)");
+    caja->setFocus();
+    EXPECT_EQ(caja->text(), "(1,500)");  // no focus picture: left alone
+}
+
+TEST(CajaFecha, EmptyMaskAndReading) {
+    CajaFecha f;
+    EXPECT_EQ(f.Texto(), "__/__/____");
+    EXPECT_TRUE(f.Vacia());
+    EXPECT_FALSE(f.EsFecha());
+    f.FijaTexto("31/12/2019");
+    EXPECT_EQ(f.Texto(), "31/12/2019");
+    EXPECT_EQ(f.Fecha(), QDate(2019, 12, 31));
+    f.FijaTexto("31/02/2019");
+    EXPECT_FALSE(f.EsFecha());
+    f.FijaTexto("__/__/____");
+    EXPECT_TRUE(f.Vacia());
+    QTest::keyClicks(&f, "0503");
+    EXPECT_EQ(f.Texto(), "05/03/____");
+    EXPECT_FALSE(f.Fecha().isValid());  // partly typed
+    QTest::keyClicks(&f, "x2019");      // a letter does not enter the mask
+    EXPECT_EQ(f.Fecha(), QDate(2019, 3, 5));
+    f.FijaFecha(QDate());
+    EXPECT_EQ(f.Texto(), "__/__/____");
+}
+
+TEST(OpcionSiNo, ThreeStatesAndSignals) {
+    OpcionSiNo p("optAutos");
+    EXPECT_EQ(p.Boton(0)->objectName(), "optAutos(0)");
+    EXPECT_EQ(p.Boton(1)->objectName(), "optAutos(1)");
+    EXPECT_EQ(p.Valor(), "");
+    QSignalSpy clicks(&p, &OpcionSiNo::Click);
+    QSignalSpy cambios(&p, &OpcionSiNo::Cambio);
+    p.FijaValor("1");
+    EXPECT_EQ(p.Valor(), "1");
+    EXPECT_TRUE(p.Elegido(1));
+    p.Boton(0)->click();  // as the user does
+    EXPECT_EQ(p.Valor(), "0");
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks.at(1).at(0).toInt(), 0);
+    p.FijaValor("");  // back to no answer, which a plain exclusive pair cannot show
+    EXPECT_EQ(p.Valor(), "");
+    EXPECT_FALSE(p.Elegido(0));
+    EXPECT_FALSE(p.Elegido(1));
+    EXPECT_EQ(p.Indice(), -1);
+    EXPECT_EQ(cambios.count(), 3);
+    p.FijaValor("7");  // already neither: no change
+    EXPECT_EQ(cambios.count(), 3);
+}
+
+TEST(ComboCodigo, CodesOfTheCurrentItemAndClick) {
+    ComboCodigo c;
+    EXPECT_EQ(c.CodigoFinal(), "");
+    c.addItem(QString("BANCO UNO").leftJustified(170) + "002");
+    c.addItem(QString("06").leftJustified(15) + "     REGISTRO UNICO");
+    QSignalSpy clicks(&c, &ComboCodigo::Click);
+    c.Selecciona(0);
+    EXPECT_EQ(c.CodigoFinal(), "002");
+    c.Selecciona(0);  // selecting the same item raises Click again
+    c.Selecciona(1);
+    EXPECT_EQ(c.CodigoInicial(2), "06");
+    EXPECT_EQ(clicks.count(), 3);
+    c.Selecciona(5);
+    EXPECT_EQ(c.currentIndex(), 1);
+}
+
+TEST(FormaDePagoZOV, PropertiesReadAndWritten) {
+    FormaDePagoZOV f;
+    EXPECT_EQ(f.property("formapago").toString(), "X");
+    EXPECT_EQ(f.property("banco").toString(), "XX");
+    f.setProperty("banco", "011");  // loaded before the bank list: kept
+    f.FijaBancos({{"002", "BANCO UNO"}, {"011", "BANCO DOS"}});
+    EXPECT_EQ(f.banco(), "011");
+    f.setProperty("formapago", "C");
+    f.setProperty("numcheque", " 00012 ");
+    f.setProperty("importe", "12500");
+    EXPECT_EQ(f.formapago(), "C");
+    EXPECT_EQ(f.numcheque(), "00012");
+    EXPECT_EQ(f.importe(), "12500");
+    EXPECT_EQ(f.findChild<QLabel*>("lblImporte")->text(), "12,500");
+    EXPECT_TRUE(f.findChild<QComboBox*>("cboBanco")->isEnabled());
+    f.setFormapago("E");
+    EXPECT_FALSE(f.findChild<QComboBox*>("cboBanco")->isEnabled());
+    f.setFormapago("X");
+    EXPECT_EQ(f.formapago(), "X");
+    f.setBanco("XX");
+    EXPECT_EQ(f.banco(), "XX");
+}
+
+}  // namespace
