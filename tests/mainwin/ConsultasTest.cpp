@@ -73,6 +73,7 @@ TEST_F(Consultas, PaisesPorNombreYListaVaciaDeshabilitada) {
 }
 
 TEST_F(Consultas, AcercaDeTomaSoloLaFechaDel856) {
+    dbBase.Ejecuta("DELETE FROM PARAM WHERE Numero='856'");
     for (const char* funcion : {(const char*)nullptr, "7.3 20/06/2020"}) {
         if (funcion) Param("856", "0QVZ", funcion);
         frmAcercade a;

@@ -31,7 +31,9 @@ protected:
         Datos::Envia(kA, "002", "2020-05-20", kEnvio, "22222");
         Datos::Envia(kB, "001", "2020-04-01", kEnvio);
     }
+    // The tables of a return, in place of the installed list.
     void Lista(const QStringList& tablas) {
+        dbBase.Ejecuta(QStringLiteral("DELETE FROM envio_t WHERE formulario=?"), {sCodFormulario});
         for (const QString& t : tablas)
             Datos::Inserta(QStringLiteral("envio_t"), {{"formulario", sCodFormulario}, {"tabla_o", t}});
     }

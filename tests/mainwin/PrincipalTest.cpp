@@ -167,10 +167,11 @@ TEST_F(Principal, VersionDesdeElParametro856) {
         const char* f;
     } casos[] = {{nullptr, "1.0", "01/01/2019", "01012019"}, {"1.2 15/03/2020", "1.2", "15/03/2020", "15032020"}};
     for (const Caso& c : casos) {
-        if (c.funcion) {
+        {
             BaseDatos b;
             b.Abre(RutaBase());
-            b.Ejecuta("INSERT INTO PARAM VALUES('856','0QVZ',?,'0')", {QString::fromLatin1(c.funcion)});
+            b.Ejecuta("DELETE FROM PARAM WHERE Numero='856'");
+            if (c.funcion) b.Ejecuta("INSERT INTO PARAM VALUES('856','0QVZ',?,'0')", {QString::fromLatin1(c.funcion)});
         }
         auto w = Arranca();
         EXPECT_EQ(sVersion, c.version);
