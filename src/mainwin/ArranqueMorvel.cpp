@@ -7,35 +7,24 @@
 #include "MDIFrm.h"
 #include "Mensajes.h"
 #include "Ventanas.h"
-#if __has_include("cWindows.h")
-#include "cWindows.h"
-#endif
-#if __has_include("InstanciaUnica.h")
 #include "InstanciaUnica.h"
-#endif
+#include "cWindows.h"
 
 namespace Arranque {
 
 namespace {
-Sonda g_sonda;
 Candado g_candado;
 }  // namespace
 
-void FijaSonda(Sonda s) { g_sonda = std::move(s); }
 void FijaCandado(Candado c) { g_candado = std::move(c); }
 
 void InstalaEscritorio() {
-#if __has_include("cWindows.h")
-    FijaSonda([](const QString& titulo) { return ::cWindows().CorreApp(titulo); });
-#endif
-#if __has_include("InstanciaUnica.h")
     static InstanciaUnica unica(QStringLiteral("morvel"));
     FijaCandado([] { return unica.Adquiere(); });
-#endif
 }
 
 MDIFrm* Main() {
-    if (!g_sonda || !g_sonda(QStringLiteral("ZOV"))) {
+    if (!cWindows().CorreApp(QStringLiteral("ZOV"))) {
         Mensajes::Muestra(QStringLiteral("Debe ejecutar este módulo desde el Orvanto"), Msg::Critico,
                           QStringLiteral("Error al ejecutar el módulo"));
         return nullptr;

@@ -7,17 +7,13 @@ class MDIFrm;
 // Morvel's start-up: it runs only beside the host's window and only once.
 namespace Arranque {
 
-// Whether a visible top-level window has exactly this title.
-using Sonda = std::function<bool(const QString& titulo)>;
 // Whether this is the only running copy of the program (takes the lock).
+// Tests install their own; the host window is looked for with cWindows,
+// whose window list tests inject.
 using Candado = std::function<bool()>;
-
-// Tests and the program install how the desktop is looked at.
-void FijaSonda(Sonda s);
 void FijaCandado(Candado c);
 
-// The program's own desktop: the X11 walk over the top-level windows and
-// the lock file of the running copy.
+// The program's own lock: a lock file of the running copy.
 void InstalaEscritorio();
 
 // The start routine: host-window check, single-instance check, then the main

@@ -11,6 +11,7 @@
 #include "ImprimeInconsistencias.h"
 #include "Mensajes.h"
 #include "InicioMorvel.h"
+#include "Listas.h"
 #include "TextoWin.h"
 #include "Vb.h"
 
@@ -53,10 +54,8 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto = QStr
 FrmConsultas::FrmConsultas(QWidget* parent) : Ventana(parent) {
     setObjectName(QStringLiteral("FrmConsultas"));
     setWindowTitle(QStringLiteral("Consultas"));
-    grdBancos = new QTableView(this);
+    grdBancos = new Grilla(this);
     grdBancos->setObjectName(QStringLiteral("grdBancos"));
-    Dta1 = new ModeloLista(this);
-    Dta1->setObjectName(QStringLiteral("Dta1"));
     CmdSalir = Boton(this, "CmdSalir", "&Salir");
     auto* b = new QHBoxLayout;
     b->addStretch();
@@ -74,11 +73,12 @@ void FrmConsultas::Form_Load() {
     if (!m) return;
     setWindowTitle(QString::fromUtf8(m->titulo));
     sSql = QString::fromUtf8(m->sql);
-    const ErrorSQL e = Dta1->Carga(dbBase.Consulta(sSql));
-    if (e.Hay()) Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
-    PreparaGrilla(grdBancos, Dta1, {{m->col0, 1200}, {m->col1, 5200}});
+    CargaLista(grdBancos, sSql, {}, {{m->col0, 1200}, {m->col1, 5200}});
     grdBancos->setEnabled(Filas() > 0);
-    if (Filas() > 0) FijaFila(grdBancos, 0);
+}
+
+QString FrmConsultas::Texto(int fila, int columna) const {
+    return grdBancos->Modelo()->data(grdBancos->Modelo()->index(fila, columna), Qt::EditRole).toString();
 }
 
 // ---------------------------------------------------------------- FrmConsist

@@ -2,9 +2,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 
-#include "ModeloLista.h"
+#include "Grilla.h"
 #include "Ventanas.h"
 
 // Read-only look-up of banks (iOpcionMenu 1), countries (2) or UIT values (3).
@@ -13,11 +12,10 @@ class FrmConsultas : public Ventana {
 public:
     explicit FrmConsultas(QWidget* parent = nullptr);
     void Form_Load() override;
-    int Filas() const { return Dta1->rowCount(); }
-    QString Texto(int fila, int columna) const { return Dta1->Texto(fila, columna); }
+    int Filas() const { return grdBancos->Filas(); }
+    QString Texto(int fila, int columna) const;
 
-    QTableView* grdBancos;
-    ModeloLista* Dta1;
+    Grilla* grdBancos;
     QPushButton* CmdSalir;
 };
 

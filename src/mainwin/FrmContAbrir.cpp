@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "BarraEstado.h"
 #include "Contexto.h"
 #include "Globales.h"
+#include "Listas.h"
 #include "ListasDeclaracion.h"
 #include "Mensajes.h"
 
@@ -24,14 +24,14 @@ const TextosModo kModos[] = {
 };
 }  // namespace
 
-FrmContAbrir::FrmContAbrir(QWidget* parent) : Ventana(parent), modelo_(new ModeloLista(this)) {
+FrmContAbrir::FrmContAbrir(QWidget* parent) : Ventana(parent) {
     setObjectName(QStringLiteral("FrmContAbrir"));
     setWindowTitle(QStringLiteral("Actualizar Declaraciones"));
     Frame1 = new QGroupBox(QStringLiteral("Declaraciones Registradas"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label1 = new QLabel(QStringLiteral("Seleccione la Declaración que desea actualizar :"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1(0)"));
-    grdContrib = new QTableView(Frame1);
+    grdContrib = new Grilla(Frame1);
     grdContrib->setObjectName(QStringLiteral("grdContrib"));
     auto* marco = new QVBoxLayout(Frame1);
     marco->addWidget(Label1);
@@ -49,8 +49,9 @@ FrmContAbrir::FrmContAbrir(QWidget* parent) : Ventana(parent), modelo_(new Model
     l->addWidget(Frame1);
     l->addLayout(botones);
     resize(720, 300);
-    modelo_->FijaColumnaEstado(4);
-    connect(grdContrib, &QTableView::doubleClicked, this, [this] { CmdOpciones_Click(0); });
+    MuestraEstados(grdContrib, 4);
+    connect(grdContrib, &Grilla::DobleClick, this, [this] { CmdOpciones_Click(0); });
+    connect(grdContrib, &Grilla::CambioFila, this, &FrmContAbrir::FilaCambiada);
 }
 
 void FrmContAbrir::Form_Load() {
@@ -65,18 +66,14 @@ void FrmContAbrir::Form_Load() {
 }
 
 void FrmContAbrir::pCargadatos() {
-    const ErrorSQL e = modelo_->Carga(ListasDeclaracion::ConsultaTrabajo());
-    PreparaGrilla(grdContrib, modelo_,
-                  {{"RUC", 2196}, {"Razón Social", 4445}, {"Periodo", 1931}, {"Formulario", 2064}, {"", 1005}});
-    // A failed load is reported once; the user can close the window.
-    if (e.Hay()) Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
-    if (grdContrib->selectionModel())
-        connect(grdContrib->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                &FrmContAbrir::FilaCambiada, Qt::UniqueConnection);
-    FijaFila(grdContrib, lPosicionFila);
+    const auto c = ListasDeclaracion::ConsultaTrabajo();
+    CargaLista(grdContrib, c.sql, c.valores,
+               {{"RUC", 2196}, {"Razón Social", 4445}, {"Periodo", 1931}, {"Formulario", 2064}, {"", 1005}});
+    // A remembered row beyond the list (a return gone meanwhile) falls on the last one.
+    if (Filas() > 0) grdContrib->FijaFilaActual(std::min<long>(lPosicionFila, Filas() - 1));
 }
 
-QString FrmContAbrir::Valor(int columna) const { return modelo_->Texto(FilaActual(grdContrib), columna); }
+QString FrmContAbrir::Valor(int columna) const { return TextoColumna(grdContrib, columna); }
 
 void FrmContAbrir::CmdOpciones_Click(int indice) {
     if (indice == 1) {
@@ -92,7 +89,7 @@ void FrmContAbrir::CmdOpciones_Click(int indice) {
 void FrmContAbrir::Modifica() {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     AbreDeclaracion(1, {Valor(0).trimmed(), Valor(1).trimmed(), false});
-    lPosicionFila = FilaActual(grdContrib);
+    lPosicionFila = grdContrib->FilaActual();
     QGuiApplication::restoreOverrideCursor();
     pCargadatos();
 }

@@ -2,9 +2,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 
-#include "ModeloLista.h"
+#include "Grilla.h"
 #include "Ventanas.h"
 
 // The list of working returns: opens the chosen one in the declaration
@@ -20,10 +19,10 @@ public:
 
     void pCargadatos();
     void CmdOpciones_Click(int indice);
-    int Filas() const { return modelo_->rowCount(); }
+    int Filas() const { return grdContrib->Filas(); }
     QString Valor(int columna) const;  // of the current row
 
-    QTableView* grdContrib;
+    Grilla* grdContrib;
     QPushButton* CmdOpciones[2];
     QLabel* Label1;
     QGroupBox* Frame1;
@@ -32,6 +31,5 @@ private:
     void Modifica();
     void Elimina();
     void FilaCambiada();
-    ModeloLista* modelo_;
     long lPosicionFila = 0;
 };

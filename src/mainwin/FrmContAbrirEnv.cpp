@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "BarraEstado.h"
 #include "Contexto.h"
 #include "Globales.h"
+#include "Listas.h"
 #include "ListasDeclaracion.h"
 #include "Mensajes.h"
 
@@ -34,13 +34,16 @@ const TextosModo kModos[] = {
     {"&Recuperar", "Seleccione la Declaración que desea recuperar :", "Recuperar Declaraciones Enviadas"},
 };
 
+// This list shows the taxpayer without touching the bar's RUC flag.
+void MuestraEnBarra(const QString& ruc, const QString& nombre) { MuestraContribuyente(ruc, nombre, false); }
+
 void MuestraError(const ErrorSQL& e) {
     Mensajes::Muestra(e.texto + QStringLiteral("\n ") + QString::number(e.numero), Msg::Critico,
                       QStringLiteral("Error"));
 }
 }  // namespace
 
-FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : Ventana(parent), modelo_(new ModeloLista(this)) {
+FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : Ventana(parent) {
     setObjectName(QStringLiteral("FrmContAbrirEnv"));
     setWindowTitle(QStringLiteral("Registrar número de orden"));
     Frame1 = new QGroupBox(QStringLiteral("Declaraciones Enviadas"), this);
@@ -48,7 +51,7 @@ FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : Ventana(parent), modelo_(new
     Label1 = new QLabel(QStringLiteral("Seleccione la Declaración que desea actualizar :"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1(0)"));
     Label1->setWordWrap(true);
-    grdContrib = new QTableView(Frame1);
+    grdContrib = new Grilla(Frame1);
     grdContrib->setObjectName(QStringLiteral("grdContrib"));
     auto* marco = new QVBoxLayout(Frame1);
     marco->addWidget(Label1);
@@ -67,7 +70,8 @@ FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : Ventana(parent), modelo_(new
     l->addWidget(Frame1);
     l->addLayout(botones);
     resize(613, 302);  // 9195 x 4530 twips
-    connect(grdContrib, &QTableView::doubleClicked, this, [this] { CmdOpciones_Click(0); });
+    connect(grdContrib, &Grilla::DobleClick, this, [this] { CmdOpciones_Click(0); });
+    connect(grdContrib, &Grilla::CambioFila, this, &FrmContAbrirEnv::FilaCambiada);
 }
 
 void FrmContAbrirEnv::Form_Load() {
@@ -84,9 +88,9 @@ void FrmContAbrirEnv::Form_Load() {
 }
 
 void FrmContAbrirEnv::Activa() {
-    const ErrorSQL e = modelo_->Carga(ListasDeclaracion::ConsultaEnviadas());
-    PreparaGrilla(grdContrib, modelo_,
-                  {{"RUC", 2249},
+    const auto c = ListasDeclaracion::ConsultaEnviadas();
+    CargaLista(grdContrib, c.sql, c.valores,
+               {{"RUC", 2249},
                    {"Razón Social", 4763},
                    {"Periodo", 1402},
                    {"Formulario", 1667},
@@ -95,22 +99,14 @@ void FrmContAbrirEnv::Activa() {
                    {"Control", 1402},
                    {"Correl", 1138}});
     grdContrib->setColumnHidden(7, true);
-    if (e.Hay()) MuestraError(e);
-    if (grdContrib->selectionModel())
-        connect(grdContrib->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                &FrmContAbrirEnv::FilaCambiada, Qt::UniqueConnection);
-    FijaFila(grdContrib, lPosicionFila);
+    if (Filas() > 0) grdContrib->FijaFilaActual(std::min<long>(lPosicionFila, Filas() - 1));
 }
 
-QString FrmContAbrirEnv::Valor(int columna) const { return modelo_->Texto(FilaActual(grdContrib), columna); }
+QString FrmContAbrirEnv::Valor(int columna) const { return TextoColumna(grdContrib, columna); }
 
 void FrmContAbrirEnv::CmdOpciones_Click(int indice) {
     if (indice == 1) {
-        BarraEstado* b = BarraEstado::Principal();
-        b->setNumdoc(QString());
-        b->setRazonsocial(QString());
-        b->setFormulario(sCodFormulario);
-        b->setPeriodo_ejercicio(sEjercicio);
+        MuestraEnBarra(QString(), QString());
         accept();
         return;
     }
@@ -125,7 +121,7 @@ void FrmContAbrirEnv::CmdOpciones_Click(int indice) {
 void FrmContAbrirEnv::AbreCopia(bool deshabilita) {
     if (deshabilita) setEnabled(false);
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    lPosicionFila = FilaActual(grdContrib);
+    lPosicionFila = grdContrib->FilaActual();
     AbreDeclaracion(1, {Valor(0).trimmed(), Valor(1).trimmed(), true, Valor(7), Valor(6).trimmed()});
     setEnabled(true);
     QGuiApplication::restoreOverrideCursor();
@@ -134,7 +130,7 @@ void FrmContAbrirEnv::AbreCopia(bool deshabilita) {
 
 void FrmContAbrirEnv::Recupera() {
     setEnabled(false);
-    lPosicionFila = FilaActual(grdContrib);
+    lPosicionFila = grdContrib->FilaActual();
     {
         Ventanas::Abierta recuperar(QStringLiteral("FrmRecuperar"));
         if (recuperar.ventana())
@@ -161,9 +157,5 @@ void FrmContAbrirEnv::Elimina() {
 
 void FrmContAbrirEnv::FilaCambiada() {
     if (!isEnabled()) return;
-    BarraEstado* b = BarraEstado::Principal();
-    b->setNumdoc(Valor(0).trimmed());
-    b->setRazonsocial(Valor(1).trimmed());
-    b->setFormulario(sCodFormulario);
-    b->setPeriodo_ejercicio(sEjercicio);
+    MuestraEnBarra(Valor(0).trimmed(), Valor(1).trimmed());
 }

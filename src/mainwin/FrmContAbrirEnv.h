@@ -2,9 +2,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 
-#include "ModeloLista.h"
+#include "Grilla.h"
 #include "Ventanas.h"
 
 // The list of sent copies. Its mode comes from iOpcionMenu and bRecuperar:
@@ -18,10 +17,10 @@ public:
 
     void Activa();  // reloads the list and goes back to the remembered row
     void CmdOpciones_Click(int indice);
-    int Filas() const { return modelo_->rowCount(); }
+    int Filas() const { return grdContrib->Filas(); }
     QString Valor(int columna) const;  // of the current row
 
-    QTableView* grdContrib;
+    Grilla* grdContrib;
     QPushButton* CmdOpciones[3];
     QLabel* Label1;
     QGroupBox* Frame1;
@@ -31,6 +30,5 @@ private:
     void Recupera();
     void Elimina();
     void FilaCambiada();
-    ModeloLista* modelo_;
     long lPosicionFila = 0;
 };

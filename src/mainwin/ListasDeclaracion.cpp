@@ -1,6 +1,6 @@
 #include "ListasDeclaracion.h"
 
-#include <QSqlRecord>
+#include <QSqlQuery>
 
 #include "Esquema.h"
 #include "Globales.h"
@@ -108,17 +108,17 @@ QString TipoDelUsuario() {
     return v.isValid() ? v.toString() : QStringLiteral("1");
 }
 
-QSqlQuery ConsultaTrabajo(ErrorSQL* error) {
+Consulta ConsultaTrabajo() {
     QVariantList valores{sEjercicio, sCodFormulario};
     sSql = QStringLiteral(
                "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO FROM CAB AS A, CONT AS B"
                " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND"
                " A.PERIODO=? AND A.FORMULARIO=? ") +
            FiltroUsuario(valores) + QStringLiteral(" ORDER BY A.DOC_ID_D ASC");
-    return dbBase.Consulta(sSql, valores, error);
+    return {sSql, valores};
 }
 
-QSqlQuery ConsultaEnviadas(ErrorSQL* error) {
+Consulta ConsultaEnviadas() {
     QVariantList valores{sEjercicio, sCodFormulario};
     sSql = QStringLiteral(
                "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, fechadma(A.FEC_ENV) AS FEC_ENV,"
@@ -126,7 +126,7 @@ QSqlQuery ConsultaEnviadas(ErrorSQL* error) {
                " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND"
                " A.PERIODO=? AND A.FORMULARIO=? ") +
            FiltroUsuario(valores) + QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC");
-    return dbBase.Consulta(sSql, valores, error);
+    return {sSql, valores};
 }
 
 const QStringList& TablasDeclaracion() { return kTablas; }

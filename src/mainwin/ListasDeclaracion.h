@@ -1,7 +1,7 @@
 #pragma once
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include "Base.h"
 
@@ -14,12 +14,17 @@ namespace ListasDeclaracion {
 // "0" sees every taxpayer, any other kind only the taxpayers of CONT.USUARIO.
 QString TipoDelUsuario();
 
+// A list's statement with its bound values.
+struct Consulta {
+    QString sql;
+    QVariantList valores;
+};
 // Working returns of the edition (CAB joined with CONT), by RUC:
 // RUC, name, year, form code, state.
-QSqlQuery ConsultaTrabajo(ErrorSQL* error = nullptr);
+Consulta ConsultaTrabajo();
 // Sent copies of the edition (HCAB joined with CONT), by RUC, latest first:
 // RUC, name, year, form code, order number, send date (dd/mm/yyyy), control, correl.
-QSqlQuery ConsultaEnviadas(ErrorSQL* error = nullptr);
+Consulta ConsultaEnviadas();
 
 // Stored tables that hold a working return's rows, in the order they are
 // emptied; the history tables are these with an "H" before.

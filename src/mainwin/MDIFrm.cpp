@@ -12,6 +12,7 @@
 #include "Base.h"
 #include "Globales.h"
 #include "InicioMorvel.h"
+#include "Listas.h"
 #include "Mensajes.h"
 #include "Ventanas.h"
 
@@ -117,7 +118,10 @@ MDIFrm::MDIFrm() {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    BarradeEstadoZOV1 = new BarraEstado(this);
+    BarradeEstadoZOV1 = new BarradeEstadoZOV(this);
+    BarradeEstadoZOV1->setObjectName(QStringLiteral("BarradeEstadoZOV1"));
+    BarradeEstadoZOV1->setFixedHeight(24);  // 360 twips
+    BarradeEstadoZOV1->HazPrincipal();
     setStatusBar(BarradeEstadoZOV1);
     move(0, 0);
     resize(648, 488);  // 9720 x 7320 twips

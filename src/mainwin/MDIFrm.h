@@ -3,7 +3,7 @@
 #include <QToolBar>
 #include <functional>
 
-#include "BarraEstado.h"
+#include "BarradeEstadoZOV.h"
 
 // Morvel's main window, its only modeless one: its menus and toolbar open
 // every other window modally; its status bar shows the current return.
@@ -29,7 +29,7 @@ public:
     // How the program ends once the window has gone; tests replace it.
     static void FijaFin(std::function<void()> fin);
 
-    BarraEstado* BarradeEstadoZOV1;
+    BarradeEstadoZOV* BarradeEstadoZOV1;
     QToolBar* tlbMenu;
 
 protected:

@@ -32,7 +32,8 @@ protected:
     }
     QStringList Rucs() {
         QStringList r;
-        QSqlQuery q = ListasDeclaracion::ConsultaTrabajo();
+        const auto c = ListasDeclaracion::ConsultaTrabajo();
+        QSqlQuery q = dbBase.Consulta(c.sql, c.valores);
         while (q.next()) r << q.value(0).toString();
         return r;
     }

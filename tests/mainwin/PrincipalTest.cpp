@@ -10,6 +10,7 @@
 #include "Globales.h"
 #include "InicioMorvel.h"
 #include "MDIFrm.h"
+#include "cWindows.h"
 #include "Ventanas.h"
 #include <QDir>
 #include <QFile>
@@ -19,46 +20,56 @@ namespace {
 // ---------------------------------------------------------------- start-up refusals
 
 struct CasoArranque {
-    bool hayZov;
+    const char* nombre;
+    std::vector<VentanaSuperior> ventanas;
     bool unico;
-    const char* texto;
+    const char* texto;  // nullptr: the main window opens
     const char* titulo;
     int icono;
 };
 
-class Arranque_ : public PruebaSinBase, public ::testing::WithParamInterface<CasoArranque> {};
+const char* const kSinHost = "Debe ejecutar este módulo desde el Orvanto";
+const char* const kTituloHost = "Error al ejecutar el módulo";
+
+class Arranque_ : public PruebaSinBase, public ::testing::WithParamInterface<CasoArranque> {
+protected:
+    void TearDown() override {
+        cWindows::FijaFuente({});
+        Arranque::FijaCandado({});
+        PruebaSinBase::TearDown();
+    }
+};
 
 TEST_P(Arranque_, RehusaConElMensajeDelSistema) {
     const CasoArranque& c = GetParam();
-    QStringList titulos;
     bool pidioCandado = false;
-    Arranque::FijaSonda([&](const QString& t) {
-        titulos << t;
-        return c.hayZov;
-    });
+    cWindows::FijaFuente([&] { return std::optional<std::vector<VentanaSuperior>>(c.ventanas); });
     Arranque::FijaCandado([&] {
         pidioCandado = true;
         return c.unico;
     });
     EXPECT_EQ(Arranque::Main(), nullptr);
-    EXPECT_EQ(titulos, QStringList{"ZOV"});
-    EXPECT_EQ(pidioCandado, c.hayZov) << "the host check comes first";
+    EXPECT_EQ(pidioCandado, QString::fromUtf8(c.texto) != QString::fromUtf8(kSinHost)) << "the host check comes first";
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_EQ(mensajes_->mensajes[0].texto, QString::fromUtf8(c.texto));
     EXPECT_EQ(mensajes_->mensajes[0].titulo, QString::fromUtf8(c.titulo));
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), c.icono);
     EXPECT_FALSE(dbBase.EstaAbierta());
-    Arranque::FijaSonda({});
-    Arranque::FijaCandado({});
 }
+
+const VentanaSuperior kZov{1, "ZOV", true};
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Arranque_,
     ::testing::Values(
-        CasoArranque{false, true, "Debe ejecutar este módulo desde el Orvanto", "Error al ejecutar el módulo", Msg::Critico},
-        CasoArranque{false, false, "Debe ejecutar este módulo desde el Orvanto", "Error al ejecutar el módulo", Msg::Critico},
-        CasoArranque{true, false, "La Aplicación ya se encuentra en ejecución",
-                     "Declaración Pago Anual Impuesto a la Renta", Msg::Informacion}));
+        CasoArranque{"SinVentanas", {}, true, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{"Oculta", {{1, "ZOV", false}}, true, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{"OtraMayuscula", {{1, "Zov", true}, {2, "", true}}, true, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{"BlancoFinal", {{1, "ZOV ", true}}, true, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{"SinHostYaCorriendo", {}, false, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{"SegundaCopia", {{3, "Otra", true}, kZov}, false, "La Aplicación ya se encuentra en ejecución",
+                     "Declaración Pago Anual Impuesto a la Renta", Msg::Informacion}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // ---------------------------------------------------------------- the main window
 
@@ -77,12 +88,12 @@ protected:
     void TearDown() override {
         MDIFrm::FijaFin({});
         InicioMorvel::FijaAbridor({});
-        Arranque::FijaSonda({});
+        cWindows::FijaFuente({});
         Arranque::FijaCandado({});
         PruebaConBase::TearDown();
     }
     std::unique_ptr<MDIFrm> Arranca() {
-        Arranque::FijaSonda([](const QString& t) { return t == QLatin1String("ZOV"); });
+        cWindows::FijaFuente([] { return std::optional<std::vector<VentanaSuperior>>({{7, "ZOV", true}}); });
         Arranque::FijaCandado([] { return true; });
         return std::unique_ptr<MDIFrm>(Arranque::Main());
     }
