@@ -48,7 +48,7 @@ FrmContAbrir::FrmContAbrir(QWidget* parent) : Ventana(parent) {
     auto* l = new QVBoxLayout(this);
     l->addWidget(Frame1);
     l->addLayout(botones);
-    resize(720, 300);
+    resize(820, 300);
     MuestraEstados(grdContrib, 4);
     connect(grdContrib, &Grilla::DobleClick, this, [this] { CmdOpciones_Click(0); });
     connect(grdContrib, &Grilla::CambioFila, this, &FrmContAbrir::FilaCambiada);

@@ -29,6 +29,7 @@ FrmRecuperar::FrmRecuperar(QWidget* parent) : Ventana(parent) {
         c->setMaxLength(largo);
         c->setReadOnly(true);
         c->setEnabled(false);
+        c->setMinimumWidth(largo > 11 ? 300 : 120);
         f->addRow(QString::fromUtf8(etiqueta), c);
         return c;
     };
