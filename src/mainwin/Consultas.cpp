@@ -10,6 +10,7 @@
 #include "Globales.h"
 #include "ImprimeInconsistencias.h"
 #include "Mensajes.h"
+#include "Parametros.h"
 #include "InicioMorvel.h"
 #include "Listas.h"
 #include "TextoWin.h"
@@ -73,7 +74,8 @@ void FrmConsultas::Form_Load() {
     if (!m) return;
     setWindowTitle(QString::fromUtf8(m->titulo));
     sSql = QString::fromUtf8(m->sql);
-    CargaLista(grdBancos, sSql, {}, {{m->col0, 1200}, {m->col1, 5200}});
+    const ErrorSQL e = CargaLista(grdBancos, sSql, {}, {{m->col0, 1200}, {m->col1, 5200}});
+    if (e.Hay()) Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
     grdBancos->setEnabled(Filas() > 0);
 }
 
@@ -154,9 +156,7 @@ void frmAcercade::Form_Load() {
     PreparaVentana(this, 1037);
     txtVersion->setText(QStringLiteral("Versión 1.0"));
     Text1->setText(QStringLiteral("Renta Anual ") + sEjercicio + QStringLiteral(" 3ra Categoría e ITF"));
-    const QVariant f =
-        dbBase.Valor(QStringLiteral("SELECT funcion FROM param WHERE numero='856' AND argumento=?"), {sCodFormulario});
-    Text3->setText(Text3->text() + u' ' + Vb::Mid(Vb::Texto(f), 5, 10));
+    Text3->setText(Text3->text() + u' ' + DescParam(QStringLiteral("856"), sCodFormulario, 10, 5));
 }
 
 // ---------------------------------------------------------------- Dialog_Inicial

@@ -1,11 +1,10 @@
 #include "Contexto.h"
 
-#include <QApplication>
-#include <QMainWindow>
 #include <QShortcut>
 #include <QWidget>
 
 #include "InicioMorvel.h"
+#include "Rutinas.h"
 
 void PreparaVentana(QWidget* ventana, int idAyuda, bool centra) {
     ventana->setProperty("HelpContextID", idAyuda);
@@ -14,11 +13,5 @@ void PreparaVentana(QWidget* ventana, int idAyuda, bool centra) {
         QObject::connect(f1, &QShortcut::activated, [] { InicioMorvel::MostrarHelp(); });
         ventana->setProperty("atajoAyuda", true);
     }
-    if (!centra) return;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("MDIFrm") && w != ventana) {
-            const QRect m = w->geometry();
-            ventana->move(m.x() + (m.width() - ventana->width()) / 2, m.y() + (m.height() - ventana->height()) / 2);
-            return;
-        }
+    if (centra) CentraForm(ventana);
 }

@@ -10,6 +10,7 @@
 #include "Listas.h"
 #include "ListasDeclaracion.h"
 #include "Mensajes.h"
+#include "Rutinas.h"
 
 namespace {
 struct TextosModo {
@@ -67,8 +68,11 @@ void FrmContAbrir::Form_Load() {
 
 void FrmContAbrir::pCargadatos() {
     const auto c = ListasDeclaracion::ConsultaTrabajo();
-    CargaLista(grdContrib, c.sql, c.valores,
-               {{"RUC", 2196}, {"Razón Social", 4445}, {"Periodo", 1931}, {"Formulario", 2064}, {"", 1005}});
+    const ErrorSQL e =
+        CargaLista(grdContrib, c.sql, c.valores,
+                   {{"RUC", 2196}, {"Razón Social", 4445}, {"Periodo", 1931}, {"Formulario", 2064}, {"", 1005}});
+    // Reported once, so that a list that cannot load never holds the user in messages.
+    if (e.Hay()) Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
     // A remembered row beyond the list (a return gone meanwhile) falls on the last one.
     if (Filas() > 0) grdContrib->FijaFilaActual(std::min<long>(lPosicionFila, Filas() - 1));
 }
@@ -77,7 +81,7 @@ QString FrmContAbrir::Valor(int columna) const { return TextoColumna(grdContrib,
 
 void FrmContAbrir::CmdOpciones_Click(int indice) {
     if (indice == 1) {
-        MuestraContribuyente(QString(), QString());
+        ActualizaBarra(QString(), QString(), sEjercicio, sCodFormulario);
         accept();
         return;
     }
@@ -108,5 +112,5 @@ void FrmContAbrir::Elimina() {
 
 void FrmContAbrir::FilaCambiada() {
     if (!isEnabled()) return;
-    MuestraContribuyente(Valor(0).trimmed(), Valor(1).trimmed());
+    ActualizaBarra(Valor(0).trimmed(), Valor(1).trimmed(), sEjercicio, sCodFormulario);
 }

@@ -34,9 +34,6 @@ const TextosModo kModos[] = {
     {"&Recuperar", "Seleccione la Declaración que desea recuperar :", "Recuperar Declaraciones Enviadas"},
 };
 
-// This list shows the taxpayer without touching the bar's RUC flag.
-void MuestraEnBarra(const QString& ruc, const QString& nombre) { MuestraContribuyente(ruc, nombre, false); }
-
 void MuestraError(const ErrorSQL& e) {
     Mensajes::Muestra(e.texto + QStringLiteral("\n ") + QString::number(e.numero), Msg::Critico,
                       QStringLiteral("Error"));
@@ -89,7 +86,7 @@ void FrmContAbrirEnv::Form_Load() {
 
 void FrmContAbrirEnv::Activa() {
     const auto c = ListasDeclaracion::ConsultaEnviadas();
-    CargaLista(grdContrib, c.sql, c.valores,
+    const ErrorSQL e = CargaLista(grdContrib, c.sql, c.valores,
                {{"RUC", 2249},
                    {"Razón Social", 4763},
                    {"Periodo", 1402},
@@ -99,6 +96,7 @@ void FrmContAbrirEnv::Activa() {
                    {"Control", 1402},
                    {"Correl", 1138}});
     grdContrib->setColumnHidden(7, true);
+    if (e.Hay()) MuestraError(e);
     if (Filas() > 0) grdContrib->FijaFilaActual(std::min<long>(lPosicionFila, Filas() - 1));
 }
 
@@ -106,7 +104,7 @@ QString FrmContAbrirEnv::Valor(int columna) const { return TextoColumna(grdContr
 
 void FrmContAbrirEnv::CmdOpciones_Click(int indice) {
     if (indice == 1) {
-        MuestraEnBarra(QString(), QString());
+        MuestraSinMarca(QString(), QString());
         accept();
         return;
     }
@@ -157,5 +155,5 @@ void FrmContAbrirEnv::Elimina() {
 
 void FrmContAbrirEnv::FilaCambiada() {
     if (!isEnabled()) return;
-    MuestraEnBarra(Valor(0).trimmed(), Valor(1).trimmed());
+    MuestraSinMarca(Valor(0).trimmed(), Valor(1).trimmed());
 }

@@ -7,7 +7,7 @@
 #include "Base.h"
 #include "Globales.h"
 #include "Grilla.h"
-#include "Mensajes.h"
+#include "Rutinas.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ public:
 
 }  // namespace
 
-bool CargaLista(Grilla* g, const QString& sql, const QVariantList& valores,
-                std::initializer_list<ColumnaLista> columnas) {
-    const bool ok = g->FijaConsulta(dbBase.Conexion(), sql, valores);
+ErrorSQL CargaLista(Grilla* g, const QString& sql, const QVariantList& valores,
+                    std::initializer_list<ColumnaLista> columnas) {
+    const ErrorSQL e = RefrescaData(g, sql, valores);
     const QStringList nombres = g->Columnas();
     int c = 0;
     for (const ColumnaLista& col : columnas) {
@@ -52,9 +52,7 @@ bool CargaLista(Grilla* g, const QString& sql, const QVariantList& valores,
         g->setColumnWidth(c, col.anchoTwips / 15);
         ++c;
     }
-    // Reported once: the user can still leave the window.
-    if (!ok) Mensajes::Muestra(g->UltimoError(), Msg::Critico, QStringLiteral("Error"));
-    return ok;
+    return e;
 }
 
 QString TextoColumna(const Grilla* g, int columna) {
@@ -65,10 +63,9 @@ QString TextoColumna(const Grilla* g, int columna) {
 
 void MuestraEstados(Grilla* g, int columna) { g->setItemDelegateForColumn(columna, new DelegadoEstado(g)); }
 
-void MuestraContribuyente(const QString& sRuc, const QString& sNombre, bool marcaRuc) {
+void MuestraSinMarca(const QString& sRuc, const QString& sNombre) {
     BarradeEstadoZOV* b = BarradeEstadoZOV::Principal();
     if (!b) return;
-    if (marcaRuc) b->setEsruc(1);
     b->setNumdoc(sRuc);
     b->setRazonsocial(sNombre);
     b->setPeriodo_ejercicio(sEjercicio);

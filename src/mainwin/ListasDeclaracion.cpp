@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "Declaracion.h"
 #include "Esquema.h"
 #include "Globales.h"
 #include "Mensajes.h"
@@ -32,7 +33,7 @@ bool ExisteEnBase(const QString& tabla) {
 
 // The user filter of both lists, with its bound value appended to valores.
 QString FiltroUsuario(QVariantList& valores) {
-    if (TipoDelUsuario() == QLatin1String("0")) return QString();
+    if (TipoUsuario() == QLatin1String("0")) return QString();
     valores << sSysUser;
     return QStringLiteral(" AND B.USUARIO=?");
 }
@@ -102,11 +103,6 @@ bool TablasDeEnvio(const QString& sFormulario, QStringList* tablas, ErrorSQL* er
 }
 
 }  // namespace
-
-QString TipoDelUsuario() {
-    const QVariant v = dbBase.Valor(QStringLiteral("SELECT tipo FROM CLAVES WHERE Usuario=?"), {sSysUser});
-    return v.isValid() ? v.toString() : QStringLiteral("1");
-}
 
 Consulta ConsultaTrabajo() {
     QVariantList valores{sEjercicio, sCodFormulario};

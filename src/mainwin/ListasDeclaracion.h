@@ -5,14 +5,11 @@
 
 #include "Base.h"
 
-// The returns a user may see and what the lists do to them, without windows:
+// The returns a user may see (TipoUsuario "0" sees every taxpayer, any
+// other kind only the taxpayers of CONT.USUARIO) and what the lists do to them, without windows:
 // the list queries, the delete of a working return or of a sent copy, and
 // the recovery of a sent copy into the working tables.
 namespace ListasDeclaracion {
-
-// Kind of the current user (CLAVES.tipo); "1" when the user has no row.
-// "0" sees every taxpayer, any other kind only the taxpayers of CONT.USUARIO.
-QString TipoDelUsuario();
 
 // A list's statement with its bound values.
 struct Consulta {

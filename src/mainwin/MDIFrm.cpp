@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@
 #include "Base.h"
 #include "Globales.h"
 #include "InicioMorvel.h"
-#include "Listas.h"
+#include "Rutinas.h"
 #include "Mensajes.h"
 #include "Ventanas.h"
 
@@ -123,8 +124,6 @@ MDIFrm::MDIFrm() {
     BarradeEstadoZOV1->setFixedHeight(24);  // 360 twips
     BarradeEstadoZOV1->HazPrincipal();
     setStatusBar(BarradeEstadoZOV1);
-    move(0, 0);
-    resize(648, 488);  // 9720 x 7320 twips
 }
 
 MDIFrm::~MDIFrm() = default;
@@ -166,26 +165,38 @@ void MDIFrm::CreaBarraHerramientas() {
         const int i = b.indice;
         if (b.texto) connect(a, &QAction::triggered, this, [this, i] { tlbMenu_ButtonClick(i); });
         if (QWidget* w = tlbMenu->widgetForAction(a)) {
-            w->setProperty("indice", i);
             w->setMouseTracking(true);
-            w->installEventFilter(this);
+            w->installEventFilter(this);  // for its hint text; its moves reach the toolbar
         }
     }
 }
 
 bool MDIFrm::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::ToolTip) return true;  // no hint text anywhere
-    if (e->type() == QEvent::MouseMove) {
-        const QVariant indice = o->property("indice");
-        if (!indice.isValid() || !ConservaNombre(indice.toInt())) BlanqueaNombre();
+    if (e->type() != QEvent::MouseMove) return QMainWindow::eventFilter(o, e);
+    if (o->parent() == tlbMenu) return false;
+    if (o != tlbMenu) {
+        BlanqueaNombre();
+        return false;
     }
-    return QMainWindow::eventFilter(o, e);
+    // Over the toolbar the name stays only within the span of certain buttons.
+    const int x = static_cast<QMouseEvent*>(e)->position().toPoint().x();
+    for (const Boton& b : kBotones) {
+        if (!ConservaNombre(b.indice)) continue;
+        const QWidget* w =
+            tlbMenu->widgetForAction(tlbMenu->findChild<QAction*>(QStringLiteral("tlbMenu(%1)").arg(b.indice)));
+        if (w && x >= w->x() && x <= w->x() + w->width()) return false;
+    }
+    BlanqueaNombre();
+    return false;
 }
 
 void MDIFrm::Form_Load() {
     sCodFormulario = QString::fromLatin1(kCodFormulario);
     sEjercicio = QString::fromLatin1(kEjercicio);
     setWindowTitle(InicioMorvel::TituloPrincipal());
+    UbicaForm(this, 0, 0, 7320, 9720);
+    FijaVentanaPrincipal(this);
     Mensajes::FijaTituloPrograma(QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
     show();
     {
@@ -193,7 +204,7 @@ void MDIFrm::Form_Load() {
         LeeIni();
         AbreBase();  // ends the program when the database cannot be opened
     }
-    MuestraContribuyente(QString(), QString());
+    ActualizaBarra(QString(), QString(), sEjercicio, sCodFormulario);
     InicioMorvel::IniciaVersion();
     InicioMorvel::GrabaDocumentos044();
     bRecuperar = false;

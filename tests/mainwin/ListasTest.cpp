@@ -4,7 +4,9 @@
 #include "Base.h"
 #include "Datos.h"
 #include "Entorno.h"
+#include "BarradeEstadoZOV.h"
 #include "FrmContAbrir.h"
+#include "FrmContAbrirEnv.h"
 #include "Globales.h"
 #include "ListasDeclaracion.h"
 #include "ArranqueMorvel.h"
@@ -155,6 +157,42 @@ TEST_F(VentanaTrabajo, ModificarAbreLaDeclaracionConLaFilaElegida) {
     EXPECT_EQ(recibidos.value("sRazon").toString(), "ALFA S.A.C.");
     EXPECT_FALSE(recibidos.value("bHistorico").toBool());
     EXPECT_EQ(f->Valor(0), kA);  // the list comes back on the same row
+}
+
+}  // namespace
+
+namespace {
+
+// The lists show the taxpayer of the current row in the main window's bar;
+// the list of sent returns leaves the bar's RUC flag as it was.
+TEST_F(VentanaTrabajo, LaFilaActualSeMuestraEnLaBarra) {
+    BarradeEstadoZOV barra;
+    barra.HazPrincipal();
+    barra.setEsruc(0);
+    auto f = Abre(1);
+    f->grdContrib->FijaFilaActual(1);
+    EXPECT_EQ(barra.numdoc(), kA);
+    EXPECT_EQ(barra.razonsocial(), "ALFA S.A.C.");
+    EXPECT_EQ(barra.esruc(), 1);
+    f->setEnabled(false);  // while the declaration window is open
+    f->grdContrib->FijaFilaActual(2);
+    EXPECT_EQ(barra.numdoc(), kA);
+    f->setEnabled(true);
+    f->CmdOpciones_Click(1);
+    EXPECT_EQ(barra.numdoc(), "");
+    EXPECT_EQ(barra.periodo_ejercicio(), "2019");
+
+    barra.setEsruc(0);
+    Datos::Envia(kB, "001", "2020-04-01", {"CAB"});
+    iOpcionMenu = 1;
+    FrmContAbrirEnv env;
+    env.Carga();
+    env.grdContrib->FijaFilaActual(0);
+    EXPECT_EQ(env.Valor(0), kB);
+    env.grdContrib->FijaFilaActual(-1);
+    env.grdContrib->FijaFilaActual(0);
+    EXPECT_EQ(barra.numdoc(), kB);
+    EXPECT_EQ(barra.esruc(), 0);
 }
 
 }  // namespace

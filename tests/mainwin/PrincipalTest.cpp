@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -265,6 +267,27 @@ TEST_F(Principal, VentanasAunNoConstruidasAvisanYSeparadoresNoHacenNada) {
     for (int i : {6, 8, 9}) w->tlbMenu_ButtonClick(i);
     EXPECT_TRUE(mensajes_->mensajes.empty());
     EXPECT_EQ(w->BarradeEstadoZOV1->razonsocial(), "ALFA");
+    w->close();
+}
+
+TEST_F(Principal, ElPunteroSobreElFondoBorraElNombre) {
+    auto w = Arranca();
+    const auto mueve = [&](QWidget* sobre) {
+        w->BarradeEstadoZOV1->setRazonsocial("ALFA");
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(sobre, &e);
+        return w->BarradeEstadoZOV1->razonsocial();
+    };
+    const auto boton = [&](int i) {
+        return w->tlbMenu->widgetForAction(w->tlbMenu->findChild<QAction*>(QStringLiteral("tlbMenu(%1)").arg(i)));
+    };
+    EXPECT_EQ(mueve(w->findChild<QWidget*>("Picture2")), "");
+    EXPECT_EQ(mueve(w->findChild<QWidget*>("imgFondo")), "");
+    EXPECT_EQ(mueve(w->tlbMenu), "");
+    EXPECT_EQ(mueve(boton(1)), "ALFA");
+    EXPECT_EQ(mueve(boton(4)), "ALFA");
+    EXPECT_EQ(mueve(boton(5)), "");
+    EXPECT_EQ(mueve(boton(10)), "");
     w->close();
 }
 
