@@ -4,10 +4,10 @@
 #include "FrmContAbrir.h"
 #include "FrmContAbrirEnv.h"
 #include "FrmRecuperar.h"
+#include "InstanciaUnica.h"
 #include "MDIFrm.h"
 #include "Mensajes.h"
 #include "Ventanas.h"
-#include "InstanciaUnica.h"
 #include "cWindows.h"
 
 namespace Arranque {

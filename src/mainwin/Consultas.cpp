@@ -1,18 +1,18 @@
 #include "Consultas.h"
 
 #include <QFile>
-#include <QStyle>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "Base.h"
 #include "Contexto.h"
 #include "Globales.h"
 #include "ImprimeInconsistencias.h"
-#include "Mensajes.h"
-#include "Parametros.h"
 #include "InicioMorvel.h"
 #include "Listas.h"
+#include "Mensajes.h"
+#include "Parametros.h"
 #include "TextoWin.h"
 #include "Vb.h"
 
@@ -75,7 +75,8 @@ void FrmConsultas::Form_Load() {
     setWindowTitle(QString::fromUtf8(m->titulo));
     sSql = QString::fromUtf8(m->sql);
     const ErrorSQL e = CargaLista(grdBancos, sSql, {}, {{m->col0, 1200}, {m->col1, 5200}});
-    if (e.Hay()) Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
+    if (e.Hay())
+        Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
     grdBancos->setEnabled(Filas() > 0);
 }
 
@@ -89,8 +90,9 @@ FrmConsist::FrmConsist(QWidget* parent) : Ventana(parent) {
     setObjectName(QStringLiteral("FrmConsist"));
     setWindowTitle(QStringLiteral("Inconsistencias detectadas"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* etiqueta = Etiqueta(this, "Label1",
-                              QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"));
+    auto* etiqueta =
+        Etiqueta(this, "Label1",
+                 QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"));
     TxtPreliminar = new QPlainTextEdit(this);
     TxtPreliminar->setObjectName(QStringLiteral("TxtPreliminar"));
     TxtPreliminar->setReadOnly(true);
@@ -142,8 +144,9 @@ frmAcercade::frmAcercade(QWidget* parent) : Ventana(parent) {
     linea->setFrameShape(QFrame::HLine);
     cmdAceptar = Boton(this, "cmdAceptar", "&Aceptar");
     auto* l = new QVBoxLayout(this);
-    for (QWidget* w : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text1), static_cast<QWidget*>(linea),
-                       static_cast<QWidget*>(txtVersion), static_cast<QWidget*>(Text3)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text1), static_cast<QWidget*>(linea),
+          static_cast<QWidget*>(txtVersion), static_cast<QWidget*>(Text3)})
         l->addWidget(w);
     auto* b = new QHBoxLayout;
     b->addStretch();
@@ -163,10 +166,12 @@ void frmAcercade::Form_Load() {
 
 Dialog_Inicial::Dialog_Inicial(QWidget* parent) : Ventana(parent) {
     setObjectName(QStringLiteral("Dialog_Inicial"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    Label1 = Etiqueta(this, "Label1",
-                      QStringLiteral("Para  un  adecuado  registro  de   su  información,  le  sugerimos revisar "
-                                     "previamente las ayudas del ZOV, presionando la tecla F1."));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    Label1 =
+        Etiqueta(this, "Label1",
+                 QStringLiteral("Para  un  adecuado  registro  de   su  información,  le  sugerimos revisar "
+                                "previamente las ayudas del ZOV, presionando la tecla F1."));
     Label1->setWordWrap(true);
     auto* icono = Etiqueta(this, "Image1");
     icono->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));

@@ -68,11 +68,12 @@ void FrmContAbrir::Form_Load() {
 
 void FrmContAbrir::pCargadatos() {
     const auto c = ListasDeclaracion::ConsultaTrabajo();
-    const ErrorSQL e =
-        CargaLista(grdContrib, c.sql, c.valores,
-                   {{"RUC", 2196}, {"Razón Social", 4445}, {"Periodo", 1931}, {"Formulario", 2064}, {"", 1005}});
+    const ErrorSQL e = CargaLista(
+        grdContrib, c.sql, c.valores,
+        {{"RUC", 2196}, {"Razón Social", 4445}, {"Periodo", 1931}, {"Formulario", 2064}, {"", 1005}});
     // Reported once, so that a list that cannot load never holds the user in messages.
-    if (e.Hay()) Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
+    if (e.Hay())
+        Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
     // A remembered row beyond the list (a return gone meanwhile) falls on the last one.
     if (Filas() > 0) grdContrib->FijaFilaActual(std::min<long>(lPosicionFila, Filas() - 1));
 }
@@ -99,13 +100,15 @@ void FrmContAbrir::Modifica() {
 }
 
 void FrmContAbrir::Elimina() {
-    const QString pregunta = QStringLiteral("¿Confirma que va a eliminar la declaración de\r\n\r\n") +
-                             Valor(1).trimmed() + u'?';
-    if (Mensajes::Muestra(pregunta, Msg::SiNo | Msg::Pregunta | Msg::Defecto2, windowTitle()) != Msg::RSi) return;
+    const QString pregunta =
+        QStringLiteral("¿Confirma que va a eliminar la declaración de\r\n\r\n") + Valor(1).trimmed() + u'?';
+    if (Mensajes::Muestra(pregunta, Msg::SiNo | Msg::Pregunta | Msg::Defecto2, windowTitle()) != Msg::RSi)
+        return;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const ErrorSQL e = ListasDeclaracion::EliminaDeclaracion(Valor(0));
     QGuiApplication::restoreOverrideCursor();
-    if (e.Hay()) Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
+    if (e.Hay())
+        Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
     lPosicionFila = 0;
     pCargadatos();
 }

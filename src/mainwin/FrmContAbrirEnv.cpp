@@ -87,14 +87,14 @@ void FrmContAbrirEnv::Form_Load() {
 void FrmContAbrirEnv::Activa() {
     const auto c = ListasDeclaracion::ConsultaEnviadas();
     const ErrorSQL e = CargaLista(grdContrib, c.sql, c.valores,
-               {{"RUC", 2249},
-                   {"Razón Social", 4763},
-                   {"Periodo", 1402},
-                   {"Formulario", 1667},
-                   {"N. Orden", 1455},
-                   {"Fecha Env.", 1720},
-                   {"Control", 1402},
-                   {"Correl", 1138}});
+                                  {{"RUC", 2249},
+                                   {"Razón Social", 4763},
+                                   {"Periodo", 1402},
+                                   {"Formulario", 1667},
+                                   {"N. Orden", 1455},
+                                   {"Fecha Env.", 1720},
+                                   {"Control", 1402},
+                                   {"Correl", 1138}});
     grdContrib->setColumnHidden(7, true);
     if (e.Hay()) MuestraError(e);
     if (Filas() > 0) grdContrib->FijaFilaActual(std::min<long>(lPosicionFila, Filas() - 1));
@@ -110,10 +110,14 @@ void FrmContAbrirEnv::CmdOpciones_Click(int indice) {
     }
     if (Filas() == 0) return;
     const Modo m = ModoActual();
-    if (indice == 2) AbreCopia(false);
-    else if (m == Registrar) AbreCopia(true);
-    else if (m == Recuperar) Recupera();
-    else if (m == Eliminar) Elimina();
+    if (indice == 2)
+        AbreCopia(false);
+    else if (m == Registrar)
+        AbreCopia(true);
+    else if (m == Recuperar)
+        Recupera();
+    else if (m == Eliminar)
+        Elimina();
 }
 
 void FrmContAbrirEnv::AbreCopia(bool deshabilita) {

@@ -1,14 +1,14 @@
 #include "FrmRecuperar.h"
 
+#include <QCursor>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "FrmContAbrirEnv.h"
 #include "Contexto.h"
+#include "FrmContAbrirEnv.h"
 #include "Globales.h"
 #include "ListasDeclaracion.h"
 #include "Mensajes.h"
@@ -67,8 +67,8 @@ void FrmRecuperar::CmdGrabar_Click() {
     if (!lista) return;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     ErrorSQL e;
-    const auto r = ListasDeclaracion::RecuperaDeclaracion(sCodFormulario, TxtRuc->text().trimmed(), sEjercicio,
-                                                          lista->Valor(7).trimmed(), &e);
+    const auto r = ListasDeclaracion::RecuperaDeclaracion(sCodFormulario, TxtRuc->text().trimmed(),
+                                                          sEjercicio, lista->Valor(7).trimmed(), &e);
     QGuiApplication::restoreOverrideCursor();
     if (r == ListasDeclaracion::Recuperacion::Fallida)
         Mensajes::Muestra(e.texto + QStringLiteral("\n ") + QString::number(e.numero), Msg::Critico,

@@ -1,7 +1,7 @@
 #include "ImprimeInconsistencias.h"
 
-#include <QFile>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -46,7 +46,8 @@ std::vector<Pagina> Diseno(const QStringList& lineas, const QDateTime& ahora) {
     Texto(primera, 400, 300, Vb::FechaDMA(ahora.date()), true);
     Texto(primera, 4500, 300, QStringLiteral("INCONSISTENCIAS DETECTADAS "), true);
     Texto(primera, 400, 570, ahora.time().toString(QStringLiteral("HH:mm:ss")), true);
-    Texto(primera, 3500, 570, QStringLiteral("DECLARACIÓN PAGO ANUAL IMPUESTO A LA RENTA 3RA. CAT. 2006"), true);
+    Texto(primera, 3500, 570, QStringLiteral("DECLARACIÓN PAGO ANUAL IMPUESTO A LA RENTA 3RA. CAT. 2006"),
+          true);
 
     // A long list goes on on a new page from the top of the list area, so
     // that no line is printed off the page.
@@ -56,8 +57,8 @@ std::vector<Pagina> Diseno(const QStringList& lineas, const QDateTime& ahora) {
             paginas.emplace_back();
             enPagina = 0;
         }
-        Texto(paginas.back(), 400, 1000 + 270 * enPagina, QString::number(n) + QStringLiteral(". ") + lineas[n - 1],
-              false);
+        Texto(paginas.back(), 400, 1000 + 270 * enPagina,
+              QString::number(n) + QStringLiteral(". ") + lineas[n - 1], false);
         ++enPagina;
     }
     Pagina& ultima = paginas.back();

@@ -54,24 +54,27 @@ QString NumeroFormulario() { return sCodFormulario.mid(1); }
 }  // namespace
 
 QString TituloPrincipal() {
-    return u' ' + NumeroFormulario() + QStringLiteral(" Declaración Pago Anual Impuesto a la Renta ") + sEjercicio +
-           QStringLiteral(" 3ra. Categoría e ITF - v 1.0");
+    return u' ' + NumeroFormulario() + QStringLiteral(" Declaración Pago Anual Impuesto a la Renta ") +
+           sEjercicio + QStringLiteral(" 3ra. Categoría e ITF - v 1.0");
 }
 
 QString FuncionCarnet() { return Funcion044("CARNET DE IDENTIDAD", "CARNET IDE."); }
 QString FuncionPermiso() { return Funcion044("PERMISO TEMPORAL TRAB", "PTP"); }
 
 bool ExisteParametro(const QString& sNumero, const QString& sArgumento) {
-    return dbBase.HayFila(QStringLiteral("SELECT 1 FROM Param WHERE Numero=? AND Argumento=?"), {sNumero, sArgumento});
+    return dbBase.HayFila(QStringLiteral("SELECT 1 FROM Param WHERE Numero=? AND Argumento=?"),
+                          {sNumero, sArgumento});
 }
 
 void GrabaParametro(const QString& sNumero, const QString& sArgumento, const QString& sFuncion,
                     const QString& sCorrel) {
     if (ExisteParametro(sNumero, sArgumento))
-        EjecutaSQL(QStringLiteral("UPDATE Param SET Funcion=?, Correl_param=? WHERE Numero=? AND Argumento=?"),
-                   {sFuncion, sCorrel, sNumero, sArgumento});
+        EjecutaSQL(
+            QStringLiteral("UPDATE Param SET Funcion=?, Correl_param=? WHERE Numero=? AND Argumento=?"),
+            {sFuncion, sCorrel, sNumero, sArgumento});
     else
-        EjecutaSQL(QStringLiteral("INSERT INTO Param VALUES (?,?,?,?)"), {sNumero, sArgumento, sFuncion, sCorrel});
+        EjecutaSQL(QStringLiteral("INSERT INTO Param VALUES (?,?,?,?)"),
+                   {sNumero, sArgumento, sFuncion, sCorrel});
 }
 
 void GrabaDocumentos044() {
@@ -87,8 +90,8 @@ void BorraDocumentos044() {
 void IniciaVersion() {
     sVersion = QStringLiteral("1.0");
     sFechaVersion = QStringLiteral("01/01/") + sEjercicio;
-    const QVariant f =
-        dbBase.Valor(QStringLiteral("SELECT funcion FROM param WHERE numero='856' AND argumento=?"), {sCodFormulario});
+    const QVariant f = dbBase.Valor(
+        QStringLiteral("SELECT funcion FROM param WHERE numero='856' AND argumento=?"), {sCodFormulario});
     if (!f.isValid()) return;
     const QString t = Vb::Texto(f);
     sVersion = Vb::Mid(t, 1, 3);
@@ -122,11 +125,13 @@ bool Abre(const QUrl& url) { return g_abridor ? g_abridor(url) : QDesktopService
 void MostrarHelp() {
     const QString ruta = RutaAyuda();
     if (!QFileInfo(ruta).isFile()) {
-        Mensajes::Advertencia(QStringLiteral("No se encontró el archivo de ayuda:\n") + ruta, QStringLiteral("Ayuda"));
+        Mensajes::Advertencia(QStringLiteral("No se encontró el archivo de ayuda:\n") + ruta,
+                              QStringLiteral("Ayuda"));
         return;
     }
     if (!Abre(QUrl::fromLocalFile(ruta)))
-        Mensajes::Advertencia(QStringLiteral("No se pudo abrir el archivo de ayuda:\n") + ruta, QStringLiteral("Ayuda"));
+        Mensajes::Advertencia(QStringLiteral("No se pudo abrir el archivo de ayuda:\n") + ruta,
+                              QStringLiteral("Ayuda"));
 }
 
 void AbreVersion() { Abre(UrlVersion()); }

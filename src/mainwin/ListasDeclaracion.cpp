@@ -15,20 +15,20 @@ namespace {
 // last six were once left behind by the delete, and a later new return of
 // the same taxpayer loaded their rows back.
 const QStringList kTablas = {
-    "FQVGGNDOMRRTA", "FQVGCASEF",    "FQVGMOV_IME",   "FQVGMOVDA_IME", "FQVRMINERIA",  "FQVKOPERFIN",
-    "FQVGPEREXTRA",  "FQVGREGALIAS", "FQVUALQUILER",  "FQVGSOCIOS",    "ACTA",         "DET",
-    "CAB",           "FQVJDISLEG",   "FQVRADMINH",    "FQVRDEMINH",    "FQVKDESUSO",   "FQVKOTRAS",
-    "FQVKREOEMP",    "FQVLADICDEDUC", "FQVWvehic",    "FQVUEXPORTA",   "FQVUOTRGAS",   "FQVUCOLCAB",
-    "FQVUCOLDET",    "FQVUNODOMIC",  "FQVWGASINV",    "FQVUBALANCE",   "FQVURTAFTEEXT", "FQVWCREDITOS",
-    "FQVXDONAC",     "FQVXIDERTA",   "FQVGDETVAR",    "FQVJHIDROCAR",  "FQVGMERMAS",   "FQVGDESMEDROS",
+    "FQVGGNDOMRRTA", "FQVGCASEF",     "FQVGMOV_IME",  "FQVGMOVDA_IME", "FQVRMINERIA",   "FQVKOPERFIN",
+    "FQVGPEREXTRA",  "FQVGREGALIAS",  "FQVUALQUILER", "FQVGSOCIOS",    "ACTA",          "DET",
+    "CAB",           "FQVJDISLEG",    "FQVRADMINH",   "FQVRDEMINH",    "FQVKDESUSO",    "FQVKOTRAS",
+    "FQVKREOEMP",    "FQVLADICDEDUC", "FQVWvehic",    "FQVUEXPORTA",   "FQVUOTRGAS",    "FQVUCOLCAB",
+    "FQVUCOLDET",    "FQVUNODOMIC",   "FQVWGASINV",   "FQVUBALANCE",   "FQVURTAFTEEXT", "FQVWCREDITOS",
+    "FQVXDONAC",     "FQVXIDERTA",    "FQVGDETVAR",   "FQVJHIDROCAR",  "FQVGMERMAS",    "FQVGDESMEDROS",
     "FQVTGASREP",    "FQVTDETBAS",
 };
 
 const QString kCondicion = QStringLiteral(" WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?");
 
 bool ExisteEnBase(const QString& tabla) {
-    return dbBase.HayFila(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
-                          {tabla});
+    return dbBase.HayFila(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"), {tabla});
 }
 
 // The user filter of both lists, with its bound value appended to valores.
@@ -74,9 +74,9 @@ ErrorSQL CopiaDesdeHistoria(const QString& tabla, const QVariantList& clave) {
         origen << ((esCab && u == QLatin1String("ESTADO")) ? QStringLiteral("9") : c);
     }
     if (cols.isEmpty()) return {};
-    const QString sql = QStringLiteral("INSERT INTO ") + tabla + u'(' + cols.join(u',') + QStringLiteral(") SELECT ") +
-                        origen.join(u',') + QStringLiteral(" FROM H") + tabla + kCondicion +
-                        QStringLiteral(" AND CORREL=?");
+    const QString sql = QStringLiteral("INSERT INTO ") + tabla + u'(' + cols.join(u',') +
+                        QStringLiteral(") SELECT ") + origen.join(u',') + QStringLiteral(" FROM H") + tabla +
+                        kCondicion + QStringLiteral(" AND CORREL=?");
     return dbBase.Ejecuta(sql, clave);
 }
 
@@ -85,8 +85,8 @@ ErrorSQL CopiaDesdeHistoria(const QString& tabla, const QVariantList& clave) {
 bool TablasDeEnvio(const QString& sFormulario, QStringList* tablas, ErrorSQL* error) {
     ErrorSQL e;
     QSqlQuery q = dbBase.Consulta(
-        QStringLiteral("SELECT tabla_o FROM envio_t WHERE formulario=? AND upper(tabla_o)<>'CONTROL'"), {sFormulario},
-        &e);
+        QStringLiteral("SELECT tabla_o FROM envio_t WHERE formulario=? AND upper(tabla_o)<>'CONTROL'"),
+        {sFormulario}, &e);
     if (e.Hay()) {
         *error = e;
         return false;
@@ -94,7 +94,8 @@ bool TablasDeEnvio(const QString& sFormulario, QStringList* tablas, ErrorSQL* er
     while (q.next()) {
         const QString t = q.value(0).toString().trimmed();
         if (!EsIdentificador(t) || !Esquema::EsTabla(t) || !Esquema::EsTabla(QStringLiteral("H") + t)) {
-            *error = ErrorSQL{3078, QStringLiteral("La tabla '%1' de la lista de envío no es una tabla conocida.").arg(t)};
+            *error = ErrorSQL{
+                3078, QStringLiteral("La tabla '%1' de la lista de envío no es una tabla conocida.").arg(t)};
             return false;
         }
         *tablas << t;
@@ -116,12 +117,13 @@ Consulta ConsultaTrabajo() {
 
 Consulta ConsultaEnviadas() {
     QVariantList valores{sEjercicio, sCodFormulario};
-    sSql = QStringLiteral(
-               "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, fechadma(A.FEC_ENV) AS FEC_ENV,"
-               " A.CONTROL, A.CORREL FROM HCAB AS A, CONT AS B"
-               " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND"
-               " A.PERIODO=? AND A.FORMULARIO=? ") +
-           FiltroUsuario(valores) + QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC");
+    sSql =
+        QStringLiteral(
+            "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, fechadma(A.FEC_ENV) AS FEC_ENV,"
+            " A.CONTROL, A.CORREL FROM HCAB AS A, CONT AS B"
+            " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND"
+            " A.PERIODO=? AND A.FORMULARIO=? ") +
+        FiltroUsuario(valores) + QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC");
     return {sSql, valores};
 }
 
@@ -146,8 +148,10 @@ Recuperacion RecuperaDeclaracion(const QString& sFormulario, const QString& sRuc
     const QVariantList clave{ruc, sPeriodo, sFormulario};
     const bool existe = dbBase.HayFila(QStringLiteral("SELECT 1 FROM CAB") + kCondicion, clave, &e);
     if (e.Hay()) return Recuperacion::Fallida;
-    if (existe && Mensajes::Muestra(QStringLiteral("Periodo destino ya tiene una declaración activa. ¿Desea sobreescribirla?"),
-                                    Msg::SiNo | Msg::Pregunta, QStringLiteral("Recuperar")) != Msg::RSi)
+    if (existe &&
+        Mensajes::Muestra(
+            QStringLiteral("Periodo destino ya tiene una declaración activa. ¿Desea sobreescribirla?"),
+            Msg::SiNo | Msg::Pregunta, QStringLiteral("Recuperar")) != Msg::RSi)
         return Recuperacion::Rehusada;
 
     QStringList tablas;

@@ -13,8 +13,8 @@
 #include "Base.h"
 #include "Globales.h"
 #include "InicioMorvel.h"
-#include "Rutinas.h"
 #include "Mensajes.h"
+#include "Rutinas.h"
 #include "Ventanas.h"
 
 namespace {
@@ -50,8 +50,12 @@ const std::vector<Menu>& Menus() {
           {"Recuperar", "&Recuperar Declaración"},
           {"Raya2", "-"},
           {"mnuImprimir1", "&Imprimir"}}},
-        {"mnuConsultas", "&Consultas", {{"mnuDocIdent", "&Bancos"}, {"mnupais", "&Paises"}, {"mnuUIT", "&UIT"}}},
-        {"mnuayuda", "&Ayuda", {{"mnuContenido", "&Contenido"}, {"rayita2", "-"}, {"mnuAcercade", "Acerca &de ZOV"}}},
+        {"mnuConsultas",
+         "&Consultas",
+         {{"mnuDocIdent", "&Bancos"}, {"mnupais", "&Paises"}, {"mnuUIT", "&UIT"}}},
+        {"mnuayuda",
+         "&Ayuda",
+         {{"mnuContenido", "&Contenido"}, {"rayita2", "-"}, {"mnuAcercade", "Acerca &de ZOV"}}},
     };
     return m;
 }
@@ -77,7 +81,9 @@ const Boton kBotones[] = {
 };
 
 // Buttons over which the pointer leaves the taxpayer's name in the bar.
-bool ConservaNombre(int indice) { return indice == 1 || indice == 2 || indice == 3 || indice == 4 || indice == 6 || indice == 8; }
+bool ConservaNombre(int indice) {
+    return indice == 1 || indice == 2 || indice == 3 || indice == 4 || indice == 6 || indice == 8;
+}
 
 class Ocupado {
 public:
@@ -183,8 +189,8 @@ bool MDIFrm::eventFilter(QObject* o, QEvent* e) {
     const int x = static_cast<QMouseEvent*>(e)->position().toPoint().x();
     for (const Boton& b : kBotones) {
         if (!ConservaNombre(b.indice)) continue;
-        const QWidget* w =
-            tlbMenu->widgetForAction(tlbMenu->findChild<QAction*>(QStringLiteral("tlbMenu(%1)").arg(b.indice)));
+        const QWidget* w = tlbMenu->widgetForAction(
+            tlbMenu->findChild<QAction*>(QStringLiteral("tlbMenu(%1)").arg(b.indice)));
         if (w && x >= w->x() && x <= w->x() + w->width()) return false;
     }
     BlanqueaNombre();
@@ -236,7 +242,8 @@ void MDIFrm::Ejecuta(const QString& item) {
         AbreLista(QStringLiteral("FrmConsultas"));
     };
     const auto trabajo = [this](int opcion) {
-        AbreLista(QStringLiteral("FrmContAbrir"), [opcion](QDialog* d) { d->setProperty("iOpcion", opcion); });
+        AbreLista(QStringLiteral("FrmContAbrir"),
+                  [opcion](QDialog* d) { d->setProperty("iOpcion", opcion); });
     };
     if (item == QLatin1String("mnuNueva")) {
         MuestraInicial();

@@ -17,9 +17,9 @@ protected:
         dbBase.Ejecuta("DELETE FROM PARAM WHERE Numero=? AND Argumento=?",
                        {QString::fromLatin1(numero), QString::fromUtf8(argumento)});
         ASSERT_FALSE(dbBase
-                         .Ejecuta("INSERT INTO PARAM VALUES(?,?,?,'0')", {QString::fromLatin1(numero),
-                                                                         QString::fromUtf8(argumento),
-                                                                         QString::fromUtf8(funcion)})
+                         .Ejecuta("INSERT INTO PARAM VALUES(?,?,?,'0')",
+                                  {QString::fromLatin1(numero), QString::fromUtf8(argumento),
+                                   QString::fromUtf8(funcion)})
                          .Hay());
     }
     QStringList Filas(short modo) {
@@ -80,7 +80,8 @@ TEST_F(Consultas, AcercaDeTomaSoloLaFechaDel856) {
         a.Carga();
         EXPECT_EQ(a.txtVersion->text(), "Versión 1.0");
         EXPECT_EQ(a.Text1->text(), "Renta Anual 2019 3ra Categoría e ITF");
-        EXPECT_EQ(a.Text3->text(), funcion ? QString("Actualización al 20/06/2020") : QString("Actualización al "));
+        EXPECT_EQ(a.Text3->text(),
+                  funcion ? QString("Actualización al 20/06/2020") : QString("Actualización al "));
     }
 }
 
@@ -118,12 +119,13 @@ const QDateTime kAhora(QDate(2020, 3, 9), QTime(14, 5, 7));
 TEST(DisenoInconsistencias, TresLineasNumeradasConCuentaYMarco) {
     const auto paginas = Inconsistencias::Diseno({"uno", "", "tres"}, kAhora);
     ASSERT_EQ(paginas.size(), 1u);
-    EXPECT_EQ(Textos(paginas[0]),
-              (QStringList{"400,300:09/03/2020", "4500,300:INCONSISTENCIAS DETECTADAS ", "400,570:14:05:07",
-                           "3500,570:DECLARACIÓN PAGO ANUAL IMPUESTO A LA RENTA 3RA. CAT. 2006", "400,1000:1. uno",
-                           "400,1270:2. ", "400,1540:3. tres", "500,1810: Inconsistencias Detectadas : 3"}));
-    EXPECT_EQ(Lineas(paginas[0]),
-              (QStringList{"300,720-300,2080", "10000,720-10000,2080", "300,720-10000,720", "300,2080-10000,2080"}));
+    EXPECT_EQ(
+        Textos(paginas[0]),
+        (QStringList{"400,300:09/03/2020", "4500,300:INCONSISTENCIAS DETECTADAS ", "400,570:14:05:07",
+                     "3500,570:DECLARACIÓN PAGO ANUAL IMPUESTO A LA RENTA 3RA. CAT. 2006", "400,1000:1. uno",
+                     "400,1270:2. ", "400,1540:3. tres", "500,1810: Inconsistencias Detectadas : 3"}));
+    EXPECT_EQ(Lineas(paginas[0]), (QStringList{"300,720-300,2080", "10000,720-10000,2080",
+                                               "300,720-10000,720", "300,2080-10000,2080"}));
 }
 
 TEST(DisenoInconsistencias, ListaVaciaYListaLargaQueSigueEnOtraPagina) {

@@ -1,8 +1,9 @@
 #include "Datos.h"
 
+#include <gtest/gtest.h>
+
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
 
 #include "Base.h"
 #include "Globales.h"
@@ -21,16 +22,19 @@ std::vector<Col> Columnas(const QString& t) {
     return c;
 }
 bool Existe(const QString& t) {
-    return dbBase.HayFila(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
-                          {t});
+    return dbBase.HayFila(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"), {t});
 }
 void Ok(const ErrorSQL& e) { ASSERT_FALSE(e.Hay()) << e.texto.toStdString(); }
 }  // namespace
 
 void AseguraTabla(const QString& tabla) {
-    const QString clave = QStringLiteral("tip_doc_d INTEGER NOT NULL, doc_id_d TEXT COLLATE NOCASE NOT NULL, "
-                                         "periodo TEXT NOT NULL, formulario TEXT NOT NULL");
-    if (!Existe(tabla)) Ok(dbBase.Ejecuta(QStringLiteral("CREATE TABLE ") + tabla + u'(' + clave + QStringLiteral(", dato TEXT)")));
+    const QString clave = QStringLiteral(
+        "tip_doc_d INTEGER NOT NULL, doc_id_d TEXT COLLATE NOCASE NOT NULL, "
+        "periodo TEXT NOT NULL, formulario TEXT NOT NULL");
+    if (!Existe(tabla))
+        Ok(dbBase.Ejecuta(QStringLiteral("CREATE TABLE ") + tabla + u'(' + clave +
+                          QStringLiteral(", dato TEXT)")));
     if (!Existe(QStringLiteral("H") + tabla))
         Ok(dbBase.Ejecuta(QStringLiteral("CREATE TABLE H") + tabla + u'(' + clave +
                           QStringLiteral(", correl TEXT NOT NULL, dato TEXT)")));
@@ -44,13 +48,14 @@ void Inserta(const QString& tabla, const QVariantMap& valores, bool reemplaza) {
         for (auto it = valores.begin(); it != valores.end(); ++it)
             if (it.key().compare(c.nombre, Qt::CaseInsensitive) == 0) v = it.value();
         if (!v.isValid() && !c.noNulo) continue;
-        if (!v.isValid()) v = c.tipo.contains(QLatin1String("INT"), Qt::CaseInsensitive) ? QVariant(1) : QVariant("1");
+        if (!v.isValid())
+            v = c.tipo.contains(QLatin1String("INT"), Qt::CaseInsensitive) ? QVariant(1) : QVariant("1");
         cols << c.nombre;
         marcas << QStringLiteral("?");
         vals << v;
     }
-    Ok(dbBase.Ejecuta(QString::fromLatin1(reemplaza ? "INSERT OR REPLACE INTO " : "INSERT INTO ") + tabla + u'(' + cols.join(u',') + QStringLiteral(") VALUES(") +
-                          marcas.join(u',') + u')',
+    Ok(dbBase.Ejecuta(QString::fromLatin1(reemplaza ? "INSERT OR REPLACE INTO " : "INSERT INTO ") + tabla +
+                          u'(' + cols.join(u',') + QStringLiteral(") VALUES(") + marcas.join(u',') + u')',
                       vals));
 }
 
@@ -65,7 +70,8 @@ int Cuenta(const QString& tabla, const QString& ruc, const QString& correl) {
 }
 
 void Contribuyente(const QString& ruc, const QString& nombre, const QString& usuario) {
-    Inserta(QStringLiteral("CONT"), {{"TIP_DOC_D", 6}, {"DOC_ID_D", ruc}, {"NOMBRE", nombre}, {"USUARIO", usuario}}, true);
+    Inserta(QStringLiteral("CONT"),
+            {{"TIP_DOC_D", 6}, {"DOC_ID_D", ruc}, {"NOMBRE", nombre}, {"USUARIO", usuario}}, true);
 }
 
 void Usuario(const QString& usuario, const QString& tipo) {
@@ -96,7 +102,8 @@ void Declaracion(const QString& ruc, const QString& estado, const QStringList& o
 void Envia(const QString& ruc, const QString& correl, const QString& fechaIso, const QStringList& tablas,
            const QString& norden) {
     for (const QString& t : tablas) {
-        QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE doc_id_d=?"), {ruc});
+        QSqlQuery q = dbBase.Consulta(
+            QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE doc_id_d=?"), {ruc});
         while (q.next()) {
             QVariantMap fila;
             for (int i = 0; i < q.record().count(); ++i) fila.insert(q.record().fieldName(i), q.value(i));

@@ -88,7 +88,8 @@ TEST_F(Enviadas, RegistrarYVisualizarPasanLaCopiaALaDeclaracion) {
     bool habilitada = true;
     FrmContAbrirEnv* lista = nullptr;
     Ventanas::FijaMostrador([&](QDialog* d) {
-        for (const char* p : {"sRuc", "sRazon", "bHistorico", "sCorrel", "sNumControl"}) recibidos.insert(p, d->property(p));
+        for (const char* p : {"sRuc", "sRazon", "bHistorico", "sCorrel", "sNumControl"})
+            recibidos.insert(p, d->property(p));
         habilitada = lista->isEnabled();
     });
     for (bool recuperar : {false, true}) {
@@ -127,7 +128,8 @@ TEST_F(Enviadas, EliminarUnaCopiaDejaLasOtrasCompletas) {
 }
 
 TEST_F(Enviadas, ErrorAlEliminarUnaCopiaNoBorraNada) {
-    dbBase.Ejecuta(QStringLiteral("CREATE TRIGGER falla BEFORE DELETE ON HFQVGDETVAR BEGIN SELECT RAISE(ABORT,'x'); END"));
+    dbBase.Ejecuta(QStringLiteral(
+        "CREATE TRIGGER falla BEFORE DELETE ON HFQVGDETVAR BEGIN SELECT RAISE(ABORT,'x'); END"));
     EXPECT_TRUE(ListasDeclaracion::EliminaCopiaEnviada(kA, "001").Hay());
     for (const QString& t : kEnvio) EXPECT_EQ(Datos::Cuenta(QStringLiteral("H") + t, kA, "001"), 1);
 }
@@ -154,7 +156,8 @@ TEST_F(Enviadas, RecuperarSobreUnaDeclaracionActivaPregunta) {
     EXPECT_EQ(ListasDeclaracion::RecuperaDeclaracion(sCodFormulario, kA, sEjercicio, "001"),
               ListasDeclaracion::Recuperacion::Rehusada);
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
-    EXPECT_EQ(mensajes_->mensajes[0].texto, "Periodo destino ya tiene una declaración activa. ¿Desea sobreescribirla?");
+    EXPECT_EQ(mensajes_->mensajes[0].texto,
+              "Periodo destino ya tiene una declaración activa. ¿Desea sobreescribirla?");
     EXPECT_EQ(mensajes_->mensajes[0].titulo, "Recuperar");
     EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB WHERE doc_id_d=?", {kA}).toInt(), 0);
     // Twice with Yes: the same working return, no duplicates.
@@ -181,7 +184,8 @@ TEST_F(Enviadas, RecuperarRechazaUnaTablaDesconocidaSinTocarNada) {
 
 TEST_F(Enviadas, RecuperarDeshaceTodoAnteUnError) {
     Lista({"CAB", "DET"});
-    dbBase.Ejecuta(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON DET BEGIN SELECT RAISE(ABORT,'x'); END"));
+    dbBase.Ejecuta(
+        QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON DET BEGIN SELECT RAISE(ABORT,'x'); END"));
     mensajes_->Responde(Msg::RSi);
     EXPECT_EQ(ListasDeclaracion::RecuperaDeclaracion(sCodFormulario, kA, sEjercicio, "002"),
               ListasDeclaracion::Recuperacion::Fallida);

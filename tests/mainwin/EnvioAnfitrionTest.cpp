@@ -45,7 +45,8 @@ TEST_F(EnvioAnfitrion, EnviarEliminarLaCopiaYRecuperarOtra) {
         FrmContAbrirEnv lista;
         lista.Carga();
         ASSERT_EQ(lista.Filas(), 2);
-        for (int f = 0; f < lista.Filas() && lista.Valor(7) != segunda; ++f) lista.grdContrib->FijaFilaActual(f);
+        for (int f = 0; f < lista.Filas() && lista.Valor(7) != segunda; ++f)
+            lista.grdContrib->FijaFilaActual(f);
         ASSERT_EQ(lista.Valor(7), segunda);
         mensajes_->Responde(Msg::RSi);
         lista.CmdOpciones_Click(0);

@@ -1,15 +1,15 @@
 #include <QSqlQuery>
 #include <QTableView>
 
+#include "ArranqueMorvel.h"
+#include "BarradeEstadoZOV.h"
 #include "Base.h"
 #include "Datos.h"
 #include "Entorno.h"
-#include "BarradeEstadoZOV.h"
 #include "FrmContAbrir.h"
 #include "FrmContAbrirEnv.h"
 #include "Globales.h"
 #include "ListasDeclaracion.h"
-#include "ArranqueMorvel.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ const QString kA = QStringLiteral("20100047218");
 const QString kB = QStringLiteral("20131312955");
 const QString kC = QStringLiteral("10072345671");
 // The six stored tables the delete once left behind, and one it always emptied.
-const QStringList kExtra = {"FQVGDETVAR", "FQVJHIDROCAR", "FQVGMERMAS", "FQVGDESMEDROS",
+const QStringList kExtra = {"FQVGDETVAR", "FQVJHIDROCAR", "FQVGMERMAS",   "FQVGDESMEDROS",
                             "FQVTGASREP", "FQVTDETBAS",   "FQVGGNDOMRRTA"};
 
 class ListaTrabajo : public PruebaConBase {
@@ -80,7 +80,8 @@ TEST_F(ListaTrabajo, UnErrorAlEliminarDejaTodoComoEstaba) {
         "CREATE TRIGGER falla BEFORE DELETE ON FQVTDETBAS BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     const ErrorSQL e = ListasDeclaracion::EliminaDeclaracion(kA);
     EXPECT_TRUE(e.Hay());
-    for (const QString& t : kExtra + QStringList{"CAB", "DET"}) EXPECT_EQ(Datos::Cuenta(t, kA), 1) << t.toStdString();
+    for (const QString& t : kExtra + QStringList{"CAB", "DET"})
+        EXPECT_EQ(Datos::Cuenta(t, kA), 1) << t.toStdString();
 }
 
 class VentanaTrabajo : public ListaTrabajo {
@@ -131,7 +132,8 @@ TEST_F(VentanaTrabajo, EliminarPreguntaYRespetaElNo) {
 }
 
 TEST_F(VentanaTrabajo, ErrorAlEliminarSeMuestraYNoBorraNada) {
-    dbBase.Ejecuta(QStringLiteral("CREATE TRIGGER falla BEFORE DELETE ON CAB BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    dbBase.Ejecuta(
+        QStringLiteral("CREATE TRIGGER falla BEFORE DELETE ON CAB BEGIN SELECT RAISE(ABORT, 'x'); END"));
     auto f = Abre(3);
     mensajes_->Responde(Msg::RSi);
     f->CmdOpciones_Click(0);

@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <QUrlQuery>
 
@@ -12,10 +14,8 @@
 #include "Globales.h"
 #include "InicioMorvel.h"
 #include "MDIFrm.h"
-#include "cWindows.h"
 #include "Ventanas.h"
-#include <QDir>
-#include <QFile>
+#include "cWindows.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST_P(Arranque_, RehusaConElMensajeDelSistema) {
         return c.unico;
     });
     EXPECT_EQ(Arranque::Main(), nullptr);
-    EXPECT_EQ(pidioCandado, QString::fromUtf8(c.texto) != QString::fromUtf8(kSinHost)) << "the host check comes first";
+    EXPECT_EQ(pidioCandado, QString::fromUtf8(c.texto) != QString::fromUtf8(kSinHost))
+        << "the host check comes first";
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_EQ(mensajes_->mensajes[0].texto, QString::fromUtf8(c.texto));
     EXPECT_EQ(mensajes_->mensajes[0].titulo, QString::fromUtf8(c.titulo));
@@ -66,11 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoArranque{"SinVentanas", {}, true, kSinHost, kTituloHost, Msg::Critico},
         CasoArranque{"Oculta", {{1, "ZOV", false}}, true, kSinHost, kTituloHost, Msg::Critico},
-        CasoArranque{"OtraMayuscula", {{1, "Zov", true}, {2, "", true}}, true, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{
+            "OtraMayuscula", {{1, "Zov", true}, {2, "", true}}, true, kSinHost, kTituloHost, Msg::Critico},
         CasoArranque{"BlancoFinal", {{1, "ZOV ", true}}, true, kSinHost, kTituloHost, Msg::Critico},
         CasoArranque{"SinHostYaCorriendo", {}, false, kSinHost, kTituloHost, Msg::Critico},
-        CasoArranque{"SegundaCopia", {{3, "Otra", true}, kZov}, false, "La Aplicación ya se encuentra en ejecución",
-                     "Declaración Pago Anual Impuesto a la Renta", Msg::Informacion}),
+        CasoArranque{"SegundaCopia",
+                     {{3, "Otra", true}, kZov},
+                     false,
+                     "La Aplicación ya se encuentra en ejecución",
+                     "Declaración Pago Anual Impuesto a la Renta",
+                     Msg::Informacion}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // ---------------------------------------------------------------- the main window
@@ -102,7 +108,8 @@ protected:
     int Filas044() {
         BaseDatos b;
         b.Abre(RutaBase());
-        return b.Valor("SELECT count(*) FROM PARAM WHERE Numero='044' AND Argumento IN ('101','102')").toInt();
+        return b.Valor("SELECT count(*) FROM PARAM WHERE Numero='044' AND Argumento IN ('101','102')")
+            .toInt();
     }
     int fines_ = 0;
     QList<QUrl> abiertas_;
@@ -111,7 +118,8 @@ protected:
 TEST_F(Principal, CargaConTituloMenusYBarra) {
     auto w = Arranca();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->windowTitle(), " QVZ Declaración Pago Anual Impuesto a la Renta 2019 3ra. Categoría e ITF - v 1.0");
+    EXPECT_EQ(w->windowTitle(),
+              " QVZ Declaración Pago Anual Impuesto a la Renta 2019 3ra. Categoría e ITF - v 1.0");
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
@@ -119,20 +127,22 @@ TEST_F(Principal, CargaConTituloMenusYBarra) {
     for (QAction* a : w->menuBar()->actions()) {
         QString linea = a->text();
         if (a->menu())
-            for (QAction* i : a->menu()->actions()) linea += u'|' + (i->isSeparator() ? QStringLiteral("-") : i->text());
+            for (QAction* i : a->menu()->actions())
+                linea += u'|' + (i->isSeparator() ? QStringLiteral("-") : i->text());
         menus << linea;
     }
     EXPECT_EQ(menus, (QStringList{
                          "&Declaraciones|&Nueva|&Modificar|&Eliminar|-|&Imprimir|-|&Salir",
-                         "Declaraciones &Enviadas|&Registrar número de orden|&Eliminar|-|&Recuperar Declaración|-|&Imprimir",
+                         "Declaraciones &Enviadas|&Registrar número de orden|&Eliminar|-|&Recuperar "
+                         "Declaración|-|&Imprimir",
                          "&Consultas|&Bancos|&Paises|&UIT",
                          "&Ayuda|&Contenido|-|Acerca &de ZOV",
                          "&Verificar Versión",
                      }));
     QStringList botones;
     for (QAction* a : w->tlbMenu->actions()) botones << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(botones, (QStringList{"Nueva", "Modificar", "Eliminar", "Imprimir", "Salir", "-", "Num. Orden", "-", "-",
-                                    "Ayuda"}));
+    EXPECT_EQ(botones, (QStringList{"Nueva", "Modificar", "Eliminar", "Imprimir", "Salir", "-", "Num. Orden",
+                                    "-", "-", "Ayuda"}));
     EXPECT_EQ(w->BarradeEstadoZOV1->periodo_ejercicio(), "2019");
     EXPECT_EQ(w->BarradeEstadoZOV1->formulario(), "0QVZ");
     EXPECT_EQ(w->BarradeEstadoZOV1->numdoc(), "");
@@ -150,7 +160,9 @@ TEST_F(Principal, FilasDel044HastaSalir) {
     EXPECT_EQ(dbBase.Valor("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento='102'").toString(),
               "PERMISO TEMPORAL TRAB          PTP         5 12 111111 07 "
               "111111111111111111111111111111111111111111011                      1 0 0");
-    EXPECT_EQ(dbBase.Valor("SELECT Correl_param FROM PARAM WHERE Numero='044' AND Argumento='102'").toString(), "000");
+    EXPECT_EQ(
+        dbBase.Valor("SELECT Correl_param FROM PARAM WHERE Numero='044' AND Argumento='102'").toString(),
+        "000");
     w->close();  // the close box keeps them
     EXPECT_EQ(fines_, 1);
     EXPECT_FALSE(dbBase.EstaAbierta());
@@ -178,13 +190,15 @@ TEST_F(Principal, VersionDesdeElParametro856) {
         const char* version;
         const char* fecha;
         const char* f;
-    } casos[] = {{nullptr, "1.0", "01/01/2019", "01012019"}, {"1.2 15/03/2020", "1.2", "15/03/2020", "15032020"}};
+    } casos[] = {{nullptr, "1.0", "01/01/2019", "01012019"},
+                 {"1.2 15/03/2020", "1.2", "15/03/2020", "15032020"}};
     for (const Caso& c : casos) {
         {
             BaseDatos b;
             b.Abre(RutaBase());
             b.Ejecuta("DELETE FROM PARAM WHERE Numero='856'");
-            if (c.funcion) b.Ejecuta("INSERT INTO PARAM VALUES('856','0QVZ',?,'0')", {QString::fromLatin1(c.funcion)});
+            if (c.funcion)
+                b.Ejecuta("INSERT INTO PARAM VALUES('856','0QVZ',?,'0')", {QString::fromLatin1(c.funcion)});
         }
         auto w = Arranca();
         EXPECT_EQ(sVersion, c.version);
@@ -229,9 +243,7 @@ TEST_F(Principal, AyudaAbreElArchivoONombraElQueFalta) {
 TEST_F(Principal, MenusAbrenSusVentanasConSuModo) {
     auto w = Arranca();
     QStringList abiertas;
-    Ventanas::FijaMostrador([&](QDialog* d) {
-        abiertas << d->objectName() + u':' + d->windowTitle();
-    });
+    Ventanas::FijaMostrador([&](QDialog* d) { abiertas << d->objectName() + u':' + d->windowTitle(); });
     struct Caso {
         const char* item;
         QStringList ventanas;
@@ -258,7 +270,7 @@ TEST_F(Principal, MenusAbrenSusVentanasConSuModo) {
 
 TEST_F(Principal, VentanasAunNoConstruidasAvisanYSeparadoresNoHacenNada) {
     auto w = Arranca();
-    w->Ejecuta("mnuNueva");  // the declaration window
+    w->Ejecuta("mnuNueva");      // the declaration window
     w->Ejecuta("mnuImprimir1");  // the print dialog
     EXPECT_EQ(mensajes_->mensajes.size(), 2u);
     EXPECT_TRUE(bHistoricoImpresion);
@@ -274,12 +286,14 @@ TEST_F(Principal, ElPunteroSobreElFondoBorraElNombre) {
     auto w = Arranca();
     const auto mueve = [&](QWidget* sobre) {
         w->BarradeEstadoZOV1->setRazonsocial("ALFA");
-        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
         QApplication::sendEvent(sobre, &e);
         return w->BarradeEstadoZOV1->razonsocial();
     };
     const auto boton = [&](int i) {
-        return w->tlbMenu->widgetForAction(w->tlbMenu->findChild<QAction*>(QStringLiteral("tlbMenu(%1)").arg(i)));
+        return w->tlbMenu->widgetForAction(
+            w->tlbMenu->findChild<QAction*>(QStringLiteral("tlbMenu(%1)").arg(i)));
     };
     EXPECT_EQ(mueve(w->findChild<QWidget*>("Picture2")), "");
     EXPECT_EQ(mueve(w->findChild<QWidget*>("imgFondo")), "");
