@@ -248,6 +248,8 @@ TEST_F(Principal, MenusAbrenSusVentanasConSuModo) {
         const char* item;
         QStringList ventanas;
     } casos[] = {
+        {"mnuNueva",
+         {"Dialog_Inicial:" + w->windowTitle()}},  // then the declaration window, not in this build
         {"mnuModificar", {"Dialog_Inicial:" + w->windowTitle(), "FrmContAbrir:Modificar Declaraciones"}},
         {"mnuEliminar", {"FrmContAbrir:Eliminar Declaraciones"}},
         {"mnuRegistrar", {"FrmContAbrirEnv:Registrar número de orden"}},
