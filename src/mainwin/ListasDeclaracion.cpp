@@ -127,15 +127,27 @@ Consulta ConsultaEnviadas() {
     return {sSql, valores};
 }
 
-const QStringList& TablasDeclaracion() { return kTablas; }
+QStringList TablasDeclaracion() {
+    // The tables the host sends with a return belong to it as well.
+    QStringList tablas = kTablas;
+    QSqlQuery q = dbBase.Consulta(
+        QStringLiteral("SELECT tabla_o FROM envio_t WHERE formulario=? AND upper(tabla_o)<>'CONTROL'"),
+        {sCodFormulario});
+    while (q.next()) {
+        const QString t = q.value(0).toString().trimmed();
+        if (EsIdentificador(t) && Esquema::EsTabla(t) && !tablas.contains(t, Qt::CaseInsensitive))
+            tablas << t;
+    }
+    return tablas;
+}
 
 ErrorSQL EliminaDeclaracion(const QString& sRuc) {
-    return BorraEnTablas(kTablas, kCondicion, {sRuc, sEjercicio, sCodFormulario});
+    return BorraEnTablas(TablasDeclaracion(), kCondicion, {sRuc, sEjercicio, sCodFormulario});
 }
 
 ErrorSQL EliminaCopiaEnviada(const QString& sRuc, const QString& sCorrel) {
     QStringList historicas;
-    for (const QString& t : kTablas) historicas << QStringLiteral("H") + t;
+    for (const QString& t : TablasDeclaracion()) historicas << QStringLiteral("H") + t;
     return BorraEnTablas(historicas, kCondicion + QStringLiteral(" AND CORREL=?"),
                          {sRuc, sEjercicio, sCodFormulario, sCorrel});
 }

@@ -23,9 +23,10 @@ Consulta ConsultaTrabajo();
 // RUC, name, year, form code, order number, send date (dd/mm/yyyy), control, correl.
 Consulta ConsultaEnviadas();
 
-// Stored tables that hold a working return's rows, in the order they are
+// Stored tables that hold a working return's rows (those the declaration
+// window writes and those envio_t lists for the form), in the order they are
 // emptied; the history tables are these with an "H" before.
-const QStringList& TablasDeclaracion();
+QStringList TablasDeclaracion();
 
 // Deletes a working return from every stored table of the return in one
 // transaction. On an error nothing is deleted and the error is returned.

@@ -74,6 +74,16 @@ TEST_F(ListaTrabajo, EliminarBorraTodasLasTablasDeLaDeclaracion) {
     }
 }
 
+TEST_F(ListaTrabajo, EliminarAlcanzaLasTablasQueSeEnvian) {
+    // A table the host sends with the return, beyond those the window writes.
+    Datos::Inserta(
+        QStringLiteral("FQVNDONAC"),
+        {{"tip_doc_d", 6}, {"doc_id_d", kA}, {"periodo", sEjercicio}, {"formulario", sCodFormulario}});
+    ASSERT_TRUE(dbBase.HayFila("SELECT 1 FROM envio_t WHERE tabla_o='FQVNDONAC'"));
+    ASSERT_FALSE(ListasDeclaracion::EliminaDeclaracion(kA).Hay());
+    EXPECT_EQ(Datos::Cuenta("FQVNDONAC", kA), 0);
+}
+
 TEST_F(ListaTrabajo, UnErrorAlEliminarDejaTodoComoEstaba) {
     // The last table of the delete refuses: nothing may stay deleted.
     dbBase.Ejecuta(QStringLiteral(
