@@ -78,6 +78,7 @@ void FrmConsultas::Form_Load() {
     if (e.Hay())
         Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));
     grdBancos->setEnabled(Filas() > 0);
+    if (grdBancos->isEnabled()) grdBancos->setFocus();
 }
 
 QString FrmConsultas::Texto(int fila, int columna) const {

@@ -97,6 +97,7 @@ void FrmContAbrirEnv::Activa() {
                                    {"Correl", 1138}});
     grdContrib->setColumnHidden(7, true);
     if (e.Hay()) MuestraError(e);
+    if (grdContrib->isEnabled()) grdContrib->setFocus();
     if (Filas() > 0) grdContrib->FijaFilaActual(std::min<long>(lPosicionFila, Filas() - 1));
 }
 
