@@ -14,7 +14,6 @@
 #include "Mensajes.h"
 #include "Parametros.h"
 #include "TextoWin.h"
-#include "Vb.h"
 
 namespace ConsultasMorvel {
 namespace {

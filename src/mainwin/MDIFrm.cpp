@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -226,64 +227,81 @@ void MDIFrm::AbreLista(const QString& clase, const std::function<void(QDialog*)>
     Ventanas::MuestraModal(v.ventana());
 }
 
-void MDIFrm::Ejecuta(const QString& item) {
-    const auto lista = [this](const QString& clase, short modo, bool recuperar) {
-        iOpcionMenu = modo;
-        bRecuperar = recuperar;
-        {
-            Ocupado o;
-            AbreLista(clase);
-        }
-        bRecuperar = false;
-    };
-    const auto consulta = [&](short modo) {
-        iOpcionMenu = modo;
-        BlanqueaNombre();
-        AbreLista(QStringLiteral("FrmConsultas"));
-    };
-    const auto trabajo = [this](int opcion) {
-        AbreLista(QStringLiteral("FrmContAbrir"),
-                  [opcion](QDialog* d) { d->setProperty("iOpcion", opcion); });
-    };
-    if (item == QLatin1String("mnuNueva")) {
-        MuestraInicial();
-        iOpcionMenu = 0;
-        BlanqueaNombre();
+void MDIFrm::AbreEnviadas(short modo, bool recuperar) {
+    iOpcionMenu = modo;
+    bRecuperar = recuperar;
+    {
         Ocupado o;
-        AbreDeclaracion(0);
-    } else if (item == QLatin1String("mnuModificar")) {
-        MuestraInicial();
-        BlanqueaNombre();
-        iOpcionMenu = 1;
-        trabajo(1);
-    } else if (item == QLatin1String("mnuEliminar")) {
-        BlanqueaNombre();
-        trabajo(3);
-    } else if (item == QLatin1String("mnuImprimir") || item == QLatin1String("mnuImprimir1")) {
-        BlanqueaNombre();
-        bHistoricoImpresion = item == QLatin1String("mnuImprimir1");
-        AbreImpresion(bHistoricoImpresion);
-    } else if (item == QLatin1String("mnuRegistrar") || item == QLatin1String("mnuEliminar1")) {
-        BlanqueaNombre();
-        lista(QStringLiteral("FrmContAbrirEnv"), item == QLatin1String("mnuRegistrar") ? 1 : 3, false);
-    } else if (item == QLatin1String("Recuperar")) {
-        lista(QStringLiteral("FrmContAbrirEnv"), 1, true);
-    } else if (item == QLatin1String("mnuDocIdent")) {
-        consulta(1);
-    } else if (item == QLatin1String("mnupais")) {
-        consulta(2);
-    } else if (item == QLatin1String("mnuUIT")) {
-        consulta(3);
-    } else if (item == QLatin1String("mnuAcercade")) {
-        Ocupado o;
-        AbreLista(QStringLiteral("frmAcercade"));
-    } else if (item == QLatin1String("mnuContenido")) {
-        MostrarHelp();
-    } else if (item == QLatin1String("Verificar")) {
-        InicioMorvel::AbreVersion();
-    } else if (item == QLatin1String("mnuSalir")) {
-        mnuSalir_Click();
+        AbreLista(QStringLiteral("FrmContAbrirEnv"));
     }
+    bRecuperar = false;
+}
+
+void MDIFrm::AbreConsulta(short modo) {
+    iOpcionMenu = modo;
+    BlanqueaNombre();
+    AbreLista(QStringLiteral("FrmConsultas"));
+}
+
+void MDIFrm::AbreTrabajo(int opcion) {
+    AbreLista(QStringLiteral("FrmContAbrir"), [opcion](QDialog* d) { d->setProperty("iOpcion", opcion); });
+}
+
+void MDIFrm::Imprime(bool enviadas) {
+    BlanqueaNombre();
+    bHistoricoImpresion = enviadas;
+    AbreImpresion(bHistoricoImpresion);
+}
+
+void MDIFrm::Ejecuta(const QString& item) {
+    using Accion = void (*)(MDIFrm*);
+    static const QHash<QString, Accion> kAcciones = {
+        {"mnuNueva",
+         [](MDIFrm* w) {
+             MuestraInicial();
+             iOpcionMenu = 0;
+             w->BlanqueaNombre();
+             Ocupado o;
+             AbreDeclaracion(0);
+         }},
+        {"mnuModificar",
+         [](MDIFrm* w) {
+             MuestraInicial();
+             w->BlanqueaNombre();
+             iOpcionMenu = 1;
+             w->AbreTrabajo(1);
+         }},
+        {"mnuEliminar",
+         [](MDIFrm* w) {
+             w->BlanqueaNombre();
+             w->AbreTrabajo(3);
+         }},
+        {"mnuImprimir", [](MDIFrm* w) { w->Imprime(false); }},
+        {"mnuImprimir1", [](MDIFrm* w) { w->Imprime(true); }},
+        {"mnuRegistrar",
+         [](MDIFrm* w) {
+             w->BlanqueaNombre();
+             w->AbreEnviadas(1, false);
+         }},
+        {"mnuEliminar1",
+         [](MDIFrm* w) {
+             w->BlanqueaNombre();
+             w->AbreEnviadas(3, false);
+         }},
+        {"Recuperar", [](MDIFrm* w) { w->AbreEnviadas(1, true); }},
+        {"mnuDocIdent", [](MDIFrm* w) { w->AbreConsulta(1); }},
+        {"mnupais", [](MDIFrm* w) { w->AbreConsulta(2); }},
+        {"mnuUIT", [](MDIFrm* w) { w->AbreConsulta(3); }},
+        {"mnuAcercade",
+         [](MDIFrm* w) {
+             Ocupado o;
+             w->AbreLista(QStringLiteral("frmAcercade"));
+         }},
+        {"mnuContenido", [](MDIFrm* w) { w->MostrarHelp(); }},
+        {"Verificar", [](MDIFrm*) { InicioMorvel::AbreVersion(); }},
+        {"mnuSalir", [](MDIFrm* w) { w->mnuSalir_Click(); }},
+    };
+    if (const Accion a = kAcciones.value(item)) a(this);
 }
 
 void MDIFrm::tlbMenu_ButtonClick(int indice) {

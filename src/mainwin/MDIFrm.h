@@ -41,5 +41,9 @@ private:
     void CreaBarraHerramientas();
     void BlanqueaNombre() { BarradeEstadoZOV1->setRazonsocial(QString()); }
     void AbreLista(const QString& clase, const std::function<void(QDialog*)>& prepara = {});
+    void AbreEnviadas(short modo, bool recuperar);
+    void AbreConsulta(short modo);
+    void AbreTrabajo(int opcion);
+    void Imprime(bool enviadas);
     bool cerrado_ = false;
 };
