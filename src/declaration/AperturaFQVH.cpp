@@ -1,0 +1,244 @@
+// The window's load, its identification set-up and the opening of the
+// casilla assistants.
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QGroupBox>
+#include <QSqlQuery>
+#include <QTableView>
+
+#include "Base.h"
+#include "FrmQVH.h"
+#include "Globales.h"
+#include "Mensajes.h"
+#include "Vb.h"
+#include "casillas/DetCasillas.h"
+#include "casillas/EntradaCasillas.h"
+
+using namespace Casillas;
+
+void FrmQVH::Form_Load() {
+    if (sEjercicio.isEmpty()) sEjercicio = QString::fromLatin1(kEjercicio);
+    if (sCodFormulario.isEmpty()) sCodFormulario = QString::fromLatin1(kCodFormulario);
+    SSTab1->setCurrentIndex(0);
+    Eventos::DejaPasar();
+    calc_.bCargando = true;
+    calc_.sTasaRenta.clear();
+    sRespuesta.clear();
+    iEstadoGrabacion = 0;
+    calc_.bCasilla142Habilitada = false;
+    calc_.sRuc = sRuc;
+    calc_.sCorrel = sCorrel;
+    calc_.bHistorico = bHistorico;
+    for (int t : {3, 4, 5}) SSTab3->setTabVisible(t, false);
+    LlenaCombos();
+    BorrarArray();
+    CmbRuc->setVisible(iAccion == 0);
+    CmbRuc->setEnabled(iAccion == 0);
+    TxtNumRuc->setVisible(iAccion != 0);
+    TxtNumRuc->setEnabled(false);
+    if (iAccion == 0) CargaContribuyentes();
+    else TxtNumRuc->setText(sRuc);
+    CargaTablasTrabajo(RucDeclaracion());
+    // Casilla 142 opens when a hydrocarbon block holds a reinvestment amount.
+    if (dbBase.HayFila(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'TMPFQVJHIDROCAR'")) &&
+        dbBase.HayFila(QStringLiteral("SELECT 1 FROM TMPFQVJHIDROCAR WHERE ifnull(mto_rei_positi,'') <> '' OR "
+                                      "ifnull(mto_rei_negati,'') <> ''"))) {
+        calc_.bCasilla142Habilitada = true;
+        modelo_.Habcasilla(142);
+    } else {
+        modelo_.FijaTexto(142, QString());
+        modelo_.FijaBloqueada(142, false);
+        modelo_.FijaHabilitada(142, false);
+        modelo_.FijaFondoBlanco(142, false);
+    }
+    fraNOrden->setVisible(bHistorico);
+    if (bHistorico) {
+        // The order number stands in column 4 of the chosen row of the sent-returns list.
+        if (QDialog* lista = Ventanas::Actual(QStringLiteral("FrmContAbrirEnv")))
+            if (auto* grd = lista->findChild<QTableView*>(QStringLiteral("grdContrib")); grd && grd->model()) {
+                const QString orden = Vb::Texto(grd->model()->index(grd->currentIndex().row(), 4).data()).trimmed();
+                TxtNumOrdenE[0]->setText(orden == QLatin1String("0") ? QString() : orden);
+            }
+    }
+    TxtRazon->setText(sRazon);
+    if (sRazon.isEmpty()) TxtRazon_Change();
+    CargaUIT2();
+    txtcorreo[0]->setText([this] {
+        QString s;
+        for (int i = 252; i <= 257; ++i) s += aCorreoContador.value(i);
+        return s;
+    }());
+    txtcorreo[1]->setText([this] {
+        QString s;
+        for (int i = 258; i <= 263; ++i) s += aCorreoContador.value(i);
+        return s;
+    }());
+    pCargaIdent();
+    calc_.bCargando = false;
+    DespuesDeCargar();
+    if (bHistorico) SoloLectura();
+}
+
+void FrmQVH::DespuesDeCargar() {
+    LeeRespuestas();
+    if (!sRuc.trimmed().isEmpty()) {
+        calc_.Calcular108(QStringLiteral("108"));
+        calc_.verificaarrastre();
+    }
+    calc_.Calcular128(128);
+    calc_.Calcular131(131);
+    calc_.AlgunCambio = false;
+    calc_.Calcular113();
+    if (!sCas_.value(120).isEmpty()) modelo_.FijaTexto(120, sCas_.value(120));
+    if (iAccion == 0) opciones_.value(QStringLiteral("OptPlan"))->Selecciona(2);
+    RefrescaVista();
+}
+
+// A sent copy is shown read-only.
+void FrmQVH::SoloLectura() {
+    for (QLineEdit* e : findChildren<QLineEdit*>()) e->setReadOnly(true);
+    for (ParOpciones* p : opciones_) p->setEnabled(false);
+    for (QComboBox* c : findChildren<QComboBox*>()) c->setEnabled(false);
+    for (QCheckBox* c : findChildren<QCheckBox*>()) c->setEnabled(false);
+    for (auto* t : {TxtNumOrdenE[0], TxtNumOrdenE[1]}) t->setReadOnly(false);
+}
+
+void FrmQVH::BorrarArray() {
+    sCas_.clear();
+    aCorreoContador.clear();
+    aDetCasillas.Limpia();
+    aDetCasillas2.Limpia();
+    modelo_.LimpiaSinEventos();
+}
+
+void FrmQVH::LlenaCombos() {
+    cboContador->clear();
+    const char* contador[][2] = {{"06  -  RUC", "11 5 1"}, {"01  -  DNI", "08 5 1"}, {"99  -  SIN DATOS", "08 5 1"}};
+    for (const auto& c : contador)
+        cboContador->addItem(Vb::Rellena(QString::fromLatin1(c[0]), 67) + QString::fromLatin1(c[1]));
+    cboContador->setCurrentIndex(-1);
+    // Document types offered for the legal representative (usage flag 82).
+    cboTipDocRepLegal->clear();
+    cboTipDocRepLegal->addItem(QString());
+    QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT Argumento, Funcion FROM PARAM WHERE Numero = '044' AND "
+                                                 "substr(Funcion, 82, 1) = '1' ORDER BY substr(Funcion, 56, 2)"));
+    while (q.next()) {
+        const QString arg = Vb::Texto(q.value(0)).trimmed();
+        const QString f = Vb::Texto(q.value(1));
+        const QString codigo = arg.size() < 2 ? arg.rightJustified(2, QLatin1Char('0')) : arg;
+        cboTipDocRepLegal->addItem(codigo + QStringLiteral("  -  ") + Vb::Rellena(Vb::Mid(f, 32, 11).trimmed(), 60) +
+                                   Vb::Mid(f, 46, 2) + QLatin1Char(' ') + Vb::Mid(f, 44, 1) + QStringLiteral(" 1"));
+    }
+    // Lists whose code is the trimmed last ten characters of the item.
+    const std::pair<QComboBox*, const char*> listas[] = {{cboBaseLegalExonera, "861"},
+                                                         {cboBaseLegalInafecta, "832"},
+                                                         {cboBeneficiosTrib, "847"},
+                                                         {cboTipoReorganizacion, "835"}};
+    for (const auto& [cb, numero] : listas) {
+        cb->clear();
+        cb->addItem(QString());
+        QSqlQuery p = dbBase.Consulta(QStringLiteral("SELECT Argumento, Funcion FROM PARAM WHERE Numero = ? ORDER BY Argumento"),
+                                      {QString::fromLatin1(numero)});
+        while (p.next()) {
+            const QString arg = Vb::Texto(p.value(0)).trimmed();
+            if (cb == cboBeneficiosTrib && QStringList{"2", "5", "6", "7"}.contains(arg)) continue;
+            cb->addItem(Vb::Rellena(Vb::Texto(p.value(1)).trimmed().left(130), 130) + Vb::Rellena(QString(), 10 - arg.size()) + arg);
+        }
+    }
+}
+
+// The taxpayers the current user may see.
+void FrmQVH::CargaContribuyentes() {
+    CmbRuc->clear();
+    const QVariant tipo = dbBase.Valor(QStringLiteral("SELECT tipo FROM CLAVES WHERE Usuario = ?"), {sSysUser});
+    const bool todos = Vb::Texto(tipo) == QLatin1String("0");
+    QSqlQuery q = todos ? dbBase.Consulta(QStringLiteral("SELECT DOC_ID_D, NOMBRE FROM CONT ORDER BY NOMBRE"))
+                        : dbBase.Consulta(QStringLiteral("SELECT DOC_ID_D, NOMBRE FROM CONT WHERE USUARIO = ? ORDER BY NOMBRE"),
+                                          {sSysUser});
+    while (q.next())
+        CmbRuc->addItem(Vb::Texto(q.value(0)).left(11).trimmed() + QString(7, QLatin1Char(' ')) + Vb::Texto(q.value(1)));
+    CmbRuc->setCurrentIndex(-1);
+}
+
+void FrmQVH::CmbRuc_Click() {
+    if (iAccion != 0) return;
+    const QString ruc = CmbRuc->currentText().left(11).trimmed();
+    if (dbBase.HayFila(QStringLiteral("SELECT 1 FROM CAB") + QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"),
+                       {ruc, sEjercicio, sCodFormulario})) {
+        SSTab1->setCurrentIndex(0);
+        sDeclaracionNueva = QStringLiteral("N");
+        Mensajes::Muestra(QStringLiteral("La declaración que desea registrar ya existe, elija la opción modificar "
+                                         "declaración o elija otro contribuyente."),
+                          Msg::Critico, windowTitle());
+        CmbRuc->setFocus();
+        sRuc.clear();
+        calc_.sRuc.clear();
+        return;
+    }
+    sDeclaracionNueva = QStringLiteral("S");
+    sRuc = ruc;
+    calc_.sRuc = ruc;
+    TxtRazon->setText(CmbRuc->currentText().mid(18));
+}
+
+void FrmQVH::TxtRazon_Change() {
+    if (!CargaDeclaracion()) modelo_.LimpiaSinEventos();
+}
+
+void FrmQVH::CargaUIT2() {
+    QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT substr(Argumento, 1, 4) AS PER, trim(Funcion) AS UIT FROM PARAM "
+                                                 "WHERE Numero = '404' AND substr(Argumento, 1, 4) <= ? ORDER BY substr(Argumento, 1, 4)"),
+                                  {sEjercicio});
+    QString uit;
+    while (q.next()) uit = Vb::ValDec(Vb::Texto(q.value(1))).Texto();
+    calc_.sUITEjercicio = uit;
+}
+
+void FrmQVH::pCargaIdent() {
+    if (iAccion != 1) {
+        opciones_.value(QStringLiteral("OptLeyAmazonia"))->Selecciona(0);
+        opciones_.value(QStringLiteral("OptUbicAmazonia"))->Selecciona(0);
+        return;
+    }
+    // Each answer from its stored casilla: "0" selects element 0, "1" element 1.
+    const std::pair<int, const char*> pares[] = {
+        {807, "OptDomiciliado"},  {803, "OptTipoCont"},       {217, "OptInafectacion"}, {802, "OptBeneficiosTrib"},
+        {804, "OptConvEstab"},    {810, "OptLeyAmazonia"},    {809, "OptUbicAmazonia"}, {860, "OptDomFiscal"},
+        {811, "OptZona"},         {878, "OptITF"},            {822, "OptMineria"},      {820, "OptHidrocarburos"},
+        {823, "OptReorganizacion"}, {819, "OptDonaciones"},   {821, "OptActEco"},       {213, "OpRegRenta"},
+        {870, "OptPlan"}};
+    for (const auto& [cas, nombre] : pares) {
+        ParOpciones* p = opciones_.value(QString::fromLatin1(nombre));
+        const QString v = sCas_.value(cas);
+        if (p->Boton(v.toInt()) && !v.isEmpty()) p->Selecciona(v.toInt());
+        else if (cas != 870 && cas != 213) p->Limpia();
+    }
+    FraPlan->setEnabled(false);
+    if (sCas_.value(880) == QLatin1String("0") || sCas_.value(880) == QLatin1String("1")) {
+        calc_.FrameArrastre2005Visible = true;
+        opciones_.value(QStringLiteral("OptArrastre2005"))->Selecciona(sCas_.value(880).toInt());
+    }
+    const QString s444 = sCas_.value(444);
+    if (s444 == QLatin1String("0") || s444 == QLatin1String("1")) {
+        if (opciones_.value(QStringLiteral("OptMineria"))->Seleccion() == 1) {
+            FraArrastreMineria->show();
+            opciones_.value(QStringLiteral("optArrastreMin"))->Selecciona(s444.toInt());
+        }
+        if (opciones_.value(QStringLiteral("OptHidrocarburos"))->Seleccion() == 1) {
+            fraArrastreHidrocarburos->show();
+            opciones_.value(QStringLiteral("optArrastreHid"))->Selecciona(s444.toInt());
+        }
+    }
+    for (int i = 0; i < cboTipDocRepLegal->count(); ++i)
+        if (QString(cboTipDocRepLegal->itemText(i).left(3)).remove(' ') == QString(modelo_.Texto(225)).remove(' ') &&
+            !modelo_.Texto(225).trimmed().isEmpty()) {
+            cboTipDocRepLegal->setCurrentIndex(i);
+            break;
+        }
+    for (int i = 0; i < cboContador->count(); ++i)
+        if (cboContador->itemText(i).left(2) == modelo_.Texto(687).trimmed()) {
+            cboContador->setCurrentIndex(i);
+            break;
+        }
+    RefrescaVista();
+}

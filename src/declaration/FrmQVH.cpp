@@ -1,0 +1,215 @@
+#include "FrmQVH.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "FormaDePagoZOV.h"
+#include "Globales.h"
+#include "Utilitarios.h"
+#include "Mensajes.h"
+#include "Vb.h"
+#include "casillas/EntradaCasillas.h"
+
+using namespace Casillas;
+
+
+FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_) {
+    Construye();
+    ConectaCasillas();
+}
+
+FrmQVH::~FrmQVH() { modelo_.FijaManejador({}); }
+
+void FrmQVH::ConectaCasillas() {
+    modelo_.FijaManejador([this](int n) {
+        LeeRespuestas();
+        calc_.Cambio(n);
+    });
+    connect(&modelo_, &ModeloCasillas::textoCambiado, this, [this](int n, const QString& t) {
+        QLineEdit* e = cajas_.value(n);
+        if (!e || e->text() == t) return;
+        reflejando_ = true;
+        e->setText(t);
+        reflejando_ = false;
+    });
+    connect(&modelo_, &ModeloCasillas::estadoCambiado, this, [this](int n) {
+        QLineEdit* e = cajas_.value(n);
+        if (!e) return;
+        e->setEnabled(modelo_.Habilitada(n));
+        e->setReadOnly(modelo_.Bloqueada(n) || bHistorico);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, modelo_.FondoBlanco(n) ? Qt::white : palette().color(QPalette::Button));
+        e->setPalette(p);
+    });
+    for (auto it = cajas_.begin(); it != cajas_.end(); ++it) {
+        const int n = it.key();
+        // What is typed goes to the model without its leading blanks.
+        connect(it.value(), &QLineEdit::textChanged, this, [this, n](const QString& t) {
+            if (reflejando_) return;
+            QString s = t;
+            while (s.startsWith(QLatin1Char(' '))) s.remove(0, 1);
+            modelo_.FijaTexto(n, s);
+            if (s != t) cajas_.value(n)->setText(s);
+        });
+    }
+    calc_.sCaption = windowTitle();
+    calc_.vista.Foco = [this](int n) {
+        if (QLineEdit* e = cajas_.value(n)) e->setFocus();
+    };
+    calc_.vista.Pestana = [this](const QString& tira, int t) {
+        if (auto* tab = findChild<QTabWidget*>(tira)) tab->setCurrentIndex(t);
+    };
+    calc_.vista.Refresca = [this] { RefrescaVista(); };
+    calc_.vista.ValidaRuc = [](const QString& ruc) { return oUtilidad.ValidaRuc(ruc); };
+    calc_.vista.TipoDocRepLegal = [this] { return TipoDocRepLegal(); };
+
+    // Handlers of the option pairs that the calculations follow.
+    auto fija = [this](const char* par, std::function<void(int)> f) { opciones_.value(QString::fromLatin1(par))->alClic = std::move(f); };
+    fija("OptArrastre2005", [this](int i) { calc_.SeleccionaArrastre(i); });
+    fija("optArrastreMin", [this](int i) { sCas_[444] = QString::number(i); });
+    fija("optArrastreHid", [this](int i) { sCas_[444] = QString::number(i); });
+    fija("OptTipoCont", [this](int i) {
+        sCas_[803] = QString::number(i);
+        LeeRespuestas();
+        calc_.Calcular113();
+    });
+    fija("OptConvEstab", [this](int i) { sCas_[804] = QString::number(i); });
+    fija("OptDomiciliado", [this](int i) { sCas_[807] = QString::number(i); });
+    fija("OptRectifica", [this](int i) {
+        ChkRenta->setEnabled(i == 1);
+        ChkITF->setEnabled(i == 1);
+    });
+    fija("OptPlan", [this](int i) {
+        sPlan = QString::number(i);
+        marcos_.value(QStringLiteral("frame1(1)"))->setVisible(i == 1);
+        marcos_.value(QStringLiteral("frame1(6)"))->setVisible(i == 1);
+        marcos_.value(QStringLiteral("frame1(9)"))->setVisible(i != 1);
+        marcos_.value(QStringLiteral("frame1(5)"))->setVisible(i != 1);
+    });
+    fija("OptActEco", [this](int i) { SSTab3->setTabVisible(3, i == 1); });
+    connect(CmbRuc, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbRuc_Click(); });
+    connect(TxtRazon, &QLineEdit::textChanged, this, [this] { TxtRazon_Change(); });
+}
+
+// The identification answers as the calculations read them.
+void FrmQVH::LeeRespuestas() {
+    RespuestasIdent& r = calc_.id;
+    auto sel = [this](const char* par) { return opciones_.value(QString::fromLatin1(par))->Seleccion(); };
+    r.OptTipoCont = sel("OptTipoCont");
+    r.OptInafectacion = sel("OptInafectacion");
+    r.OptConvEstab = sel("OptConvEstab");
+    r.OptDomiciliado = sel("OptDomiciliado");
+    r.OptMineria = sel("OptMineria");
+    r.OptHidrocarburos = sel("OptHidrocarburos");
+    r.OptRectifica = sel("OptRectifica");
+    r.OptPlan = sel("OptPlan");
+    r.OptActEco = sel("OptActEco");
+    r.OptLeyAmazonia = sel("OptLeyAmazonia");
+    r.OptUbicAmazonia = sel("OptUbicAmazonia");
+    r.OptDomFiscal = sel("OptDomFiscal");
+    r.OptZona = sel("OptZona");
+    r.OpRegRenta = sel("OpRegRenta");
+    r.ChkRenta = ChkRenta->isChecked();
+    r.ChkITF = ChkITF->isChecked();
+    r.sBeneficio = cboBeneficiosTrib->currentText().right(10).trimmed();
+    r.sCas803 = sCas_.value(803);
+    r.sCas804 = sCas_.value(804);
+    r.sCas807 = sCas_.value(807);
+    r.sCas217 = sCas_.value(217);
+    calc_.pago.formapago = FormaDePagoZOV1->formapago();
+    calc_.pago.banco = FormaDePagoZOV1->banco();
+    calc_.pago.numcheque = FormaDePagoZOV1->numcheque();
+    calc_.txtSaldoFavorContrib = txtSaldoFavorContrib->text();
+    calc_.txtTotalSaldoItanNoAplicado = txtTotalSaldoItanNoAplicado->text();
+    calc_.txtTotalImpuestoRenta = txtTotalImpuestoRenta->text();
+    calc_.txtTotalHidrocar = txtTotalHidrocar->text();
+    calc_.OptArrastre2005Visible = !opciones_.value(QStringLiteral("OptArrastre2005"))->Boton(0)->isHidden();
+}
+
+// Frames, payment control and hidden totals follow the calculation state.
+void FrmQVH::RefrescaVista() {
+    FrameArrastre2005->setVisible(calc_.FrameArrastre2005Visible);
+    auto* par = opciones_.value(QStringLiteral("OptArrastre2005"));
+    if (calc_.OptArrastre2005 >= 0 && par->Seleccion() != calc_.OptArrastre2005) par->Boton(calc_.OptArrastre2005)->setChecked(true);
+    SSTab3->setTabVisible(3, calc_.PestanaBalanceVisible || calc_.id.OptActEco == 1);
+    if (!calc_.pago.formapago.isEmpty()) FormaDePagoZOV1->setFormapago(calc_.pago.formapago);
+    if (!calc_.pago.banco.isEmpty()) FormaDePagoZOV1->setBanco(calc_.pago.banco);
+    FormaDePagoZOV1->setNumcheque(calc_.pago.numcheque);
+    FormaDePagoZOV1->setImporte(calc_.pago.importe);
+    TxtCasilla884->setText(calc_.TxtCasilla884);
+    TxtTotalSaldo->setText(calc_.TxtTotalSaldo);
+}
+
+QString FrmQVH::TipoDocRepLegal() const { return cboTipDocRepLegal->currentText(); }
+
+QString FrmQVH::RucDeclaracion() const {
+    return iAccion == 0 ? CmbRuc->currentText().left(11).trimmed() : TxtNumRuc->text();
+}
+
+void FrmQVH::MuestraAyuda(int n) {
+    DatosAyuda d;
+    d.sEjercicio = sEjercicio;
+    d.sTasaRenta = calc_.sTasaRenta;
+    d.exonerado = sCas_.value(803) == QLatin1String("1") || calc_.id.OptTipoCont == 1;
+    d.convenio = sCas_.value(804) == QLatin1String("1") || calc_.id.OptConvEstab == 1;
+    d.noDomiciliado = sCas_.value(807) == QLatin1String("0") || calc_.id.OptDomiciliado == 0;
+    d.pestanaComplementaria = SSTab1->currentIndex() == 5;
+    const Ayuda a = n > 0 ? AyudaCasilla(n, d) : AyudaGeneral(d.pestanaComplementaria);
+    if (a.cambiaColor) {
+        const QColor c = a.azul ? QColor(0, 0, 192) : QColor(Qt::black);
+        for (auto* t : {TxtAyuda, TxtAyuda1}) {
+            QPalette p = t->palette();
+            p.setColor(QPalette::Text, c);
+            t->setPalette(p);
+        }
+    }
+    if (a.cambia1) TxtAyuda->setText(a.linea1);
+    if (a.cambia2) TxtAyuda1->setText(a.linea2);
+}
+
+void FrmQVH::mouseMoveEvent(QMouseEvent* ev) {
+    MuestraAyuda(0);
+    Ventana::mouseMoveEvent(ev);
+}
+
+bool FrmQVH::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::MouseMove)
+        if (auto* caja = qobject_cast<QLineEdit*>(obj)) MuestraAyuda(cajas_.key(caja, 0));
+    return Ventana::eventFilter(obj, ev);
+}
+
+// A keystroke in a casilla box, before the box's filter sees it.
+void FrmQVH::CasillaTecla(int n, int* tecla) {
+    if (*tecla == kEnter && !EsAsistente(n) && n != 113) focusNextChild();
+    else if (TeclaAbreAsistente(n, *tecla, bHistorico)) AbreAsistente(n);
+    calc_.AlgunCambio = true;
+}
+
+void FrmQVH::CasillaFoco(int n, bool entra) {
+    if (modelo_.Bloqueada(n)) return;
+    QLineEdit* caja = cajas_.value(n);
+    const TextoFoco f = entra ? AlEntrar(n, modelo_.Texto(n), TipoDocRepLegal())
+                              : AlSalir(n, modelo_.Texto(n), caja->isEnabled(), TipoDocRepLegal());
+    if (f.largo > 0) caja->setMaxLength(f.largo);
+    else if (f.largo == 0) caja->setMaxLength(32767);
+    modelo_.FijaTexto(n, f.texto);
+    if (!entra && n == 113) {
+        // The coefficients follow the tax when the focus leaves it.
+        if (modelo_.Valor(113) > Decimal(0)) {
+            calc_.CalcularCoef686();
+            calc_.CalcularCoef();
+        }
+        if (!(modelo_.Valor(113) > Decimal(0))) {
+            modelo_.FijaTexto(686, QStringLiteral("0"));
+            calc_.CalcularCoef686();
+            calc_.CalcularCoef();
+        }
+    }
+}
+
+void RegistraDeclaracionVentanas() {
+    Ventanas::Registra(QStringLiteral("FrmQVH"), [] { return new FrmQVH; });
+}

@@ -1,0 +1,138 @@
+#pragma once
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "ParOpciones.h"
+#include "Ventanas.h"
+#include "casillas/CalculoDeclaracion.h"
+#include "casillas/ModeloCasillas.h"
+
+class QGroupBox;
+class FormaDePagoZOV;
+
+// The declaration window of one return: its identification answers, its
+// casilla boxes on tabbed pages, the loading of a new, stored or sent return,
+// and the recalculation that follows every change of a box.
+class FrmQVH : public Ventana {
+    Q_OBJECT
+    Q_PROPERTY(int iAccion MEMBER iAccion)
+    Q_PROPERTY(QString sRuc MEMBER sRuc)
+    Q_PROPERTY(QString sRazon MEMBER sRazon)
+    Q_PROPERTY(bool bHistorico MEMBER bHistorico)
+    Q_PROPERTY(QString sCorrel MEMBER sCorrel)
+    Q_PROPERTY(QString sNumControl MEMBER sNumControl)
+    Q_PROPERTY(bool AlgunCambio READ AlgunCambio WRITE FijaAlgunCambio)
+
+public:
+    explicit FrmQVH(QWidget* parent = nullptr);
+    ~FrmQVH() override;
+
+    // Members set by the opener.
+    int iAccion = 0;
+    QString sRuc, sRazon, sCorrel, sNumControl;
+    bool bHistorico = false;
+
+    void Form_Load() override;
+
+    bool AlgunCambio() const { return calc_.AlgunCambio; }
+    void FijaAlgunCambio(bool si) { calc_.AlgunCambio = si; }
+    bool Cargando() const { return calc_.bCargando; }
+    ModeloCasillas& Modelo() { return modelo_; }
+    CalculoDeclaracion& Calculo() { return calc_; }
+    QLineEdit* txtValor(int n) const { return cajas_.value(n); }
+    ParOpciones* Opcion(const QString& nombre) const { return opciones_.value(nombre); }
+
+    // Holders of stored answers and values (sCas + casilla number).
+    QString sCas(int n) const { return sCas_.value(n); }
+    QHash<int, QString> aCorreoContador;
+    QString sDeclaracionNueva;
+
+    // Loading of a return.
+    bool CargaDeclaracion();
+    void MuestraCasilla(const QString& casilla, const QString& valor);
+    void CopiaTabla(const QString& tabla, int modo, const QString& ruc);
+    void CopiaCasillasDET(QString& tabla, int modo, const QString& ruc, const QString& condicion);
+    void CopiaPorNombre(const QString& tabla, const QString& ruc);
+    void CargaTablasTrabajo(const QString& ruc);
+    void pCargaIdent();
+    void BorrarArray();
+    void CargaUIT2();
+    QString sUITEjercicio() const { return calc_.sUITEjercicio; }
+
+    // Identification handlers.
+    void CmbRuc_Click();
+    void TxtRazon_Change();
+
+    // Keys of the casilla boxes; returns whether the keystroke was consumed.
+    void AbreAsistente(int n);
+    void CalculaCasVeh();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    void mouseMoveEvent(QMouseEvent* ev) override;
+
+private:
+    void Construye();
+    QWidget* PaginaIdentificacion();
+    QWidget* PaginaDatosGenerales();
+    QWidget* PaginaExoneracion();
+    QWidget* PaginaMineria();
+    QWidget* PaginaAmazonia();
+    QWidget* PaginaReorganizacion();
+    QWidget* PaginaEstadosFinancieros();
+    QWidget* PaginaRenta();
+    QWidget* PaginaCreditos();
+    QWidget* PaginaDeuda();
+    QWidget* PaginaComplementaria();
+    QWidget* PaginaITF();
+    QLineEdit* Caja(int n, QWidget* padre);
+    QLineEdit* Texto(const QString& nombre, QWidget* padre, int largo = 0);
+    ParOpciones* Par(const QString& nombre, int primero, const QString& t0, const QString& t1, QWidget* padre);
+    QComboBox* Combo(const QString& nombre, QWidget* padre);
+    void ConectaCasillas();
+    void RefrescaVista();
+    void MuestraAyuda(int n);
+    void LeeRespuestas();
+    void LlenaCombos();
+    void CargaContribuyentes();
+    void SoloLectura();
+    void CasillaTecla(int n, int* tecla);
+    void CasillaFoco(int n, bool entra);
+    void DespuesDeCargar();
+    QString RucDeclaracion() const;
+    QString TipoDocRepLegal() const;
+
+    ModeloCasillas modelo_;
+    CalculoDeclaracion calc_;
+    QHash<int, QLineEdit*> cajas_;
+    QHash<QString, ParOpciones*> opciones_;
+    QHash<int, QString> sCas_;
+    QHash<QString, QGroupBox*> marcos_;
+    bool reflejando_ = false;  // a box takes the model's text
+
+public:
+    // Controls the loading and the other handlers reach by name.
+    QTabWidget *SSTab1 = nullptr, *SSTab2 = nullptr, *SSTab3 = nullptr, *SSTab4 = nullptr;
+    QComboBox *CmbRuc = nullptr, *cboTipDocRepLegal = nullptr, *cboContador = nullptr, *cboBeneficiosTrib = nullptr,
+              *cboBaseLegalExonera = nullptr, *cboBaseLegalInafecta = nullptr, *cboTipoReorganizacion = nullptr;
+    QLineEdit *TxtNumRuc = nullptr, *TxtRazon = nullptr, *txtmail = nullptr, *TxtAyuda = nullptr, *TxtAyuda1 = nullptr;
+    QLineEdit* TxtNumOrdenE[2] = {};
+    QLineEdit* txtcorreo[2] = {};
+    QLineEdit* txtTelCon[2] = {};
+    QLineEdit *TxtNombreA = nullptr, *TxtNombreN = nullptr, *txtApellidoRL = nullptr, *txtNombreRL = nullptr;
+    QLineEdit *TxtUbigeo = nullptr, *TxtOfReg = nullptr, *TxtFicha = nullptr, *TxtFolio = nullptr,
+              *TxtAsiento = nullptr, *TxtActFijAmazonia = nullptr, *mkeFechaReorganiza = nullptr;
+    QLineEdit *txtSaldoFavorContrib = nullptr, *txtTotalSaldoItanNoAplicado = nullptr,
+              *txtTotalImpuestoRenta = nullptr, *txtTotalHidrocar = nullptr, *TxtCasilla884 = nullptr,
+              *TxtTotalSaldo = nullptr;
+    QCheckBox *ChkRenta = nullptr, *ChkITF = nullptr;
+    QGroupBox *FrameArrastre2005 = nullptr, *FraArrastreMineria = nullptr, *fraArrastreHidrocarburos = nullptr,
+              *FraPlan = nullptr, *fraNOrden = nullptr;
+    FormaDePagoZOV* FormaDePagoZOV1 = nullptr;
+};
+
+void RegistraDeclaracionVentanas();

@@ -1,0 +1,338 @@
+// The casilla pages of the declaration window, one table of rows per frame,
+// with the labels of the printed return.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "FormaDePagoZOV.h"
+#include "FrmQVH.h"
+
+namespace {
+
+struct Fila {
+    const char* etiqueta;
+    int casilla;  // 0: a heading
+};
+
+const std::vector<Fila> kActivoRevisado = {
+    {"Caja y Bancos", 300}, {"Clientes", 301}, {"Cuentas por cobrar accionistas y personal", 302},
+    {"Cuentas por cobrar diversas", 304}, {"Provision de Cuentas por Cobranza Dudosa", 303}, {"Mercaderías", 305},
+    {"Productos terminados", 306}, {"Subproductos, desechos y desperdicios", 307}, {"Productos en proceso", 308},
+    {"Materia prima y Auxiliares", 310}, {"Envases y embalajes", 311}, {"Suministros diversos", 313},
+    {"Existencias por recibir", 314}, {"Otras cuentas del activo corriente", 315}, {"Valores", 316},
+    {"Inmuebles, Maquinarias y Equipos", 317}, {"Depreciación de Inmueble Maquinaria y Equipo", 328},
+    {"Intangibles", 325}, {"Amortización de Intangibles", 326}, {"Cargas Diferidas", 327},
+    {"Otras cuentas del activo no corriente", 329}, {"TOTAL ACTIVO NETO", 330}};
+
+const std::vector<Fila> kActivoPCGE = {
+    {"Caja y Bancos", 359}, {"Inv. valor razonab. y disp. P venta", 360}, {"Cuentas por cobrar com.- terceros", 361},
+    {"Ctas por cobrar com - relacionadas", 362}, {"Ctas p cob per, acc, soc, dir y ger", 363},
+    {"Cuentas por cobrar div. - terceros", 364}, {"Ctas por cobrar div. - relacionadas", 365},
+    {"Serv. y otros contratad. p anticip.", 366}, {"Estimación de ctas cobranza dudosa", 367}, {"Mercaderias", 368},
+    {"Productos terminados", 369}, {"Subproductos, desechos y desperdic.", 370}, {"Productos en proceso", 371},
+    {"Materias primas", 372}, {"Mat. Auxiliar., sumin. y repuestos", 373}, {"Envases y embalajes", 374},
+    {"Existencias por recibir", 375}, {"Desvalorización de existencias", 376},
+    {"Activos no ctes manten. p la venta", 377}, {"Otros activos corrientes", 378}, {"Inversiones mobiliarias", 379},
+    {"Inversiones inmobiliarias", 380}, {"Activ. adq. en arrendamiento finan.", 381},
+    {"Inmuebles, maquinaria y equipo", 382}, {"Dep Inm, activ arren fin. e IME acum.", 383}, {"Intangibles", 384},
+    {"Activos biológicos", 385}, {"Deprec. act. biol. amort y agota acum.", 386},
+    {"Desvalorización de activo inmoviliz", 387}, {"Activo diferido", 388}, {"Otros activos no corrientes", 389},
+    {"TOTAL ACTIVO NETO", 390}};
+
+const std::vector<Fila> kPasivoRevisado = {
+    {"PASIVO", 0}, {"Sobregiros bancarios", 331}, {"Tributos por pagar", 332},
+    {"Remuneraciones y participaciones por pagar", 333}, {"Proveedores", 335}, {"Dividendos por pagar", 336},
+    {"Cuentas por pagar diversas", 337}, {"Beneficios sociales de los trabajadores", 338},
+    {"Provisiones diversas", 339}, {"Ganancias diferidas", 340}, {"Otras cuentas del pasivo", 341},
+    {"TOTAL PASIVO", 342}, {"PATRIMONIO", 0}, {"Capital", 344}, {"Accionariado laboral", 345},
+    {"Capital adicional", 346}, {"Excedente de revaluación", 347}, {"Utilidades Reinvertidas - Ley 27394", 348},
+    {"Reservas", 349}, {"Otras cuentas del patrimonio neto", 350}, {"Resultados acumulados positivo", 352},
+    {"Resultados acumulados negativo", 353}, {"Utilidad de ejercicio", 354}, {"Pérdida del ejercicio", 355},
+    {"TOTAL PATRIMONIO", 356}, {"TOTAL PASIVO Y PATRIMONIO", 358}};
+
+const std::vector<Fila> kPasivoPCGE = {
+    {"PASIVO", 0}, {"Sobregiros bancarios", 401}, {"Trib y apor sis pen y salud p pagar", 402},
+    {"Remuneraciones y participaciones por pagar", 403}, {"Ctas p pagar comercial - terceros", 404},
+    {"Ctas p pagar comer - relacionadas", 405}, {"Ctas p pag acc, directrs y gerentes", 406},
+    {"Ctas por pagar diversas - terceros", 407}, {"Ctas p pagar divers - relacionadas", 408},
+    {"Obligaciones financieras", 409}, {"Provisiones", 410}, {"Pasivo diferido", 411}, {"TOTAL PASIVO", 412},
+    {"PATRIMONIO", 0}, {"Capital", 414}, {"Acciones de Inversión", 415}, {"Capital adicional positivo", 416},
+    {"Capital adicional negativo", 417}, {"Resultados no realizados", 418}, {"Excedente de revaluación", 419},
+    {"Reservas", 420}, {"Resultados acumulados positivo", 421}, {"Resultados acumulados negativo", 422},
+    {"Utilidad de ejercicio", 423}, {"Pérdida del ejercicio", 424}, {"TOTAL PATRIMONIO", 425},
+    {"TOTAL PASIVO Y PATRIMONIO", 426}};
+
+const std::vector<Fila> kResultados = {
+    {"Ventas Netas o ingresos por servicios", 461}, {"(-) Descuentos, rebajas y bonificaciones concedidas", 462},
+    {"Ventas Netas", 463}, {"(-) Costo de Ventas", 464}, {"Resultado Bruto - Utilidad", 466},
+    {"Resultado Bruto - Pérdida", 467}, {"(-) Gastos de venta", 468}, {"(-) Gastos de administración", 469},
+    {"Resultado de operación - Utilidad", 470}, {"Resultado de operación - Pérdida", 471},
+    {"(-) Gastos financieros", 472}, {"(+) Ingresos financieros gravados", 473},
+    {"(+) Otros ingresos gravados", 475}, {"(+) Otros ingresos no gravados", 476},
+    {"(+) Enajenación de valores y bienes del activo fijo", 477},
+    {"(-) Costo enajenación de valores y bienes activo fijo", 478}, {"(-) Gastos diversos", 480},
+    {"REI Positivo ", 481}, {"REI Negativo ", 483}, {"Resultado antes de participaciones - Utilidad", 484},
+    {"Resultado antes de participaciones - Pérdida", 485}, {"(-) Distribución legal de la renta", 486},
+    {"Resultado antes del impuesto - Utilidad", 487}, {"Resultado antes del impuesto - Pérdida", 489},
+    {"(-) Impuesto a la Renta", 490}, {"Resultado del ejercicio - Utilidad", 492},
+    {"Resultado del ejercicio - Pérdida", 493}};
+
+const std::vector<Fila> kRenta = {
+    {"Utilidad antes de adiciones y deducciones", 100}, {"Pérdida antes de adiciones y deducciones", 101},
+    {"(+) Adiciones para determinar la renta imponible", 103},
+    {"(-) Deducciones para determinar la renta imponible", 105}, {"Renta neta del ejercicio", 106},
+    {"Pérdida del ejercicio", 107}, {"Ingresos Exonerados", 120},
+    {"Pérdidas Netas Compensables y/o Aplicación de Ejercicios Anteriores", 108}, {"Renta Neta Imponible", 110},
+    {"Total Impuesto a la Renta", 113}, {"Saldo de pérdidas no compensadas", 111},
+    {"Coeficiente o porcentaje para el cálculo del pago a cuenta ", 610}, {"Coeficiente ", 686}};
+
+const std::vector<Fila> kCreditos = {
+    {"Créditos sin Devolución", 0}, {"(-) Crédito por impuesto a la Renta de fuente extranjera", 123},
+    {"(-) Crédito por reinversiones", 136}, {"(-) Crédito por Inversión y/o Reinversión - Ley del Libro", 134},
+    {"(-) Pago a cuenta del impuesto a la Renta acreditados contra el ITAN", 126},
+    {"(-) Otros créditos sin derecho a devolución", 125}, {"SUBTOTAL (Cas. 113 - (123+136+134+126+125))", 504},
+    {"Créditos con devolución", 0}, {"(-) Saldo a favor no aplicado del ejercicio anterior", 127},
+    {"(-) Pagos a cuenta mensuales del ejercicio", 128}, {"Retenciones renta de tercera categoría", 130},
+    {"Ley 28843 (No incluir monto compensado contra pagos a cta. de Rta.)", 124},
+    {"(-) Otros créditos con derecho a devolución", 129}, {"SUBTOTAL ( Cas 504 - Cas (127+128+130+124+129)", 506},
+    {"Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)", 131}, {"Otros", 0},
+    {"Saldo del ITAN no aplicado como crédito", 279}};
+
+const std::vector<Fila> kDeudaRenta = {
+    {"1.- Devolución / 2.- Aplic. F. P.", 137}, {"Saldo a favor del contribuyente", 138},
+    {"Saldo a favor del fisco", 139}, {"Actualización del saldo", 142}, {"Total Deuda Tributaria", 505},
+    {"(-)Saldo a favor del exportador", 141}, {"(-)Pagos realizados antes de presentar esta declaración", 144},
+    {"(+)Interés moratorio", 145}, {"SALDO DE LA DEUDA TRIBUTARIA", 146}, {"IMPORTE A PAGAR", 180}};
+
+const std::vector<Fila> kDeudaITF = {
+    {"Saldo a favor del fisco", 161}, {"Total Deuda Tributaria", 565}, {"(-)Saldo a favor del exportador", 143},
+    {"(-)Pagos realizados antes de presentar esta declaración", 163}, {"(+)Interés moratorio", 164},
+    {"SALDO DE LA DEUDA TRIBUTARIA", 165}, {"IMPORTE A PAGAR", 181}};
+
+const std::vector<Fila> kITF = {
+    {"Monto total de pagos realizados en el ejercicio gravable", 155},
+    {"Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago", 156},
+    {"Pago efectuados con otros medios de pago", 157},
+    {"15% sobre el total de pagos realizados en el ejercicio gravable", 158},
+    {"Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos", 159},
+    {"ITF - Impuesto a Pagar - Base Imponible x  0.005 % x 2", 160}};
+
+const std::vector<Fila> kComplementaria = {
+    {"Número de trabajadores", 201}, {"Número de prestadores de servicios", 224},
+    {"Número de establecimientos anexos", 240}, {"Número de sucursales en el exterior", 241},
+    {"Número de contratos de colaboración empresarial", 242}, {"Número de operaciones con no domiciliados", 243},
+    {"Número de meses de actividad en el ejercicio", 275}, {"Número de meses con ingresos", 276},
+    {"Número de meses con pagos a cuenta", 277}};
+
+const std::vector<Fila> kVehiculos = {
+    {"Ingresos netos anuales", 876}, {"Número de vehículos identificados", 877},
+    {"Número de vehículos Máximo Permitidos", 701}, {"Porcentaje de Determinación del Gasto Máximo Deducible ", 702},
+    {"Máximo Deducible", 703}, {"Adición por exceso de gastos", 704}};
+
+QGroupBox* Marco(FrmQVH* w, const QString& titulo, const QString& nombre, const std::vector<Fila>& filas,
+                 const std::function<QLineEdit*(int, QWidget*)>& caja, int ancho = 140) {
+    auto* g = new QGroupBox(titulo, w);
+    g->setObjectName(nombre);
+    auto* l = new QGridLayout(g);
+    l->setHorizontalSpacing(6);
+    l->setVerticalSpacing(3);
+    int r = 0;
+    for (const Fila& f : filas) {
+        auto* et = new QLabel(QString::fromUtf8(f.etiqueta), g);
+        if (f.casilla == 0) {
+            QFont fb = et->font();
+            fb.setBold(true);
+            et->setFont(fb);
+            l->addWidget(et, r++, 0, 1, 3);
+            continue;
+        }
+        l->addWidget(et, r, 0);
+        auto* num = new QLabel(QString::number(f.casilla), g);
+        num->setAlignment(Qt::AlignCenter);
+        num->setFrameShape(QFrame::Box);
+        num->setFixedWidth(36);
+        l->addWidget(num, r, 1);
+        QLineEdit* e = caja(f.casilla, g);
+        e->setFixedWidth(ancho);
+        l->addWidget(e, r, 2);
+        ++r;
+    }
+    l->setColumnStretch(0, 1);
+    l->setRowStretch(r, 1);
+    return g;
+}
+
+}  // namespace
+
+QWidget* FrmQVH::PaginaEstadosFinancieros() {
+    auto caja = [this](int n, QWidget* p) { return Caja(n, p); };
+    SSTab3 = new QTabWidget;
+    SSTab3->setObjectName(QStringLiteral("SSTab3"));
+    auto pagina = [&](const std::vector<std::pair<const std::vector<Fila>*, const char*>>& marcos) {
+        auto* w = new QWidget;
+        auto* h = new QHBoxLayout(w);
+        for (const auto& [filas, nombre] : marcos) {
+            auto* m = Marco(this, QString(), QString::fromLatin1(nombre), *filas, caja, 130);
+            marcos_.insert(QString::fromLatin1(nombre), m);
+            h->addWidget(m);
+        }
+        auto* s = new QScrollArea;
+        s->setWidget(w);
+        s->setWidgetResizable(true);
+        s->setFrameShape(QFrame::NoFrame);
+        return s;
+    };
+    SSTab3->addTab(pagina({{&kActivoRevisado, "frame1(1)"}, {&kActivoPCGE, "frame1(9)"}}), QStringLiteral("A&ctivo"));
+    SSTab3->addTab(pagina({{&kPasivoRevisado, "frame1(6)"}, {&kPasivoPCGE, "frame1(5)"}}),
+                   QStringLiteral("&Pasivo y Patrimonio"));
+    SSTab3->addTab(pagina({{&kResultados, "frame1(7)"}}), QStringLiteral("&Estado de Resultado"));
+    auto* balance = new QWidget;
+    balance->setObjectName(QStringLiteral("Frame31"));
+    SSTab3->addTab(balance, QStringLiteral("Balance de Comprobación"));
+    SSTab3->addTab(new QWidget, QStringLiteral("Minería"));
+    SSTab3->addTab(new QWidget, QStringLiteral("Hidrocarburos"));
+    return SSTab3;
+}
+
+QWidget* FrmQVH::PaginaRenta() {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->addWidget(Marco(this, QStringLiteral("2.-  DETERMINACION DEL IMPUESTO A LA RENTA"), QStringLiteral("frame1(2)"),
+                       kRenta, [this](int n, QWidget* p) { return Caja(n, p); }));
+    auto* lado = new QVBoxLayout;
+    FrameArrastre2005 = new QGroupBox(w);
+    FrameArrastre2005->setObjectName(QStringLiteral("FrameArrastre2005"));
+    auto* fl = new QVBoxLayout(FrameArrastre2005);
+    auto* et = new QLabel(QStringLiteral("Seleccionar sistema de arrastre de pérdidas del ejercicio 2010"), FrameArrastre2005);
+    et->setWordWrap(true);
+    fl->addWidget(et);
+    fl->addWidget(Par(QStringLiteral("OptArrastre2005"), 0, QStringLiteral("A"), QStringLiteral("B"), FrameArrastre2005));
+    FrameArrastre2005->hide();
+    lado->addWidget(FrameArrastre2005);
+    TxtCasilla884 = Texto(QStringLiteral("TxtCasilla884"), w);
+    TxtTotalSaldo = Texto(QStringLiteral("TxtTotalSaldo"), w);
+    for (auto* t : {TxtCasilla884, TxtTotalSaldo}) t->hide();
+    lado->addStretch();
+    h->addLayout(lado);
+    h->setStretch(0, 3);
+    h->setStretch(1, 1);
+    return w;
+}
+
+QWidget* FrmQVH::PaginaCreditos() {
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->addWidget(Marco(this, QStringLiteral("3.-  DETERMINACION DE LA DEUDA TRIBUTARIA-CREDITOS CONTRA EL IMPUESTO A LA RENTA"),
+                       QStringLiteral("frame1(3)"), kCreditos, [this](int n, QWidget* p) { return Caja(n, p); }));
+    txtSaldoFavorContrib = Texto(QStringLiteral("txtSaldoFavorContrib"), w);
+    txtTotalSaldoItanNoAplicado = Texto(QStringLiteral("txtTotalSaldoItanNoAplicado"), w);
+    for (auto* t : {txtSaldoFavorContrib, txtTotalSaldoItanNoAplicado}) t->hide();
+    return w;
+}
+
+QWidget* FrmQVH::PaginaDeuda() {
+    auto caja = [this](int n, QWidget* p) { return Caja(n, p); };
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    auto* h = new QHBoxLayout;
+    h->addWidget(Marco(this, QStringLiteral("Imp. Renta 3ra."), QStringLiteral("frame1(4)"), kDeudaRenta, caja));
+    h->addWidget(Marco(this, QStringLiteral("ITF"), QStringLiteral("FrameDeudaITF"), kDeudaITF, caja));
+    v->addLayout(h);
+    auto* pago = new FormaDePagoZOV(w);
+    pago->setObjectName(QStringLiteral("FormaDePagoZOV1"));
+    FormaDePagoZOV1 = pago;
+    v->addWidget(pago);
+    v->addStretch();
+    return w;
+}
+
+QWidget* FrmQVH::PaginaComplementaria() {
+    auto caja = [this](int n, QWidget* p) { return Caja(n, p); };
+    SSTab4 = new QTabWidget;
+    SSTab4->setObjectName(QStringLiteral("SSTab4"));
+    auto* general = new QWidget;
+    auto* g = new QGridLayout(general);
+    // Accountant.
+    auto* cont = new QGroupBox(QStringLiteral("Datos del contador"), general);
+    cont->setObjectName(QStringLiteral("FraContador"));
+    auto* cl = new QGridLayout(cont);
+    cboContador = Combo(QStringLiteral("cboContador"), cont);
+    int r = 0;
+    auto filaC = [&](const QString& et, QWidget* c) {
+        cl->addWidget(new QLabel(et, cont), r, 0);
+        cl->addWidget(c, r++, 1);
+    };
+    filaC(QStringLiteral("Tipo de documento :"), cboContador);
+    filaC(QStringLiteral("Documento (687) :"), Caja(687, cont));
+    filaC(QStringLiteral("DNI (207) :"), Caja(207, cont));
+    filaC(QStringLiteral("RUC (208) :"), Caja(208, cont));
+    TxtNombreA = Texto(QStringLiteral("TxtNombreA"), cont, 40);
+    filaC(QStringLiteral("Apellidos :"), TxtNombreA);
+    TxtNombreN = Texto(QStringLiteral("TxtNombreN"), cont, 40);
+    filaC(QStringLiteral("Nombres :"), TxtNombreN);
+    filaC(QStringLiteral("Matrícula C.P.C. (211) :"), Caja(211, cont));
+    for (int i = 0; i < 2; ++i) {
+        txtcorreo[i] = Texto(QStringLiteral("txtcorreo(%1)").arg(i), cont, 90);
+        filaC(QStringLiteral("Correo electrónico %1 :").arg(i + 1), txtcorreo[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        txtTelCon[i] = Texto(QStringLiteral("txtTelCon(%1)").arg(i), cont, 15);
+        filaC(i == 0 ? QStringLiteral("Teléfono fijo :") : QStringLiteral("Teléfono móvil :"), txtTelCon[i]);
+    }
+    g->addWidget(cont, 0, 0, 2, 1);
+    // Legal representative.
+    auto* rep = new QGroupBox(QStringLiteral("Datos del representante legal"), general);
+    rep->setObjectName(QStringLiteral("FraRepLegal"));
+    auto* rl = new QGridLayout(rep);
+    r = 0;
+    auto filaR = [&](const QString& et, QWidget* c) {
+        rl->addWidget(new QLabel(et, rep), r, 0);
+        rl->addWidget(c, r++, 1);
+    };
+    cboTipDocRepLegal = Combo(QStringLiteral("cboTipDocRepLegal"), rep);
+    filaR(QStringLiteral("Tipo de documento :"), cboTipDocRepLegal);
+    filaR(QStringLiteral("Código del tipo de documento (225) :"), Caja(225, rep));
+    filaR(QStringLiteral("Número de documento (226) :"), Caja(226, rep));
+    txtApellidoRL = Texto(QStringLiteral("txtApellidoRL"), rep, 40);
+    filaR(QStringLiteral("Apellidos :"), txtApellidoRL);
+    txtNombreRL = Texto(QStringLiteral("txtNombreRL"), rep, 40);
+    filaR(QStringLiteral("Nombres :"), txtNombreRL);
+    g->addWidget(rep, 0, 1);
+    g->addWidget(Marco(this, QStringLiteral("Otros datos"), QStringLiteral("FraOtrosDatos"), kComplementaria, caja, 90), 1, 1);
+    g->setRowStretch(2, 1);
+    SSTab4->addTab(general, QStringLiteral("Información Genera&l"));
+    const char* paginas[] = {"Desuso u Obsolescencia", "Pérdidas Extraordinarias", "Gastos Realizados con No Domiciliados"};
+    for (const char* p : paginas) SSTab4->addTab(new QWidget, QString::fromUtf8(p));
+    auto* veh = new QWidget;
+    auto* vv = new QVBoxLayout(veh);
+    auto* pv = new QHBoxLayout;
+    pv->addWidget(new QLabel(QStringLiteral("¿Está deduciendo gastos de vehículos a que se refiere el inciso w) del Art. 37° de la Ley?"), veh));
+    pv->addWidget(Par(QStringLiteral("optAutos"), 0, QStringLiteral("No"), QStringLiteral("Si"), veh));
+    vv->addLayout(pv);
+    vv->addWidget(Marco(this, QStringLiteral("Vehículos"), QStringLiteral("FraVehiculos"), kVehiculos, caja));
+    SSTab4->addTab(veh, QStringLiteral("Identificación Vehículos cat. A2, A3, A4, B1.3, B1.4"));
+    const char* resto[] = {"100 Principales socios, asociados y otros", "Alquileres Pagados", "Mermas  /  Desmedros",
+                           "Operaciones Financieras", "Regalías a Beneficiarios Domiciliados", "Gastos de Representación",
+                           "Empresa Constructora con Opciones-Art.63 del Impuesto a la Renta",
+                           "Detalle de las exportaciones embarcadas", "Gast. de Invest. Desarrollo y/o Innovación"};
+    for (const char* p : resto) SSTab4->addTab(new QWidget, QString::fromUtf8(p));
+    auto* rf = new QWidget;
+    auto* rfl = new QHBoxLayout(rf);
+    rfl->addWidget(new QLabel(QStringLiteral("¿ Ha obtenido Renta de Fuente extranjera y/o Rentas Atribuidas de acuerdo al Régimen de Transparencia Fiscal Internacional ?"), rf));
+    rfl->addWidget(Par(QStringLiteral("optRentasInternacionales"), 0, QStringLiteral("No"), QStringLiteral("Si"), rf));
+    SSTab4->addTab(rf, QStringLiteral("Renta de Fuente Extranjera y Transparencia Fiscal Internacional"));
+    return SSTab4;
+}
+
+QWidget* FrmQVH::PaginaITF() {
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    auto* m = Marco(this, QStringLiteral("5.-  ITF - IMPUESTO A LAS TRANSACCIONES FINANCIERAS"), QStringLiteral("Frame30"), kITF,
+                    [this](int n, QWidget* p) { return Caja(n, p); });
+    v->addWidget(m);
+    v->addStretch();
+    return w;
+}

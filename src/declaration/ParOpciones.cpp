@@ -1,0 +1,36 @@
+#include "ParOpciones.h"
+
+#include <QHBoxLayout>
+
+#include "OpcionSiNo.h"
+
+ParOpciones::ParOpciones(const QString& nombre, int primero, const QString& texto0, const QString& texto1,
+                         QWidget* parent)
+    : QWidget(parent), primero_(primero), opcion_(new OpcionSiNo(nombre, texto0, texto1, this)) {
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(opcion_);
+    l->addStretch();
+    for (int i = 0; i < 2; ++i) opcion_->Boton(i)->setObjectName(QStringLiteral("%1(%2)").arg(nombre).arg(primero + i));
+    connect(opcion_, &OpcionSiNo::Click, this, [this](int i) {
+        if (alClic) alClic(i + primero_);
+    });
+}
+
+int ParOpciones::Seleccion() const {
+    const int i = opcion_->Indice();
+    return i < 0 ? -1 : i + primero_;
+}
+
+void ParOpciones::Selecciona(int indice) {
+    if (!Boton(indice)) return;
+    if (Seleccion() == indice) return;  // an option already on runs no click
+    opcion_->FijaValor(QString::number(indice - primero_));
+}
+
+void ParOpciones::Limpia() { opcion_->FijaValor(QString()); }
+
+QRadioButton* ParOpciones::Boton(int indice) const {
+    const int i = indice - primero_;
+    return (i == 0 || i == 1) ? opcion_->Boton(i) : nullptr;
+}

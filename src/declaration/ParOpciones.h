@@ -1,0 +1,27 @@
+#pragma once
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+
+class OpcionSiNo;
+
+// An option pair of the declaration window on the shared yes/no component,
+// numbered as the window numbers it: most pairs are (0)/(1), a few (the plan
+// of accounts, the income regime) are (1)/(2).
+class ParOpciones : public QWidget {
+    Q_OBJECT
+public:
+    ParOpciones(const QString& nombre, int primero, const QString& texto0, const QString& texto1,
+                QWidget* parent = nullptr);
+    int Seleccion() const;  // the selected index, -1 for none
+    // Selecting runs the click handler, as a code selection does.
+    void Selecciona(int indice);
+    // Unselects both without running the handler.
+    void Limpia();
+    QRadioButton* Boton(int indice) const;
+    std::function<void(int)> alClic;
+
+private:
+    int primero_;
+    OpcionSiNo* opcion_;
+};

@@ -1,0 +1,440 @@
+#include "CalculoDeclaracion.h"
+
+#include <QVector>
+
+#include "Mensajes.h"
+#include "Vb.h"
+
+using namespace Casillas;
+
+namespace {
+
+enum class Guardia { Ninguna, PlanRevisado, PCGE };
+using Pasos = void (*)(CalculoDeclaracion&, int);
+
+struct Fila {
+    QVector<QPair<int, int>> rangos;
+    Guardia guardia;
+    Pasos pasos;
+};
+
+// 124, 127 and 129 and the rows that continue as they do.
+void Como124(CalculoDeclaracion& c, int) {
+    c.Calcular506();
+    if (!c.bCargando) {
+        c.Calcular505_138y139();
+        c.Calcular146();
+    }
+}
+
+void Como140(CalculoDeclaracion& c, int) {
+    c.ReglaSaldos();
+    if (!c.bCargando) {
+        c.Calcular505_138y139();
+        c.Calcular146();
+    }
+}
+
+// The dispatch table of the change handler: which recalculations follow a
+// change of each casilla, in their order.
+const QVector<Fila>& Tabla() {
+    static const QVector<Fila> k = {
+        {{{100, 101}, {103, 103}, {105, 105}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular103105(QStringLiteral("103"));
+             c.Calcular103105(QStringLiteral("105"));
+             c.Calcular106y107();
+             c.Calcular108(QStringLiteral("108"));
+             c.Calcular110y111();
+         }},
+        {{{106, 108}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular108(QStringLiteral("108"));
+             c.Calcular110y111();
+             c.Calcular108(QStringLiteral("108"));
+             c.ReglaMarco();
+         }},
+        {{{110, 110}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular113(); }},
+        {{{113, 113}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) {
+             if (c.bCargando) return;
+             c.Calcular504();
+             c.Calcular506();
+             c.Calcular505_138y139();
+             c.Calcular146();
+         }},
+        {{{120, 120}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular110y111(); }},
+        {{{123, 123}, {125, 125}, {134, 134}, {136, 136}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular504();
+             c.Calcular506();
+         }},
+        {{{126, 126}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular126(126);
+             c.Calcular504();
+             c.Calcular506();
+         }},
+        {{{124, 124}, {127, 127}, {129, 129}}, Guardia::Ninguna, Como124},
+        {{{128, 128}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int n) {
+             c.Calcular128(128);
+             Como124(c, n);
+         }},
+        {{{130, 130}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int n) {
+             c.Calcular130(130);
+             Como124(c, n);
+         }},
+        {{{131, 131}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) {
+             if (!c.bCargando) {
+                 c.Calcular131(131);
+                 c.ReglaItan(131);
+             }
+             c.ReglaSaldos();
+             c.Cambio(137);
+             if (!c.bCargando) {
+                 c.Calcular505_138y139();
+                 c.Calcular146();
+             }
+         }},
+        {{{140, 142}, {144, 145}}, Guardia::Ninguna, Como140},
+        {{{504, 504}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int n) {
+             c.Calcular506();
+             Como140(c, n);
+         }},
+        {{{137, 137}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.ReglaCasilla137(); }},
+        {{{138, 139}, {505, 505}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular146(); }},
+        {{{143, 143}, {161, 161}, {163, 164}, {565, 565}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) { c.Calcular165(); }},
+        {{{155, 155}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular157();
+             c.Calcular158();
+         }},
+        {{{156, 156}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular157(); }},
+        {{{157, 158}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular159(); }},
+        {{{159, 159}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular160(); }},
+        {{{160, 160}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular161(); }},
+        {{{180, 181}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.ReglaPago(); }},
+        {{{208, 208}, {226, 226}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int n) {
+             if (!c.bCargando) c.ReglaRuc(n);
+         }},
+        {{{300, 308}, {310, 311}, {313, 317}, {325, 329}}, Guardia::PlanRevisado,
+         [](CalculoDeclaracion& c, int n) {
+             c.Calcular330();
+             c.Calcular317417(QStringLiteral("317"));
+             c.Calcular328428(QStringLiteral("328"));
+             if (n == 303) c.ReglaParentesis(n);
+         }},
+        {{{331, 333}, {335, 341}}, Guardia::PlanRevisado,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular342();
+             c.Calcular356();
+             c.Calcular358();
+         }},
+        {{{344, 350}}, Guardia::PlanRevisado,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular356();
+             c.Calcular358();
+         }},
+        {{{352, 355}}, Guardia::PlanRevisado,
+         [](CalculoDeclaracion& c, int n) {
+             c.pTemCasillas(n, (n % 2 == 0) ? n + 1 : n - 1);
+             c.Calcular356();
+             c.Calcular358();
+         }},
+        {{{359, 389}}, Guardia::PCGE,
+         [](CalculoDeclaracion& c, int n) {
+             c.Calcular390();
+             c.Calcular317417(QStringLiteral("380"));
+             c.Calcular317417(QStringLiteral("381"));
+             c.Calcular317417(QStringLiteral("382"));
+             c.Calcular328428(QStringLiteral("383"));
+             if (n == 367) c.ReglaParentesis(n);
+         }},
+        {{{401, 411}}, Guardia::PCGE,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular412();
+             c.Calcular425();
+             c.Calcular426();
+         }},
+        {{{414, 415}, {418, 420}}, Guardia::PCGE,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular425();
+             c.Calcular426();
+         }},
+        {{{416, 417}, {421, 424}}, Guardia::PCGE,
+         [](CalculoDeclaracion& c, int n) {
+             static const QHash<int, int> pareja = {{416, 417}, {417, 416}, {421, 422},
+                                                    {422, 421}, {423, 424}, {424, 423}};
+             c.pTemCasillas(n, pareja.value(n));
+             c.Calcular425();
+             c.Calcular426();
+         }},
+        {{{461, 462}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular463(); }},
+        {{{463, 464}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular466y467();
+             c.PestanaBalanceVisible = c.id.OptActEco == 1;
+         }},
+        {{{466, 469}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular470y471(); }},
+        {{{470, 473}, {475, 478}, {480, 480}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int n) {
+             c.Calcular484y485();
+             if (n == 473 || n == 475) c.PestanaBalanceVisible = c.id.OptActEco == 1;
+         }},
+        {{{481, 481}, {483, 483}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int n) {
+             c.pTemCasillas(n, n == 481 ? 483 : 481);
+             c.Calcular484y485();
+             c.ReglaCasilla142();
+             c.Calcular128(128);
+             c.Calcular126(126);
+         }},
+        {{{484, 486}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular487y489(); }},
+        {{{487, 487}, {489, 490}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular492y493(); }},
+        {{{506, 506}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) {
+             if (!c.bCargando) c.ReglaItan(506);
+         }},
+    };
+    return k;
+}
+
+const Fila* BuscaFila(int n) {
+    for (const Fila& f : Tabla())
+        for (const auto& r : f.rangos)
+            if (n >= r.first && n <= r.second) return &f;
+    return nullptr;
+}
+
+}  // namespace
+
+CalculoDeclaracion::CalculoDeclaracion(ModeloCasillas& modelo) : m(modelo) {
+    for (int c : PerdidasAnteriores()) bPerdidaAnterior.insert(c, false);
+}
+
+const QList<int>& CalculoDeclaracion::PerdidasAnteriores() {
+    static const QList<int> k = {881, 882, 883, 884, 889, 891, 893, 896, 898,
+                                 861, 863, 865, 867, 833, 835, 837, 841};
+    return k;
+}
+
+void CalculoDeclaracion::Cambio(int n) {
+    if (const Fila* f = BuscaFila(n)) {
+        const bool pasa = f->guardia == Guardia::Ninguna || (f->guardia == Guardia::PlanRevisado && EsPlanRevisado()) ||
+                          (f->guardia == Guardia::PCGE && EsPCGE());
+        if (pasa) f->pasos(*this, n);
+        Refresca();
+    }
+    if (!bCargando) AlgunCambio = true;
+}
+
+void CalculoDeclaracion::DejaPasar() { Eventos::DejaPasar(); }
+
+void CalculoDeclaracion::Refresca() {
+    if (vista.Refresca) vista.Refresca();
+}
+
+bool CalculoDeclaracion::Exonerado() const { return id.OptTipoCont == 1 || id.sCas803 == QLatin1String("1"); }
+bool CalculoDeclaracion::Inafecto() const { return id.OptInafectacion == 1 || id.sCas217 == QLatin1String("1"); }
+bool CalculoDeclaracion::ConvenioEstab() const { return id.OptConvEstab == 1 || id.sCas804 == QLatin1String("1"); }
+
+void CalculoDeclaracion::Habilita(int n) {
+    m.FijaHabilitada(n, true);
+    m.FijaFondoBlanco(n, true);
+}
+
+void CalculoDeclaracion::Cierra(int n) {
+    m.FijaTexto(n, QString());
+    m.FijaHabilitada(n, false);
+    m.FijaFondoBlanco(n, false);
+}
+
+void CalculoDeclaracion::Abre137() {
+    if (id.OptRectifica == 0 || id.ChkRenta) Habilita(137);
+}
+
+// ---- Rules of the change handler ----
+
+void CalculoDeclaracion::ReglaMarco() {
+    auto oculta = [this] {
+        DejaPasar();
+        FrameArrastre2005Visible = false;
+        Refresca();
+        DejaPasar();
+    };
+    if (id.OptTipoCont == 1) return oculta();
+    const QString t107 = m.Texto(107).trimmed();
+    if (t107.isEmpty() || Lee(Vb::Formato(t107, QStringLiteral("###########0"))).Abs().EsCero()) return oculta();
+    FrameArrastre2005Visible = true;
+    Refresca();
+    if (OptArrastre2005 < 0) SeleccionaArrastre(0);
+    for (int c : PerdidasAnteriores())
+        if (c != 881 && bPerdidaAnterior.value(c)) return oculta();
+}
+
+void CalculoDeclaracion::SeleccionaArrastre(int i) {
+    OptArrastre2005 = i;
+    sCas880 = i == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    Refresca();
+    if (OptArrastre2005Visible)
+        Mensajes::Muestra(QStringLiteral("Usted está optando por el sistema de arrastre ") +
+                              (i == 0 ? QStringLiteral("A") : QStringLiteral("B")),
+                          Msg::Informacion, sCaption);
+}
+
+void CalculoDeclaracion::verificaarrastre() {
+    auto oculta = [this] {
+        DejaPasar();
+        FrameArrastre2005Visible = false;
+        Refresca();
+        DejaPasar();
+    };
+    if (id.OptTipoCont == 1) return oculta();
+    const QString t107 = m.Texto(107).trimmed();
+    if (t107.isEmpty() || Lee(t107).Abs().EsCero()) return oculta();
+    FrameArrastre2005Visible = true;
+    Refresca();
+    if (OptArrastre2005 < 0) SeleccionaArrastre(0);
+    for (int c : PerdidasAnteriores())
+        if (c != 881 && c != 841 && bPerdidaAnterior.value(c)) return oculta();
+    if (bPerdidaAnterior.value(881) && bPerdidaAnterior.value(841)) oculta();
+}
+
+void CalculoDeclaracion::ReglaCasilla137() {
+    const QString patron138 = QStringLiteral("#############;(####,###,###,##0)");
+    if (id.OptMineria == 1) {
+        if (!Lee(m.Texto(138)).EsCero()) {
+            Abre137();
+            if (m.Texto(137) == QLatin1String("1")) {
+                m.FijaTexto(138, Vb::Formato(txtSaldoFavorContrib, patron138));
+            } else if (m.Texto(137) == QLatin1String("2")) {
+                m.FijaTexto(138, Vb::Formato(Lee(txtSaldoFavorContrib) + Lee(txtTotalSaldoItanNoAplicado), patron138));
+            }
+        } else {
+            Cierra(137);
+        }
+        m.FijaHabilitada(145, false);
+        if (!bCargando) m.FijaTexto(145, QString());
+        m.FijaFondoBlanco(145, false);
+        m.FijaHabilitada(141, true);
+        return;
+    }
+    if (ValorPlano(m.Texto(139)) > Decimal(0) ||
+        (m.Texto(138) == QLatin1String("0") && m.Texto(139) == QLatin1String("0"))) {
+        Cierra(137);
+        return;
+    }
+    Abre137();
+    const Decimal s = Lee(m.Texto(506));
+    const Decimal a131 = m.Abs(131), a506 = m.Abs(506);
+    const QString t137 = m.Texto(137);
+    if (t137 == QLatin1String("1")) {
+        m.FijaTexto(138, Formato(s >= Decimal(0) ? a131 - a506 : a131 + a506, kParentesis));
+    } else if (t137 == QLatin1String("2")) {
+        m.FijaTexto(138, s >= Decimal(0) ? QStringLiteral("(0)") : m.Texto(506));
+    }
+}
+
+void CalculoDeclaracion::ReglaSaldos() {
+    if (id.OptMineria == 1) {
+        if (!Lee(m.Texto(138)).EsCero()) Abre137();
+        else Cierra(137);
+        m.FijaHabilitada(145, false);
+        if (!bCargando) m.FijaTexto(145, QString());
+        m.FijaHabilitada(141, true);
+        m.FijaFondoBlanco(145, false);
+        return;
+    }
+    if (ValorPlano(m.Texto(139)) > Decimal(0)) {
+        Cierra(137);
+        if (id.OptRectifica == 0 || id.ChkRenta) {
+            Habilita(141);
+            Habilita(145);
+        }
+        return;
+    }
+    if (m.Texto(138) == QLatin1String("0") && m.Texto(139) == QLatin1String("0")) Cierra(137);
+    else Abre137();
+    if (m.Valor(506) + m.Valor(131) >= Decimal(0)) return;
+    QList<int> cerrar = {145};
+    if (id.OptHidrocarburos == 1) Habilita(141);
+    else cerrar.prepend(141);
+    for (int c : cerrar) {
+        m.FijaHabilitada(c, false);
+        if (!bCargando) m.FijaTexto(c, QString());
+        m.FijaFondoBlanco(c, false);
+    }
+}
+
+void CalculoDeclaracion::ReglaItan(int n) {
+    const Decimal a131 = m.Abs(131), a506 = m.Abs(506);
+    if (n == 131) {
+        if (a506 < a131) m.FijaTexto(279, a506 > Decimal(0) ? (a131 - a506).Texto() : m.Texto(131));
+        return;
+    }
+    if (m.Valor(506) > Decimal(0)) m.FijaTexto(279, a131 > a506 ? (a506 - a131).Texto() : QStringLiteral("0"));
+    else m.FijaTexto(279, m.Texto(131));
+}
+
+void CalculoDeclaracion::ReglaCasilla142() {
+    if (id.OptMineria == 1 || id.OptHidrocarburos == 1) return;
+    if (m.Valor(481) > Decimal(0) || m.Abs(483) > Decimal(0)) {
+        m.FijaBloqueada(142, false);
+        Habilita(142);
+        bCasilla142Habilitada = true;
+    } else if (!bCasilla142Habilitada) {
+        m.FijaTexto(142, QString());
+        m.FijaBloqueada(142, true);
+        m.FijaHabilitada(142, false);
+        m.FijaFondoBlanco(142, false);
+    }
+}
+
+void CalculoDeclaracion::ReglaParentesis(int n) {
+    QString s = Vb::Formato(m.Texto(n), QString::fromLatin1(kMonto));
+    if (s.isEmpty()) s = QStringLiteral("0");
+    if (s != QLatin1String("0")) m.FijaTexto(n, Formato(Lee(s).Abs(), kParentesis));
+}
+
+void CalculoDeclaracion::ReglaPago() {
+    const QString s = SaldoDeudaTrib();
+    if (!s.isEmpty() && Lee(s).EsCero()) pago.formapago = QStringLiteral("E");
+    pago.importe = s;
+    Refresca();
+}
+
+void CalculoDeclaracion::ReglaRuc(int n) {
+    const QString t = m.Texto(n);
+    if (t.size() != 11) return;
+    if (n == 226 && !(vista.TipoDocRepLegal && vista.TipoDocRepLegal().left(2) == QLatin1String("06"))) return;
+    if (!vista.ValidaRuc || vista.ValidaRuc(t.trimmed())) return;
+    Mensajes::Muestra(n == 208 ? QStringLiteral("El RUC no es Válido.") : QStringLiteral("El RUC no es válido."),
+                      Msg::Critico, sCaption);
+    if (vista.Pestana) {
+        vista.Pestana(QStringLiteral("SSTab1"), 5);
+        if (n == 226) vista.Pestana(QStringLiteral("SSTab4"), 0);
+    }
+    if (vista.Foco) vista.Foco(n);
+}
+
+void CalculoDeclaracion::pTemCasillas(int n, int pareja) {
+    const bool ambas = (n == 211 || n == 212) ? (!m.Texto(n).isEmpty() && !m.Texto(pareja).isEmpty())
+                                              : (m.Abs(n) > Decimal(0) && m.Abs(pareja) > Decimal(0));
+    if (!ambas) return;
+    const QString a = QString::number(n), b = QString::number(pareja);
+    const int r = Mensajes::Muestra(QStringLiteral("Las casillas ") + a + QStringLiteral(" y ") + b +
+                                        QStringLiteral(" son excluyentes.") + QLatin1Char('\n') +
+                                        QStringLiteral("¿Desea registrar información en la casilla ") + a +
+                                        QStringLiteral("?."),
+                                    Msg::SiNo | Msg::Pregunta, sCaption);
+    const int vaciar = r == Msg::RSi ? pareja : n;
+    const int foco = r == Msg::RSi ? n : pareja;
+    m.FijaTexto(vaciar, QString());
+    if (vista.Foco) vista.Foco(foco);
+}

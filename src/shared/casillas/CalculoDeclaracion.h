@@ -1,0 +1,162 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <functional>
+
+#include "Decimal.h"
+#include "ModeloCasillas.h"
+
+// Answers of the identification tab that the calculations read. An option
+// pair holds -1 while neither element is selected, else the selected index.
+struct RespuestasIdent {
+    int OptTipoCont = 0;        // total exoneration: 1 "Si"
+    int OptInafectacion = 0;    // inafectation: 1 "Si"
+    int OptConvEstab = 0;       // stability agreement: 1 "Si"
+    int OptDomiciliado = -1;    // 0 "No Domiciliado", 1 "Domiciliado"
+    int OptMineria = -1;
+    int OptHidrocarburos = -1;
+    int OptRectifica = 0;       // 0 "No", 1 "Si"
+    bool ChkRenta = false;
+    bool ChkITF = false;
+    int OptPlan = 2;            // 1 revised plan, 2 PCGE
+    int OptActEco = 0;          // 1: the trial balance is declared
+    int OptLeyAmazonia = -1;
+    int OptUbicAmazonia = -1;
+    int OptDomFiscal = -1;
+    int OptZona = -1;           // 0 zone 1, 1 zone 2
+    int OpRegRenta = 1;         // 1 general, 2 MYPE
+    QString sBeneficio;         // code at the right of cboBeneficiosTrib ("" none)
+    // Stored answer codes, read where the options are not set yet.
+    QString sCas803, sCas804, sCas807, sCas217;
+    bool Si(int opt) const { return opt == 1; }
+};
+
+// The payment-form control's properties that the cascade sets.
+struct PagoZOV {
+    QString formapago, banco, numcheque, importe;
+};
+
+// The recalculation cascade of the declaration window and its calculation
+// routines, run on the casilla model. The window mirrors the model and the
+// state below; tests drive it without widgets.
+class CalculoDeclaracion {
+public:
+    explicit CalculoDeclaracion(ModeloCasillas& modelo);
+    ModeloCasillas& m;
+
+    // Return and window state.
+    QString sRuc, sCorrel;
+    bool bHistorico = false;
+    bool bCargando = false;
+    bool AlgunCambio = false;
+    bool bCasilla142Habilitada = false;
+    RespuestasIdent id;
+    PagoZOV pago;
+    QString sTasaRenta;
+    QString sUITEjercicio;  // UIT of the exercise, digits
+    // Text boxes outside the casilla array that the routines read or write.
+    QString txtSaldoFavorContrib, txtTotalSaldoItanNoAplicado;
+    QString txtTotalImpuestoRenta, txtTotalHidrocar;
+    QString TxtCasilla884, TxtTotalSaldo;
+    // Loss carry-forward frame.
+    bool FrameArrastre2005Visible = false;
+    int OptArrastre2005 = -1;
+    QString sCas880;
+    bool OptArrastre2005Visible = true;
+    bool PestanaBalanceVisible = false;  // tab 3 of SSTab3
+    QHash<int, bool> bPerdidaAnterior;
+    QString sCaption;  // title of the window's messages
+
+    // What the window does for the cascade (all optional).
+    struct Vista {
+        std::function<void(int)> Foco;                       // focus to box n
+        std::function<void(const QString&, int)> Pestana;    // tab strip, tab
+        std::function<void()> Refresca;                      // frames, payment control
+        std::function<bool(const QString&)> ValidaRuc;       // RUC check digit
+        std::function<QString()> TipoDocRepLegal;            // text of cboTipDocRepLegal
+    } vista;
+
+    // Change handler of box n (the dispatch table).
+    void Cambio(int n);
+
+    // Calculation routines.
+    void Calcular103105(const QString& cas);
+    void Calcular106y107();
+    void Calcular108(const QString& cas);
+    void Calcular110y111();
+    void Calcular113();
+    void CalcularCoef686();
+    void CalcularCoef();
+    void CalcularMensual(int casilla);  // 126, 128, 130, 131
+    void Calcular126(int c) { CalcularMensual(c); }
+    void Calcular128(int c) { CalcularMensual(c); }
+    void Calcular130(int c) { CalcularMensual(c); }
+    void Calcular131(int c) { CalcularMensual(c); }
+    void Calcular317417(const QString& cas);
+    void Calcular328428(const QString& cas);
+    void Calcular330();
+    void Calcular342();
+    void Calcular356();
+    void Calcular358();
+    void Calcular390();
+    void Calcular412();
+    void Calcular425();
+    void Calcular426();
+    void Calcular463();
+    void Calcular466y467();
+    void Calcular470y471();
+    void Calcular484y485();
+    void Calcular487y489();
+    void Calcular492y493();
+    void Calcular504();
+    void Calcular505_138y139();
+    void Calcular506();
+    void Calcular146();
+    void Calcular165();
+    void Calcular157();
+    void Calcular158();
+    void Calcular159();
+    void Calcular160();
+    void Calcular161();
+    QString SaldoDeudaTrib() const;
+    void pTemCasillas(int n, int pareja);
+
+    // The rate and its rule: percent and a short name of where it comes from.
+    struct Tasa {
+        Decimal porcentaje;
+        QString regla;
+        bool mype = false;
+    };
+    Tasa TasaRenta() const;
+    // Limit of the payments-on-account coefficient for the taxpayer's rate.
+    Decimal LimiteCoeficiente() const;
+
+    // Rules of the change handler, public for the window's own handlers.
+    void ReglaMarco();
+    void ReglaCasilla137();
+    void ReglaSaldos();
+    void ReglaItan(int n);
+    void ReglaCasilla142();
+    void ReglaParentesis(int n);
+    void ReglaPago();
+    void ReglaRuc(int n);
+    void SeleccionaArrastre(int i);
+    void verificaarrastre();
+
+    static const QList<int>& PerdidasAnteriores();  // the 17 flag casillas
+
+private:
+    bool Exonerado() const;
+    bool Inafecto() const;
+    bool ConvenioEstab() const;
+    void Abre137();
+    void Cierra(int n);
+    void Habilita(int n);
+    void DejaPasar();
+    void Refresca();
+    void TotalBalance(int destino, const QList<int>& suma, const QList<int>& resta, const QList<int>* vacio,
+                      const char* patron);
+    void ParOPerdida(int positivo, int negativo, const Decimal& r, bool ceroPositivo);
+    bool EsPlanRevisado() const { return id.OptPlan == 1; }
+    bool EsPCGE() const { return id.OptPlan == 2; }
+};

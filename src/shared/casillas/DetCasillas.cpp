@@ -1,0 +1,4 @@
+#include "DetCasillas.h"
+
+MatrizCasillas aDetCasillas;
+MatrizCasillas aDetCasillas2;

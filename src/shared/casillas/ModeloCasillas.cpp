@@ -1,0 +1,152 @@
+#include "ModeloCasillas.h"
+
+#include <QRegularExpression>
+
+#include "Vb.h"
+
+ModeloCasillas::ModeloCasillas(QObject* parent) : QObject(parent) {}
+
+void ModeloCasillas::Agrega(int n) {
+    if (estado_.contains(n)) return;
+    estado_.insert(n, Estado{});
+    orden_.append(n);
+}
+
+void ModeloCasillas::Agrega(const QList<int>& casillas) {
+    for (int n : casillas) Agrega(n);
+}
+
+QString ModeloCasillas::Texto(int n) const {
+    auto it = estado_.constFind(n);
+    return it == estado_.constEnd() ? QString() : it->texto;
+}
+
+void ModeloCasillas::FijaTexto(int n, const QString& texto) {
+    auto it = estado_.find(n);
+    if (it == estado_.end() || it->texto == texto) return;
+    it->texto = texto;
+    emit textoCambiado(n, texto);
+    if (!manejador_) return;
+    if (profundidad_ >= kProfundidadMaxima) {
+        ++cortes_;
+        return;
+    }
+    ++profundidad_;
+    struct Sale {
+        int& p;
+        ~Sale() { --p; }
+    } sale{profundidad_};
+    manejador_(n);
+}
+
+
+bool ModeloCasillas::Habilitada(int n) const { return estado_.value(n).habilitada; }
+bool ModeloCasillas::Bloqueada(int n) const { return estado_.value(n).bloqueada; }
+bool ModeloCasillas::FondoBlanco(int n) const { return estado_.value(n).blanco; }
+
+void ModeloCasillas::FijaHabilitada(int n, bool si) {
+    auto it = estado_.find(n);
+    if (it == estado_.end() || it->habilitada == si) return;
+    it->habilitada = si;
+    emit estadoCambiado(n);
+}
+
+void ModeloCasillas::FijaBloqueada(int n, bool si) {
+    auto it = estado_.find(n);
+    if (it == estado_.end() || it->bloqueada == si) return;
+    it->bloqueada = si;
+    emit estadoCambiado(n);
+}
+
+void ModeloCasillas::FijaFondoBlanco(int n, bool si) {
+    auto it = estado_.find(n);
+    if (it == estado_.end() || it->blanco == si) return;
+    it->blanco = si;
+    emit estadoCambiado(n);
+}
+
+void ModeloCasillas::Descasilla(int n) {
+    FijaTexto(n, QString());
+    FijaHabilitada(n, false);
+    FijaFondoBlanco(n, false);
+    FijaBloqueada(n, true);
+}
+
+void ModeloCasillas::Habcasilla(int n) {
+    FijaHabilitada(n, true);
+    FijaFondoBlanco(n, true);
+    FijaBloqueada(n, false);
+}
+
+void ModeloCasillas::LimpiaSinEventos() {
+    for (auto it = estado_.begin(); it != estado_.end(); ++it) {
+        if (it->texto.isEmpty()) continue;
+        it->texto.clear();
+        emit textoCambiado(it.key(), QString());
+    }
+}
+
+Decimal ModeloCasillas::Valor(int n) const { return Casillas::Lee(Texto(n)); }
+
+namespace Casillas {
+
+Decimal Lee(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return Decimal(0);
+    static const QRegularExpression numero(
+        QStringLiteral("^(-?)(\\d{1,3}(,\\d{3})+|\\d*)(\\.\\d*)?$"));
+    static const QRegularExpression parentesis(
+        QStringLiteral("^\\((\\d{1,3}(,\\d{3})+|\\d*)(\\.\\d*)?\\)$"));
+    QString cuerpo;
+    bool negativo = false;
+    if (auto m = numero.match(t); m.hasMatch() && t != QLatin1String("-") && t != QLatin1String(".")) {
+        negativo = !m.captured(1).isEmpty();
+        cuerpo = t.mid(negativo ? 1 : 0);
+    } else if (auto p = parentesis.match(t); p.hasMatch() && t.size() > 2) {
+        negativo = true;
+        cuerpo = t.mid(1, t.size() - 2);
+    } else {
+        return ValorPlano(t).RedondeaLejos(0);
+    }
+    cuerpo.remove(QLatin1Char(','));
+    if (cuerpo.startsWith(QLatin1Char('.'))) cuerpo.prepend(QLatin1Char('0'));
+    if (cuerpo.endsWith(QLatin1Char('.'))) cuerpo.chop(1);
+    Decimal d;
+    if (!Decimal::Lee(cuerpo, &d)) return Decimal(0);
+    d = d.RedondeaLejos(0);
+    return negativo ? -d : d;
+}
+
+Decimal ValorPlano(const QString& texto) {
+    // Leading blanks, an optional sign, digits with at most one point.
+    const QString t = texto;
+    int i = 0;
+    while (i < t.size() && t[i] == QLatin1Char(' ')) ++i;
+    QString num;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) num += t[i++];
+    bool punto = false;
+    bool digito = false;
+    for (; i < t.size(); ++i) {
+        if (t[i].isDigit()) {
+            num += t[i];
+            digito = true;
+        } else if (t[i] == QLatin1Char('.') && !punto) {
+            num += t[i];
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (!digito) return Decimal(0);
+    if (num.endsWith(QLatin1Char('.'))) num.chop(1);
+    if (num.startsWith(QLatin1Char('+'))) num.remove(0, 1);
+    if (num.startsWith(QLatin1String("-."))) num.insert(1, QLatin1Char('0'));
+    if (num.startsWith(QLatin1Char('.'))) num.prepend(QLatin1Char('0'));
+    Decimal d;
+    Decimal::Lee(num, &d);
+    return d;
+}
+
+QString Formato(const Decimal& v, const char* patron) { return Vb::Formato(v, QString::fromLatin1(patron)); }
+
+}  // namespace Casillas

@@ -1,0 +1,87 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include "Decimal.h"
+
+// Value model of the casilla boxes of the declaration window, without widgets.
+// Each casilla holds its text and its box state; a write that changes the text
+// runs the change handler at once, nested in the writer, and a write of the
+// same text runs nothing. The window's boxes mirror this model both ways.
+class ModeloCasillas : public QObject {
+    Q_OBJECT
+public:
+    explicit ModeloCasillas(QObject* parent = nullptr);
+
+    // Nesting deeper than this is a loop between rows: the write is kept but
+    // its handler is not run, so one change can never recurse without end.
+    static constexpr int kProfundidadMaxima = 64;
+
+    void Agrega(int n);
+    void Agrega(const QList<int>& casillas);
+    bool Existe(int n) const { return estado_.contains(n); }
+    QList<int> Casillas() const { return orden_; }
+
+    QString Texto(int n) const;
+    void FijaTexto(int n, const QString& texto);
+    bool Vacia(int n) const { return Texto(n).trimmed().isEmpty(); }
+    // The value by the reading rule of the boxes and its absolute value.
+    Decimal Valor(int n) const;
+    Decimal Abs(int n) const { return Valor(n).Abs(); }
+
+    bool Habilitada(int n) const;
+    bool Bloqueada(int n) const;
+    bool FondoBlanco(int n) const;
+    void FijaHabilitada(int n, bool si);
+    void FijaBloqueada(int n, bool si);
+    void FijaFondoBlanco(int n, bool si);
+    // Close (emptied, disabled, button face, locked) and open a box.
+    void Descasilla(int n);
+    void Habcasilla(int n);
+    // Empties every box without running the handler (a fresh window).
+    void LimpiaSinEventos();
+
+    using Manejador = std::function<void(int)>;
+    void FijaManejador(Manejador m) { manejador_ = std::move(m); }
+    int Profundidad() const { return profundidad_; }
+    int Cortes() const { return cortes_; }
+
+signals:
+    void textoCambiado(int n, const QString& texto);
+    void estadoCambiado(int n);
+
+private:
+    struct Estado {
+        QString texto;
+        bool habilitada = true;
+        bool bloqueada = false;
+        bool blanco = true;
+    };
+    QHash<int, Estado> estado_;
+    QList<int> orden_;
+    Manejador manejador_;
+    int profundidad_ = 0;
+    int cortes_ = 0;
+};
+
+namespace Casillas {
+// Reading rule of a box: blank reads 0; a number (thousands separators, one
+// point, leading "-" or parentheses for negative) reads rounded to a whole
+// amount; any other text reads its leading number.
+Decimal Lee(const QString& texto);
+// The number at the start of a text (1,234 gives 1; (1,234) gives 0).
+Decimal ValorPlano(const QString& texto);
+// Amount formats of the boxes.
+inline constexpr const char* kMonto = "###,###,###,##0";
+inline constexpr const char* kParentesis = "(###,###,###,##0)";
+inline constexpr const char* kConSigno = "###,###,###,##0;(###,###,###,##0)";
+QString Formato(const Decimal& v, const char* patron);
+}  // namespace Casillas
+
+namespace Casillas {
+// aListaCasillas: the 218 casillas with a box, in the window's order.
+const QList<int>& ListaCasillas();
+const QList<int>& CasillasVehiculo();
+}  // namespace Casillas
