@@ -77,6 +77,8 @@ void FrmQVH::Form_Load() {
     calc_.bCargando = false;
     DespuesDeCargar();
     if (bHistorico) SoloLectura();
+    // A return just opened has not changed, whatever the recalculations wrote.
+    calc_.AlgunCambio = false;
 }
 
 void FrmQVH::DespuesDeCargar() {
@@ -90,7 +92,7 @@ void FrmQVH::DespuesDeCargar() {
     calc_.AlgunCambio = false;
     calc_.Calcular113();
     if (!sCas_.value(120).isEmpty()) modelo_.FijaTexto(120, sCas_.value(120));
-    if (iAccion == 0) opciones_.value(QStringLiteral("OptPlan"))->Selecciona(2);
+    if (auto* plan = opciones_.value(QStringLiteral("OptPlan")); iAccion == 0 && plan->alClic) plan->alClic(2);
     RefrescaVista();
 }
 
