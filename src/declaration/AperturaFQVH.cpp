@@ -11,7 +11,9 @@
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Vb.h"
+#include "Asistentes.h"
 #include "casillas/DetCasillas.h"
+#include "casillas/FilasCasilla.h"
 #include "casillas/EntradaCasillas.h"
 
 using namespace Casillas;
@@ -79,6 +81,24 @@ void FrmQVH::Form_Load() {
     if (bHistorico) SoloLectura();
     // A return just opened has not changed, whatever the recalculations wrote.
     calc_.AlgunCambio = false;
+    ObtengoCas103(RucDeclaracion());
+    ObtengoCas105(RucDeclaracion());
+}
+
+void FrmQVH::Unload() {
+    if (descargada_ || iAccion != 1) return;
+    descargada_ = true;
+    if (QDialog* lista = Ventanas::Actual(QStringLiteral("FrmContAbrir"))) lista->setEnabled(true);
+    if (opciones_.value(QStringLiteral("OptHidrocarburos"))->Seleccion() == 1 ||
+        opciones_.value(QStringLiteral("OptMineria"))->Seleccion() == 1 || TxtNumRuc->text().isEmpty() || bHistorico)
+        return;
+    CuadroCasilla103105(TxtNumRuc->text());
+    ValidaAsistentes(TxtNumRuc->text());
+}
+
+void FrmQVH::done(int r) {
+    Unload();
+    Ventana::done(r);
 }
 
 void FrmQVH::DespuesDeCargar() {

@@ -69,6 +69,9 @@ public:
 
     // Keys of the casilla boxes; returns whether the keystroke was consumed.
     void AbreAsistente(int n);
+    // The window's unload: puts back the assistant casillas of a stored return.
+    void Unload();
+    void done(int r) override;
     void CalculaCasVeh();
 
 protected:
@@ -112,7 +115,8 @@ private:
     QHash<QString, ParOpciones*> opciones_;
     QHash<int, QString> sCas_;
     QHash<QString, QGroupBox*> marcos_;
-    bool reflejando_ = false;  // a box takes the model's text
+    bool reflejando_ = false;
+    bool descargada_ = false;  // a box takes the model's text
 
 public:
     // Controls the loading and the other handlers reach by name.

@@ -201,6 +201,22 @@ TEST_F(Declaracion, TeclasDeLasCasillas) {
     EXPECT_TRUE(w->AlgunCambio());
 }
 
+TEST_F(Declaracion, CerrarSinGrabarDeshaceLosAsistentesDe103) {
+    struct Caso {
+        const char* mineria;
+        const char* esperado;
+    } casos[] = {{"0", "100"}, {"1", "999"}};
+    for (const auto& c : casos) {
+        dbBase.Ejecuta("DELETE FROM DET");
+        FilaDet("DET", kRuc, "530", "100");
+        FilaDet("DET", kRuc, "822", c.mineria);
+        auto w = Abre();
+        ASSERT_FALSE(dbBase.Ejecuta("UPDATE DET SET i_valor = '999' WHERE casilla = '530'").Hay());
+        w->done(0);
+        EXPECT_EQ(dbBase.Valor("SELECT i_valor FROM DET WHERE casilla = '530'").toString(), c.esperado) << c.mineria;
+    }
+}
+
 TEST_F(Declaracion, RegistroDeLaVentana) {
     RegistraDeclaracionVentanas();
     EXPECT_TRUE(Ventanas::Registrada("FrmQVH"));
