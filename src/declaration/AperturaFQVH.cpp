@@ -2,6 +2,7 @@
 // casilla assistants.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QSqlQuery>
 #include <QTableView>
@@ -34,9 +35,11 @@ void FrmQVH::Form_Load() {
     for (int t : {3, 4, 5}) SSTab3->setTabVisible(t, false);
     LlenaCombos();
     BorrarArray();
-    CmbRuc->setVisible(iAccion == 0);
+    if (auto* f = qobject_cast<QFormLayout*>(CmbRuc->parentWidget()->layout())) {
+        f->setRowVisible(CmbRuc, iAccion == 0);
+        f->setRowVisible(TxtNumRuc, iAccion != 0);
+    }
     CmbRuc->setEnabled(iAccion == 0);
-    TxtNumRuc->setVisible(iAccion != 0);
     TxtNumRuc->setEnabled(false);
     if (iAccion == 0) CargaContribuyentes();
     else TxtNumRuc->setText(sRuc);
@@ -62,6 +65,7 @@ void FrmQVH::Form_Load() {
                 TxtNumOrdenE[0]->setText(orden == QLatin1String("0") ? QString() : orden);
             }
     }
+    MuestraAyuda(0);
     TxtRazon->setText(sRazon);
     if (sRazon.isEmpty()) TxtRazon_Change();
     CargaUIT2();
@@ -207,14 +211,7 @@ void FrmQVH::TxtRazon_Change() {
     if (!CargaDeclaracion()) modelo_.LimpiaSinEventos();
 }
 
-void FrmQVH::CargaUIT2() {
-    QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT substr(Argumento, 1, 4) AS PER, trim(Funcion) AS UIT FROM PARAM "
-                                                 "WHERE Numero = '404' AND substr(Argumento, 1, 4) <= ? ORDER BY substr(Argumento, 1, 4)"),
-                                  {sEjercicio});
-    QString uit;
-    while (q.next()) uit = Vb::ValDec(Vb::Texto(q.value(1))).Texto();
-    calc_.sUITEjercicio = uit;
-}
+void FrmQVH::CargaUIT2() { calc_.CargaUIT2(); }
 
 void FrmQVH::pCargaIdent() {
     if (iAccion != 1) {
@@ -260,7 +257,59 @@ void FrmQVH::pCargaIdent() {
     for (int i = 0; i < cboContador->count(); ++i)
         if (cboContador->itemText(i).left(2) == modelo_.Texto(687).trimmed()) {
             cboContador->setCurrentIndex(i);
+            cboContador_Click();
             break;
         }
     RefrescaVista();
+}
+
+namespace {
+// The nine accountant fields, in their order.
+QList<QWidget*> CamposContador(FrmQVH& w) {
+    return {w.TxtNombreA, w.TxtNombreN, w.txtValor(207), w.txtValor(208), w.txtValor(211),
+            w.txtcorreo[0], w.txtcorreo[1], w.txtTelCon[0], w.txtTelCon[1]};
+}
+void Fondo(QWidget* c, const QColor& color) {
+    QPalette p = c->palette();
+    p.setColor(QPalette::Base, color);
+    c->setPalette(p);
+}
+}  // namespace
+
+void FrmQVH::deshabilitacontador() {
+    const QList<QWidget*> campos = CamposContador(*this);
+    for (QWidget* c : campos) {
+        const int n = cajas_.key(static_cast<QLineEdit*>(c), 0);
+        if (n) modelo_.FijaTexto(n, QString());
+        else static_cast<QLineEdit*>(c)->clear();
+    }
+    for (QWidget* c : campos) c->setEnabled(false);
+    for (QWidget* c : campos) Fondo(c, palette().color(QPalette::Button));
+}
+
+void FrmQVH::habilitacontador() {
+    for (QWidget* c : CamposContador(*this)) {
+        c->setEnabled(true);
+        Fondo(c, Qt::white);
+    }
+}
+
+void FrmQVH::cboContador_Click() {
+    habilitacontador();
+    const QString codigo = cboContador->currentText().left(2);
+    if (codigo == QLatin1String("06")) {
+        modelo_.Descasilla(207);
+        modelo_.Habcasilla(208);
+    } else if (codigo == QLatin1String("01")) {
+        modelo_.Descasilla(208);
+        modelo_.Habcasilla(207);
+    } else if (codigo == QLatin1String("99")) {
+        if (!calc_.bCargando &&
+            Mensajes::Muestra(QStringLiteral("Sr. Contribuyente NO ha registrado Datos del Contador. ¿Desea continuar? "),
+                              Msg::SiNo | Msg::Informacion, windowTitle()) == Msg::RNo) {
+            cboContador->setCurrentIndex(-1);
+            return;
+        }
+        deshabilitacontador();
+    }
 }

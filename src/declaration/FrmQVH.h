@@ -63,6 +63,10 @@ public:
     void CargaUIT2();
     QString sUITEjercicio() const { return calc_.sUITEjercicio; }
 
+    // The accountant's fields open and close together.
+    void habilitacontador();
+    void deshabilitacontador();
+    void cboContador_Click();
     // Identification handlers.
     void CmbRuc_Click();
     void TxtRazon_Change();
@@ -73,6 +77,8 @@ public:
     void Unload();
     void done(int r) override;
     void CalculaCasVeh();
+    // The formula hint of box n (0: the window's own hint).
+    void MuestraAyuda(int n);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -98,7 +104,6 @@ private:
     QComboBox* Combo(const QString& nombre, QWidget* padre);
     void ConectaCasillas();
     void RefrescaVista();
-    void MuestraAyuda(int n);
     void LeeRespuestas();
     void LlenaCombos();
     void CargaContribuyentes();

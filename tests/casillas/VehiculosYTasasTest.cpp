@@ -144,6 +144,23 @@ TEST_F(Calculo, TasaDeLaRentaPorRespuestas) {
     }
 }
 
+TEST_F(Calculo, UITDelAnio) {
+    struct Caso {
+        const char* anio;
+        const char* uit;
+    } casos[] = {{"2018", "4150"}, {"2019", "4200"}, {"1900", ""}, {"2099", "4200"}};
+    for (const auto& c : casos) {
+        calc.CargaUIT(c.anio);
+        EXPECT_EQ(calc.sUIT, c.uit) << c.anio;
+    }
+    calc.CargaUIT2();
+    EXPECT_EQ(calc.sUITEjercicio, "4200");
+    modelo.FijaTexto(227, "(1,234)");
+    EXPECT_EQ(calc.ValeCasilla(227), -1234);
+    modelo.FijaTexto(227, "  ");
+    EXPECT_EQ(calc.ValeCasilla(227), 0);
+}
+
 TEST_F(Calculo, LimitesDelCoeficienteSinImpuesto) {
     struct Caso {
         std::function<void(RespuestasIdent&)> respuestas;

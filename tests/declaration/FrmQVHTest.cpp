@@ -217,6 +217,32 @@ TEST_F(Declaracion, CerrarSinGrabarDeshaceLosAsistentesDe103) {
     }
 }
 
+TEST_F(Declaracion, DatosDelContador) {
+    auto w = Abre();
+    w->TxtNombreA->setText("PEREZ");
+    w->Modelo().FijaTexto(211, "12-345");
+    w->cboContador->setCurrentIndex(2);  // "99  -  SIN DATOS"
+    mensajes_->Responde(Msg::RSi);
+    w->cboContador_Click();
+    EXPECT_TRUE(mensajes_->Contiene("Sr. Contribuyente NO ha registrado Datos del Contador. ¿Desea continuar? "));
+    EXPECT_EQ(w->TxtNombreA->text(), "");
+    EXPECT_EQ(w->txtValor(211)->text(), "");
+    EXPECT_FALSE(w->TxtNombreA->isEnabled());
+    EXPECT_FALSE(w->txtcorreo[1]->isEnabled());
+    w->cboContador->setCurrentIndex(0);  // "06  -  RUC": 207 closed, 208 open
+    w->cboContador_Click();
+    EXPECT_TRUE(w->TxtNombreA->isEnabled());
+    EXPECT_FALSE(w->txtValor(207)->isEnabled());
+    EXPECT_TRUE(w->txtValor(208)->isEnabled());
+    // No to the question clears the choice and leaves the fields.
+    w->TxtNombreA->setText("PEREZ");
+    w->cboContador->setCurrentIndex(2);
+    mensajes_->Responde(Msg::RNo);
+    w->cboContador_Click();
+    EXPECT_EQ(w->cboContador->currentIndex(), -1);
+    EXPECT_EQ(w->TxtNombreA->text(), "PEREZ");
+}
+
 TEST_F(Declaracion, RegistroDeLaVentana) {
     RegistraDeclaracionVentanas();
     EXPECT_TRUE(Ventanas::Registrada("FrmQVH"));

@@ -121,6 +121,12 @@ public:
     void Calcular160();
     void Calcular161();
     QString SaldoDeudaTrib() const;
+    // The value of a box (0 when blank) and the yearly parameters.
+    double ValeCasilla(int n) const { return m.Texto(n).trimmed().isEmpty() ? 0 : Casillas::Lee(m.Texto(n)).ADouble(); }
+    QString sRMV;
+    void CargaUIT(const QString& anio);
+    void CargaUIT2();
+    void CargaRMV();
     // Vehicle-expense casillas 701 to 704.
     void CalculaCasVeh();
     int CntMaxVeh();
