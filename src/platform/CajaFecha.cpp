@@ -5,9 +5,7 @@
 #include "Teclas.h"
 #include "Vb.h"
 
-CajaFecha::CajaFecha(QWidget* parent) : QLineEdit(parent) {
-    setInputMask(QStringLiteral("00/00/0000;_"));
-}
+CajaFecha::CajaFecha(QWidget* parent) : QLineEdit(parent) { setInputMask(QStringLiteral("00/00/0000;_")); }
 
 void CajaFecha::FijaTexto(const QString& texto) {
     if (texto.trimmed().isEmpty() || texto == TextoVacio())

@@ -11,7 +11,9 @@ QString ComboCodigo::CodigoFinal(const QString& item) { return item.right(10).tr
 
 QString ComboCodigo::CodigoInicial(const QString& item, int n) { return item.left(qMax(n, 0)).trimmed(); }
 
-QString ComboCodigo::CodigoFinal() const { return currentIndex() < 0 ? QString() : CodigoFinal(currentText()); }
+QString ComboCodigo::CodigoFinal() const {
+    return currentIndex() < 0 ? QString() : CodigoFinal(currentText());
+}
 
 QString ComboCodigo::CodigoInicial(int n) const {
     return currentIndex() < 0 ? QString() : CodigoInicial(currentText(), n);

@@ -15,8 +15,8 @@ public:
     explicit ComboCodigo(QWidget* parent = nullptr);
 
     // Codes of an item text.
-    static QString CodigoFinal(const QString& item);            // last 10 characters, trimmed
-    static QString CodigoInicial(const QString& item, int n);   // first n characters, trimmed
+    static QString CodigoFinal(const QString& item);           // last 10 characters, trimmed
+    static QString CodigoInicial(const QString& item, int n);  // first n characters, trimmed
 
     // Codes of the current item ("" when none is selected).
     QString CodigoFinal() const;

@@ -28,7 +28,8 @@ FormaDePagoZOV::FormaDePagoZOV(QWidget* parent) : QWidget(parent) {
     txtCheque_ = new QLineEdit(this);
     txtCheque_->setObjectName(QStringLiteral("txtNumCheque"));
     txtCheque_->setMaxLength(15);
-    txtCheque_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    txtCheque_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     lblImporte_ = new QLabel(this);
     lblImporte_->setObjectName(QStringLiteral("lblImporte"));
     lblImporte_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -54,7 +55,8 @@ void FormaDePagoZOV::FijaBancos(const QList<QPair<QString, QString>>& bancos) {
     const QString actual = bancoPendiente_.isEmpty() ? banco() : bancoPendiente_;
     QSignalBlocker b(cboBanco_);
     cboBanco_->clear();
-    for (const auto& par : bancos) cboBanco_->addItem(par.first + QStringLiteral(" - ") + par.second, par.first);
+    for (const auto& par : bancos)
+        cboBanco_->addItem(par.first + QStringLiteral(" - ") + par.second, par.first);
     cboBanco_->setCurrentIndex(-1);
     bancoPendiente_.clear();
     setBanco(actual);

@@ -53,7 +53,7 @@ bool Grilla::FijaConsulta(const QSqlDatabase& db, const QString& sql, const QVar
 }
 
 bool Grilla::Refresca() {
-    error_.clear();
+    error_ = QSqlError();
     QSqlQuery q(db_);
     q.setForwardOnly(false);
     bool ok = q.prepare(sql_);
@@ -62,7 +62,7 @@ bool Grilla::Refresca() {
         ok = q.exec();
     }
     if (!ok) {
-        error_ = q.lastError().text();
+        error_ = q.lastError();
         modelo_->clear();
         return false;
     }

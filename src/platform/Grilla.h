@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QVariantList>
@@ -36,7 +37,8 @@ public:
     bool FijaConsulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {});
     // Runs the last query again, keeping value lists and titles.
     bool Refresca();
-    QString UltimoError() const { return error_; }
+    QString UltimoError() const { return error_.text(); }
+    QSqlError UltimoErrorSql() const { return error_; }
 
     int Filas() const;
     int FilaActual() const;  // -1 when there is no row
@@ -69,7 +71,7 @@ private:
     QSqlDatabase db_;
     QString sql_;
     QVariantList valores_;
-    QString error_;
+    QSqlError error_;
     QHash<QString, QList<QPair<QString, QString>>> listas_;  // by lower-case column name
     QHash<QString, QString> titulos_;
 };

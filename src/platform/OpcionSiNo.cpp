@@ -42,7 +42,9 @@ bool OpcionSiNo::Elegido(int indice) const {
     return indice >= 0 && indice < 2 && botones_[indice]->isChecked();
 }
 
-QRadioButton* OpcionSiNo::Boton(int indice) const { return indice >= 0 && indice < 2 ? botones_[indice] : nullptr; }
+QRadioButton* OpcionSiNo::Boton(int indice) const {
+    return indice >= 0 && indice < 2 ? botones_[indice] : nullptr;
+}
 
 void OpcionSiNo::FijaValor(const QString& valor) {
     if (valor == QLatin1String("0") || valor == QLatin1String("1")) {

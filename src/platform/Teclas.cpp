@@ -40,8 +40,7 @@ void EnviaTab(QWidget* ventana) {
         destino = w->focusWidget() ? w->focusWidget() : ventana;
     } else {
         destino = QApplication::focusWidget();
-        if (!destino && QApplication::activeWindow())
-            destino = QApplication::activeWindow()->focusWidget();
+        if (!destino && QApplication::activeWindow()) destino = QApplication::activeWindow()->focusWidget();
     }
     if (!destino) return;
     QCoreApplication::postEvent(destino, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));

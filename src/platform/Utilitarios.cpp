@@ -109,7 +109,8 @@ QString Utilitarios::GeneraNumeroOrden(const QString& control, quint64 secuencia
     return cuerpo + DigitoOrden(control, cuerpo);
 }
 
-bool Utilitarios::ValidaNumeroOrden(const QString& control, const QString& orden, const QString& parte2) const {
+bool Utilitarios::ValidaNumeroOrden(const QString& control, const QString& orden,
+                                    const QString& parte2) const {
     const QString p2 = parte2.trimmed();
     if (!p2.isEmpty() && (p2.size() > 15 || !SoloDigitos(p2))) return false;
     return NumeroOrdenValido(control, orden);

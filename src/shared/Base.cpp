@@ -306,24 +306,33 @@ bool BaseDatos::HayFila(const QString& sql, const QVariantList& valores, ErrorSQ
     return q.isActive() && q.next();
 }
 
+// The outermost level takes the write lock at once (BEGIN IMMEDIATE), so a
+// read-then-write unit of work never interleaves with another program's
+// writes; inner levels are savepoints.
 bool BaseDatos::Inicia() {
-    const QString sp = QStringLiteral("SAVEPOINT orv%1").arg(nivel_ + 1);
-    if (Ejecuta(sp).Hay()) return false;
+    const QString sql = nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                                    : QStringLiteral("SAVEPOINT orv%1").arg(nivel_ + 1);
+    if (Ejecuta(sql).Hay()) return false;
     ++nivel_;
     return true;
 }
 
 bool BaseDatos::Confirma() {
     if (nivel_ <= 0) return false;
-    if (Ejecuta(QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_)).Hay()) return false;
+    const QString sql = nivel_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_);
+    if (Ejecuta(sql).Hay()) return false;
     --nivel_;
     return true;
 }
 
 void BaseDatos::Deshace() {
     if (nivel_ <= 0) return;
-    Ejecuta(QStringLiteral("ROLLBACK TO SAVEPOINT orv%1").arg(nivel_));
-    Ejecuta(QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_));
+    if (nivel_ == 1) {
+        Ejecuta(QStringLiteral("ROLLBACK"));
+    } else {
+        Ejecuta(QStringLiteral("ROLLBACK TO SAVEPOINT orv%1").arg(nivel_));
+        Ejecuta(QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_));
+    }
     --nivel_;
 }
 

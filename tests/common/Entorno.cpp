@@ -1,5 +1,8 @@
 #include "Entorno.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -46,9 +49,19 @@ void PreparaProceso() {
     Ventanas::FijaMostrador([](QDialog*) {});
 }
 
-QString Plantilla() {
-    if (!g_plantilla.isEmpty()) return g_plantilla;
-    const QString dir = QDir(g_raiz->path()).filePath(QStringLiteral("plantilla"));
+namespace {
+// The template depends only on the code linked into this test program, so
+// one copy is kept per build of the program and shared by its processes.
+QString CarpetaCache() {
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    const QByteArray clave = (exe.absoluteFilePath() + QString::number(exe.size()) +
+                              QString::number(exe.lastModified().toMSecsSinceEpoch()))
+                                 .toUtf8();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(clave, QCryptographicHash::Sha1).toHex());
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("orv-plantillas/") + hash);
+}
+
+void ConstruyePlantilla(const QString& dir) {
     Configura(dir);
     QString error;
     if (!Anfitrion::CreaInstalacion(QDir(dir).filePath(QStringLiteral("sys")), QStringLiteral("ADMIN"), &error))
@@ -59,8 +72,31 @@ QString Plantilla() {
         throw std::runtime_error(e.texto.toStdString());
     if (!Instalador::Instala(base)) throw std::runtime_error("installer failed");
     base.Ejecuta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    base.Ejecuta(QStringLiteral("PRAGMA journal_mode=DELETE"));
     base.Cierra();
-    g_plantilla = dir;
+}
+}  // namespace
+
+QString Plantilla() {
+    if (!g_plantilla.isEmpty()) return g_plantilla;
+    const QString cache = CarpetaCache();
+    if (!QFileInfo::exists(cache + QStringLiteral("/listo"))) {
+        const QString dir = QDir(g_raiz->path()).filePath(QStringLiteral("plantilla"));
+        ConstruyePlantilla(dir);
+        // Publish with one rename so that parallel test processes never see half a copy.
+        const QString tmp = cache + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+        CopiaCarpeta(QDir(dir).filePath(QStringLiteral("sys")), tmp + QStringLiteral("/sys"));
+        QFile listo(tmp + QStringLiteral("/listo"));
+        listo.open(QIODevice::WriteOnly);
+        listo.close();
+        QDir().mkpath(QFileInfo(cache).absolutePath());
+        if (!QDir().rename(tmp, cache)) QDir(tmp).removeRecursively();
+        if (!QFileInfo::exists(cache + QStringLiteral("/listo"))) {
+            g_plantilla = dir;
+            return g_plantilla;
+        }
+    }
+    g_plantilla = cache;
     return g_plantilla;
 }
 

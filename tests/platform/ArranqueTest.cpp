@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <xcb/xcb.h>
-
 #include <cstring>
 
 #include "InstanciaUnica.h"
@@ -29,8 +28,7 @@ TEST_F(CorreAppTest, OnlyAVisibleWindowWithExactlyThatTitleCounts) {
         {"ZOV", false, false},  // hidden
         {"zov", true, false},   // case differs
         {"ZOV ", true, false},  // trailing blank
-        {" ZOV", true, false},
-        {"ZOV - Principal", true, false},
+        {" ZOV", true, false}, {"ZOV - Principal", true, false},
     };
     for (const auto& c : casos) {
         Ventanas({{1, "", true}, {2, "Otra", true}, {3, c.titulo, c.visible}});
@@ -79,8 +77,8 @@ protected:
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atomo("_NET_WM_NAME"), Atomo("UTF8_STRING"), 8,
                                 strlen(titulo), titulo);
         else
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, strlen(titulo),
-                                titulo);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                                strlen(titulo), titulo);
         if (mapeada) xcb_map_window(c, w);
         return w;
     }

@@ -113,8 +113,8 @@ TEST_F(CajaImporteTest, NothingCanBePasted) {
         {"context-menu key", [&] { QTest::keyClick(caja, Qt::Key_Menu); }, true},
         {"right click", [&] { QTest::mouseClick(caja, Qt::RightButton); }, true},
         {"Ctrl+V", [&] { QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier); }, false},
-        {"Ctrl+Shift+Insert", [&] { QTest::keyClick(caja, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier); },
-         false},
+        {"Ctrl+Shift+Insert",
+         [&] { QTest::keyClick(caja, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier); }, false},
         {"left click", [&] { QTest::mouseClick(caja, Qt::LeftButton); }, false},
         {"middle click", [&] { QTest::mouseClick(caja, Qt::MiddleButton); }, false},
     };

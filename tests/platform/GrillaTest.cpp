@@ -18,8 +18,9 @@ protected:
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec("CREATE TABLE alq (doc_id TEXT, tipo_doc TEXT, cod_ubigeo TEXT, monto INTEGER)"));
-        ASSERT_TRUE(q.exec("INSERT INTO alq VALUES ('20100070970','6','150101',100),"
-                           "('07654321','01','040101',200),('X1','6',NULL,300)"));
+        ASSERT_TRUE(
+            q.exec("INSERT INTO alq VALUES ('20100070970','6','150101',100),"
+                   "('07654321','01','040101',200),('X1','6',NULL,300)"));
     }
     void TearDown() override {
         delete grilla;
@@ -35,7 +36,7 @@ TEST_F(GrillaTest, RowsCurrentRowAndColumnsByName) {
     QSignalSpy cambios(grilla, &Grilla::CambioFila);
     ASSERT_TRUE(grilla->FijaConsulta(db, "SELECT * FROM alq WHERE monto >= ? ORDER BY monto", {150}));
     EXPECT_EQ(grilla->Filas(), 2);
-    EXPECT_EQ(grilla->FilaActual(), 0);  // the first row is current
+    EXPECT_EQ(grilla->FilaActual(), 0);                         // the first row is current
     EXPECT_EQ(grilla->Valor("DOC_ID").toString(), "07654321");  // any case
     EXPECT_EQ(grilla->Valor("MONTO").toInt(), 200);
     EXPECT_FALSE(grilla->Valor("no_hay").isValid());

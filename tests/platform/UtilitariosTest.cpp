@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "Entorno.h"
+#include "Envio.h"
 #include "Utilitarios.h"
 
 namespace {
@@ -19,18 +20,20 @@ TEST_P(ValidaRucTest, CheckDigitAndPrefix) {
     EXPECT_EQ(oUtilidad.ValidaRuc(QString::fromLatin1(GetParam().ruc)), GetParam().valido) << GetParam().ruc;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabla, ValidaRucTest,
-    ::testing::Values(CasoRuc{"20100070970", true},    // remainder 10 gives 0
-                      CasoRuc{"20001000081", true},    // remainder 11 gives 1
-                      CasoRuc{"20131130733", true}, CasoRuc{"10404040401", true}, CasoRuc{"15123456782", true},
-                      CasoRuc{"16123456789", true}, CasoRuc{"17123456785", true},
-                      CasoRuc{" 20131130733 ", true},  // blanks around a typed number
-                      CasoRuc{"20131130734", false},   // wrong check digit
-                      CasoRuc{"20100070971", false}, CasoRuc{"30131130733", false},  // unknown prefix
-                      CasoRuc{"11123456789", false}, CasoRuc{"2013113073", false},  // ten digits
-                      CasoRuc{"201311307330", false}, CasoRuc{"2013113073A", false}, CasoRuc{"", false},
-                      CasoRuc{"20 31130733", false}));
+INSTANTIATE_TEST_SUITE_P(Tabla, ValidaRucTest,
+                         ::testing::Values(CasoRuc{"20100070970", true},  // remainder 10 gives 0
+                                           CasoRuc{"20001000081", true},  // remainder 11 gives 1
+                                           CasoRuc{"20131130733", true}, CasoRuc{"10404040401", true},
+                                           CasoRuc{"15123456782", true}, CasoRuc{"16123456789", true},
+                                           CasoRuc{"17123456785", true},
+                                           CasoRuc{" 20131130733 ", true},  // blanks around a typed number
+                                           CasoRuc{"20131130734", false},   // wrong check digit
+                                           CasoRuc{"20100070971", false},
+                                           CasoRuc{"30131130733", false},  // unknown prefix
+                                           CasoRuc{"11123456789", false},
+                                           CasoRuc{"2013113073", false},  // ten digits
+                                           CasoRuc{"201311307330", false}, CasoRuc{"2013113073A", false},
+                                           CasoRuc{"", false}, CasoRuc{"20 31130733", false}));
 
 TEST(Utilitarios, AlignmentAndFill) {
     EXPECT_EQ(oUtilidad.AlineaIzquierda("AB", 5), "AB   ");
@@ -51,7 +54,7 @@ TEST(Utilitarios, FechaEnRangoTakesOnlyCompleteRealDates) {
         bool esperado;
     } casos[] = {
         {"15/06/2019", "01/01/2019", "31/12/2019", true},
-        {"01/01/2019", "01/01/2019", "31/12/2019", true},   // bounds included
+        {"01/01/2019", "01/01/2019", "31/12/2019", true},  // bounds included
         {"31/12/2019", "01/01/2019", "31/12/2019", true},
         {"31/12/2018", "01/01/2019", "31/12/2019", false},
         {"01/01/2020", "01/01/2019", "31/12/2019", false},
@@ -79,6 +82,18 @@ TEST(Utilitarios, OrderNumberBelongsToItsControlNumber) {
     EXPECT_FALSE(oUtilidad.ValidaNumeroOrden(control, "", ""));
     EXPECT_FALSE(oUtilidad.ValidaNumeroOrden(control, "00", ""));
     EXPECT_FALSE(oUtilidad.ValidaNumeroOrden(control, "12345678901", ""));  // more than 10 digits
+}
+
+// The host stand-in assigns the order numbers of sent copies; the module must
+// accept exactly those for their own copy.
+TEST(Utilitarios, HostOrderNumbersPassTheCheck) {
+    for (const char* control : {"00000000", "48392017", "99999988", "10203040"}) {
+        const QString orden = Anfitrion::NumeroOrdenAsignado(control);
+        EXPECT_TRUE(oUtilidad.ValidaNumeroOrden(control, orden, "")) << control << " " << orden.toStdString();
+        QString otro = orden;
+        otro[0] = otro[0] == u'9' ? u'1' : QChar(otro[0].unicode() + 1);  // any one digit changed is caught
+        EXPECT_FALSE(oUtilidad.ValidaNumeroOrden(control, otro, "")) << control;
+    }
 }
 
 TEST(Utilitarios, KeyFilters) {
