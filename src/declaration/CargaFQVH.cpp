@@ -215,12 +215,24 @@ void FrmQVH::CargaTablasTrabajo(const QString& ruc) {
         const QString almacenada = n.mid(3);
         if (FamiliasPosicionales().contains(almacenada, Qt::CaseInsensitive) ||
             n.compare(QLatin1String("TMPFQVWDET"), Qt::CaseInsensitive) == 0 ||
+            n.compare(QLatin1String("TMPFQVGCASEF"), Qt::CaseInsensitive) == 0 ||
             n.compare(QLatin1String("TMPACTA"), Qt::CaseInsensitive) == 0 || !Esquema::EsTabla(almacenada) ||
             !tabla.TieneColumna(QStringLiteral("doc_id_d")))
             continue;
         CopiaPorNombre(almacenada, ruc);
     }
+    CopiaSaldosContraparte(ruc);
     t.Confirma();
+}
+
+// The counterpart balances carry the name their lists show and no control
+// number until the save computes it.
+void FrmQVH::CopiaSaldosContraparte(const QString& ruc) {
+    if (!ExisteTabla(QStringLiteral("TMPFQVGCASEF"))) return;
+    CopiaPorNombre(QStringLiteral("FQVGCASEF"), ruc);
+    dbBase.Ejecuta(QStringLiteral(
+        "UPDATE TMPFQVGCASEF SET cnumero = '000000', des_nom_razon = CASE WHEN tipo_des = '0' THEN des_razon ELSE "
+        "substr(ifnull(des_apellido_p, '') || ' ' || ifnull(des_apellido_m, '') || ', ' || ifnull(des_nombres, ''), 1, 60) END"));
 }
 
 // ---- The stored casillas ----

@@ -58,6 +58,7 @@ public:
     void CopiaCasillasDET(QString& tabla, int modo, const QString& ruc, const QString& condicion);
     void CopiaPorNombre(const QString& tabla, const QString& ruc);
     void CargaTablasTrabajo(const QString& ruc);
+    void CopiaSaldosContraparte(const QString& ruc);
     void pCargaIdent();
     void BorrarArray();
     void CargaUIT2();

@@ -175,12 +175,32 @@ TEST_F(Declaracion, FamiliaPosicionalDesdeLaHistoriaSaltaCorrel) {
     EXPECT_FALSE(q.next());
 }
 
+TEST_F(Declaracion, SaldosDeContraparteConElNombreDeLaLista) {
+    const char* sql =
+        "INSERT INTO FQVGCASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, Casilla, tipo_doc, nro_doc, tipo_des, "
+        "des_apellido_p, des_apellido_m, des_nombres, des_razon, saldo, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, "
+        "'301', 6, ?, ?, ?, ?, ?, ?, '100', '123456')";
+    ASSERT_FALSE(dbBase.Ejecuta(sql, {kRuc, "20000000001", "0", "", "", "", "ACME S.A."}).Hay());
+    ASSERT_FALSE(dbBase.Ejecuta(sql, {kRuc, "10000000002", "1", "QUISPE", "ROJAS", "ANA", ""}).Hay());
+    auto w = Abre();
+    QSqlQuery q = dbBase.Consulta("SELECT des_nom_razon, cnumero FROM TMPFQVGCASEF ORDER BY nro_doc");
+    QStringList filas;
+    while (q.next()) filas << q.value(0).toString() + "|" + q.value(1).toString();
+    EXPECT_EQ(filas, (QStringList{"QUISPE ROJAS, ANA|000000", "ACME S.A.|000000"}));
+}
+
 TEST_F(Declaracion, TeclasDeLasCasillas) {
     auto w = Abre();
     QTest::keyClicks(w->txtValor(201), "a-1 b");
     EXPECT_EQ(Caja(*w, 201), "A1 B");
     QTest::keyClicks(w->txtValor(137), "31");
     EXPECT_EQ(Caja(*w, 137), "1");
+    // Enter on 113 inserts nothing and opens nothing, but marks the return.
+    w->FijaAlgunCambio(false);
+    const QString antes = Caja(*w, 113);
+    QTest::keyClick(w->txtValor(113), Qt::Key_Return);
+    EXPECT_EQ(Caja(*w, 113), antes);
+    EXPECT_TRUE(w->AlgunCambio());
     QTest::keyClicks(w->txtValor(300), "12x3");
     EXPECT_EQ(Caja(*w, 300), "123");
     // A digit opens the casilla-128 assistant, as Enter does.
@@ -243,9 +263,18 @@ TEST_F(Declaracion, DatosDelContador) {
     EXPECT_EQ(w->TxtNombreA->text(), "PEREZ");
 }
 
-TEST_F(Declaracion, RegistroDeLaVentana) {
+TEST_F(Declaracion, AbreDeclaracionAbreLaVentanaRegistrada) {
     RegistraDeclaracionVentanas();
-    EXPECT_TRUE(Ventanas::Registrada("FrmQVH"));
+    QString visto;
+    Ventanas::FijaMostrador([&](QDialog* d) {
+        auto* w = qobject_cast<FrmQVH*>(d);
+        ASSERT_NE(w, nullptr);
+        visto = QString("%1 %2 %3").arg(w->iAccion).arg(w->CmbRuc->isEnabled()).arg(w->TxtNumRuc->text());
+    });
+    AbreDeclaracion(0, {});
+    EXPECT_EQ(visto, "0 1 ");
+    AbreDeclaracion(1, {kRuc, kRazon, false});
+    EXPECT_EQ(visto, "1 0 " + kRuc);
     Ventanas::Quita("FrmQVH");
 }
 
