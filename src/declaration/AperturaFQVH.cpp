@@ -80,6 +80,7 @@ void FrmQVH::Form_Load() {
         return s;
     }());
     pCargaIdent();
+    ConstruyeBalance(RucDeclaracion());
     calc_.bCargando = false;
     DespuesDeCargar();
     if (bHistorico) SoloLectura();
@@ -116,7 +117,12 @@ void FrmQVH::DespuesDeCargar() {
     calc_.AlgunCambio = false;
     calc_.Calcular113();
     if (!sCas_.value(120).isEmpty()) modelo_.FijaTexto(120, sCas_.value(120));
-    if (auto* plan = opciones_.value(QStringLiteral("OptPlan")); iAccion == 0 && plan->alClic) plan->alClic(2);
+    if (auto* plan = opciones_.value(QStringLiteral("OptPlan")); iAccion == 0 && plan->alClic) {
+        // A new return locks the plan on the PCGE and builds its trial balance again.
+        plan->alClic(2);
+        FraPlan->setEnabled(false);
+        ConstruyeBalance(RucDeclaracion());
+    }
     RefrescaVista();
 }
 

@@ -59,6 +59,8 @@ public:
     void CopiaPorNombre(const QString& tabla, const QString& ruc);
     void CargaTablasTrabajo(const QString& ruc);
     void CopiaSaldosContraparte(const QString& ruc);
+    void ConstruyeBalance(const QString& ruc);
+    void SumaBalance();
     void pCargaIdent();
     void BorrarArray();
     void CargaUIT2();

@@ -122,8 +122,8 @@ const std::vector<Fila> kITF = {
 
 const std::vector<Fila> kComplementaria = {
     {"Casilla 201", 201}, {"Casilla 224", 224},
-    {"Casilla 240", 240}, {"Casilla 241", 241},
-    {"Casilla 242", 242}, {"Casilla 243", 243},
+    {"Resultado del ejercicio - pasivo", 240}, {"Resultado del ejercicio - activo", 241},
+    {"Resultado del ejercicio - ganancias", 242}, {"Resultado del ejercicio - pérdidas", 243},
     {"Casilla 275", 275}, {"Casilla 276", 276},
     {"Casilla 277", 277}};
 

@@ -189,6 +189,23 @@ TEST_F(Declaracion, SaldosDeContraparteConElNombreDeLaLista) {
     EXPECT_EQ(filas, (QStringList{"QUISPE ROJAS, ANA|000000", "ACME S.A.|000000"}));
 }
 
+TEST_F(Declaracion, BalanceDeComprobacionConLosMontosGuardados) {
+    QSqlQuery c = dbBase.Consulta("SELECT codigo FROM FQVLBALCUEN WHERE plan = '2' AND codigo <> '89' ORDER BY codigo LIMIT 2");
+    QStringList codigos;
+    while (c.next()) codigos << c.value(0).toString();
+    ASSERT_EQ(codigos.size(), 2);
+    const char* sql = "INSERT INTO FQVUBALANCE (tip_doc_d, doc_id_d, periodo, formulario, codigo, cuenta_bal_a, "
+                      "cuenta_bal_p, result_nat_p, result_nat_g, cnumero) VALUES (6, ?, '2019', '0QVZ', ?, ?, ?, ?, ?, '0')";
+    ASSERT_FALSE(dbBase.Ejecuta(sql, {kRuc, codigos[0], "1000", QVariant(), "50", QVariant()}).Hay());
+    ASSERT_FALSE(dbBase.Ejecuta(sql, {kRuc, codigos[1], QVariant(), "400", QVariant(), "80"}).Hay());
+    auto w = Abre();
+    EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM TMPFQVUBALANCE").toInt(),
+              dbBase.Valor("SELECT count(*) FROM FQVLBALCUEN WHERE plan = '2' AND codigo <> '89'").toInt());
+    EXPECT_EQ(dbBase.Valor("SELECT cuenta_bal_a FROM TMPFQVUBALANCE WHERE codigo = ?", {codigos[0]}).toString(), "1000");
+    const std::pair<int, const char*> esperado[] = {{240, "0"}, {241, "600"}, {242, "30"}, {243, "0"}};
+    for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(*w, n), t) << n;
+}
+
 TEST_F(Declaracion, TeclasDeLasCasillas) {
     auto w = Abre();
     QTest::keyClicks(w->txtValor(201), "a-1 b");
