@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "Base.h"
+#include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
 #include "Globales.h"
 #include "Mensajes.h"
@@ -132,6 +133,7 @@ void FrmQVH::SoloLectura() {
     for (ParOpciones* p : opciones_) p->setEnabled(false);
     for (QComboBox* c : findChildren<QComboBox*>()) c->setEnabled(false);
     for (QCheckBox* c : findChildren<QCheckBox*>()) c->setEnabled(false);
+    FormaDePagoZOV1->setEnabled(false);
     for (auto* t : {TxtNumOrdenE[0], TxtNumOrdenE[1]}) t->setReadOnly(false);
 }
 
