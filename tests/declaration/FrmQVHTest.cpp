@@ -145,6 +145,7 @@ TEST_F(Declaracion, CopiaEnviadaDesdeLaHistoriaYSoloLectura) {
     EXPECT_TRUE(w->fraNOrden->isVisibleTo(w.get()));
     for (int n : Casillas::ListaCasillas()) EXPECT_TRUE(w->txtValor(n)->isReadOnly()) << n;
     EXPECT_FALSE(w->Opcion("OptRectifica")->isEnabled());
+    EXPECT_FALSE(w->FormaDePagoZOV1->isEnabled());
     // The assistant rows of the copy itself, not those of the working return.
     QSqlQuery q = dbBase.Consulta("SELECT casilla FROM TMPFQVWDET ORDER BY casilla");
     QStringList casillas;
