@@ -30,8 +30,6 @@ protected:
     void SetUp() override {
         PruebaConBase::SetUp();
         for (int n = 100; n < 1000; ++n) modelo.Agrega(n);
-        aDetCasillas.Limpia();
-        aDetCasillas2.Limpia();
         Limpio();
     }
 
@@ -60,6 +58,8 @@ protected:
                                                      {426, "1,000"}, {461, "2,000"}, {113, "0"}, {180, "0"},
                                                      {181, "0"}, {225, "1"}, {226, "12345678"}, {279, "0"}};
         for (const auto& [n, t] : cajas) modelo.FijaTexto(n, QString::fromLatin1(t));
+        aDetCasillas.Limpia();
+        aDetCasillas2.Limpia();
         aDetCasillas2.Fija(461, 670, QStringLiteral("2000"));
     }
 
