@@ -10,6 +10,7 @@ PKGS=(
   libsqlite3-dev libfreexl-dev libzip-dev
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
+  poppler-utils
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -9,7 +9,8 @@
 // data in the shared database. Takes no arguments; silent on success. Its
 // messages are boxes when there is a display, standard error otherwise.
 int main(int argc, char** argv) {
-    const bool pantalla = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+    const bool pantalla = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+                          qEnvironmentVariableIsSet("DISPLAY") ||
                           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     std::unique_ptr<QCoreApplication> app;
     if (pantalla)

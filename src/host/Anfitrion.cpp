@@ -4,6 +4,7 @@
 
 #include "Base.h"
 #include "Esquema.h"
+#include "ListaTablas.h"
 #include "Perfil.h"
 #include "Semillas.h"
 
@@ -64,6 +65,7 @@ bool CreaInstalacion(const QString& carpeta, const QString& usuario, QString* er
         // (the tests' template) must not depend on a write-ahead log.
         base.Ejecuta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
+    if (!CopiaListaTablas(raiz.filePath(QStringLiteral("TMP")), error)) return false;
     EscribeIni(QDir(raiz.absolutePath()).absolutePath() + u'/', usuario);
     return true;
 }

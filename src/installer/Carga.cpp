@@ -3,10 +3,7 @@
 #include <QFile>
 
 #include "Base.h"
-#include "Esquema.h"
-#include "Mensajes.h"
 #include "Sentencias.h"
-#include "TextoWin.h"
 
 namespace Instalador {
 
@@ -20,31 +17,44 @@ void GrabaParam(BaseDatos& base, const QString& numero, const QString& argumento
     const bool existe = base.HayFila(QStringLiteral("SELECT 1 FROM PARAM WHERE Numero = ? AND Argumento = ?"),
                                      {numero, argumento});
     if (existe)
-        EjecutaSentencia(base, QStringLiteral("UPDATE PARAM SET Funcion = ?, Correl_param = ? WHERE Numero = ? AND Argumento = ?"),
-                         {funcion, correl, numero, argumento});
+        EjecutaSentencia(
+            base,
+            QStringLiteral(
+                "UPDATE PARAM SET Funcion = ?, Correl_param = ? WHERE Numero = ? AND Argumento = ?"),
+            {funcion, correl, numero, argumento});
     else if (!soloSiExiste)
-        EjecutaSentencia(base, QStringLiteral("INSERT INTO PARAM (Numero, Argumento, Funcion, Correl_param) VALUES (?, ?, ?, ?)"),
-                         {numero, argumento, funcion, correl});
+        EjecutaSentencia(
+            base,
+            QStringLiteral(
+                "INSERT INTO PARAM (Numero, Argumento, Funcion, Correl_param) VALUES (?, ?, ?, ?)"),
+            {numero, argumento, funcion, correl});
 }
 
 void GrabaReporte(BaseDatos& base, const QString& codigo, const QString& descripcion) {
     if (base.HayFila(QStringLiteral("SELECT 1 FROM Reportes WHERE CodRep = ?"), {codigo}))
-        EjecutaSentencia(base, QStringLiteral("UPDATE Reportes SET DescRep = ? WHERE CodRep = ?"), {descripcion, codigo});
+        EjecutaSentencia(base, QStringLiteral("UPDATE Reportes SET DescRep = ? WHERE CodRep = ?"),
+                         {descripcion, codigo});
     else
-        EjecutaSentencia(base, QStringLiteral("INSERT INTO Reportes (CodRep, DescRep, Activo) VALUES (?, ?, 1)"),
+        EjecutaSentencia(base,
+                         QStringLiteral("INSERT INTO Reportes (CodRep, DescRep, Activo) VALUES (?, ?, 1)"),
                          {codigo, descripcion});
 }
 
 void GrabaCuenta(BaseDatos& base, const QString& codigo, const QString& descripcion, const QString& indica) {
     const QString plan = QStringLiteral("2");
-    if (base.HayFila(QStringLiteral("SELECT 1 FROM FQVLBALCUEN WHERE formulario = ? AND plan = ? AND codigo = ?"),
-                     {kFormulario, plan, codigo}))
+    if (base.HayFila(
+            QStringLiteral("SELECT 1 FROM FQVLBALCUEN WHERE formulario = ? AND plan = ? AND codigo = ?"),
+            {kFormulario, plan, codigo}))
         EjecutaSentencia(base,
-                         QStringLiteral("UPDATE FQVLBALCUEN SET descrip = ?, indica = ? WHERE plan = ? AND codigo = ? AND formulario = ?"),
+                         QStringLiteral("UPDATE FQVLBALCUEN SET descrip = ?, indica = ? WHERE plan = ? AND "
+                                        "codigo = ? AND formulario = ?"),
                          {descripcion, indica, plan, codigo, kFormulario});
     else
-        EjecutaSentencia(base, QStringLiteral("INSERT INTO FQVLBALCUEN (formulario, plan, codigo, descrip, indica) VALUES (?, ?, ?, ?, ?)"),
-                         {kFormulario, plan, codigo, descripcion, indica});
+        EjecutaSentencia(
+            base,
+            QStringLiteral(
+                "INSERT INTO FQVLBALCUEN (formulario, plan, codigo, descrip, indica) VALUES (?, ?, ?, ?, ?)"),
+            {kFormulario, plan, codigo, descripcion, indica});
 }
 
 // Accounts `desde` to `hasta` (1-based, both included) of the chart file:
@@ -67,8 +77,8 @@ void EjecutaGuion(BaseDatos& base, const QString& archivo) {
     for (const QString& l : LineasDatos(archivo)) {
         const QChar op = l.at(0);
         if (op == u'P' || op == u'T')
-            GrabaParam(base, l.section(u'|', 1, 1), l.section(u'|', 2, 2), l.section(u'|', 4), l.section(u'|', 3, 3),
-                       op == u'T');
+            GrabaParam(base, l.section(u'|', 1, 1), l.section(u'|', 2, 2), l.section(u'|', 4),
+                       l.section(u'|', 3, 3), op == u'T');
         else if (op == u'D')
             EjecutaSentencia(base, QStringLiteral("DELETE FROM PARAM WHERE Numero = ? AND Argumento = ?"),
                              {l.section(u'|', 1, 1), l.section(u'|', 2, 2)});

@@ -41,7 +41,8 @@ void CreaTablasDonaciones(BaseDatos& base) {
         ConvierteTipoDonacion(base, QStringLiteral("FQVXDONAC"));
         AjustaClave(base, Definicion(QStringLiteral("FQVXDONAC")));
     }
-    CreaPasos(base, {{"FQVXDONAC", "TMPFQVXDONAC", "HFQVXDONAC"}, {"FQVXIDERTA", "TMPFQVXIDERTA", "HFQVXIDERTA"}});
+    CreaPasos(base,
+              {{"FQVXDONAC", "TMPFQVXDONAC", "HFQVXDONAC"}, {"FQVXIDERTA", "TMPFQVXIDERTA", "HFQVXIDERTA"}});
 }
 
 void CreaTablasCreditos(BaseDatos& base) {

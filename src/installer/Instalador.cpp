@@ -7,6 +7,7 @@
 #include "CreaTablas.h"
 #include "Mensajes.h"
 #include "Perfil.h"
+#include "Sentencias.h"
 
 static void IniciaRecursos() { Q_INIT_RESOURCE(installer); }
 
@@ -19,6 +20,15 @@ bool Instala(BaseDatos& base, const QString& rutaListaEnvio) {
     CreaTablasBalance(base);
     CreaTablasActivos(base);
     AjustaPropiedades(base);
+    // The loaders write into these tables: without one of them every row
+    // would fail, so the run stops with one message instead.
+    for (const char* tabla : {"FQVLBALCUEN", "PARAM", "Reportes", "envio_t"}) {
+        if (!ExisteTabla(base, QString::fromLatin1(tabla))) {
+            ReportaError(
+                {3078, DescripcionJet(3078) + QStringLiteral(" (%1)").arg(QString::fromLatin1(tabla))});
+            return false;
+        }
+    }
     CargaPlanCuentas(base);
     CargaPlanCuentas2(base);
     CargaParametrosPaises(base);
@@ -35,7 +45,8 @@ QByteArray ListaEnvioIncluida() {
 int EjecutaSelvant() {
     QString sysPath = Perfil::LeeValor(QStringLiteral("SysPath"));
     if (sysPath.isEmpty()) {
-        Mensajes::Muestra(QStringLiteral("Debe instalar primero el ZOV "), Msg::Informacion, QStringLiteral("Mensaje"));
+        Mensajes::Muestra(QStringLiteral("Debe instalar primero el ZOV "), Msg::Informacion,
+                          QStringLiteral("Mensaje"));
         return 1;
     }
     if (sysPath.endsWith(QLatin1String("\\\\"))) sysPath.chop(1);
@@ -45,7 +56,8 @@ int EjecutaSelvant() {
     const QString ruta = sysPath + Perfil::LeeValor(QStringLiteral("DBName"));
     ErrorSQL e;
     if (!dbBase.Abre(ruta, &e)) {
-        Mensajes::Muestra(TextoErrorConexion(e.numero, true), Msg::Aceptar, QStringLiteral("Error de Conección"));
+        Mensajes::Muestra(TextoErrorConexion(e.numero, true), Msg::Aceptar,
+                          QStringLiteral("Error de Conección"));
         return 1;
     }
     // "tmp" here and the "TMP" the other programs write are one folder.

@@ -12,11 +12,12 @@ namespace Instalador {
 
 namespace {
 
-#define ORV_BAL                                                                                                      \
-    "summay_d summay_h saldos_d saldos_a trancan_d trancan_h cuebal_a cuebal_p resnat_p resnat_g adiciones "        \
+#define ORV_BAL                                                                                              \
+    "summay_d summay_h saldos_d saldos_a trancan_d trancan_h cuebal_a cuebal_p resnat_p resnat_g adiciones " \
     "deducciones rei_d rei_h impli_niif_d"
-#define ORV_ANEXO                                                                                                    \
-    "mto_tot_activo mto_tot_pasivo mto_tot_patrim mto_vtas_netas mto_cost_vntas mto_otros_ingr mto_otros_gast "     \
+#define ORV_ANEXO                                                                                \
+    "mto_tot_activo mto_tot_pasivo mto_tot_patrim mto_vtas_netas mto_cost_vntas mto_otros_ingr " \
+    "mto_otros_gast "                                                                            \
     "mto_dis_le_rta mto_res_utilid mto_res_perdid "
 
 // Fields named one by one (the names a table lacks are passed over).
@@ -25,7 +26,8 @@ struct PorNombre {
     const char* campos;
 };
 const PorNombre kPorNombre[] = {
-    {{"FQVGCASEF", "HFQVGCASEF", "FQVHREDUIT", "HFQVHREDUIT"}, "des_apellido_p des_apellido_m des_nombres des_razon"},
+    {{"FQVGCASEF", "HFQVGCASEF", "FQVHREDUIT", "HFQVHREDUIT"},
+     "des_apellido_p des_apellido_m des_nombres des_razon"},
     {{"TMPFQVGCASEF", "TMPFQVHREDUIT"}, "des_apellido_p des_apellido_m des_nombres des_razon des_nom_razon"},
     {{"FQVUVEHIC", "TMPFQVUVEHIC", "HFQVUVEHIC"}, "anho_adquisic por_deprec mto_adq"},
     {{"FQVUBALANCE", "HFQVUBALANCE"}, ORV_BAL},
@@ -58,15 +60,15 @@ struct PorPosicion {
     int fin;
 };
 const PorPosicion kPorPosicion[] = {
-    {"FQVRADMINH", 6, 2},     {"HFQVRADMINH", 7, 2},    {"TMPFQVRADMINH", 6, 1},   {"FQVRDEMINH", 6, 2},
-    {"HFQVRDEMINH", 7, 2},    {"TMPFQVRDEMINH", 6, 1},  {"FQVKREOEMP", 6, 2},      {"HFQVKREOEMP", 7, 2},
-    {"TMPFQVKREOEMP", 6, 1},  {"FQVKOPERFIN", 7, 2},    {"HFQVKOPERFIN", 8, 2},    {"TMPFQVKOPERFIN", 7, 1},
-    {"FQVKDESUSO", 9, 3},     {"HFQVKDESUSO", 10, 3},   {"TMPFQVKDESUSO", 9, 2},   {"FQVUALQUILER", 4, 2},
-    {"HFQVUALQUILER", 5, 2},  {"TMPFQVUALQUILER", 4, 2}, {"FQVUOTRGAS", 6, 2},     {"HFQVUOTRGAS", 7, 2},
-    {"TMPFQVUOTRGAS", 6, 2},  {"FQVWVEHIC", 7, 2},      {"HFQVWVEHIC", 8, 2},      {"TMPFQVWVEHIC", 7, 2},
-    {"FQVWGASINV", 7, 2},     {"HFQVWGASINV", 8, 2},    {"TMPFQVWGASINV", 7, 2},   {"FQVWCREDITOS", 8, 2},
-    {"HFQVWCREDITOS", 9, 2},  {"TMPFQVWCREDITOS", 8, 2}, {"FQVXIDERTA", 8, 2},     {"HFQVXIDERTA", 9, 2},
-    {"TMPFQVXIDERTA", 10, 2}, {"FQVXDONAC", 6, 2},      {"HFQVXDONAC", 7, 2},      {"TMPFQVXDONAC", 8, 2},
+    {"FQVRADMINH", 6, 2},     {"HFQVRADMINH", 7, 2},     {"TMPFQVRADMINH", 6, 1}, {"FQVRDEMINH", 6, 2},
+    {"HFQVRDEMINH", 7, 2},    {"TMPFQVRDEMINH", 6, 1},   {"FQVKREOEMP", 6, 2},    {"HFQVKREOEMP", 7, 2},
+    {"TMPFQVKREOEMP", 6, 1},  {"FQVKOPERFIN", 7, 2},     {"HFQVKOPERFIN", 8, 2},  {"TMPFQVKOPERFIN", 7, 1},
+    {"FQVKDESUSO", 9, 3},     {"HFQVKDESUSO", 10, 3},    {"TMPFQVKDESUSO", 9, 2}, {"FQVUALQUILER", 4, 2},
+    {"HFQVUALQUILER", 5, 2},  {"TMPFQVUALQUILER", 4, 2}, {"FQVUOTRGAS", 6, 2},    {"HFQVUOTRGAS", 7, 2},
+    {"TMPFQVUOTRGAS", 6, 2},  {"FQVWVEHIC", 7, 2},       {"HFQVWVEHIC", 8, 2},    {"TMPFQVWVEHIC", 7, 2},
+    {"FQVWGASINV", 7, 2},     {"HFQVWGASINV", 8, 2},     {"TMPFQVWGASINV", 7, 2}, {"FQVWCREDITOS", 8, 2},
+    {"HFQVWCREDITOS", 9, 2},  {"TMPFQVWCREDITOS", 8, 2}, {"FQVXIDERTA", 8, 2},    {"HFQVXIDERTA", 9, 2},
+    {"TMPFQVXIDERTA", 10, 2}, {"FQVXDONAC", 6, 2},       {"HFQVXDONAC", 7, 2},    {"TMPFQVXDONAC", 8, 2},
 };
 
 const Tabla* DefinicionModulo(const QString& nombre) {
@@ -101,8 +103,7 @@ namespace {
 
 // Earlier donation codes and their current ones; B and E have none and are
 // left alone, so no row is converted twice.
-const std::map<QString, QString> kTipos = {
-    {"D", "1"}, {"A", "2"}, {"B1", "4"}, {"B2", "5"}, {"C", "6"}};
+const std::map<QString, QString> kTipos = {{"D", "1"}, {"A", "2"}, {"B1", "4"}, {"B2", "5"}, {"C", "6"}};
 const int kModalidad[] = {1, 4, 5, 6, 7, 8, 9, 2, 3};
 
 struct Cambio {
@@ -127,7 +128,8 @@ bool ConvierteTipoDonacion(BaseDatos& base, const QString& tabla) {
         QStringList clave;
         for (int i = 0; i < def->clave.size(); ++i) clave << q.value(2 + i).toString().toUpper();
         const auto it = kTipos.find(clave[iTipo].trimmed());
-        if (q.value(1).toString().compare(QLatin1String("0QVZ"), Qt::CaseInsensitive) == 0 && it != kTipos.end()) {
+        if (q.value(1).toString().compare(QLatin1String("0QVZ"), Qt::CaseInsensitive) == 0 &&
+            it != kTipos.end()) {
             Cambio c{q.value(0).toLongLong(), it->second, q.value(2 + iModal)};
             const int m = c.modalidad.toInt();
             if (!c.modalidad.isNull() && m >= 1 && m <= 9) c.modalidad = kModalidad[m - 1];
@@ -145,9 +147,10 @@ bool ConvierteTipoDonacion(BaseDatos& base, const QString& tabla) {
     }
     Transaccion tx(base);
     for (const Cambio& c : cambios) {
-        const ErrorSQL e = base.Ejecuta(
-            QStringLiteral("UPDATE %1 SET tip_donacion = ?, tip_modalidad = ? WHERE rowid = ?").arg(def->nombre),
-            {c.tipo, c.modalidad, c.fila});
+        const ErrorSQL e =
+            base.Ejecuta(QStringLiteral("UPDATE %1 SET tip_donacion = ?, tip_modalidad = ? WHERE rowid = ?")
+                             .arg(def->nombre),
+                         {c.tipo, c.modalidad, c.fila});
         if (e.Hay()) {
             ReportaError(e);
             return false;

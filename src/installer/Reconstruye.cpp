@@ -11,8 +11,10 @@ namespace Instalador {
 namespace {
 
 QString NombreGuardado(BaseDatos& base, const QString& nombre) {
-    return base.Valor(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND upper(name) = upper(?)"),
-                      {nombre})
+    return base
+        .Valor(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND upper(name) = upper(?)"),
+            {nombre})
         .toString();
 }
 
@@ -25,8 +27,8 @@ bool MismaLista(const QStringList& a, const QStringList& b) {
 
 // Definition plus the stored columns it does not name, so that nothing is lost.
 Tabla ConColumnasGuardadas(BaseDatos& base, const QString& guardado, Tabla def) {
-    QSqlQuery q = base.Consulta(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?) ORDER BY cid"),
-                                {guardado});
+    QSqlQuery q = base.Consulta(
+        QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?) ORDER BY cid"), {guardado});
     while (q.next()) {
         const QString nombre = q.value(0).toString();
         if (def.TieneColumna(nombre) || !EsIdentificador(nombre)) continue;
@@ -51,7 +53,8 @@ ErrorSQL ClaveImposible(BaseDatos& base, const QString& guardado, const Tabla& d
         nulos << k + QStringLiteral(" IS NULL");
     }
     if (def.clave.isEmpty()) return {};
-    if (base.HayFila(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(guardado, nulos.join(QLatin1String(" OR ")))))
+    if (base.HayFila(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                         .arg(guardado, nulos.join(QLatin1String(" OR ")))))
         return {3058, DescripcionJet(3058)};
     const QString lista = def.clave.join(QStringLiteral(", "));
     if (base.HayFila(
@@ -77,9 +80,10 @@ bool RehaceTabla(BaseDatos& base, const Tabla& defBase) {
     const QString viejo = guardado + QStringLiteral("_orvprevio");
     const QString lista = comunes.join(QStringLiteral(", "));
     Transaccion tx(base);
-    for (const QString& sql : {QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(guardado, viejo), Esquema::CreaTabla(def),
-                               QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(guardado, lista, viejo),
-                               QStringLiteral("DROP TABLE %1").arg(viejo)}) {
+    for (const QString& sql :
+         {QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(guardado, viejo), Esquema::CreaTabla(def),
+          QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(guardado, lista, viejo),
+          QStringLiteral("DROP TABLE %1").arg(viejo)}) {
         if (const ErrorSQL e = base.Ejecuta(sql); e.Hay()) {
             ReportaError(e);
             return false;  // the savepoint rolls back: the old table stays
@@ -98,10 +102,12 @@ bool RelajaColumnas(BaseDatos& base, const Tabla& def, const QStringList& column
     const QString guardado = NombreGuardado(base, def.nombre);
     if (guardado.isEmpty()) return false;
     const QString sql =
-        base.Valor(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {guardado})
+        base.Valor(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                   {guardado})
             .toString();
     bool rehacer = false;
-    QSqlQuery q = base.Consulta(QStringLiteral("SELECT name, \"notnull\", pk FROM pragma_table_info(?)"), {guardado});
+    QSqlQuery q =
+        base.Consulta(QStringLiteral("SELECT name, \"notnull\", pk FROM pragma_table_info(?)"), {guardado});
     while (q.next() && !rehacer) {
         const QString c = q.value(0).toString();
         if (!columnas.contains(c, Qt::CaseInsensitive)) continue;

@@ -28,20 +28,23 @@ ErrorSQL EjecutaSentencia(BaseDatos& base, const QString& sql, const QVariantLis
 }
 
 bool ExisteTabla(BaseDatos& base, const QString& nombre) {
-    return base.HayFila(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = upper(?)"),
-                        {nombre});
+    return base.HayFila(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = upper(?)"),
+        {nombre});
 }
 
 QStringList ColumnasDe(BaseDatos& base, const QString& tabla) {
     QStringList r;
-    QSqlQuery q = base.Consulta(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {tabla});
+    QSqlQuery q =
+        base.Consulta(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {tabla});
     while (q.next()) r << q.value(0).toString();
     return r;
 }
 
 QStringList ClaveDe(BaseDatos& base, const QString& tabla) {
     std::map<int, QString> orden;
-    QSqlQuery q = base.Consulta(QStringLiteral("SELECT name, pk FROM pragma_table_info(?) WHERE pk > 0"), {tabla});
+    QSqlQuery q =
+        base.Consulta(QStringLiteral("SELECT name, pk FROM pragma_table_info(?) WHERE pk > 0"), {tabla});
     while (q.next()) orden[q.value(1).toInt()] = q.value(0).toString();
     QStringList r;
     for (const auto& [k, v] : orden) r << v;

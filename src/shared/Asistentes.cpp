@@ -23,20 +23,22 @@ void AvisaError(const ErrorSQL& e) {
 // when the rows cannot be read.
 bool ValidaPagosACuenta(const QString& ruc) {
     ErrorSQL e;
-    const QString v = ValorCasillaSemana(QStringLiteral("128"), QStringLiteral("6"), ruc, sEjercicio, sCodFormulario,
-                                         QStringLiteral("0"), false, &e);
+    const QString v = ValorCasillaSemana(QStringLiteral("128"), QStringLiteral("6"), ruc, sEjercicio,
+                                         sCodFormulario, QStringLiteral("0"), false, &e);
     if (!e.Hay() && !v.isEmpty()) {
-        const double acta = LeeActa(QStringLiteral("6"), ruc, sEjercicio, sCodFormulario, QStringLiteral("0"), false,
-                                    QStringLiteral("4"), &e);
+        const double acta = LeeActa(QStringLiteral("6"), ruc, sEjercicio, sCodFormulario, QStringLiteral("0"),
+                                    false, QStringLiteral("4"), &e);
         if (!e.Hay() && std::fabs(Vb::Val(v)) != acta) {
-            Avisa(QStringLiteral(" Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle"));
+            Avisa(QStringLiteral(
+                " Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle"));
             return false;
         }
     } else if (!e.Hay()) {
-        const long filas = CuentaActa(QStringLiteral("6"), ruc, sEjercicio, sCodFormulario, QStringLiteral("0"), false,
-                                      QStringLiteral("4"), &e);
+        const long filas = CuentaActa(QStringLiteral("6"), ruc, sEjercicio, sCodFormulario,
+                                      QStringLiteral("0"), false, QStringLiteral("4"), &e);
         if (!e.Hay() && filas > 0) {
-            Avisa(QStringLiteral("Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle"));
+            Avisa(
+                QStringLiteral("Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle"));
             return false;
         }
     }
@@ -57,17 +59,20 @@ QString ComparaCasillaDetalle(const QString& casilla, const QString& tipoDoc, co
     };
     const QString v = ValorCasillaSemana(casilla, tipoDoc, ruc, periodo, formulario, semana, false, &e);
     if (e.Hay()) return fin({});
-    const double detalle = SumaDetalle(tipoDoc, ruc, periodo, formulario, semana, conSemana, tabla, columna, casilla, &e);
+    const double detalle =
+        SumaDetalle(tipoDoc, ruc, periodo, formulario, semana, conSemana, tabla, columna, casilla, &e);
     if (e.Hay()) return fin({});
     if (!v.isEmpty()) {
         const QString credito = casilla == QLatin1String("103")   ? QStringLiteral("546")
                                 : casilla == QLatin1String("105") ? QStringLiteral("554")
                                                                   : QString();
-        const double creditos = SumaDetalle(tipoDoc, ruc, periodo, formulario, semana, conSemana,
-                                            QStringLiteral("FQVWCREDITOS"), QStringLiteral("mto_credito"), credito, &e);
+        const double creditos =
+            SumaDetalle(tipoDoc, ruc, periodo, formulario, semana, conSemana, QStringLiteral("FQVWCREDITOS"),
+                        QStringLiteral("mto_credito"), credito, &e);
         if (e.Hay()) return fin({});
         if (!Vb::EsNumero(v)) {
-            e = {13, QStringLiteral("No coinciden los tipos: el valor de la casilla %1 no es un número.").arg(casilla)};
+            e = {13, QStringLiteral("No coinciden los tipos: el valor de la casilla %1 no es un número.")
+                         .arg(casilla)};
             return fin({});
         }
         if (std::fabs(creditos) + std::fabs(detalle) == std::fabs(Vb::ANumero(v).ADouble())) return fin({});
@@ -75,17 +80,18 @@ QString ComparaCasillaDetalle(const QString& casilla, const QString& tipoDoc, co
         return fin({});
     }
     Eventos::DejaPasar();
-    return fin(QStringLiteral("El valor de la casilla ") + casilla + QStringLiteral(" no coincide con el detalle."));
+    return fin(QStringLiteral("El valor de la casilla ") + casilla +
+               QStringLiteral(" no coincide con el detalle."));
 }
 
 bool ValidaAsistentes(const QString& ruc) {
     bool respuesta = ValidaPagosACuenta(ruc);
     for (const char* casilla : {"103", "105"}) {
         ErrorSQL e;
-        const QString m = ComparaCasillaDetalle(QString::fromLatin1(casilla), QStringLiteral("6"), ruc, sEjercicio,
-                                                sCodFormulario, QStringLiteral("0"), false,
-                                                QStringLiteral("FQVLADICDEDUC"), QStringLiteral("MTO_ADIC_DEDUC"),
-                                                QString(), &e);
+        const QString m =
+            ComparaCasillaDetalle(QString::fromLatin1(casilla), QStringLiteral("6"), ruc, sEjercicio,
+                                  sCodFormulario, QStringLiteral("0"), false, QStringLiteral("FQVLADICDEDUC"),
+                                  QStringLiteral("MTO_ADIC_DEDUC"), QString(), &e);
         if (e.Hay()) {
             AvisaError(e);
             respuesta = false;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -200,8 +201,19 @@ bool RegistraFunciones(QSqlDatabase& db) {
 
 BaseDatos::~BaseDatos() { Cierra(); }
 
+namespace {
+// Qt's SQL registry is gone once the application object is: the program's
+// connection is closed before that, whatever path the program ends by.
+void CierraAlSalir() { dbBase.Cierra(); }
+}  // namespace
+
 bool BaseDatos::Abre(const QString& ruta, ErrorSQL* error) {
     Cierra();
+    static bool cierreRegistrado = false;
+    if (this == &dbBase && !cierreRegistrado && QCoreApplication::instance()) {
+        qAddPostRoutine(CierraAlSalir);
+        cierreRegistrado = true;
+    }
     ErrorSQL e;
     if (!QFileInfo(ruta).isFile()) {
         e = {3024, DescripcionJet(3024)};

@@ -25,11 +25,15 @@ Clase ClaseDe(const QVariant& v) {
         case QMetaType::Long:
         case QMetaType::ULong:
         case QMetaType::Float:
-        case QMetaType::Double: return Clase::Numero;
+        case QMetaType::Double:
+            return Clase::Numero;
         case QMetaType::QDate:
-        case QMetaType::QDateTime: return Clase::Fecha;
-        case QMetaType::QString: return Clase::Texto;
-        default: return Clase::Otro;
+        case QMetaType::QDateTime:
+            return Clase::Fecha;
+        case QMetaType::QString:
+            return Clase::Texto;
+        default:
+            return Clase::Otro;
     }
 }
 
@@ -37,8 +41,10 @@ QString FormaGeneral(double v, int digitos) {
     if (v == 0) return QStringLiteral("0");
     QString s = QString::number(v, 'g', digitos).toUpper();
     // "0.5" is written ".5", "-0.5" "-.5".
-    if (s.startsWith(QLatin1String("0."))) s.remove(0, 1);
-    else if (s.startsWith(QLatin1String("-0."))) s.remove(1, 1);
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0.")))
+        s.remove(1, 1);
     return s;
 }
 
@@ -54,8 +60,10 @@ QString TextoColumna(const ValorFila& v) {
             if (!d.isValid()) d = QDate::fromString(v.valor.toString().left(10), Qt::ISODate);
             return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
         }
-        case Clase::Texto: return v.valor.toString().trimmed();
-        case Clase::Otro: return QString();
+        case Clase::Texto:
+            return v.valor.toString().trimmed();
+        case Clase::Otro:
+            return QString();
     }
     return QString();
 }
@@ -102,17 +110,27 @@ QString CalculaControl(const QVariantList& valores, int N) {
 QString CalculaControl(const QSqlRecord& registro, int N, const QString& tabla) {
     QList<Control::ValorFila> fila;
     fila.reserve(registro.count());
+    // Called for every row a save writes: the table is looked up once per name.
+    QString nombreTabla = tabla;
+    const Tabla* t = tabla.isEmpty() ? nullptr : Esquema::Busca(tabla);
     for (int i = 0; i < registro.count(); ++i) {
         const QSqlField f = registro.field(i);
-        const Tabla* t = Esquema::Busca(tabla.isEmpty() ? f.tableName() : tabla);
+        if (tabla.isEmpty() && f.tableName() != nombreTabla) {
+            nombreTabla = f.tableName();
+            t = Esquema::Busca(nombreTabla);
+        }
         const int k = t ? t->Indice(f.name()) : -1;
         Control::Clase clase = Control::ClaseDe(f.value());
         if (k >= 0 && !f.value().isNull()) {
             const TipoJet tipo = t->columnas[k].tipo;
-            if (tipo == TipoJet::Date) clase = Control::Clase::Fecha;
-            else if (tipo == TipoJet::Text || tipo == TipoJet::Memo) clase = Control::Clase::Texto;
-            else if (tipo == TipoJet::Boolean) clase = Control::Clase::Otro;
-            else clase = Control::Clase::Numero;
+            if (tipo == TipoJet::Date)
+                clase = Control::Clase::Fecha;
+            else if (tipo == TipoJet::Text || tipo == TipoJet::Memo)
+                clase = Control::Clase::Texto;
+            else if (tipo == TipoJet::Boolean)
+                clase = Control::Clase::Otro;
+            else
+                clase = Control::Clase::Numero;
         }
         fila.append({f.value(), clase});
     }

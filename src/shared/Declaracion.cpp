@@ -6,6 +6,12 @@
 #include "Nombres.h"
 #include "Vb.h"
 
+QString IdCasilla(const QString& casilla) {
+    const QString c = casilla.trimmed();
+    return c == QLatin1String("180") || c == QLatin1String("181") ? QStringLiteral("05")
+                                                                  : QStringLiteral("01");
+}
+
 QString TipoUsuario() {
     QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT tipo FROM CLAVES WHERE Usuario=?"), {sSysUser});
     if (!q.next()) return QStringLiteral("1");
@@ -31,6 +37,8 @@ void BorraTablaDeclaracion(const QString& tabla, const QString& ruc, const QStri
         EjecutaSQL(QStringLiteral("DELETE FROM ") + tabla);
         return;
     }
-    EjecutaSQL(QStringLiteral("DELETE FROM %1 WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?").arg(tabla),
-               {ruc, periodo, formulario});
+    EjecutaSQL(
+        QStringLiteral("DELETE FROM %1 WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?")
+            .arg(tabla),
+        {ruc, periodo, formulario});
 }

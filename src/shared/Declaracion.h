@@ -3,6 +3,9 @@
 
 // Small routines on the host tables around a declaration.
 
+// idcasilla of a DET row: "05" for casillas 180 and 181, "01" for every other.
+QString IdCasilla(const QString& casilla);
+
 // tipo of the current user's CLAVES row: "0" sees every taxpayer; a user
 // without a row counts as "1" (only the taxpayers registered under that name).
 QString TipoUsuario();

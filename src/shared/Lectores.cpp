@@ -57,21 +57,24 @@ long ObtieneCorrel(const QString& tipo, ErrorSQL* error) {
 }
 
 long CorrelCreditos(const QString& casilla, ErrorSQL* error) {
-    return SiguienteCorrel(QStringLiteral("SELECT max(correl_norma*1) as Correl FROM TMPFQVWCREDITOS where casilla=?"),
-                           {casilla}, error);
+    return SiguienteCorrel(
+        QStringLiteral("SELECT max(correl_norma*1) as Correl FROM TMPFQVWCREDITOS where casilla=?"),
+        {casilla}, error);
 }
 
-QString ValorCasilla(const QString& casilla, const QString& ruc, const QString& periodo, const QString& formulario,
-                     bool historico, const QString& correl, ErrorSQL* error) {
+QString ValorCasilla(const QString& casilla, const QString& ruc, const QString& periodo,
+                     const QString& formulario, bool historico, const QString& correl, ErrorSQL* error) {
     ErrorSQL e;
     QSqlQuery q =
         historico
-            ? dbBase.Consulta(QStringLiteral("SELECT i_valor FROM HDET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? "
-                                             "AND FORMULARIO=? AND CORREL=? AND CASILLA=?"),
-                              {ruc, periodo, formulario, correl, casilla}, &e)
-            : dbBase.Consulta(QStringLiteral("SELECT i_valor FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? "
-                                             "AND FORMULARIO=? AND CASILLA=?"),
-                              {ruc, periodo, formulario, casilla}, &e);
+            ? dbBase.Consulta(
+                  QStringLiteral("SELECT i_valor FROM HDET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? "
+                                 "AND FORMULARIO=? AND CORREL=? AND CASILLA=?"),
+                  {ruc, periodo, formulario, correl, casilla}, &e)
+            : dbBase.Consulta(
+                  QStringLiteral("SELECT i_valor FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? "
+                                 "AND FORMULARIO=? AND CASILLA=?"),
+                  {ruc, periodo, formulario, casilla}, &e);
     if (error) *error = e;
     if (e.Hay() || !q.next()) return QStringLiteral("0");
     const QVariant v = q.value(0);
@@ -79,10 +82,11 @@ QString ValorCasilla(const QString& casilla, const QString& ruc, const QString& 
 }
 
 QString ValorCasillaSemana(const QString& casilla, const QString& tipoDoc, const QString& ruc,
-                           const QString& periodo, const QString& formulario, const QString& semana, bool conSemana,
-                           ErrorSQL* error) {
-    QString sql = QStringLiteral("Select i_valor from det where tip_doc_d = ? and doc_id_d = ? and periodo = ? "
-                                 "and formulario = ?");
+                           const QString& periodo, const QString& formulario, const QString& semana,
+                           bool conSemana, ErrorSQL* error) {
+    QString sql = QStringLiteral(
+        "Select i_valor from det where tip_doc_d = ? and doc_id_d = ? and periodo = ? "
+        "and formulario = ?");
     QVariantList valores = {ComoNumero(tipoDoc), ruc, periodo, formulario};
     if (conSemana) {
         sql += QStringLiteral(" and semana = ?");
@@ -100,7 +104,8 @@ double LeeActa(const QString& tipoDoc, const QString& ruc, const QString& period
                const QString&, bool, const QString& tipoAsist, ErrorSQL* error) {
     ErrorSQL e;
     QSqlQuery q = dbBase.Consulta(
-        QStringLiteral("SELECT tipo_asist, saluti, compen, otrcre, pago_r, pago_iean, pago_iean_r FROM ACTA") +
+        QStringLiteral(
+            "SELECT tipo_asist, saluti, compen, otrcre, pago_r, pago_iean, pago_iean_r FROM ACTA") +
             QLatin1String(kClaveActa) + QStringLiteral(" AND TIPO_ASIST=?"),
         ValoresClave(tipoDoc, ruc, periodo, formulario) << tipoAsist, &e);
     if (error) *error = e;
@@ -116,19 +121,21 @@ double LeeActa(const QString& tipoDoc, const QString& ruc, const QString& period
 long CuentaActa(const QString& tipoDoc, const QString& ruc, const QString& periodo, const QString& formulario,
                 const QString&, bool, const QString& tipoAsist, ErrorSQL* error) {
     ErrorSQL e;
-    const QVariant v = dbBase.Valor(QStringLiteral("SELECT count(*) as sTot FROM ACTA") + QLatin1String(kClaveActa) +
-                                        QStringLiteral(" AND TIPO_ASIST=?"),
+    const QVariant v = dbBase.Valor(QStringLiteral("SELECT count(*) as sTot FROM ACTA") +
+                                        QLatin1String(kClaveActa) + QStringLiteral(" AND TIPO_ASIST=?"),
                                     ValoresClave(tipoDoc, ruc, periodo, formulario) << tipoAsist, &e);
     if (error) *error = e;
     return v.isNull() ? 0 : v.toLongLong();
 }
 
-double SumaDetalle(const QString& tipoDoc, const QString& ruc, const QString& periodo, const QString& formulario,
-                   const QString&, bool, const QString& tabla, const QString& columna, const QString& casilla,
-                   ErrorSQL* error) {
+double SumaDetalle(const QString& tipoDoc, const QString& ruc, const QString& periodo,
+                   const QString& formulario, const QString&, bool, const QString& tabla,
+                   const QString& columna, const QString& casilla, ErrorSQL* error) {
     ErrorSQL e;
-    if (!Nombres::EsTablaConocida(tabla)) e = Nombres::ErrorTabla(tabla);
-    else if (!Nombres::EsColumnaConocida(tabla, columna)) e = Nombres::ErrorColumna(columna);
+    if (!Nombres::EsTablaConocida(tabla))
+        e = Nombres::ErrorTabla(tabla);
+    else if (!Nombres::EsColumnaConocida(tabla, columna))
+        e = Nombres::ErrorColumna(columna);
     if (e.Hay()) {
         if (error) *error = e;
         return 0;

@@ -20,14 +20,15 @@ long CorrelCreditos(const QString& casilla, ErrorSQL* error = nullptr);
 // i_valor of a casilla of the stored return (DET) or, when historico, of sent
 // copy correl (HDET). "0" when there is no row; a Null i_valor gives a null
 // QString. The RUC is used as given (not trimmed).
-QString ValorCasilla(const QString& casilla, const QString& ruc, const QString& periodo, const QString& formulario,
-                     bool historico = false, const QString& correl = QString(), ErrorSQL* error = nullptr);
+QString ValorCasilla(const QString& casilla, const QString& ruc, const QString& periodo,
+                     const QString& formulario, bool historico = false, const QString& correl = QString(),
+                     ErrorSQL* error = nullptr);
 
 // i_valor of a casilla of DET as text; "" when there is no row (or it is Null).
 // The week is a condition only when conSemana is true.
 QString ValorCasillaSemana(const QString& casilla, const QString& tipoDoc, const QString& ruc,
-                           const QString& periodo, const QString& formulario, const QString& semana, bool conSemana,
-                           ErrorSQL* error = nullptr);
+                           const QString& periodo, const QString& formulario, const QString& semana,
+                           bool conSemana, ErrorSQL* error = nullptr);
 
 // Total of the monthly rows of one assistant kind: saluti only for kind "8",
 // the six amounts otherwise. The RUC is trimmed; the week is not used.
@@ -41,6 +42,6 @@ long CuentaActa(const QString& tipoDoc, const QString& ruc, const QString& perio
 // Null values. The casilla filter depends on the table (exact name):
 // FQVURTAFTEEXT by number, FQVLADICDEDUC by anexo, FQVXDONAC none, any other
 // by casilla. Table and column must be known names.
-double SumaDetalle(const QString& tipoDoc, const QString& ruc, const QString& periodo, const QString& formulario,
-                   const QString& semana, bool conSemana, const QString& tabla, const QString& columna,
-                   const QString& casilla, ErrorSQL* error = nullptr);
+double SumaDetalle(const QString& tipoDoc, const QString& ruc, const QString& periodo,
+                   const QString& formulario, const QString& semana, bool conSemana, const QString& tabla,
+                   const QString& columna, const QString& casilla, ErrorSQL* error = nullptr);

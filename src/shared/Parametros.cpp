@@ -2,35 +2,22 @@
 
 #include "Base.h"
 #include "Globales.h"
+#include "Utilitarios.h"
 #include "Vb.h"
 
 namespace {
 
 QString FuncionTipoDoc(const QString& argumento) {
-    return Vb::Texto(
-        dbBase.Valor(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento=?"), {argumento}));
+    return Vb::Texto(dbBase.Valor(
+        QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento=?"), {argumento}));
 }
-
-bool Todos(const QString& texto, bool (*acepta)(QChar)) {
-    if (texto.isEmpty()) return false;
-    for (QChar c : texto)
-        if (!acepta(c)) return false;
-    return true;
-}
-
-bool EsDigito(QChar c) { return c >= u'0' && c <= u'9'; }
-bool EsLetraODigito(QChar c) { return EsDigito(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 }  // namespace
 
-namespace Parametros {
-bool EsNumerico(const QString& texto) { return Todos(texto, EsDigito); }
-bool EsAlfanumerico(const QString& texto) { return Todos(texto, EsLetraODigito); }
-}  // namespace Parametros
-
 QString DescParam(const QString& numero, const QString& argumento, int largo, int inicio) {
     QSqlQuery q = dbBase.Consulta(
-        QStringLiteral("SELECT Argumento, mid(Funcion, ?, ?) AS Func FROM PARAM WHERE Numero=? AND Argumento=?"),
+        QStringLiteral(
+            "SELECT Argumento, mid(Funcion, ?, ?) AS Func FROM PARAM WHERE Numero=? AND Argumento=?"),
         {inicio, largo, numero, argumento});
     if (!q.next()) return QString();
     const QString func = Vb::Texto(q.value(1));
@@ -68,15 +55,16 @@ bool ValidaNumDoc(const QString& tipo, const QString& numero) {
     const int largoDoc = static_cast<int>(Vb::Val(Vb::Mid(f, 46, 2)));
     const int largo = numero.trimmed().size();
     const bool largoOk = Vb::Val(Vb::Mid(f, 130, 1)) == 0 ? largo <= largoDoc : largo == largoDoc;
-    const bool caracteresOk = Vb::Val(Vb::Mid(f, 128, 1)) != 0 ? Parametros::EsNumerico(numero)
-                                                                : Parametros::EsAlfanumerico(numero);
+    const bool caracteresOk =
+        Vb::Val(Vb::Mid(f, 128, 1)) != 0 ? oUtilidad.EsNumerico(numero) : oUtilidad.EsAlfanumerico(numero);
     return largoOk && caracteresOk;
 }
 
 QString ObtieneUIT(const QString& anio) {
     QSqlQuery q = dbBase.Consulta(
-        QStringLiteral("SELECT mid(Argumento,1,4) AS PER, trim(Funcion) AS UIT FROM PARAM WHERE Numero='404' AND "
-                       "mid(Argumento,1,4) <= ? ORDER BY mid(Argumento,1,4)"),
+        QStringLiteral(
+            "SELECT mid(Argumento,1,4) AS PER, trim(Funcion) AS UIT FROM PARAM WHERE Numero='404' AND "
+            "mid(Argumento,1,4) <= ? ORDER BY mid(Argumento,1,4)"),
         {anio});
     QString uit;
     bool hay = false;
@@ -92,8 +80,9 @@ QString ObtieneUITPeriodo(const QString& anio) { return ObtieneUIT(anio); }
 
 QVariant TotalPorcentajeSocios() {
     const QVariant total = dbBase.Valor(
-        QStringLiteral("SELECT sum(val(ifnull(porcentaje,''))) AS total FROM TMPFQVGSOCIOS WHERE PERIODO=? AND "
-                       "FORMULARIO=?"),
+        QStringLiteral(
+            "SELECT sum(val(ifnull(porcentaje,''))) AS total FROM TMPFQVGSOCIOS WHERE PERIODO=? AND "
+            "FORMULARIO=?"),
         {sEjercicio, sCodFormulario});
     if (total.isNull()) return 0;
     return Vb::Formato(Vb::ValDec(total.toString()), QStringLiteral("####0.00"));

@@ -31,9 +31,3 @@ QVariant TotalPorcentajeSocios();
 
 // Position (from 1) of the last occurrence of a character; 0 when none.
 int PosicionUltima(const QString& texto, const QString& caracter);
-
-namespace Parametros {
-// Character tests of document numbers (the utility object's meaning).
-bool EsNumerico(const QString& texto);     // digits only, not empty
-bool EsAlfanumerico(const QString& texto); // letters and digits only, not empty
-}  // namespace Parametros

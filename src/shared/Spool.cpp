@@ -5,28 +5,16 @@
 #include "Globales.h"
 #include "Vb.h"
 
-namespace Spool {
-
-bool ReservaEscritura(BaseDatos& base, ErrorSQL* error) {
-    // A write statement takes the write lock at its start even when it
-    // changes no row; the reads that follow then see the last committed rows
-    // and no other writer can come between them and the insert.
-    const ErrorSQL e = base.Ejecuta(QStringLiteral("UPDATE SPOOL SET CodRep = CodRep WHERE 0"));
-    if (error) *error = e;
-    return !e.Hay();
-}
-
-}  // namespace Spool
-
 namespace {
 
 ErrorSQL LeeMaximos(const QString& codRep, long long* secuencia, long long* archivo) {
     ErrorSQL e;
-    const QVariant sec =
-        dbBase.Valor(QStringLiteral("SELECT max(Secuencia) AS SecTipo FROM SPOOL WHERE CodRep = ?"), {codRep}, &e);
+    const QVariant sec = dbBase.Valor(
+        QStringLiteral("SELECT max(Secuencia) AS SecTipo FROM SPOOL WHERE CodRep = ?"), {codRep}, &e);
     if (e.Hay()) return e;
     *secuencia = sec.isNull() ? 0 : static_cast<long long>(Vb::Val(sec.toString()));
-    const QVariant arc = dbBase.Valor(QStringLiteral("SELECT max(substr(Archivo,1,8)) AS SecRep FROM SPOOL"), {}, &e);
+    const QVariant arc =
+        dbBase.Valor(QStringLiteral("SELECT max(substr(Archivo,1,8)) AS SecRep FROM SPOOL"), {}, &e);
     if (e.Hay()) return e;
     if (arc.isNull()) {
         *archivo = 0;
@@ -36,30 +24,32 @@ ErrorSQL LeeMaximos(const QString& codRep, long long* secuencia, long long* arch
     // name wrong: refuse instead of guessing.
     static const QRegularExpression ocho(QStringLiteral("^[0-9]{8}$"));
     if (!ocho.match(arc.toString()).hasMatch())
-        return {13, QStringLiteral("No coinciden los tipos: el último archivo del registro de reportes (%1) no "
-                                   "empieza con ocho dígitos.")
-                        .arg(arc.toString())};
+        return {13,
+                QStringLiteral("No coinciden los tipos: el último archivo del registro de reportes (%1) no "
+                               "empieza con ocho dígitos.")
+                    .arg(arc.toString())};
     *archivo = arc.toString().toLongLong();
     return {};
 }
 
 }  // namespace
 
-QString RegistraSpool(const QString& codRep, int tipDoc, const QString& ruc, ErrorSQL* error, const QDateTime& ahora) {
+QString RegistraSpool(const QString& codRep, int tipDoc, const QString& ruc, ErrorSQL* error,
+                      const QDateTime& ahora) {
     ErrorSQL e;
     QString nombre;
     {
         Transaccion t;
         long long secuencia = 0, archivo = 0;
         if (!t.Activa()) e = {3000, QStringLiteral("No se pudo iniciar la transacción.")};
-        if (!e.Hay()) Spool::ReservaEscritura(dbBase, &e);
         if (!e.Hay()) e = LeeMaximos(codRep, &secuencia, &archivo);
         if (!e.Hay()) {
             nombre = QStringLiteral("%1.PRN").arg(archivo + 1, 8, 10, QLatin1Char('0'));
-            e = dbBase.Ejecuta(QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, usuario, "
-                                              "TIP_DOC_D, Doc_id_d) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                               {codRep, QStringLiteral("%1").arg(secuencia + 1, 6, 10, QLatin1Char('0')), nombre,
-                                ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), sSysUser, tipDoc, ruc});
+            e = dbBase.Ejecuta(
+                QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, usuario, "
+                               "TIP_DOC_D, Doc_id_d) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {codRep, QStringLiteral("%1").arg(secuencia + 1, 6, 10, QLatin1Char('0')), nombre,
+                 ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), sSysUser, tipDoc, ruc});
         }
         if (!e.Hay() && !t.Confirma()) e = {3000, QStringLiteral("No se pudo confirmar la transacción.")};
     }

@@ -5,8 +5,9 @@
 
 namespace {
 QString Nombre(const char* numero, const QString& argumento, int largo) {
-    const QVariant f = dbBase.Valor(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero=? AND Argumento=?"),
-                                    {QString::fromLatin1(numero), argumento});
+    const QVariant f =
+        dbBase.Valor(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero=? AND Argumento=?"),
+                     {QString::fromLatin1(numero), argumento});
     return Vb::Left(Vb::Texto(f), largo).trimmed();
 }
 }  // namespace

@@ -19,14 +19,10 @@ QString ValidaDireccion(const QString& numero, const QString& kilometro, const Q
     struct Campos {
         bool num, km, mz, in, dpto, lote, ref;
         QString numero;
-    } c{!numero.trimmed().isEmpty(),
-        !kilometro.trimmed().isEmpty(),
-        !manzana.trimmed().isEmpty(),
-        !interior.trimmed().isEmpty(),
-        !departamento.trimmed().isEmpty(),
-        !lote.trimmed().isEmpty(),
-        !referencia.trimmed().isEmpty(),
-        numero.trimmed()};
+    } c{!numero.trimmed().isEmpty(),       !kilometro.trimmed().isEmpty(),
+        !manzana.trimmed().isEmpty(),      !interior.trimmed().isEmpty(),
+        !departamento.trimmed().isEmpty(), !lote.trimmed().isEmpty(),
+        !referencia.trimmed().isEmpty(),   numero.trimmed()};
     // The first rule that applies gives the message.
     static const struct {
         std::function<bool(const Campos&)> aplica;
@@ -34,7 +30,8 @@ QString ValidaDireccion(const QString& numero, const QString& kilometro, const Q
     } kReglas[] = {
         {[](const Campos& x) { return x.num && (x.mz || x.lote); },
          "Si tiene información en Número, no deberá tener información en Km, Manzana/Lote  o viceversa"},
-        {[](const Campos& x) { return x.num && x.km; }, "Si tiene Kilómetro no podrá tener información en Número"},
+        {[](const Campos& x) { return x.num && x.km; },
+         "Si tiene Kilómetro no podrá tener información en Número"},
         {[](const Campos& x) { return x.mz && !x.lote; }, "Debe ingresar la manzana y el lote"},
         {[](const Campos& x) { return !x.mz && x.lote; }, "Debe ingresar la manzana y el lote"},
         {[](const Campos& x) { return !x.num && !x.km && !x.mz && !x.lote && (x.dpto || x.in); },

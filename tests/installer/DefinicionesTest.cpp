@@ -33,7 +33,8 @@ TEST(DefinicionesTest, CopiasHistoricasYClaves) {
     for (const Tabla& t : Esquema::TablasModulo()) {
         const QString ddl = Esquema::CreaTabla(t);
         if (!t.clave.isEmpty()) {
-            EXPECT_TRUE(ddl.contains(QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY").arg(t.nombre))) << ddl.toStdString();
+            EXPECT_TRUE(ddl.contains(QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY").arg(t.nombre)))
+                << ddl.toStdString();
         }
         for (const QString& k : t.clave) {
             ASSERT_TRUE(t.TieneColumna(k)) << t.nombre.toStdString() << " " << k.toStdString();
@@ -54,8 +55,8 @@ TEST(DefinicionesTest, CopiasHistoricasYClaves) {
 
 // The nine families whose rows are copied by position keep one column order.
 TEST(DefinicionesTest, FamiliasCopiadasPorPosicion) {
-    for (const char* f : {"FQVUALQUILER", "FQVUCOLCAB", "FQVUCOLDET", "FQVUEXPORTA", "FQVUNODOMIC", "FQVURTAFTEEXT",
-                          "FQVWGASINV", "FQVWvehic", "FQVXIDERTA"}) {
+    for (const char* f : {"FQVUALQUILER", "FQVUCOLCAB", "FQVUCOLDET", "FQVUEXPORTA", "FQVUNODOMIC",
+                          "FQVURTAFTEEXT", "FQVWGASINV", "FQVWvehic", "FQVXIDERTA"}) {
         const QString base = QString::fromLatin1(f);
         const Tabla *s = Modulo(base), *w = Modulo("TMP" + base), *h = Modulo("H" + base);
         ASSERT_TRUE(s && w && h) << f;
@@ -79,7 +80,8 @@ TEST(DefinicionesTest, DiferenciasEntreCopias) {
         {"TMPFQVWDET", 10, "casilla"},
         {"TMPFQVGCASEF", 16, "tip_doc_d doc_id_d periodo formulario semana Casilla tipo_doc nro_doc"},
         {"TMPFQVJDISLEG", 12, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote"},
-        {"TMPFQVKOTRAS", 10, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote tip_adi_ded tip_norma num_norma"},
+        {"TMPFQVKOTRAS", 10,
+         "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote tip_adi_ded tip_norma num_norma"},
         {"TMPFQVUOTRGAS", 10, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote"},
         {"HFQVUOTRGAS", 12, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote correl"},
         {"FQVRMINERIA", 35, "tip_doc_d doc_id_d periodo formulario nro_anexo nro_concesion"},
@@ -88,10 +90,12 @@ TEST(DefinicionesTest, DiferenciasEntreCopias) {
         {"FQVWvehic", 31, "tip_doc_d doc_id_d periodo formulario semana cod_categ des_placa"},
         {"HFQVUALQUILER", 26, "tip_doc_d doc_id_d periodo formulario correl correl_pred"},
         {"HFQVKDESUSO", 15,
-         "tip_doc_d doc_id_d correl periodo formulario cod_activo num_inf_tecnico tip_documento num_documento"},
+         "tip_doc_d doc_id_d correl periodo formulario cod_activo num_inf_tecnico tip_documento "
+         "num_documento"},
         {"HFQVUCOLCAB", 9, "tip_doc_d doc_id_d periodo formulario semana cod_contrato correl"},
         {"TMPFQVXDONAC", 13,
-         "tip_doc_d doc_id_d periodo formulario tip_donacion tip_documento tip_modalidad num_documento fec_donacion"},
+         "tip_doc_d doc_id_d periodo formulario tip_donacion tip_documento tip_modalidad num_documento "
+         "fec_donacion"},
         {"EFCONTROLNS", 14, "tip_doc_d doc_id_d periodo formulario semana nomarc"},
     };
     for (const Caso& c : casos) {

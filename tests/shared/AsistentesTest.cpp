@@ -15,30 +15,30 @@ const QString k128 = " Los pagos a cuenta mensuales de la casilla 128 no coincid
 
 class AsistentesTest : public PruebaConBase {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        const QStringList k = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
-        Filas::AseguraTabla("FQVLADICDEDUC", k + QStringList{"anexo", "casilla", "mto_adic_deduc"}, {"tip_doc_d"});
-        Filas::AseguraTabla("FQVWCREDITOS", k + QStringList{"casilla", "tip_norma", "mto_credito"}, {"tip_doc_d"});
-    }
     void Casilla(const char* casilla, const char* valor) {
-        Filas::Inserta("DET", Clave(kRuc, {{"casilla", casilla}, {"i_valor", valor}, {"idcasilla", "01"},
-                                           {"cnumero", "000000"}}));
+        Filas::Inserta(
+            "DET",
+            Clave(kRuc,
+                  {{"casilla", casilla}, {"i_valor", valor}, {"idcasilla", "01"}, {"cnumero", "000000"}}));
     }
     void Pagos(int meses, const char* monto) {
         for (int m = 1; m <= meses; ++m)
             Filas::Inserta("ACTA", Clave(kRuc, {{"per_pag", QString("2019%1").arg(m, 2, 10, QChar('0'))},
-                                                {"tipo_asist", "4"}, {"saluti", monto}, {"cNumero", "0"}}));
+                                                {"tipo_asist", "4"},
+                                                {"saluti", monto},
+                                                {"cNumero", "0"}}));
     }
     void Detalle(const char* anexo, const char* monto) {
         static int n = 0;
-        Filas::Inserta("FQVLADICDEDUC",
-                       Clave(kRuc, {{"anexo", anexo}, {"casilla", QString::number(++n)}, {"mto_adic_deduc", monto}}));
+        Filas::Inserta(
+            "FQVLADICDEDUC",
+            Clave(kRuc, {{"anexo", anexo}, {"casilla", QString::number(++n)}, {"mto_adic_deduc", monto}}));
     }
     void Credito(const char* casilla, const char* monto) {
         static int n = 0;
-        Filas::Inserta("FQVWCREDITOS",
-                       Clave(kRuc, {{"casilla", casilla}, {"tip_norma", QString::number(++n)}, {"mto_credito", monto}}));
+        Filas::Inserta(
+            "FQVWCREDITOS",
+            Clave(kRuc, {{"casilla", casilla}, {"tip_norma", QString::number(++n)}, {"mto_credito", monto}}));
     }
     QStringList Textos() const {
         QStringList t;

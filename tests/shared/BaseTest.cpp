@@ -57,7 +57,8 @@ TEST_F(BaseTest, EjecutaSqlInformaYSigue) {
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_EQ(mensajes_->mensajes[0].titulo, "Error al Ejecutar Sentencia SQL");
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
-    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Número : 3078\n")) << mensajes_->mensajes[0].texto.toStdString();
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Número : 3078\n"))
+        << mensajes_->mensajes[0].texto.toStdString();
     // The next statement still runs.
     EXPECT_FALSE(EjecutaSQL("INSERT INTO ERROR VALUES (?, ?)", {"9998", "x"}).Hay());
     EXPECT_EQ(dbBase.Valor("SELECT DescError FROM ERROR WHERE CodError='9998'").toString(), "x");
@@ -74,7 +75,7 @@ TEST_F(BaseTest, ChoquesDeClavePasanSinMensajeYLoDemasCambia) {
 TEST_F(BaseTest, NumerosDelMotor) {
     EXPECT_EQ(dbBase.Ejecuta("CREATE TABLE CAB (x)").numero, 3010);
     EXPECT_EQ(dbBase.Ejecuta("SELECT nada FROM CAB").numero, 3265);
-    EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('12345','x')").numero, 3163);  // Text(4)
+    EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('12345','x')").numero, 3163);      // Text(4)
     EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR (DescError) VALUES ('x')").numero, 3058);  // key column
     EXPECT_EQ(dbBase.Ejecuta("SELEC 1").numero, 3075);
 }
@@ -104,10 +105,10 @@ TEST_F(BaseTest, FuncionesSqlRegistradas) {
         const char* expr;
         QVariant esperado;
     };
-    for (const C& c : {C{"val('  12 34x')", 1234}, C{"val(NULL)", 0}, C{"val('1.5')", 1.5}, C{"isnumeric('1,500')", 1},
-                       C{"isnumeric('0QVZ')", 0}, C{"mid('ABCDEF',2,3)", "BCD"}, C{"mid('ABC',5,1)", ""},
-                       C{"ucase('año')", "AÑO"},
-                       C{"len('abc')", 3}, C{"nz(NULL,'x')", "x"}, C{"vbformat('1234','###,##0')", "1,234"},
+    for (const C& c : {C{"val('  12 34x')", 1234}, C{"val(NULL)", 0}, C{"val('1.5')", 1.5},
+                       C{"isnumeric('1,500')", 1}, C{"isnumeric('0QVZ')", 0}, C{"mid('ABCDEF',2,3)", "BCD"},
+                       C{"mid('ABC',5,1)", ""}, C{"ucase('año')", "AÑO"}, C{"len('abc')", 3},
+                       C{"nz(NULL,'x')", "x"}, C{"vbformat('1234','###,##0')", "1,234"},
                        C{"fechadma('2019-12-31')", "31/12/2019"}, C{"'abc' = 'ABC'", 0}}) {
         const QVariant v = dbBase.Valor(QString("SELECT ") + c.expr);
         EXPECT_EQ(v.toString(), c.esperado.toString()) << c.expr;

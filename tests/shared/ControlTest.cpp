@@ -40,6 +40,8 @@ const CasoControl kCasos[] = {
     {"NMayorQueColumnasEsError", {1, X}, 3, ""},
 };
 
+void PrintTo(const CasoControl& c, std::ostream* os) { *os << c.nombre; }
+
 class CalculaControlCasos : public ::testing::TestWithParam<CasoControl> {};
 
 TEST_P(CalculaControlCasos, DaElNumero) {
@@ -54,25 +56,54 @@ TEST(FormaGeneral, EscribeComoElSistema) {
     const struct {
         double v;
         const char* t;
-    } casos[] = {{6, "6"}, {1500.5, "1500.5"}, {-3, "-3"}, {0.5, ".5"}, {-0.5, "-.5"},
-                 {0, "0"}, {1e20, "1E+20"}, {123456789012345, "123456789012345"}};
+    } casos[] = {{6, "6"},      {1500.5, "1500.5"}, {-3, "-3"},      {0.5, ".5"},
+                 {-0.5, "-.5"}, {0, "0"},           {1e20, "1E+20"}, {123456789012345, "123456789012345"}};
     for (const auto& c : casos) EXPECT_EQ(Control::FormaGeneral(c.v), c.t) << c.v;
 }
 
 class ControlRegistroTest : public PruebaConBase {};
 
 TEST_F(ControlRegistroTest, FilaDeDetLeidaDeLaBase) {
-    Filas::Inserta("DET", Filas::Clave(Filas::kRuc, {{"casilla", "113"}, {"i_valor", "1500"}, {"idcasilla", "01"},
-                                                     {"estado", 0}, {"cnumero", "0"}}));
+    Filas::Inserta(
+        "DET",
+        Filas::Clave(
+            Filas::kRuc,
+            {{"casilla", "113"}, {"i_valor", "1500"}, {"idcasilla", "01"}, {"estado", 0}, {"cnumero", "0"}}));
     QSqlQuery q = dbBase.Consulta("SELECT * FROM DET");
     ASSERT_TRUE(q.next());
     // 6 + 20100070970 + 2019 + 0 + (no semana) + 113 = 20100073108; "1500" "01" "0" = 685.
     EXPECT_EQ(CalculaControl(q.record(), 6, "DET"), "108685");
 }
 
+TEST_F(ControlRegistroTest, FilaPorEscribirConLosTiposDeSuTabla) {
+    // The row a save is about to write: values set on the table's empty record;
+    // its table and column types come with the record.
+    QSqlRecord r = dbBase.Conexion().record("HCAB");
+    r.setValue("tip_doc_d", 6);
+    r.setValue("doc_id_d", Filas::kRuc);
+    r.setValue("periodo", "2019");
+    r.setValue("formulario", "0QVZ");
+    r.setValue("correl", "001");
+    r.setValue("fec_env", "2019-12-31");
+    QList<Control::ValorFila> fila;
+    for (int i = 0; i < r.count(); ++i) {
+        const QString n = r.fieldName(i);
+        const QVariant v = r.value(i);
+        fila.append(
+            {n.compare("fec_env", Qt::CaseInsensitive) == 0 ? QVariant(QDate(2019, 12, 31)) : v,
+             n.compare("fec_env", Qt::CaseInsensitive) == 0 ? Control::Clase::Fecha : Control::ClaseDe(v)});
+    }
+    EXPECT_EQ(CalculaControl(r, 5), CalculaControl(fila, 5));
+    EXPECT_EQ(CalculaControl(r, 5).left(3), "996");  // 6 + 20100070970 + 2019 + 0 + 1
+}
+
 TEST_F(ControlRegistroTest, ColumnaFechaDelEsquemaSeLeeComoFecha) {
-    Filas::Inserta("SPOOL", {{"CodRep", "RPJ105"}, {"Secuencia", "000001"}, {"Archivo", "00000001.PRN"},
-                             {"Fecha", "2019-12-31 10:30:00"}, {"usuario", "ADMIN"}, {"TIP_DOC_D", 6},
+    Filas::Inserta("SPOOL", {{"CodRep", "RPJ105"},
+                             {"Secuencia", "000001"},
+                             {"Archivo", "00000001.PRN"},
+                             {"Fecha", "2019-12-31 10:30:00"},
+                             {"usuario", "ADMIN"},
+                             {"TIP_DOC_D", 6},
                              {"Doc_id_d", Filas::kRuc}});
     QSqlQuery q = dbBase.Consulta("SELECT Fecha, CodRep FROM SPOOL");
     ASSERT_TRUE(q.next());

@@ -21,7 +21,8 @@ protected:
         return dbBase.Valor("SELECT count(*) FROM " + tabla + " WHERE doc_id_d=?", {ruc}).toInt();
     }
     void Det(const QString& ruc, const QString& periodo = sEjercicio, int tipDoc = 6) {
-        QVariantMap m = Clave(ruc, {{"casilla", "100"}, {"i_valor", "1"}, {"idcasilla", "01"}, {"cnumero", "0"}});
+        QVariantMap m =
+            Clave(ruc, {{"casilla", "100"}, {"i_valor", "1"}, {"idcasilla", "01"}, {"cnumero", "0"}});
         m["periodo"] = periodo;
         m["tip_doc_d"] = tipDoc;
         Filas::Inserta("DET", m);
@@ -38,6 +39,13 @@ TEST_F(DeclaracionTest, TipoUsuarioDeClavesOUnoSinFila) {
     EXPECT_EQ(TipoUsuario(), "1");
 }
 
+TEST(IdCasilla, PagosDeRentaEItfLlevan05) {
+    EXPECT_EQ(IdCasilla("180"), "05");
+    EXPECT_EQ(IdCasilla("181"), "05");
+    EXPECT_EQ(IdCasilla("806"), "01");
+    EXPECT_EQ(IdCasilla("018"), "01");
+}
+
 TEST_F(DeclaracionTest, MensajeErrorConCuatroDigitos) {
     dbBase.Ejecuta("DELETE FROM ERROR");
     Filas::Inserta("ERROR", {{"CodError", "0039"}, {"DescError", "Seleccione un ubigeo"}});
@@ -48,8 +56,6 @@ TEST_F(DeclaracionTest, MensajeErrorConCuatroDigitos) {
 }
 
 TEST_F(DeclaracionTest, BorraTablaDeTrabajoEnteraYLaDeclaracionSoloSuClave) {
-    Filas::AseguraTabla("TMPFQVUALQUILER", {"tip_doc_d", "doc_id_d", "periodo", "formulario", "correl_pred"},
-                        {"tip_doc_d", "correl_pred"});
     Filas::Inserta("TMPFQVUALQUILER", Clave(kRuc, {{"correl_pred", 1}}));
     Filas::Inserta("TMPFQVUALQUILER", Clave("20999999991", {{"correl_pred", 2}}));
     BorraTablaDeclaracion("tmpfqvualquiler", "", "", "");
@@ -77,6 +83,7 @@ TEST_F(DeclaracionTest, BorraTablaTomaElRucComoValor) {
 }
 
 TEST_F(DeclaracionTest, NombresDeUbigeo) {
+    for (const char* n : {"030", "031", "001"}) Filas::VaciaLista(n);
     Filas::Param("030", "15", Vb::Rellena("NORTE", 40));
     Filas::Param("031", "1501", Vb::Rellena("CENTRO", 40));
     Filas::Param("001", "150101", Vb::Rellena("RIO", 40));
@@ -95,6 +102,7 @@ TEST_F(DeclaracionTest, NombresDeUbigeo) {
 }
 
 TEST_F(DeclaracionTest, NombreCortoDelBanco) {
+    Filas::VaciaLista("004");
     Filas::Param("004", "011", Vb::Rellena("BANCO CONTINENTAL DEL PERU", 37) + "CONTINENTAL ");
     Filas::Param("004", "099", "CORTO");
     EXPECT_EQ(DescBanco("011"), "CONTINENTAL");

@@ -7,15 +7,6 @@
 
 namespace Filas {
 
-void AseguraTabla(const QString& tabla, const QStringList& columnas, const QStringList& numericas) {
-    if (dbBase.HayFila("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {tabla})) return;
-    QStringList defs;
-    for (const QString& c : columnas)
-        defs << c + (numericas.contains(c, Qt::CaseInsensitive) ? " INTEGER" : " TEXT COLLATE NOCASE");
-    const ErrorSQL e = dbBase.Ejecuta(QString("CREATE TABLE %1 (%2)").arg(tabla, defs.join(", ")));
-    ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
-}
-
 void Inserta(const QString& tabla, const QVariantMap& valores) {
     static int contador = 0;
     QVariantMap fila;
@@ -26,7 +17,8 @@ void Inserta(const QString& tabla, const QVariantMap& valores) {
         const bool requerida = info.value(3).toInt() != 0 || info.value(5).toInt() != 0;
         if (requerida && !fila.contains(col) && info.value(4).isNull()) {
             const bool numerica = info.value(2).toString().startsWith("INT", Qt::CaseInsensitive);
-            fila.insert(col, numerica ? QVariant(++contador % 200) : QVariant(QString::number(++contador % 1000)));
+            fila.insert(col,
+                        numerica ? QVariant(++contador % 200) : QVariant(QString::number(++contador % 1000)));
         }
     }
     QStringList cols, marcas;
@@ -36,14 +28,17 @@ void Inserta(const QString& tabla, const QVariantMap& valores) {
         marcas << "?";
         vals << it.value();
     }
-    const ErrorSQL e =
-        dbBase.Ejecuta(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, cols.join(","), marcas.join(",")), vals);
+    const ErrorSQL e = dbBase.Ejecuta(
+        QString("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, cols.join(","), marcas.join(",")), vals);
     ASSERT_FALSE(e.Hay()) << tabla.toStdString() << ": " << e.texto.toStdString();
 }
 
+void VaciaLista(const QString& numero) { dbBase.Ejecuta("DELETE FROM PARAM WHERE Numero=?", {numero}); }
+
 void Param(const QString& numero, const QString& argumento, const QString& funcion) {
     dbBase.Ejecuta("DELETE FROM PARAM WHERE Numero=? AND Argumento=?", {numero, argumento});
-    Inserta("PARAM", {{"Numero", numero}, {"Argumento", argumento}, {"Funcion", funcion}, {"Correl_param", "1"}});
+    Inserta("PARAM",
+            {{"Numero", numero}, {"Argumento", argumento}, {"Funcion", funcion}, {"Correl_param", "1"}});
 }
 
 QString Funcion044(const QString& largo, const QString& corto, int longitud, int orden, char tipoDato,
@@ -75,7 +70,8 @@ void TiposDoc() {
 }
 
 QVariantMap Clave(const QString& ruc, const QVariantMap& resto) {
-    QVariantMap m = {{"tip_doc_d", 6}, {"doc_id_d", ruc}, {"periodo", sEjercicio}, {"formulario", sCodFormulario}};
+    QVariantMap m = {
+        {"tip_doc_d", 6}, {"doc_id_d", ruc}, {"periodo", sEjercicio}, {"formulario", sCodFormulario}};
     for (auto it = resto.begin(); it != resto.end(); ++it) m.insert(it.key(), it.value());
     return m;
 }

@@ -2,18 +2,20 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <ostream>
 
-// Test rows for the module's detail tables: a table the schema lists do not
-// create yet is created with the columns a test needs; rows are inserted by
-// column name, and required columns the test does not care about get a
-// filler value that keeps keys distinct.
+// Readable failure output for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// Test rows for the module's tables: inserted by column name; required
+// columns a test does not care about get a filler value that keeps keys
+// distinct.
 namespace Filas {
 
-// Creates the table when the database does not hold it (text columns, except
-// those listed as numeric).
-void AseguraTabla(const QString& tabla, const QStringList& columnas, const QStringList& numericas = {});
 // Inserts one row; fails the test on an engine error.
 void Inserta(const QString& tabla, const QVariantMap& valores);
+// Removes every row of a parameter list (the installation seeds some).
+void VaciaLista(const QString& numero);
 // Inserts a PARAM row.
 void Param(const QString& numero, const QString& argumento, const QString& funcion);
 // A row of the declaration key for the test RUC, plus the given columns.

@@ -13,26 +13,11 @@ namespace {
 
 class LectoresTest : public PruebaConBase {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        const QStringList k = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
-        Filas::AseguraTabla("TMPFQVUCOLCAB", k + QStringList{"semana", "cod_contrato"}, {"tip_doc_d", "semana"});
-        Filas::AseguraTabla("TMPFQVWGASINV", k + QStringList{"correl_proyecto", "ind_beneficio", "tip_proyecto"},
-                            {"tip_doc_d", "correl_proyecto"});
-        Filas::AseguraTabla("TMPFQVUALQUILER", k + QStringList{"correl_pred"}, {"tip_doc_d", "correl_pred"});
-        Filas::AseguraTabla("TMPFQVXIDERTA", k + QStringList{"semana", "correl_rta"}, {"tip_doc_d", "semana"});
-        for (const char* t : {"TMPFQVWCREDITOS", "FQVWCREDITOS"})
-            Filas::AseguraTabla(t, k + QStringList{"casilla", "tip_norma", "num_norma", "correl_norma", "mto_credito"},
-                                {"tip_doc_d"});
-        Filas::AseguraTabla("FQVLADICDEDUC", k + QStringList{"anexo", "casilla", "mto_adic_deduc"}, {"tip_doc_d"});
-        Filas::AseguraTabla("FQVURTAFTEEXT",
-                            k + QStringList{"casilla", "tip_doc_ext", "doc_id_ext", "cod_pais", "mto_impuesto"},
-                            {"tip_doc_d", "casilla", "tip_doc_ext"});
-        Filas::AseguraTabla("FQVXDONAC", k + QStringList{"tip_donacion", "num_documento", "mto_donacion"},
-                            {"tip_doc_d"});
-    }
     void Casilla(const char* tabla, const char* casilla, const QVariant& valor, const QVariantMap& mas = {}) {
-        QVariantMap m = {{"casilla", casilla}, {"i_valor", valor}, {"idcasilla", "01"}, {"estado", 0},
+        QVariantMap m = {{"casilla", casilla},
+                         {"i_valor", valor},
+                         {"idcasilla", "01"},
+                         {"estado", 0},
                          {"cnumero", "000000"}};
         for (auto it = mas.begin(); it != mas.end(); ++it) m.insert(it.key(), it.value());
         Filas::Inserta(tabla, Clave(kRuc, m));
@@ -61,8 +46,10 @@ TEST_F(LectoresTest, CorrelativosEmpiezanEnUnoYSiguenAlMayorNumerico) {
 }
 
 TEST_F(LectoresTest, CorrelCreditosCuentaPorCasilla) {
-    Filas::Inserta("TMPFQVWCREDITOS", Clave(kRuc, {{"casilla", "136"}, {"correl_norma", "3"}, {"tip_norma", "1"}}));
-    Filas::Inserta("TMPFQVWCREDITOS", Clave(kRuc, {{"casilla", "136"}, {"correl_norma", "10"}, {"tip_norma", "2"}}));
+    Filas::Inserta("TMPFQVWCREDITOS",
+                   Clave(kRuc, {{"casilla", "136"}, {"correl_norma", "3"}, {"tip_norma", "1"}}));
+    Filas::Inserta("TMPFQVWCREDITOS",
+                   Clave(kRuc, {{"casilla", "136"}, {"correl_norma", "10"}, {"tip_norma", "2"}}));
     EXPECT_EQ(CorrelCreditos("136"), 11);
     EXPECT_EQ(CorrelCreditos("125"), 1);
     EXPECT_EQ(CorrelCreditos("' OR '1'='1"), 1);  // a value, never SQL
@@ -101,7 +88,7 @@ TEST_F(LectoresTest, LeeActaYCuentaActa) {
         return LeeActa("6", ruc, sEjercicio, sCodFormulario, "0", false, tipo);
     };
     EXPECT_EQ(lee("4", kRuc), 165);
-    EXPECT_EQ(lee("8", kRuc), 300);  // saluti only; a text without a number counts 0
+    EXPECT_EQ(lee("8", kRuc), 300);         // saluti only; a text without a number counts 0
     EXPECT_EQ(lee("4", kRuc + "  "), 165);  // trimmed RUC
     EXPECT_EQ(lee("9", kRuc), 0);
     EXPECT_EQ(CuentaActa("06", kRuc + " ", sEjercicio, sCodFormulario, "0", false, "4"), 2);
@@ -109,14 +96,20 @@ TEST_F(LectoresTest, LeeActaYCuentaActa) {
 }
 
 TEST_F(LectoresTest, SumaDetalleFiltraPorTabla) {
-    Filas::Inserta("FQVLADICDEDUC", Clave(kRuc, {{"anexo", "103"}, {"casilla", "1"}, {"mto_adic_deduc", "4000"}}));
-    Filas::Inserta("FQVLADICDEDUC", Clave(kRuc, {{"anexo", "103"}, {"casilla", "2"}, {"mto_adic_deduc", ""}}));
-    Filas::Inserta("FQVLADICDEDUC", Clave(kRuc, {{"anexo", "103"}, {"casilla", "3"}, {"mto_adic_deduc", QVariant()}}));
-    Filas::Inserta("FQVLADICDEDUC", Clave(kRuc, {{"anexo", "105"}, {"casilla", "1"}, {"mto_adic_deduc", "7"}}));
-    Filas::Inserta("FQVURTAFTEEXT", Clave(kRuc, {{"casilla", 123}, {"tip_doc_ext", 1}, {"mto_impuesto", "250"}}));
+    Filas::Inserta("FQVLADICDEDUC",
+                   Clave(kRuc, {{"anexo", "103"}, {"casilla", "1"}, {"mto_adic_deduc", "4000"}}));
+    Filas::Inserta("FQVLADICDEDUC",
+                   Clave(kRuc, {{"anexo", "103"}, {"casilla", "2"}, {"mto_adic_deduc", ""}}));
+    Filas::Inserta("FQVLADICDEDUC",
+                   Clave(kRuc, {{"anexo", "103"}, {"casilla", "3"}, {"mto_adic_deduc", QVariant()}}));
+    Filas::Inserta("FQVLADICDEDUC",
+                   Clave(kRuc, {{"anexo", "105"}, {"casilla", "1"}, {"mto_adic_deduc", "7"}}));
+    Filas::Inserta("FQVURTAFTEEXT",
+                   Clave(kRuc, {{"casilla", 123}, {"tip_doc_ext", 1}, {"mto_impuesto", "250"}}));
     Filas::Inserta("FQVXDONAC", Clave(kRuc, {{"tip_donacion", "1"}, {"mto_donacion", "40"}}));
     Filas::Inserta("FQVXDONAC", Clave(kRuc, {{"tip_donacion", "2"}, {"mto_donacion", "60"}}));
-    Filas::Inserta("FQVWCREDITOS", Clave(kRuc, {{"casilla", "546"}, {"tip_norma", "1"}, {"mto_credito", "900"}}));
+    Filas::Inserta("FQVWCREDITOS",
+                   Clave(kRuc, {{"casilla", "546"}, {"tip_norma", "1"}, {"mto_credito", "900"}}));
     EXPECT_EQ(Suma("FQVLADICDEDUC", "MTO_ADIC_DEDUC", "103"), 4000);
     EXPECT_EQ(Suma("FQVLADICDEDUC", "MTO_ADIC_DEDUC", "105", kRuc + " "), 7);
     EXPECT_EQ(Suma("FQVURTAFTEEXT", "mto_impuesto", "123"), 250);

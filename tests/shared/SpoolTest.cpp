@@ -16,8 +16,13 @@ const QDateTime kAhora(QDate(2020, 3, 15), QTime(9, 5, 7));
 class SpoolTest : public PruebaConBase {
 protected:
     void Fila(const char* cod, const char* sec, const char* archivo, const char* usuario = "OTRO") {
-        Filas::Inserta("SPOOL", {{"CodRep", cod}, {"Secuencia", sec}, {"Archivo", archivo}, {"Fecha", "2019-01-01"},
-                                 {"usuario", usuario}, {"TIP_DOC_D", 6}, {"Doc_id_d", "20999999991"}});
+        Filas::Inserta("SPOOL", {{"CodRep", cod},
+                                 {"Secuencia", sec},
+                                 {"Archivo", archivo},
+                                 {"Fecha", "2019-01-01"},
+                                 {"usuario", usuario},
+                                 {"TIP_DOC_D", 6},
+                                 {"Doc_id_d", "20999999991"}});
     }
     QString Registra(const char* cod, ErrorSQL* e = nullptr) {
         return RegistraSpool(cod, 6, Filas::kRuc, e, kAhora);
@@ -26,7 +31,8 @@ protected:
 
 TEST_F(SpoolTest, TablaVaciaEmpiezaEnUno) {
     EXPECT_EQ(Registra("RPJ105"), "00000001.PRN");
-    QSqlQuery q = dbBase.Consulta("SELECT CodRep, Secuencia, Archivo, Fecha, usuario, TIP_DOC_D, Doc_id_d FROM SPOOL");
+    QSqlQuery q =
+        dbBase.Consulta("SELECT CodRep, Secuencia, Archivo, Fecha, usuario, TIP_DOC_D, Doc_id_d FROM SPOOL");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "RPJ105");
     EXPECT_EQ(q.value(1).toString(), "000001");
@@ -63,16 +69,16 @@ TEST_F(SpoolTest, ArchivoAjenoSinOchoDigitosEsErrorYNoGraba) {
     EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM SPOOL").toInt(), 1);
 }
 
-TEST_F(SpoolTest, LaReservaTomaElCerrojoAntesDeLeer) {
-    // A second program's writer must wait while a registration is between its
-    // reads and its insert.
+TEST_F(SpoolTest, LaUnidadDeTrabajoExcluyeAOtroEscritor) {
+    // The numbers are read inside a unit of work that holds the write lock
+    // from its start: another program's writer cannot come in between.
     QSqlDatabase otra = QSqlDatabase::addDatabase("QSQLITE", "spool_otra");
     otra.setDatabaseName(RutaBase());
     otra.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
     ASSERT_TRUE(otra.open());
     {
         Transaccion t;
-        ASSERT_TRUE(Spool::ReservaEscritura(dbBase));
+        ASSERT_TRUE(t.Activa());
         QSqlQuery q(otra);
         EXPECT_FALSE(q.exec("BEGIN IMMEDIATE"));
     }

@@ -10,13 +10,14 @@ TEST(ValidaFechaNoFutura, HoyYAntesPasan) {
     const struct {
         const char* fecha;
         bool esperado;
-    } casos[] = {{"15/03/2020", true},  {"16/03/2020", false}, {"31/12/2019", true}, {"01/01/2021", false},
-                 {"14/04/2019", true},  {"01/04/2020", false}, {"31/01/2020", true}, {"__/__/____", true}};
+    } casos[] = {{"15/03/2020", true}, {"16/03/2020", false}, {"31/12/2019", true}, {"01/01/2021", false},
+                 {"14/04/2019", true}, {"01/04/2020", false}, {"31/01/2020", true}, {"__/__/____", true}};
     for (const auto& c : casos) EXPECT_EQ(ValidaFechaNoFutura(c.fecha, kHoy), c.esperado) << c.fecha;
 }
 
 TEST(ValidaDireccion, PrimeraReglaQueAplica) {
-    const QString kNumKm = "Si tiene información en Número, no deberá tener información en Km, Manzana/Lote  o viceversa";
+    const QString kNumKm =
+        "Si tiene información en Número, no deberá tener información en Km, Manzana/Lote  o viceversa";
     const QString kMzLote = "Debe ingresar la manzana y el lote";
     const struct {
         const char *numero, *km, *mz, *interior, *dpto, *lote, *ref;
@@ -49,17 +50,17 @@ TEST(ValidaCorreo, AceptaYRechaza) {
         {"juan.perez_1@empresa.com.pe", true},
         {"  Ventas@Empresa.COM  ", true},
         {"abc@mi-empresa.org", true},
-        {"ab@empresa.com", false},        // two characters before the at sign
-        {"abc@e.com", false},             // one-character label
-        {"abc@empresa.info", false},      // last label of four
-        {"abc@empresa.c", false},         // last label of one
-        {"abc@empresa2.com", false},      // digit in the domain
-        {"abc@em_presa.com", false},      // underscore in the domain
+        {"ab@empresa.com", false},    // two characters before the at sign
+        {"abc@e.com", false},         // one-character label
+        {"abc@empresa.info", false},  // last label of four
+        {"abc@empresa.c", false},     // last label of one
+        {"abc@empresa2.com", false},  // digit in the domain
+        {"abc@em_presa.com", false},  // underscore in the domain
         {"abc@com.pe", false},
         {"abc@gob.pe", false},
         {"no_tengo_correo@empresa.com", false},
         {"no_tengo_coreo1@empresa.com", false},
-        {"abc@correo.com", false},        // public webmail domain
+        {"abc@correo.com", false},  // public webmail domain
         {"abc@@empresa.com", false},
         {"abc@empresa.com.", false},
         {"ab c@empresa.com", false},

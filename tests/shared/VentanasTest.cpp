@@ -68,9 +68,10 @@ TEST_F(AbreDetalleTest, ClavesExactasYResultado) {
     EXPECT_EQ(Vb::Texto(r), "T");
     ASSERT_EQ(vistas.size(), 1u);
     EXPECT_EQ(cargas[0], QStringList({"20100066603", "1", ""}));  // members set before the load
-    EXPECT_EQ(Ventanas::Actual("FrmAnexo128"), nullptr);           // reference cleared
-    EXPECT_EQ(VentanaDePrueba::vivas, 0);                          // window released
-    for (const char* otra : {"frmAnexo128", "FrmAnexo128", " frmanexo128", "frmConvenio", "frmSujeto", "frmImportarU41"}) {
+    EXPECT_EQ(Ventanas::Actual("FrmAnexo128"), nullptr);          // reference cleared
+    EXPECT_EQ(VentanaDePrueba::vivas, 0);                         // window released
+    for (const char* otra :
+         {"frmAnexo128", "FrmAnexo128", " frmanexo128", "frmConvenio", "frmSujeto", "frmImportarU41"}) {
         const QVariant n = AbreDetalle("1", 0, otra);
         EXPECT_FALSE(n.isValid()) << otra;
         EXPECT_EQ(Vb::Texto(n), "");

@@ -25,10 +25,11 @@ Tabla SinColumna(Tabla t, const QString& columna);
 
 // The families of each group.
 void TablasDonaciones(std::vector<Tabla>& v);  // donations, credits, vehicles, research, international income
-void TablasBalance(std::vector<Tabla>& v);     // trial balance, chart, fixed assets, financial statements, TMPACTA
-void TablasMineria(std::vector<Tabla>& v);     // mining and hydrocarbon annexes
-void TablasRegistros(std::vector<Tabla>& v);   // registers of the grids and of the entry dialogs
-void TablasCasillas(std::vector<Tabla>& v);    // casilla detail lists and the tables without an editor
+void TablasBalance(
+    std::vector<Tabla>& v);  // trial balance, chart, fixed assets, financial statements, TMPACTA
+void TablasMineria(std::vector<Tabla>& v);    // mining and hydrocarbon annexes
+void TablasRegistros(std::vector<Tabla>& v);  // registers of the grids and of the entry dialogs
+void TablasCasillas(std::vector<Tabla>& v);   // casilla detail lists and the tables without an editor
 
 }  // namespace Esquema::Def
 

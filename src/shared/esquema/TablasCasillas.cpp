@@ -12,18 +12,21 @@ void Familia3(std::vector<Tabla>& v, const Tabla& t, const char* tras) {
 
 // The casilla detail lists, and the tables that no window of this edition edits.
 void TablasCasillas(std::vector<Tabla>& v) {
-    Familia3(v,
-             Crea("FQVURTAFTEEXT",
-                  ORV_DK "casilla:I tip_doc_ext:B doc_id_ext:T20 cod_pais:T4 mto_impuesto:T15 mto_alicuota:T6 "
-                         "cnumero:T6",
-                  ORV_K4 "casilla tip_doc_ext doc_id_ext cod_pais"),
-             "formulario");
-    Familia3(v,
-             Crea("FQVLADICDEDUC",
-                  "tip_doc_d:B doc_id_d:T15 Periodo:T6 formulario:T4 anexo:T3 casilla:T3 tipo:T1 mto_base_cont:T15 "
-                  "mto_base_trib:T15 mto_adic_deduc:T15 cnumero:T6",
-                  "tip_doc_d doc_id_d Periodo formulario anexo casilla"),
-             "formulario");
+    Familia3(
+        v,
+        Crea("FQVURTAFTEEXT",
+             ORV_DK "casilla:I tip_doc_ext:B doc_id_ext:T20 cod_pais:T4 mto_impuesto:T15 mto_alicuota:T6 "
+                    "cnumero:T6",
+             ORV_K4 "casilla tip_doc_ext doc_id_ext cod_pais"),
+        "formulario");
+    Familia3(
+        v,
+        Crea(
+            "FQVLADICDEDUC",
+            "tip_doc_d:B doc_id_d:T15 Periodo:T6 formulario:T4 anexo:T3 casilla:T3 tipo:T1 mto_base_cont:T15 "
+            "mto_base_trib:T15 mto_adic_deduc:T15 cnumero:T6",
+            "tip_doc_d doc_id_d Periodo formulario anexo casilla"),
+        "formulario");
     Familia3(v,
              Crea("FQVTDETBAS",
                   "tip_doc_d:B doc_id_d:T15 Periodo:T6 formulario:T4 semana:B cas_adi:T3 cas_det:T3 tipo:T1 "
@@ -34,12 +37,13 @@ void TablasCasillas(std::vector<Tabla>& v) {
              Crea("FQVGDETVAR", ORV_DK "Casilla:T3 nro_ruc:T11 des_razon:T40 monto:T15 cnumero:T6",
                   ORV_K4 "Casilla nro_ruc"),
              "formulario");
-    Familia3(v,
-             Crea("FQVKREOEMP",
-                  ORV_DK "casilla:T3 nro_ruc:T11 des_razon:T40 des_ape_pat:T20 des_ape_mat:T20 des_nombres:T20 "
-                         "mto_total:T15 cnumero:T6",
-                  ORV_K4 "casilla nro_ruc"),
-             "formulario");
+    Familia3(
+        v,
+        Crea("FQVKREOEMP",
+             ORV_DK "casilla:T3 nro_ruc:T11 des_razon:T40 des_ape_pat:T20 des_ape_mat:T20 des_nombres:T20 "
+                    "mto_total:T15 cnumero:T6",
+             ORV_K4 "casilla nro_ruc"),
+        "formulario");
 
     Familia3(v,
              Crea("FQVGGNDOMRRTA",
@@ -47,13 +51,14 @@ void TablasCasillas(std::vector<Tabla>& v) {
                          "mto_gasto_costo:T15 mto_retenc:T15 cnumero:T6",
                   ORV_K4 "semana tipo_doc nro_doc cod_denom"),
              "semana");
-    Familia3(v,
-             Crea("FQVUGASINV",
-                  ORV_DK "correl_proyecto:I tip_proyecto:B ind_vinculo:B ind_parte:B num_ruc:T11 des_razon:T40 "
-                         "num_concytec:T20 des_centro:T50 des_proyecto:T50 fec_calificacion:F fec_autorizacion:F "
-                         "mto_total:T15 mto_deducible:T15 mto_no_deducible:T15 cnumero:T6",
-                  ORV_K4 "correl_proyecto tip_proyecto"),
-             "formulario");
+    Familia3(
+        v,
+        Crea("FQVUGASINV",
+             ORV_DK "correl_proyecto:I tip_proyecto:B ind_vinculo:B ind_parte:B num_ruc:T11 des_razon:T40 "
+                    "num_concytec:T20 des_centro:T50 des_proyecto:T50 fec_calificacion:F fec_autorizacion:F "
+                    "mto_total:T15 mto_deducible:T15 mto_no_deducible:T15 cnumero:T6",
+             ORV_K4 "correl_proyecto tip_proyecto"),
+        "formulario");
     Familia3(v,
              Crea("FQVUVEHIC",
                   ORV_DK "semana:B cod_categ:T5 des_placa:T20 fec_ing:F mto_adq:T15 cod_condicion:T2 "
@@ -63,8 +68,9 @@ void TablasCasillas(std::vector<Tabla>& v) {
              "semana");
     Familia3(v,
              Crea("FQVNCREDITOS",
-                  ORV_DK "casilla:T3 tip_norma:B num_norma:T15 anho_norma:T4 art_norma:T5 tipo:T1 mto_base_cont:T15 "
-                         "mto_base_trib:T15 mto_credito:T15 cnumero:T6",
+                  ORV_DK
+                  "casilla:T3 tip_norma:B num_norma:T15 anho_norma:T4 art_norma:T5 tipo:T1 mto_base_cont:T15 "
+                  "mto_base_trib:T15 mto_credito:T15 cnumero:T6",
                   ORV_K4 "casilla tip_norma num_norma anho_norma art_norma"),
              "formulario");
     Familia3(v,

@@ -13,11 +13,21 @@ std::vector<Columna> Columnas(const char* spec) {
         Columna c;
         c.nombre = nombre;
         switch (tipo.at(0).toLatin1()) {
-            case 'B': c.tipo = TipoJet::Byte; break;
-            case 'I': c.tipo = TipoJet::Integer; break;
-            case 'L': c.tipo = TipoJet::Long; break;
-            case 'D': c.tipo = TipoJet::Double; break;
-            case 'F': c.tipo = TipoJet::Date; break;
+            case 'B':
+                c.tipo = TipoJet::Byte;
+                break;
+            case 'I':
+                c.tipo = TipoJet::Integer;
+                break;
+            case 'L':
+                c.tipo = TipoJet::Long;
+                break;
+            case 'D':
+                c.tipo = TipoJet::Double;
+                break;
+            case 'F':
+                c.tipo = TipoJet::Date;
+                break;
             default:
                 c.tipo = TipoJet::Text;
                 c.tam = tipo.mid(1).toInt();

@@ -1,0 +1,79 @@
+#include "Dastrel.h"
+
+#include <QFile>
+
+#include "Base.h"
+#include "Globales.h"
+#include "LineaDeclaracion.h"
+#include "Mensajes.h"
+#include "Perfil.h"
+#include "Programa.h"
+#include "TextoWin.h"
+#include "Verificacion.h"
+
+bool MarcaError(const QString& formulario, const QString& ruta) {
+    return TextoWin::EscribeArchivo(ruta, {formulario + QStringLiteral(" ERROR")});
+}
+
+bool AbreBaseVerificador() {
+    Perfil::EscribeValor(QStringLiteral("SystemDB"), ConSeparador(sSysPath) + QStringLiteral("KV000.MDW"));
+    return Programa::AbreBaseResumen();
+}
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Error en la información a enviar");
+
+// Replaces a marker an earlier run left.
+bool EscribeMarca(const QString& formulario, const QString& ruta, QStringList* fallos) {
+    if (Programa::ExisteArchivo(ruta) && !QFile::remove(ruta)) {
+        fallos->append(QStringLiteral("No se pudo borrar ") + ruta);
+        return false;
+    }
+    if (MarcaError(formulario, ruta)) return true;
+    fallos->append(QStringLiteral("No se pudo escribir ") + ruta);
+    return false;
+}
+
+}  // namespace
+
+int EjecutaDastrel(const QStringList& argumentos) {
+    const auto lock = Programa::BloqueaInstancia(QStringLiteral("dastrel"));
+    if (!lock) return Programa::kYaEnEjecucion;
+
+    LineaDeclaracion l;
+    QString error;
+    if (!Linea::Corta(Linea::UneArgumentos(argumentos), &l, &error)) {
+        Mensajes::Muestra(error, Msg::Critico, Linea::TituloError());
+        return Programa::kLineaInvalida;
+    }
+    if (!Programa::LeeIni(AbreBaseVerificador)) return Programa::kErrorInicio;
+
+    const QString base = l.TipoDocumento + l.NumeroRecortado() + l.Formulario + l.Periodo + l.Indicador;
+    const QString rutaErr = sRutaTmp + base + QStringLiteral(".ERR");
+    const ClaveDeclaracion k{l.TipoDocumento, l.NumeroRecortado(), l.Periodo.left(4), l.Formulario};
+    const Verificacion::Resultado r = Verificacion::VerificaEnvio(k, rutaErr, Programa::Ahora());
+
+    QStringList fallos = r.fallos;
+    if (!r.archivoEscrito) fallos.prepend(QStringLiteral("No se pudo escribir ") + rutaErr);
+    if (r.limpio && fallos.isEmpty()) {
+        if (Programa::ExisteArchivo(rutaErr) && !QFile::remove(rutaErr)) {
+            Mensajes::Muestra(QStringLiteral("No se pudo borrar ") + rutaErr, Msg::Critico, kTitulo);
+            return Programa::kErrorEjecucion;
+        }
+        return Programa::kNormal;
+    }
+    if (!r.limpio)
+        Mensajes::Muestra(
+            QStringLiteral("Existen datos inconsistentes en la información a enviar. Revisar el archivo ") +
+                rutaErr,
+            Msg::Critico, kTitulo);
+    // A run whose checks could not all be made leaves the marker too: the
+    // return has not been found clean.
+    EscribeMarca(l.Formulario, sRutaTmp + base + QStringLiteral(".TXT"), &fallos);
+    if (fallos.isEmpty()) return Programa::kNormal;
+    Mensajes::Muestra(QStringLiteral("No se pudo completar la verificación de la información a enviar:\n") +
+                          fallos.join(u'\n'),
+                      Msg::Critico, kTitulo);
+    return Programa::kErrorEjecucion;
+}

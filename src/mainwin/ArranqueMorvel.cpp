@@ -1,0 +1,52 @@
+#include "ArranqueMorvel.h"
+
+#include "Consultas.h"
+#include "FrmContAbrir.h"
+#include "FrmContAbrirEnv.h"
+#include "FrmRecuperar.h"
+#include "InstanciaUnica.h"
+#include "MDIFrm.h"
+#include "Mensajes.h"
+#include "Ventanas.h"
+#include "cWindows.h"
+
+namespace Arranque {
+
+namespace {
+Candado g_candado;
+}  // namespace
+
+void FijaCandado(Candado c) { g_candado = std::move(c); }
+
+void InstalaEscritorio() {
+    static InstanciaUnica unica(QStringLiteral("morvel"));
+    FijaCandado([] { return unica.Adquiere(); });
+}
+
+MDIFrm* Main() {
+    if (!cWindows().CorreApp(QStringLiteral("ZOV"))) {
+        Mensajes::Muestra(QStringLiteral("Debe ejecutar este módulo desde el Orvanto"), Msg::Critico,
+                          QStringLiteral("Error al ejecutar el módulo"));
+        return nullptr;
+    }
+    if (!g_candado || !g_candado()) {
+        Mensajes::Muestra(QStringLiteral("La Aplicación ya se encuentra en ejecución"), Msg::Informacion,
+                          QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+        return nullptr;
+    }
+    auto* ventana = new MDIFrm;
+    ventana->Form_Load();
+    return ventana;
+}
+
+}  // namespace Arranque
+
+void RegistraMainwinVentanas() {
+    Ventanas::Registra(QStringLiteral("FrmContAbrir"), [] { return new FrmContAbrir; });
+    Ventanas::Registra(QStringLiteral("FrmContAbrirEnv"), [] { return new FrmContAbrirEnv; });
+    Ventanas::Registra(QStringLiteral("FrmRecuperar"), [] { return new FrmRecuperar; });
+    Ventanas::Registra(QStringLiteral("FrmConsultas"), [] { return new FrmConsultas; });
+    Ventanas::Registra(QStringLiteral("FrmConsist"), [] { return new FrmConsist; });
+    Ventanas::Registra(QStringLiteral("frmAcercade"), [] { return new frmAcercade; });
+    Ventanas::Registra(QStringLiteral("Dialog_Inicial"), [] { return new Dialog_Inicial; });
+}

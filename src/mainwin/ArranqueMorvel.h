@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class MDIFrm;
+
+// Morvel's start-up: it runs only beside the host's window and only once.
+namespace Arranque {
+
+// Whether this is the only running copy of the program (takes the lock).
+// Tests install their own; the host window is looked for with cWindows,
+// whose window list tests inject.
+using Candado = std::function<bool()>;
+void FijaCandado(Candado c);
+
+// The program's own lock: a lock file of the running copy.
+void InstalaEscritorio();
+
+// The start routine: host-window check, single-instance check, then the main
+// window with its load. nullptr when the start was refused (the refusal has
+// been shown and nothing was read or written).
+MDIFrm* Main();
+
+}  // namespace Arranque
+
+// Adds the windows of this module to the window registry.
+void RegistraMainwinVentanas();

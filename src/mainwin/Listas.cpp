@@ -1,0 +1,73 @@
+#include "Listas.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "BarradeEstadoZOV.h"
+#include "Base.h"
+#include "Globales.h"
+#include "Grilla.h"
+#include "Rutinas.h"
+
+namespace {
+
+// Pictures of a return's state: saved and consistent, saved, inconsistent.
+class DelegadoEstado : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& op, const QModelIndex& i) const override {
+        QStyleOptionViewItem o = op;
+        initStyleOption(&o, i);
+        o.text.clear();
+        QStyledItemDelegate::paint(p, o, QModelIndex());
+        const QString v = i.data(Qt::EditRole).toString().trimmed();
+        const QPoint c = op.rect.center();
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        if (v == QLatin1String("0")) {
+            p->setPen(QPen(QColor(0, 150, 0), 3));
+            p->drawPolyline(QPolygon({c + QPoint(-7, 0), c + QPoint(-2, 6), c + QPoint(8, -6)}));
+        } else if (v == QLatin1String("1")) {
+            const QRect r(c - QPoint(7, 7), QSize(14, 14));
+            p->fillRect(r, QColor(40, 40, 120));
+            p->fillRect(r.adjusted(3, 1, -3, -8), Qt::white);
+        } else if (v == QLatin1String("9")) {
+            p->setPen(QPen(QColor(200, 0, 0), 3));
+            p->drawLine(c + QPoint(-6, -6), c + QPoint(6, 6));
+            p->drawLine(c + QPoint(6, -6), c + QPoint(-6, 6));
+        }
+        p->restore();
+    }
+};
+
+}  // namespace
+
+ErrorSQL CargaLista(Grilla* g, const QString& sql, const QVariantList& valores,
+                    std::initializer_list<ColumnaLista> columnas) {
+    const ErrorSQL e = RefrescaData(g, sql, valores);
+    const QStringList nombres = g->Columnas();
+    int c = 0;
+    for (const ColumnaLista& col : columnas) {
+        if (c < nombres.size()) g->FijaTitulo(nombres[c], QString::fromUtf8(col.titulo));
+        g->setColumnWidth(c, col.anchoTwips / 15);
+        ++c;
+    }
+    return e;
+}
+
+QString TextoColumna(const Grilla* g, int columna) {
+    const int f = g->FilaActual();
+    if (f < 0) return QString();
+    return g->Modelo()->data(g->Modelo()->index(f, columna), Qt::EditRole).toString();
+}
+
+void MuestraEstados(Grilla* g, int columna) { g->setItemDelegateForColumn(columna, new DelegadoEstado(g)); }
+
+void MuestraSinMarca(const QString& sRuc, const QString& sNombre) {
+    BarradeEstadoZOV* b = BarradeEstadoZOV::Principal();
+    if (!b) return;
+    b->setNumdoc(sRuc);
+    b->setRazonsocial(sNombre);
+    b->setPeriodo_ejercicio(sEjercicio);
+    b->setFormulario(sCodFormulario);
+}

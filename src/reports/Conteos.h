@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// The page-count pre-pass and the annex counters of the declaration report.
+short CuentaTabla(const QString& tabla, bool historico, const QString& filtroExtra = QString());
+short CuentaRegistrosCasilla(short casilla);
+short CuentaOtrasAdicDeduc();
+short CuentaAnexoHidrocarburos();
+short CuentaAlquileres();
+short CuentaDistribucionLegal();
+short CuentaDeduccionesConcesion();
+short CuentaAdicionesConcesion();
+short CuentaAnexoMineria();
+void CuentaPaginas();
+
+namespace Conteos {
+// Whole sheets of k rows, the last one partly filled.
+int Hojas(int filas, int k);
+int HojasDistribucionLegal(int filas);
+int HojasDeduccionesConcesion(int filas);
+}  // namespace Conteos

@@ -1,0 +1,234 @@
+#include "DetalleTabla.h"
+
+#include <QSqlQuery>
+#include <functional>
+
+#include "Escritor.h"
+#include "EstadoImpresion.h"
+#include "Globales.h"
+#include "Parametros.h"
+#include "Utilitarios.h"
+#include "Vb.h"
+
+namespace {
+
+QString C(const QSqlQuery& q, const char* columna) { return Reporte::Campo(q, columna); }
+QString Completa(const QString& t, int n) { return oUtilidad.CompletaDerecha(t, n, QStringLiteral(" ")); }
+QString Izq(const QString& t, int n) { return oUtilidad.AlineaIzquierda(t, n); }
+QString Der(const QString& t, int n) { return oUtilidad.AlineaDerecha(t, n); }
+QString Monto12(const QSqlQuery& q, const char* columna) {
+    return RellenaDerecha(Vb::Formato(C(q, columna), QStringLiteral("###,###,##0")), 12);
+}
+bool Igual(const QString& v, int n) { return !v.trimmed().isEmpty() && Vb::Val(v.trimmed()) == n; }
+QString Dp(const char* numero, const QString& arg, int largo, int inicio) {
+    return DescParam(QString::fromLatin1(numero), arg, largo, inicio).trimmed();
+}
+
+struct Encabezado {
+    int x;
+    const char* texto;
+};
+using Linea = std::function<void(const QSqlQuery&, const std::function<void(int, const QString&)>&)>;
+
+struct Listado {
+    const char* tabla;
+    int xTitulo;  // first sheet; continuation sheets put it at 6100 (4800 for vehicles)
+    int x2;
+    std::vector<Encabezado> encabezados;
+    Linea linea;
+};
+
+const std::vector<Listado>& Listados() {
+    static const std::vector<Listado> l = {
+        {"FQVUCOLDET", 4100, 15200,
+         {{300, "Correlativo"}, {1500, "Descripción del contrato"}, {5500, "Tipo de Documento"}, {7000, "Número"},
+          {8000, " Razón Social"}, {11700, "% de Participación"}, {13500, "Modalidad"}},
+         [](const QSqlQuery& q, const auto& P) {
+             P(300, C(q, "cod_contrato"));
+             P(1500, Completa(DescContrato(C(q, "cod_contrato")), 40));
+             P(5500, Izq(DescTipoDoc044(C(q, "tipo_doc")), 15));
+             P(7000, Izq(C(q, "nro_doc"), 17));
+             P(8000, Izq(C(q, "des_razon"), 100));
+             P(12000, Der(Vb::Formato(C(q, "por_participacion"), QStringLiteral("###,##0.00")), 15));
+             P(13500, Igual(C(q, "tipo"), 1) ? QStringLiteral("PARTICIPE") : QStringLiteral("OPERADOR"));
+         }},
+        {"FQVTGASREP", 6100, 15200, {{300, "RUC"}, {2300, "Razon Social"}, {13000, "Monto Anual"}},
+         [](const QSqlQuery& q, const auto& P) {
+             P(300, Izq(C(q, "nro_doc"), 17));
+             P(2300, Izq(C(q, "des_razon"), 100));
+             P(13000, Der(Vb::Formato(C(q, "mto_anual"), QStringLiteral("###,##0.00")), 15));
+         }},
+        {"FQVWvehic", 4800, 15200,
+         {{300, "Categoría"}, {1800, "Placa"}, {2300, "Fec. Ing."}, {3000, "Costo de Adquisición"},
+          {5000, "Condición"}, {6000, "Actividad"}, {7000, "    Alquiler"}, {8300, "Depreciación"},
+          {9300, "Combustible"}, {10500, "Otros"}, {11500, "Contabilizado"}, {12500, "  Susti. por "},
+          {13500, "Contabilizado"}},
+         [](const QSqlQuery& q, const auto& P) {
+             P(300, Completa(DescCategoria(C(q, "cod_categ")), 17));
+             P(1800, Completa(C(q, "des_placa"), 20));
+             P(2300, Vb::IsoADma(C(q, "fec_ing")));
+             P(3000, Monto12(q, "mto_adq"));
+             P(5000, Completa(DescCondicion(C(q, "cod_condicion")), 10));
+             P(6000, Completa(DescActividad(C(q, "cod_actividad")), 10));
+             P(7300, Monto12(q, "mto_alquiler"));
+             P(8300, Monto12(q, "mto_dep"));
+             P(9300, Monto12(q, "mto_com"));
+             P(10500, Monto12(q, "mto_otros"));
+             P(11300, Monto12(q, "mto_gasto"));
+             P(12300, RellenaDerecha(C(q, "des_placa_sus"), 12));
+             P(13300, Monto12(q, "mto_gasto_sus"));
+         }},
+        {"FQVWGASINV", 4800, 16700,
+         {{300, "Proy. Ben."}, {1600, "Vínculo"}, {2300, "RUC"}, {3300, "Razón Social"}, {5100, "Num. Concytec"},
+          {6900, "Nombre del Centro"}, {8500, "Proyecto"}, {9800, "Calificación"}, {11000, "Autorización"},
+          {12200, "Importe total"}, {13400, "Monto Deducible"}, {14850, "Monto no ded."}, {15900, "Ley 30309"}},
+         [](const QSqlQuery& q, const auto& P) {
+             const QString tipo = C(q, "tip_proyecto");
+             P(300, Completa(Igual(tipo, 1)   ? QStringLiteral("Directo")
+                             : Igual(tipo, 2) ? QStringLiteral("Través de CIT")
+                                              : QStringLiteral("Sin Benef"),
+                             17));
+             P(1800, Completa(Igual(C(q, "ind_vinculo"), 1) ? QStringLiteral("Si") : QStringLiteral("No"), 20));
+             P(2300, C(q, "num_ruc"));
+             P(3300, C(q, "des_razon").left(10));
+             P(5100, oUtilidad.CompletaDerecha(C(q, "num_concytec"), 20, QString()));
+             P(7000, Completa(C(q, "des_centro").left(15), 10));
+             P(8500, RellenaIzquierda(C(q, "des_proyecto").left(15), 12));
+             P(10000, Vb::IsoADma(C(q, "fec_calificacion")));
+             P(11100, Vb::IsoADma(C(q, "fec_autorizacion")));
+             P(12300, Monto12(q, "mto_total"));
+             P(13700, Monto12(q, "mto_deducible"));
+             P(14850, Monto12(q, "mto_no_deducible"));
+             P(15900, C(q, "mto_por_beneficio") + QStringLiteral("% ") + Monto12(q, "mto_beneficio").trimmed());
+         }},
+        {"FQVXIDERTA", 6100, 15200,
+         {{300, "Tipos de renta"}, {4500, "País"}, {9000, "¿Aplica Convenio?"}, {11700, "Monto en  S/  de la renta"}},
+         [](const QSqlQuery& q, const auto& P) {
+             const QString pais = C(q, "cod_pais");
+             P(300, C(q, "cod_renta"));
+             P(1500, Completa(Dp("864", C(q, "cod_renta"), 30, 1), 20));
+             P(4500, Izq(pais, 15));
+             P(5000, pais == QLatin1String("999") ? C(q, "des_pais").trimmed() : Completa(Dp("450", pais, 12, 1), 12));
+             P(9500, Completa(Dp("865", QStringLiteral("00") + C(q, "ind_convenio"), 2, 1), 12));
+             P(12000, Der(Vb::Formato(C(q, "mto_renta"), QStringLiteral("###,###,##0")), 15));
+         }},
+    };
+    return l;
+}
+
+void Cabecera(const Listado& l, const QString& titulo, int hoja, bool primera) {
+    AgregaPos(0, 0, QStringLiteral("pNuevaHoja"), false, 8, hoja);
+    AgregaLinea(QStringLiteral("<!Orientacion!>H<!/Orientacion!>"));
+    const bool vehiculos = QLatin1String(l.tabla) == QLatin1String("FQVWvehic");
+    const int xTitulo = primera ? l.xTitulo : (vehiculos ? 4800 : 6100);
+    const int yCaja = primera ? 840 : 2160;
+    AgregaCuadro(290, yCaja, l.x2, primera ? 1210 : 2560, hoja);
+    AgregaPos(xTitulo, primera ? 940 : 2260, titulo, true, 13, hoja);
+}
+
+void Titulos(const Listado& l, int hoja, int y, int yCaja) {
+    AgregaCuadro(290, yCaja, l.x2, yCaja + 270, hoja);
+    for (const Encabezado& e : l.encabezados) AgregaPos(e.x, y, QString::fromUtf8(e.texto), true, 7, hoja);
+}
+
+}  // namespace
+
+void ImprimeDetalleTabla(const QString& tabla, const QString& titulo, int hoja) {
+    const Listado* l = nullptr;
+    for (const Listado& x : Listados())
+        if (tabla == QLatin1String(x.tabla)) l = &x;
+    if (!l) return;
+    QVariantList v;
+    QString sql = QStringLiteral("SELECT * FROM ") + Reporte::Tabla(tabla) + Reporte::Filtro(&v);
+    if (tabla == QLatin1String("FQVUCOLDET")) sql += QStringLiteral(" ORDER BY val(COD_CONTRATO)");
+    QSqlQuery q = Reporte::Consulta(sql, v);
+    Cabecera(*l, titulo, hoja, true);
+    int filas = 0;
+    int y = 1550;
+    bool primera = true;
+    while (q.next()) {
+        if (primera) {
+            Titulos(*l, hoja, 1210, 1210);
+            primera = false;
+        }
+        if (++filas == 24) {
+            ++hoja;
+            Cabecera(*l, titulo, hoja, false);
+            Titulos(*l, hoja, 2560, 2560);
+            filas = 1;
+            y = 2830;
+        }
+        l->linea(q, [&](int x, const QString& t) { AgregaPos(x, y, t, false, 7, hoja); });
+        y += 270;
+    }
+    iHojaReporte = static_cast<short>(hoja);
+}
+
+namespace {
+
+QString BuscaCodigo(const QString& sql, const QString& codigo) {
+    const QString buscado = Vb::Formato(codigo.trimmed(), QStringLiteral("00"));
+    QSqlQuery q = Reporte::Consulta(sql, {});
+    while (q.next())
+        if (Vb::Formato(q.value(0).toString().trimmed(), QStringLiteral("00")) == buscado)
+            return Vb::Texto(q.value(1)).trimmed();
+    return QString();
+}
+
+}  // namespace
+
+QString DescTipoDoc044(const QString& codigo) {
+    const QString r = BuscaCodigo(QStringLiteral("SELECT Argumento, substr(Funcion, 32, 11) FROM PARAM "
+                                                 "WHERE Numero = '044' AND substr(Funcion, 82, 1) = '1'"),
+                                  codigo);
+    if (codigo == QLatin1String("99")) return QStringLiteral("CONSOLIDADO");
+    if (codigo == QLatin1String("0")) return QStringLiteral("OTROS");
+    return r;
+}
+
+QString DescClaseActivo(const QString& codigo) {
+    return BuscaCodigo(QStringLiteral("SELECT Argumento, substr(Funcion, 1, 30) FROM PARAM WHERE Numero = '848'"),
+                       codigo);
+}
+
+QString DescContrato(const QString& codigo) {
+    // A sent copy names its contracts from its own history rows.
+    QVariantList v;
+    const QString sql = QStringLiteral("SELECT des_contrato FROM ") + Reporte::Tabla(QStringLiteral("FQVUCOLCAB")) +
+                        Reporte::Filtro(&v) + QStringLiteral(" AND cod_contrato = ?");
+    v[0] = sRucActual.trimmed();
+    v << codigo;
+    QSqlQuery q = Reporte::Consulta(sql, v);
+    return q.next() ? Reporte::Campo(q, "des_contrato").trimmed() : QString();
+}
+
+namespace {
+struct Codigo {
+    const char* codigo;
+    const char* texto;
+};
+QString Busca(const std::initializer_list<Codigo>& tabla, const QString& codigo) {
+    for (const Codigo& c : tabla)
+        if (codigo == QLatin1String(c.codigo)) return QString::fromUtf8(c.texto);
+    return QString();
+}
+}  // namespace
+
+QString DescCategoria(const QString& c) {
+    return Busca({{"A2", "A2 : 1051 a 1500 cc"}, {"A3", "A3 : 1501 a 2000 cc"}, {"A4", "A4 : más de 2000 cc"},
+                  {"B.13", "B.13"}, {"B.14", "B.14"}},
+                 c);
+}
+QString DescCondicion(const QString& c) { return Busca({{"1", "Propio"}, {"2", "Alquilado"}, {"3", "Cedido en uso"}}, c); }
+QString DescActividad(const QString& c) {
+    return Busca({{"1", "Dirección"}, {"2", "Administración"}, {"3", "Representación"}}, c);
+}
+QString DescTipoBien(const QString& c) {
+    return Busca({{"1", "Bien mueble"}, {"2", "Predios "}, {"3", " Distinto a predios"}}, c);
+}
+QString DescBienAlquilado(const QString& c, const QString& tipo) {
+    if (tipo == QLatin1String("1"))
+        return Busca({{"1", "Vehículos"}, {"2", "Naves"}, {"3", "Aeronaves"}, {"4", "Otros"}}, c);
+    if (tipo == QLatin1String("3")) return Busca({{"1", "Concesión mínera"}, {"2", "Otros"}}, c);
+    return QString();
+}

@@ -1,0 +1,180 @@
+#include "Escritor.h"
+
+#include <memory>
+
+#include "Globales.h"
+#include "TextoWin.h"
+
+short iLineaReporte = 0;
+short iPaginaReporte = 0;
+short iHojaReporte = 0;
+short iPosY = 0;
+short iAnchoReporte = 0;
+QString sDestino;
+QString sMargenReporte;
+QString sRucActual;
+QString sRazonActual;
+
+namespace {
+
+std::unique_ptr<TextoWin::ArchivoTexto> g_archivo;
+std::function<QDateTime()> g_reloj;
+
+const QString kNuevaHoja = QStringLiteral("pNuevaHoja");
+
+void Escribe(const QString& linea) {
+    if (g_archivo) g_archivo->EscribeLinea(linea);
+}
+
+QString Blancos(int n) { return QString(qMax(0, n), QLatin1Char(' ')); }
+
+// A title centred in the 82 columns of the header, as the header builds it:
+// n + 5 blanks, the title, n blanks, padded to 82 when shorter.
+QString Centrado(const QString& titulo) {
+    const int n = (82 - static_cast<int>(titulo.size())) / 2;
+    QString s = Blancos(n + 5) + titulo + Blancos(n);
+    if (s.size() < 82) s += Blancos(82 - s.size());
+    return s;
+}
+
+QString Sobrescribe(QString s, int desde, const QString& texto) {  // desde 0-based
+    if (s.size() < desde + texto.size()) s += Blancos(desde + texto.size() - s.size());
+    s.replace(desde, texto.size(), texto);
+    return s;
+}
+
+}  // namespace
+
+namespace Escritor {
+
+bool AbreReporte(const QString& ruta) {
+    CierraReporte();
+    auto archivo = std::make_unique<TextoWin::ArchivoTexto>();
+    if (!archivo->Abre(ruta)) return false;
+    g_archivo = std::move(archivo);
+    iLineaReporte = 0;
+    iPaginaReporte = 0;
+    iHojaReporte = 0;
+    iPosY = 0;
+    return true;
+}
+
+bool CierraReporte() {
+    if (!g_archivo) return true;
+    const bool ok = g_archivo->Cierra();
+    g_archivo.reset();
+    return ok;
+}
+
+bool ReporteAbierto() { return g_archivo != nullptr; }
+
+void FijaReloj(std::function<QDateTime()> reloj) { g_reloj = std::move(reloj); }
+
+int LineasPorHoja(int ancho) {
+    if (ancho >= 150) return 64;
+    if (ancho < 83) return 85;
+    return 83;
+}
+
+QString TextoSeguro(const QString& texto) {
+    QString s = texto;
+    s.replace(QLatin1Char('|'), QChar(0x00A6));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+}  // namespace Escritor
+
+void AgregaPos(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja) {
+    if (texto == kNuevaHoja) {
+        Escribe(kNuevaHoja);
+        return;
+    }
+    if (texto.startsWith(QLatin1String("<!"))) {
+        if (iPaginaReporte <= 1) Escribe(texto);
+        return;
+    }
+    Escribe(QStringLiteral("pPos|%1|%2|%3|%4|%5|%6|")
+                .arg(x)
+                .arg(y)
+                .arg(Escritor::TextoSeguro(texto), bNegrita ? QStringLiteral("True") : QStringLiteral("False"))
+                .arg(iTamano)
+                .arg(iHoja));
+}
+
+void AgregaCuadro(int x1, int y1, int x2, int y2, int iHoja) {
+    Escribe(QStringLiteral("pCuadro|%1|%2|%3|%4|%5|").arg(x1).arg(y1).arg(x2).arg(y2).arg(iHoja));
+}
+
+void AgregaLinea(const QString& texto) {
+    if (texto.startsWith(QLatin1String("<!"))) {
+        // Tag lines fill no sheet: counting them would break a long
+        // declaration report, whose sheets carry orientation tags, into
+        // sheets with an error-report header.
+        if (iPaginaReporte <= 1) Escribe(texto);
+        return;
+    }
+    iPosY = static_cast<short>(iPosY + 175);
+    Escribe(QStringLiteral("pPos|10|%1|%2|False|8|%3|")
+                .arg(iPosY)
+                .arg(Escritor::TextoSeguro(texto))
+                .arg(iPaginaReporte - 1));
+    ++iLineaReporte;
+    if (iLineaReporte >= Escritor::LineasPorHoja(iAnchoReporte)) {
+        iLineaReporte = 0;
+        ++iHojaReporte;
+        ++iPaginaReporte;
+        Escribe(kNuevaHoja);
+        CabeceraErrores();
+    }
+}
+
+QString RellenaIzquierda(const QString& texto, int ancho) {
+    if (texto.size() >= ancho) return texto;
+    return texto + Blancos(qMin(80, ancho - static_cast<int>(texto.size())));
+}
+
+QString RellenaDerecha(const QString& texto, int ancho) {
+    if (texto.size() >= ancho) return texto;
+    return Blancos(qMin(80, ancho - static_cast<int>(texto.size()))) + texto;
+}
+
+void CabeceraErrores() {
+    iAnchoReporte = 82;
+    const QDateTime ahora = g_reloj ? g_reloj() : QDateTime::currentDateTime();
+    const QString fecha = ahora.date().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString hora = ahora.time().toString(QStringLiteral("hh:mm:ss"));
+    const QString pagina = QStringLiteral("Pag:") + QString::number(iPaginaReporte);
+    iPosY = 0;
+    AgregaLinea(QStringLiteral("<!font!>Courier New<!/font!>"));
+    AgregaLinea(QStringLiteral("<!nHojas!>1<!/nHojas!>"));
+    AgregaLinea(QStringLiteral("<!Orientacion!>V<!/Orientacion!>"));
+    AgregaLinea(QStringLiteral("<!Color!>&H80000005&<!/Color!>"));
+    iLineaReporte = 1;
+
+    const QString titulo = QStringLiteral("ZOV RENTA ") + sEjercicio + QStringLiteral(" - ") + sCodFormulario;
+    const QString linea4 = sMargenReporte + Sobrescribe(Centrado(titulo), 0, QStringLiteral("TAVRO")) + Blancos(5);
+    const QString tituloRep = QStringLiteral("REPORTE DE ERRORES DE TRANSFERENCIA - PERIODO ") + sEjercicio.mid(4, 2) +
+                              QStringLiteral("/") + sEjercicio.left(4);
+    QString l5 = Sobrescribe(Centrado(tituloRep), 0, fecha) + Blancos(4);
+    l5 = Sobrescribe(l5, 90 - pagina.size(), pagina);
+    const QString linea6 = sMargenReporte + Sobrescribe(Centrado(QString()), 0, hora);
+    QString linea9 = sMargenReporte + QStringLiteral("CONTRIBUYENTE:  ") + sRucActual + Blancos(2) + sRazonActual;
+    if (linea9.size() < 110) linea9 += Blancos(110 - linea9.size());
+    const QString raya = Blancos(15) + QString(91, QLatin1Char('_'));
+
+    const QString lineas[] = {QString(),
+                              QString(),
+                              QString(),
+                              linea4,
+                              sMargenReporte + l5,
+                              linea6,
+                              QString(),
+                              QString(),
+                              linea9,
+                              raya,
+                              Blancos(20) + QStringLiteral("PERIODO                  DESCRIPCION DEL ERROR  "),
+                              raya};
+    for (const QString& l : lineas) AgregaLinea(l);
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+// The writer core of the print markup: every line of a report file goes
+// through these routines. The state is module-wide, one report at a time, as
+// the section writers and the importers rely on it.
+extern short iLineaReporte;   // lines AgregaLinea wrote on the current sheet
+extern short iPaginaReporte;  // page of AgregaLinea's line flow, 1 for the first
+extern short iHojaReporte;    // sheet index (0-based) of the report being written
+extern short iPosY;           // y of the last line AgregaLinea placed
+extern short iAnchoReporte;   // report width in characters: picks the lines per sheet
+extern QString sDestino;      // always "ARCHIVO": reports go to a file first
+extern QString sMargenReporte;  // margin of the page-header lines
+
+// The taxpayer of the last print job, shown by the page header.
+extern QString sRucActual;
+extern QString sRazonActual;
+
+namespace Escritor {
+
+// Opens (emptying) a report file for writing. The line, page, sheet and
+// position counters start afresh for every file, so a report never inherits
+// the counts of the one written before it.
+bool AbreReporte(const QString& ruta);
+bool CierraReporte();
+bool ReporteAbierto();
+
+// The clock of the page header; tests inject a fixed one.
+void FijaReloj(std::function<QDateTime()> reloj);
+
+// Lines per sheet of the line flow for a report width.
+int LineasPorHoja(int ancho);
+
+// A "|" would shift every later field of its line: it is written as "¦".
+QString TextoSeguro(const QString& texto);
+
+}  // namespace Escritor
+
+void AgregaLinea(const QString& texto);
+void AgregaPos(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja);
+void AgregaCuadro(int x1, int y1, int x2, int y2, int iHoja);
+QString RellenaIzquierda(const QString& texto, int ancho);
+QString RellenaDerecha(const QString& texto, int ancho);
+void CabeceraErrores();

@@ -1,0 +1,169 @@
+#include "FrmTipPrnR.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+#include "Base.h"
+#include "Declaracion.h"
+#include "Spool.h"
+#include "Escritor.h"
+#include "EstadoImpresion.h"
+#include "Globales.h"
+#include "Mensajes.h"
+#include "TrabajoImpresion.h"
+#include "Vb.h"
+#include "frmImpxPag.h"
+
+namespace {
+const char* kTitulos[] = {"RUC", "Razón Social", "Periodo", "Formulario", "N.Orden", "Fecha Env.", "Control", "Corr"};
+}
+
+FrmTipPrnR::FrmTipPrnR(QWidget* parent) : Ventana(parent) {
+    setObjectName(QStringLiteral("FrmTipPrnR"));
+    setWindowTitle(QStringLiteral("Imprimir Declaraciones Enviadas"));
+    resize(700, 330);
+    Frame1_ = new QGroupBox(QStringLiteral("Declaraciones Enviadas"), this);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    Frame1_->setGeometry(8, 4, 684, 270);
+    auto* Label1 = new QLabel(QStringLiteral("Seleccione la Declaración que desea imprimir :"), Frame1_);
+    Label1->setObjectName(QStringLiteral("Label1(0)"));
+    Label1->setGeometry(10, 18, 400, 18);
+    grdContrib = new QTableView(Frame1_);
+    grdContrib->setObjectName(QStringLiteral("grdContrib"));
+    grdContrib->setGeometry(10, 40, 664, 220);
+    grdContrib->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdContrib->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdContrib->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdContrib->installEventFilter(this);
+    Dta1 = new QSqlQueryModel(this);
+    grdContrib->setModel(Dta1);
+    connect(grdContrib, &QTableView::doubleClicked, this, [this] { CmdImprimir_Click(0); });
+
+    ChkAnexo = new QCheckBox(QStringLiteral("Con Anexos"), this);
+    ChkAnexo->setObjectName(QStringLiteral("ChkAnexo"));
+    ChkAnexo->setGeometry(16, 290, 120, 24);
+    const char* textos[] = {"&Preliminar", "&Imprimir", "&Salir"};
+    for (int i = 0; i < 3; ++i) {
+        CmdImprimir_[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
+        CmdImprimir_[i]->setObjectName(QStringLiteral("CmdImprimir(%1)").arg(i));
+        CmdImprimir_[i]->setGeometry(340 + i * 118, 288, 110, 28);
+        connect(CmdImprimir_[i], &QPushButton::clicked, this, [this, i] { CmdImprimir_Click(i); });
+    }
+}
+
+void FrmTipPrnR::Consulta() {
+    QVariantList v{sEjercicio, sCodFormulario};
+    QString sql = bHistorico ? QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, "
+                                              "fechadma(A.FEC_ENV), A.CONTROL, A.CORREL FROM HCAB AS A, CONT AS B")
+                             : QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO FROM CAB AS A, CONT AS B");
+    sql += QStringLiteral(" WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND A.PERIODO=? AND A.FORMULARIO=?");
+    if (TipoUsuario() != QLatin1String("0")) {
+        sql += QStringLiteral(" AND B.USUARIO=?");
+        v << sSysUser;
+    }
+    sql += bHistorico ? QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC") : QStringLiteral(" ORDER BY A.DOC_ID_D ASC");
+    Dta1->setQuery(dbBase.Consulta(sql, v));
+    while (Dta1->canFetchMore()) Dta1->fetchMore();
+    for (int c = 0; c < Dta1->columnCount() && c < 8; ++c)
+        Dta1->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(kTitulos[c]));
+}
+
+void FrmTipPrnR::Form_Load() {
+    if (!bHistorico) {
+        setWindowTitle(QStringLiteral("Imprimir Declaraciones"));
+        resize(467, 330);
+        Frame1_->setTitle(QStringLiteral("Declaraciones Registradas"));
+        Frame1_->setGeometry(8, 4, 440, 270);
+        grdContrib->setGeometry(10, 40, 420, 220);
+        for (int i = 0; i < 3; ++i) CmdImprimir_[i]->setGeometry(180 + i * 89, 288, 84, 28);
+    }
+    Consulta();
+    if (!bHistorico) grdContrib->setColumnWidth(1, 220);
+    grdContrib->setEnabled(Dta1->rowCount() > 0);
+    if (Dta1->rowCount() > 0) grdContrib->selectRow(0);
+}
+
+void FrmTipPrnR::Form_Activate() {
+    if (!grdContrib->isEnabled()) return;
+    Consulta();
+    if (filaGuardada_ >= 0 && filaGuardada_ < Dta1->rowCount()) grdContrib->selectRow(filaGuardada_);
+    grdContrib->setFocus();
+}
+
+QString FrmTipPrnR::Celda(int columna) const {
+    const int fila = grdContrib->currentIndex().isValid() ? grdContrib->currentIndex().row() : -1;
+    if (fila < 0 || columna >= Dta1->columnCount()) return QString();
+    return Vb::Texto(Dta1->index(fila, columna).data());
+}
+
+bool FrmTipPrnR::TrabajoImpresion() {
+    const QModelIndex actual = grdContrib->currentIndex();
+    if (Dta1->rowCount() == 0 || !actual.isValid()) return false;
+    filaGuardada_ = actual.row();
+    sRucActual = Celda(0);
+    sEjercicio = Celda(2);
+    sCodFormulario = Celda(3);
+    sRazonActual = Celda(1);
+    sCorrelActual = Celda(7);
+    sNumControlActual = Celda(6);
+    iTipoImpresion = 2;
+    sDestino = QStringLiteral("ARCHIVO");
+    bConAnexos = ChkAnexo->isChecked();
+    sCodRepActual = bConAnexos ? QStringLiteral("RPJ107") : QStringLiteral("RPJ105");
+    ErrorSQL e;
+    sArchivoSalida = RegistraSpool(sCodRepActual, 6, sRucActual.trimmed(), &e);
+    if (e.Hay() || sArchivoSalida.isEmpty()) {
+        // Without a registered name there is no report file to write.
+        Mensajes::Error(QStringLiteral("Error Técnico : ( %1) ").arg(e.numero) + e.texto, QStringLiteral("Impresión"));
+        return false;
+    }
+    ImprimeDeclaracion();
+    return true;
+}
+
+void FrmTipPrnR::CmdImprimir_Click(int indice) {
+    if (indice == 2) {
+        close();
+        return;
+    }
+    if (!TrabajoImpresion()) return;
+    if (indice == 1) {
+        AbrePreview(sArchivoSalida, QStringLiteral("xx"));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bRangoPaginas = true;
+    {
+        frmImpxPag dlg(this);
+        dlg.setWindowTitle(QStringLiteral("Impresión de %1 páginas").arg(iNumHojas));
+        dlg.txtTotPaginas->setText(QString::number(iNumHojas));
+        dlg.Tag = sArchivoSalida;
+        dlg.Carga();
+        QApplication::restoreOverrideCursor();
+        Ventanas::MuestraModal(&dlg);
+    }
+    // The range belongs to this preview only: a later "Imprimir" prints the
+    // whole report.
+    bRangoPaginas = false;
+    Eventos::DejaPasar();
+    Form_Activate();
+}
+
+bool FrmTipPrnR::eventFilter(QObject* o, QEvent* e) {
+    if (o == grdContrib && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            CmdImprimir_Click(0);
+            return true;
+        }
+    }
+    return Ventana::eventFilter(o, e);
+}

@@ -1,0 +1,152 @@
+#include "Impresion.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "Mensajes.h"
+
+namespace Impresion {
+
+namespace {
+
+QString g_pdf;
+
+std::unique_ptr<QPrinter> CreaImpresora(Resultado* r) {
+    if (!g_pdf.isEmpty()) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(g_pdf);
+        p->setPageSize(QPageSize(QPageSize::A4));
+        return p;
+    }
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        r->estado = Estado::SinImpresora;
+        return nullptr;
+    }
+    auto p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!p->isValid()) {
+        r->estado = Estado::SinImpresora;
+        return nullptr;
+    }
+    return p;
+}
+
+// Follows the file line by line; the painter begins with the first drawn line.
+class Trazador {
+public:
+    Trazador(QPrinter* p, const RangoPaginas& rango) : impresora_(p), rango_(rango) {}
+
+    void Linea(const LineaMarcado& l) {
+        if (!ok_) return;
+        switch (l.tipo) {
+        case LineaMarcado::Orientacion: {
+            const QString v = l.texto.trimmed();
+            if (v == QLatin1String("H")) orientacion_ = QPageLayout::Landscape;
+            if (v == QLatin1String("V")) orientacion_ = QPageLayout::Portrait;
+            break;
+        }
+        case LineaMarcado::NuevaHoja:
+            if (!rango_.Fuera(ultimaHoja_)) pendiente_ = true;
+            break;
+        case LineaMarcado::Texto:
+        case LineaMarcado::Cuadro:
+        case LineaMarcado::Vertical:
+            ultimaHoja_ = l.hoja;
+            if (rango_.Fuera(l.hoja)) break;
+            if (!Pagina()) return;
+            Paginas::Dibuja(pintor_, l);
+            break;
+        default:
+            break;
+        }
+    }
+
+    bool Termina(Resultado* r) {
+        if (pintor_.isActive() && !pintor_.end()) ok_ = false;
+        r->paginas = paginas_;
+        return ok_;
+    }
+    bool Empezo() const { return paginas_ > 0; }
+
+private:
+    bool Pagina() {
+        if (paginas_ == 0) {
+            impresora_->setPageOrientation(orientacion_);
+            if (!pintor_.begin(impresora_)) {
+                ok_ = false;
+                return false;
+            }
+            paginas_ = 1;
+            pendiente_ = false;
+            Paginas::EscalaTwips(pintor_);
+            return true;
+        }
+        if (!pendiente_) return true;
+        impresora_->setPageOrientation(orientacion_);
+        if (!impresora_->newPage()) {
+            ok_ = false;
+            return false;
+        }
+        pintor_.resetTransform();
+        Paginas::EscalaTwips(pintor_);
+        ++paginas_;
+        pendiente_ = false;
+        return true;
+    }
+
+    QPrinter* impresora_;
+    RangoPaginas rango_;
+    QPainter pintor_;
+    QPageLayout::Orientation orientacion_ = QPageLayout::Portrait;
+    int ultimaHoja_ = 0;
+    int paginas_ = 0;
+    bool pendiente_ = false;
+    bool ok_ = true;
+};
+
+}  // namespace
+
+void FijaArchivoPdf(const QString& ruta) { g_pdf = ruta; }
+QString ArchivoPdf() { return g_pdf; }
+
+Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango) {
+    Resultado r;
+    std::unique_ptr<QPrinter> impresora = CreaImpresora(&r);
+    if (!impresora) return r;
+    Trazador t(impresora.get(), rango);
+    if (!Paginas::Recorre(ruta, [&](const LineaMarcado& l) { t.Linea(l); })) {
+        r.detalle = QStringLiteral("Archivo Físico del Reporte no Existe.");
+        return r;
+    }
+    const bool ok = t.Termina(&r);
+    impresora->setPageOrientation(QPageLayout::Portrait);
+    if (!t.Empezo()) {
+        r.estado = Estado::SinInformacion;
+    } else if (!ok || impresora->printerState() == QPrinter::Error) {
+        r.estado = Estado::Fallo;
+        r.detalle = QStringLiteral("La impresora no aceptó el documento.");
+    } else if (impresora->printerState() == QPrinter::Aborted) {
+        r.estado = Estado::Cancelado;
+    } else {
+        r.estado = Estado::Impreso;
+    }
+    return r;
+}
+
+void ReportaFallo(const Resultado& r) {
+    const QString titulo = QStringLiteral("Impresión");
+    switch (r.estado) {
+    case Estado::Impreso: return;
+    case Estado::SinImpresora: Mensajes::Error(QStringLiteral("No existe una impresora seleccionada.Verifique."), titulo); return;
+    case Estado::Cancelado: Mensajes::Error(QStringLiteral("La Impresión ha sido Cancelada."), titulo); return;
+    case Estado::SinInformacion: Mensajes::Error(QStringLiteral("No Existe Información a Imprimir.Verifique."), titulo); return;
+    case Estado::Fallo:
+        Mensajes::Error(QStringLiteral("Error Técnico : ( 482) ") + r.detalle, titulo);
+        return;
+    }
+}
+
+}  // namespace Impresion

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "Paginas.h"
+
+class QPrinter;
+
+// Sending a report file to the printer: the default printer through CUPS, or
+// a PDF file when one is set. The same painter draws the screen and the paper.
+namespace Impresion {
+
+enum class Estado { Impreso, SinImpresora, Cancelado, SinInformacion, Fallo };
+struct Resultado {
+    Estado estado = Estado::Fallo;
+    int paginas = 0;
+    QString detalle;
+    bool Ok() const { return estado == Estado::Impreso; }
+};
+
+// Empty: the default printer. Otherwise every job goes to this PDF file.
+void FijaArchivoPdf(const QString& ruta);
+QString ArchivoPdf();
+
+// Draws the lines in file order, a new page at each "pNuevaHoja", the
+// orientation tags acting on the pages that follow; the range keeps only its
+// sheets. A page is started only when something is drawn on it.
+Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango);
+
+// Reports a failed job the way the print job reports its failures (title
+// "Impresión", error icon). Nothing is shown for a job that printed.
+void ReportaFallo(const Resultado& r);
+
+}  // namespace Impresion

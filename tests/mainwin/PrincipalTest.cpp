@@ -1,0 +1,310 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QUrlQuery>
+
+#include "ArranqueMorvel.h"
+#include "Base.h"
+#include "Entorno.h"
+#include "Globales.h"
+#include "InicioMorvel.h"
+#include "MDIFrm.h"
+#include "Ventanas.h"
+#include "cWindows.h"
+
+namespace {
+
+// ---------------------------------------------------------------- start-up refusals
+
+struct CasoArranque {
+    const char* nombre;
+    std::vector<VentanaSuperior> ventanas;
+    bool unico;
+    const char* texto;  // nullptr: the main window opens
+    const char* titulo;
+    int icono;
+};
+
+const char* const kSinHost = "Debe ejecutar este módulo desde el Orvanto";
+const char* const kTituloHost = "Error al ejecutar el módulo";
+
+class Arranque_ : public PruebaSinBase, public ::testing::WithParamInterface<CasoArranque> {
+protected:
+    void TearDown() override {
+        cWindows::FijaFuente({});
+        Arranque::FijaCandado({});
+        PruebaSinBase::TearDown();
+    }
+};
+
+TEST_P(Arranque_, RehusaConElMensajeDelSistema) {
+    const CasoArranque& c = GetParam();
+    bool pidioCandado = false;
+    cWindows::FijaFuente([&] { return std::optional<std::vector<VentanaSuperior>>(c.ventanas); });
+    Arranque::FijaCandado([&] {
+        pidioCandado = true;
+        return c.unico;
+    });
+    EXPECT_EQ(Arranque::Main(), nullptr);
+    EXPECT_EQ(pidioCandado, QString::fromUtf8(c.texto) != QString::fromUtf8(kSinHost))
+        << "the host check comes first";
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].texto, QString::fromUtf8(c.texto));
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), c.icono);
+    EXPECT_FALSE(dbBase.EstaAbierta());
+}
+
+const VentanaSuperior kZov{1, "ZOV", true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Arranque_,
+    ::testing::Values(
+        CasoArranque{"SinVentanas", {}, true, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{"Oculta", {{1, "ZOV", false}}, true, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{
+            "OtraMayuscula", {{1, "Zov", true}, {2, "", true}}, true, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{"BlancoFinal", {{1, "ZOV ", true}}, true, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{"SinHostYaCorriendo", {}, false, kSinHost, kTituloHost, Msg::Critico},
+        CasoArranque{"SegundaCopia",
+                     {{3, "Otra", true}, kZov},
+                     false,
+                     "La Aplicación ya se encuentra en ejecución",
+                     "Declaración Pago Anual Impuesto a la Renta",
+                     Msg::Informacion}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---------------------------------------------------------------- the main window
+
+class Principal : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        RegistraMainwinVentanas();
+        dbBase.Cierra();  // the main window opens it itself
+        MDIFrm::FijaFin([this] { ++fines_; });
+        InicioMorvel::FijaAbridor([this](const QUrl& u) {
+            abiertas_ << u;
+            return true;
+        });
+    }
+    void TearDown() override {
+        MDIFrm::FijaFin({});
+        InicioMorvel::FijaAbridor({});
+        cWindows::FijaFuente({});
+        Arranque::FijaCandado({});
+        PruebaConBase::TearDown();
+    }
+    std::unique_ptr<MDIFrm> Arranca() {
+        cWindows::FijaFuente([] { return std::optional<std::vector<VentanaSuperior>>({{7, "ZOV", true}}); });
+        Arranque::FijaCandado([] { return true; });
+        return std::unique_ptr<MDIFrm>(Arranque::Main());
+    }
+    int Filas044() {
+        BaseDatos b;
+        b.Abre(RutaBase());
+        return b.Valor("SELECT count(*) FROM PARAM WHERE Numero='044' AND Argumento IN ('101','102')")
+            .toInt();
+    }
+    int fines_ = 0;
+    QList<QUrl> abiertas_;
+};
+
+TEST_F(Principal, CargaConTituloMenusYBarra) {
+    auto w = Arranca();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(),
+              " QVZ Declaración Pago Anual Impuesto a la Renta 2019 3ra. Categoría e ITF - v 1.0");
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QStringList menus;
+    for (QAction* a : w->menuBar()->actions()) {
+        QString linea = a->text();
+        if (a->menu())
+            for (QAction* i : a->menu()->actions())
+                linea += u'|' + (i->isSeparator() ? QStringLiteral("-") : i->text());
+        menus << linea;
+    }
+    EXPECT_EQ(menus, (QStringList{
+                         "&Declaraciones|&Nueva|&Modificar|&Eliminar|-|&Imprimir|-|&Salir",
+                         "Declaraciones &Enviadas|&Registrar número de orden|&Eliminar|-|&Recuperar "
+                         "Declaración|-|&Imprimir",
+                         "&Consultas|&Bancos|&Paises|&UIT",
+                         "&Ayuda|&Contenido|-|Acerca &de ZOV",
+                         "&Verificar Versión",
+                     }));
+    QStringList botones;
+    for (QAction* a : w->tlbMenu->actions()) botones << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(botones, (QStringList{"Nueva", "Modificar", "Eliminar", "Imprimir", "Salir", "-", "Num. Orden",
+                                    "-", "-", "Ayuda"}));
+    EXPECT_EQ(w->BarradeEstadoZOV1->periodo_ejercicio(), "2019");
+    EXPECT_EQ(w->BarradeEstadoZOV1->formulario(), "0QVZ");
+    EXPECT_EQ(w->BarradeEstadoZOV1->numdoc(), "");
+    EXPECT_EQ(w->BarradeEstadoZOV1->esruc(), 1);
+    EXPECT_TRUE(dbBase.EstaAbierta());
+    EXPECT_FALSE(bRecuperar);
+    w->close();
+}
+
+TEST_F(Principal, FilasDel044HastaSalir) {
+    auto w = Arranca();
+    EXPECT_EQ(dbBase.Valor("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento='101'").toString(),
+              "CARNET DE IDENTIDAD            CARNET IDE. 5 12 111111 07 "
+              "111111111111111111111111111111111111111111011                      1 0 0");
+    EXPECT_EQ(dbBase.Valor("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento='102'").toString(),
+              "PERMISO TEMPORAL TRAB          PTP         5 12 111111 07 "
+              "111111111111111111111111111111111111111111011                      1 0 0");
+    EXPECT_EQ(
+        dbBase.Valor("SELECT Correl_param FROM PARAM WHERE Numero='044' AND Argumento='102'").toString(),
+        "000");
+    w->close();  // the close box keeps them
+    EXPECT_EQ(fines_, 1);
+    EXPECT_FALSE(dbBase.EstaAbierta());
+    EXPECT_EQ(Filas044(), 2);
+
+    // The next start finds them and updates them.
+    {
+        BaseDatos b;
+        b.Abre(RutaBase());
+        b.Ejecuta("UPDATE PARAM SET Funcion='VIEJO' WHERE Numero='044' AND Argumento='101'");
+    }
+    auto w2 = Arranca();
+    EXPECT_TRUE(dbBase.Valor("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento='101'")
+                    .toString()
+                    .startsWith("CARNET DE IDENTIDAD"));
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+    w2->Ejecuta("mnuSalir");  // "Salir" deletes them
+    EXPECT_EQ(fines_, 2);
+    EXPECT_EQ(Filas044(), 0);
+}
+
+TEST_F(Principal, VersionDesdeElParametro856) {
+    struct Caso {
+        const char* funcion;  // nullptr: no row
+        const char* version;
+        const char* fecha;
+        const char* f;
+    } casos[] = {{nullptr, "1.0", "01/01/2019", "01012019"},
+                 {"1.2 15/03/2020", "1.2", "15/03/2020", "15032020"}};
+    for (const Caso& c : casos) {
+        {
+            BaseDatos b;
+            b.Abre(RutaBase());
+            b.Ejecuta("DELETE FROM PARAM WHERE Numero='856'");
+            if (c.funcion)
+                b.Ejecuta("INSERT INTO PARAM VALUES('856','0QVZ',?,'0')", {QString::fromLatin1(c.funcion)});
+        }
+        auto w = Arranca();
+        EXPECT_EQ(sVersion, c.version);
+        EXPECT_EQ(sFechaVersion, c.fecha);
+        abiertas_.clear();
+        w->Ejecuta("Verificar");
+        ASSERT_EQ(abiertas_.size(), 1);
+        const QUrl u = abiertas_[0];
+        const QUrlQuery q(u);
+        EXPECT_EQ(u.path(), "/zov/zovdown/independientes/independientes.htm");
+        EXPECT_EQ(q.queryItemValue("p"), "0QVZ");
+        EXPECT_EQ(q.queryItemValue("v"), c.version);
+        EXPECT_EQ(q.queryItemValue("f"), c.f);
+        EXPECT_EQ(u.fragment(), "pQVZ");
+        w->close();
+    }
+}
+
+TEST_F(Principal, AyudaAbreElArchivoONombraElQueFalta) {
+    auto w = Arranca();
+    const QString ruta = Carpeta() + "0QVZ/KvQVZ.hlp";
+    w->tlbMenu_ButtonClick(10);
+    EXPECT_TRUE(abiertas_.isEmpty());
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.contains(ruta)) << mensajes_->Textos().toStdString();
+
+    QDir().mkpath(Carpeta() + "0QVZ");
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    w->Ejecuta("mnuContenido");
+    ASSERT_EQ(abiertas_.size(), 1);
+    EXPECT_EQ(abiertas_[0], QUrl::fromLocalFile(ruta));
+
+    InicioMorvel::FijaAbridor([](const QUrl&) { return false; });
+    w->Ejecuta("mnuContenido");
+    EXPECT_EQ(mensajes_->mensajes.size(), 2u);
+    EXPECT_TRUE(mensajes_->mensajes[1].texto.contains(ruta));
+    w->close();
+}
+
+TEST_F(Principal, MenusAbrenSusVentanasConSuModo) {
+    auto w = Arranca();
+    QStringList abiertas;
+    Ventanas::FijaMostrador([&](QDialog* d) { abiertas << d->objectName() + u':' + d->windowTitle(); });
+    struct Caso {
+        const char* item;
+        QStringList ventanas;
+    } casos[] = {
+        {"mnuNueva",
+         {"Dialog_Inicial:" + w->windowTitle()}},  // then the declaration window, not in this build
+        {"mnuModificar", {"Dialog_Inicial:" + w->windowTitle(), "FrmContAbrir:Modificar Declaraciones"}},
+        {"mnuEliminar", {"FrmContAbrir:Eliminar Declaraciones"}},
+        {"mnuRegistrar", {"FrmContAbrirEnv:Registrar número de orden"}},
+        {"mnuEliminar1", {"FrmContAbrirEnv:Eliminar Declaraciones Enviadas"}},
+        {"Recuperar", {"FrmContAbrirEnv:Recuperar Declaraciones Enviadas"}},
+        {"mnuDocIdent", {"FrmConsultas:Bancos"}},
+        {"mnupais", {"FrmConsultas:Paises"}},
+        {"mnuUIT", {"FrmConsultas:UIT"}},
+        {"mnuAcercade", {"frmAcercade:Acerca de ZOV "}},
+    };
+    for (const Caso& c : casos) {
+        abiertas.clear();
+        w->Ejecuta(QString::fromLatin1(c.item));
+        EXPECT_EQ(abiertas, c.ventanas) << c.item;
+        EXPECT_FALSE(bRecuperar);
+    }
+    Ventanas::FijaMostrador([](QDialog*) {});
+    w->close();
+}
+
+TEST_F(Principal, VentanasAunNoConstruidasAvisanYSeparadoresNoHacenNada) {
+    auto w = Arranca();
+    w->Ejecuta("mnuNueva");      // the declaration window
+    w->Ejecuta("mnuImprimir1");  // the print dialog
+    EXPECT_EQ(mensajes_->mensajes.size(), 2u);
+    EXPECT_TRUE(bHistoricoImpresion);
+    mensajes_->Limpia();
+    w->BarradeEstadoZOV1->setRazonsocial("ALFA");
+    for (int i : {6, 8, 9}) w->tlbMenu_ButtonClick(i);
+    EXPECT_TRUE(mensajes_->mensajes.empty());
+    EXPECT_EQ(w->BarradeEstadoZOV1->razonsocial(), "ALFA");
+    w->close();
+}
+
+TEST_F(Principal, ElPunteroSobreElFondoBorraElNombre) {
+    auto w = Arranca();
+    const auto mueve = [&](QWidget* sobre) {
+        w->BarradeEstadoZOV1->setRazonsocial("ALFA");
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(sobre, &e);
+        return w->BarradeEstadoZOV1->razonsocial();
+    };
+    const auto boton = [&](int i) {
+        return w->tlbMenu->widgetForAction(
+            w->tlbMenu->findChild<QAction*>(QStringLiteral("tlbMenu(%1)").arg(i)));
+    };
+    EXPECT_EQ(mueve(w->findChild<QWidget*>("Picture2")), "");
+    EXPECT_EQ(mueve(w->findChild<QWidget*>("imgFondo")), "");
+    EXPECT_EQ(mueve(w->tlbMenu), "");
+    EXPECT_EQ(mueve(boton(1)), "ALFA");
+    EXPECT_EQ(mueve(boton(4)), "ALFA");
+    EXPECT_EQ(mueve(boton(5)), "");
+    EXPECT_EQ(mueve(boton(10)), "");
+    w->close();
+}
+
+}  // namespace

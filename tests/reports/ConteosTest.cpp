@@ -1,0 +1,31 @@
+// The sheet rules of the page-count pre-pass.
+#include "Conteos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Conteos, SheetRulesOfTheListsAndAnnexes) {
+    struct {
+        int (*regla)(int);
+        int filas, hojas;
+    } casos[] = {
+        {[](int f) { return Conteos::Hojas(f, 50); }, 0, 0},
+        {[](int f) { return Conteos::Hojas(f, 50); }, 50, 1},
+        {[](int f) { return Conteos::Hojas(f, 50); }, 51, 2},
+        {[](int f) { return Conteos::Hojas(f, 30); }, 31, 2},
+        {[](int f) { return Conteos::Hojas(f, 23); }, 23, 1},
+        {Conteos::HojasDistribucionLegal, 1, 1},
+        {Conteos::HojasDistribucionLegal, 2, 1},
+        {Conteos::HojasDistribucionLegal, 3, 1},
+        {Conteos::HojasDistribucionLegal, 4, 2},
+        {Conteos::HojasDistribucionLegal, 5, 3},
+        {Conteos::HojasDistribucionLegal, 8, 4},
+        {Conteos::HojasDeduccionesConcesion, 1, 1},
+        {Conteos::HojasDeduccionesConcesion, 2, 1},
+        {Conteos::HojasDeduccionesConcesion, 3, 2},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.regla(c.filas), c.hojas) << c.filas;
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Printing a report file: a PDF file stands for the paper.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "Entorno.h"
+#include "ImprimeQString.h"
+#include "EstadoImpresion.h"
+#include "Globales.h"
+#include "Impresion.h"
+#include "frmPreview.h"
+
+namespace {
+
+const QString kMuestra = QStringLiteral(ORV_FIXTURES_DIR "/reports/muestra.PRN");
+
+// The page objects of a PDF and whether each is landscape.
+std::vector<bool> PaginasPdf(const QString& ruta) {
+    QFile f(ruta);
+    std::vector<bool> apaisadas;
+    if (!f.open(QIODevice::ReadOnly)) return apaisadas;
+    const QString pdf = QString::fromLatin1(f.readAll());
+    static const QRegularExpression pagina(QStringLiteral("/Type /Page\\b(?!s)[^>]*?/MediaBox \\[([\\d. ]+)\\]"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = pagina.globalMatch(pdf); it.hasNext();) {
+        const QStringList caja = it.next().captured(1).split(' ', Qt::SkipEmptyParts);
+        apaisadas.push_back(caja.size() == 4 && caja[2].toDouble() > caja[3].toDouble());
+    }
+    return apaisadas;
+}
+
+class Impresion_ : public PruebaSinBase {
+protected:
+    void SetUp() override {
+        PruebaSinBase::SetUp();
+        pdf_ = Carpeta() + QStringLiteral("salida.pdf");
+        Impresion::FijaArchivoPdf(pdf_);
+        sRutaRpt = Carpeta() + QStringLiteral("RPT");
+        QDir().mkpath(sRutaRpt);
+        QFile::copy(kMuestra, sRutaRpt + QStringLiteral("/00000003.PRN"));
+        bRangoPaginas = false;
+    }
+    void TearDown() override {
+        Impresion::FijaArchivoPdf(QString());
+        bRangoPaginas = false;
+        PruebaSinBase::TearDown();
+    }
+    QString pdf_;
+};
+
+TEST_F(Impresion_, PrintsAPageAtEachSheetEndWithTheOrientationTags) {
+    const Impresion::Resultado r = Impresion::ImprimeArchivo(kMuestra, RangoPaginas{});
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(r.paginas, 3);
+    // Page 1 portrait; "H" turns the next ones landscape; a small "v" changes nothing.
+    EXPECT_EQ(PaginasPdf(pdf_), (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(Impresion_, ARangePrintsOnlyItsSheetsAndNoTrailingBlankPage) {
+    const Impresion::Resultado r = Impresion::ImprimeArchivo(kMuestra, RangoPaginas{true, 2, 2});
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(PaginasPdf(pdf_).size(), 1u);
+    const Impresion::Resultado vacio = Impresion::ImprimeArchivo(kMuestra, RangoPaginas{true, 3, 3});
+    EXPECT_EQ(vacio.estado, Impresion::Estado::SinInformacion);
+}
+
+TEST_F(Impresion_, ViewerToldSuccessOnlyWhenThePrinterAcceptedTheJob) {
+    frmPreview v;
+    v.sRut = QStringLiteral("00000003.PRN");
+    v.Carga();
+    v.tlbPrevia_ButtonClick(4);
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("Reporte se imprimió satisfactoriamente."));
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Presentación Preliminar"));
+    EXPECT_EQ(PaginasPdf(pdf_).size(), 3u);
+
+    // A PDF that cannot be written stands for a printer that refuses the job.
+    mensajes_->Limpia();
+    Impresion::FijaArchivoPdf(Carpeta() + QStringLiteral("no/existe/salida.pdf"));
+    v.tlbPrevia_ButtonClick(4);
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_FALSE(mensajes_->Contiene(QStringLiteral("Reporte se imprimió satisfactoriamente.")));
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Impresión"));
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The register and detail-table listings that close section 7, and the code
+// look-ups they print with.
+#include <QFile>
+
+#include "Base.h"
+#include "DetalleTabla.h"
+#include "Entorno.h"
+#include "ImprimeQString.h"
+#include "Escritor.h"
+#include "EstadoImpresion.h"
+#include "Globales.h"
+#include "ReporteDeclaracion.h"
+#include "TextoWin.h"
+
+namespace {
+
+const char* kRuc = "20100100100";
+
+class Listado : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        sRucActual = QString::fromLatin1(kRuc);
+        sEjercicio = QStringLiteral("2019");
+        sCodFormulario = QStringLiteral("0QVZ");
+        sCorrelActual.clear();
+        bHistoricoImpresion = bHistoricoReporte = false;
+        for (QString& v : aValorCasilla) v.clear();
+        gFlags = FlagsListados();
+        ruta_ = Carpeta() + QStringLiteral("listado.PRN");
+    }
+    void TearDown() override {
+        bHistoricoImpresion = bHistoricoReporte = false;
+        gFlags = FlagsListados();
+        PruebaConBase::TearDown();
+    }
+    static void Ejecuta(const QString& sql, const QVariantList& v = {}) {
+        const ErrorSQL e = dbBase.Ejecuta(sql, v);
+        ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
+    }
+    template <class F>
+    QStringList Escribe(F f) {
+        EXPECT_TRUE(Escritor::AbreReporte(ruta_));
+        iPaginaReporte = 1;
+        f();
+        Escritor::CierraReporte();
+        QFile a(ruta_);
+        EXPECT_TRUE(a.open(QIODevice::ReadOnly));
+        QStringList l = TextoWin::DecodificaCp1252(a.readAll()).split(QStringLiteral("\r\n"));
+        l.removeLast();
+        return l;
+    }
+    // The whole complementary section, starting after sheet 3.
+    QStringList Complementaria() {
+        return Escribe([] {
+            iHojaReporte = 3;
+            ImprimeComplementaria();
+        });
+    }
+    static QString Pos(int x, int y, const QString& t, int hoja, bool negrita = false, int tam = 8) {
+        return QStringLiteral("pPos|%1|%2|%3|%4|%5|%6|")
+            .arg(x)
+            .arg(y)
+            .arg(t, negrita ? QStringLiteral("True") : QStringLiteral("False"))
+            .arg(tam)
+            .arg(hoja);
+    }
+    static int Cuenta(const QStringList& l, const QString& parte) {
+        int n = 0;
+        for (const QString& x : l) n += x.contains(parte) ? 1 : 0;
+        return n;
+    }
+    QString ruta_;
+};
+
+TEST_F(Listado, ShrinkageFiftyRowsASheetThenTheLegendOnTheLastSheet) {
+    for (int i = 0; i < 51; ++i)
+        Ejecuta("INSERT INTO FQVGMERMAS (tip_doc_d, doc_id_d, periodo, formulario, ind_inf_tecnico, num_inf_tecnico, "
+                "fec_inf_tecnico, tip_documento, num_documento, des_nom_razon, mto_merma) VALUES (6, ?, '2019', "
+                "'0QVZ', 1, ?, '2019-06-30', 6, '20500000001', NULL, '1234.56')",
+                {kRuc, QStringLiteral("INF-%1").arg(i, 2, 10, QLatin1Char('0'))});
+    gFlags.bHayMermas = true;
+    const QStringList l = Complementaria();
+    // Section 7 ends on sheet 4; the listing takes sheets 5 and 6.
+    const int i = static_cast<int>(l.indexOf(Pos(250, 80, "DETALLE DE MERMAS", 5, true)));
+    ASSERT_GT(i, 1);
+    EXPECT_EQ(l[i - 1], "<!Orientacion!>V<!/Orientacion!>");
+    EXPECT_EQ(l[i + 1], "pCuadro|200|300|11200|840|5|");
+    EXPECT_TRUE(l.contains(Pos(190, 890, "1    ", 5)));
+    EXPECT_TRUE(l.contains(Pos(500, 890, "INF-00         ", 5)));
+    EXPECT_TRUE(l.contains(Pos(2000, 890, "30/06/2019 ", 5)));
+    EXPECT_TRUE(l.contains(Pos(5850, 890, QString(23, ' '), 5)));  // a Null name prints ""
+    EXPECT_TRUE(l.contains(Pos(9400, 890, QStringLiteral("1235").rightJustified(18, ' '), 5)));
+    EXPECT_TRUE(l.contains(Pos(500, 14120, "INF-49         ", 5)));
+    // The 51st row: a new sheet with the headings again, no orientation tag.
+    const int j = static_cast<int>(l.indexOf(Pos(250, 80, "DETALLE DE MERMAS", 6, true)));
+    ASSERT_GT(j, 0);
+    EXPECT_EQ(l[j - 1], "pNuevaHoja");
+    EXPECT_TRUE(l.contains(Pos(500, 890, "INF-50         ", 6)));
+    EXPECT_TRUE(l.contains(Pos(190, 1430, "Informe Técnico Elaborado por :", 6)));
+    EXPECT_TRUE(l.contains(Pos(190, 1970, "2    Organismo Técnico Competente", 6)));
+    EXPECT_EQ(iHojaReporte, 6);
+}
+
+TEST_F(Listado, FinancialOperationsRentalsAndTheirSheetRules) {
+    for (int i = 0; i < 31; ++i)
+        Ejecuta("INSERT INTO FQVKOPERFIN (tip_doc_d, doc_id_d, periodo, formulario, ind_tipo_oper, correl_cont, "
+                "ind_plazo, tip_documento, num_documento, des_nom_razon, fec_ini_contrato, fec_fin_contrato) "
+                "VALUES (6, ?, '2019', '0QVZ', 1, ?, ?, 6, '20500000001', 'BANCO', '2019-01-02', ?)",
+                {kRuc, i, i == 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                 i == 0 ? QVariant() : QVariant(QStringLiteral("2020-01-02"))});
+    Ejecuta("INSERT INTO FQVUALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, tipo_doc, nro_doc, "
+            "mto_alquiler, tip_bien, des_bien, tip_via, des_via, numero) "
+            "VALUES (6, ?, '2019', '0QVZ', 1, 6, '1', '1200', 2, '', '01', 'LARCO', '12')",
+            {kRuc});
+    Ejecuta("INSERT INTO FQVUALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, tipo_doc, nro_doc, "
+            "mto_alquiler, tip_bien, des_bien, des_identificacion, des_via) "
+            "VALUES (6, ?, '2019', '0QVZ', 2, 6, '2', '800', 1, '1', 'ABC-123', 'SIN TIPO')",
+            {kRuc});
+    gFlags.bHayOperFinTipo1 = gFlags.bHayAlquiler = true;
+    const QStringList l = Complementaria();
+    EXPECT_TRUE(l.contains(Pos(250, 80, "OPERACIONES FINANCIERAS QUE LE HAN ADMINISTRADO", 5, true)));
+    EXPECT_TRUE(l.contains(Pos(7400, 890, "SI", 5)));
+    for (const QString& x : l)  // no end date, no text
+        EXPECT_FALSE(x.startsWith(QStringLiteral("pPos|11950|890|")) && x.endsWith(QStringLiteral("|5|"))) << x.toStdString();
+    EXPECT_TRUE(l.contains(Pos(7400, 1160, "NO", 5)));
+    EXPECT_TRUE(l.contains(Pos(11950, 1160, " 02/01/2020", 5)));
+    EXPECT_TRUE(l.contains(Pos(7400, 8720, "NO", 5)));  // the 30th row closes the sheet
+    EXPECT_TRUE(l.contains(Pos(7400, 890, "NO", 6)));
+    // Rentals: the landscape tag twice on the first sheet, the address without the bare way name.
+    const int k = static_cast<int>(l.indexOf(Pos(250, 80, "ALQUILERES PAGADOS", 7, true)));
+    ASSERT_GT(k, 2);
+    EXPECT_EQ(l.mid(k - 3, 3), (QStringList{"pNuevaHoja", "<!Orientacion!>H<!/Orientacion!>",
+                                            "<!Orientacion!>H<!/Orientacion!>"}));
+    EXPECT_TRUE(l.contains(Pos(5200, 890, "Predios  ", 7)));
+    EXPECT_TRUE(l.contains(Pos(9200, 890, "LARCO NUM. 12", 7)));
+    EXPECT_TRUE(l.contains(Pos(7500, 1160, QStringLiteral("Vehículos").leftJustified(25, ' '), 7)));
+    EXPECT_TRUE(l.contains(Pos(10000, 1160, "ABC-123   ", 7)));
+    EXPECT_EQ(Cuenta(l, QStringLiteral("SIN TIPO")), 0);
+}
+
+TEST_F(Listado, DetailTableOrdersContractsAndNamesThemFromTheCopyPrinted) {
+    bHistoricoImpresion = bHistoricoReporte = true;
+    sCorrelActual = QStringLiteral("002");
+    Ejecuta("INSERT INTO FQVUCOLCAB (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_contrato, des_contrato) "
+            "VALUES (6, ?, '2019', '0QVZ', 0, '1', 'DEL TRABAJO')",
+            {kRuc});
+    Ejecuta("INSERT INTO HFQVUCOLCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, semana, cod_contrato, "
+            "des_contrato) VALUES (6, ?, '2019', '0QVZ', '002', 0, '1', 'CONSORCIO ENVIADO')",
+            {kRuc});
+    for (const char* c : {"10", "2", "1"})
+        Ejecuta("INSERT INTO HFQVUCOLDET (tip_doc_d, doc_id_d, periodo, formulario, correl, semana, cod_contrato, "
+                "tipo_doc, nro_doc, tipo, des_razon, por_participacion) "
+                "VALUES (6, ?, '2019', '0QVZ', '002', 0, ?, 6, '20500000001', '1', 'SOCIA', '50')",
+                {kRuc, QString::fromLatin1(c)});
+    const QStringList l = Escribe([] {
+        ImprimeDetalleTabla(QStringLiteral("FQVUCOLDET"), QStringLiteral("DETALLE"), 7);
+    });
+    EXPECT_EQ(l.mid(0, 4), (QStringList{"pNuevaHoja", "<!Orientacion!>H<!/Orientacion!>",
+                                        "pCuadro|290|840|15200|1210|7|", Pos(4100, 940, "DETALLE", 7, true, 13)}));
+    EXPECT_EQ(l.indexOf(Pos(300, 1550, "1", 7, false, 7)) >= 0, true);
+    EXPECT_TRUE(l.contains(Pos(300, 1820, "2", 7, false, 7)));
+    EXPECT_TRUE(l.contains(Pos(300, 2090, "10", 7, false, 7)));
+    EXPECT_TRUE(l.contains(Pos(1500, 1550, QStringLiteral("CONSORCIO ENVIADO").leftJustified(40, ' '), 7, false, 7)));
+    EXPECT_TRUE(l.contains(Pos(12000, 1550, QStringLiteral("50.00").rightJustified(15, ' '), 7, false, 7)));
+    EXPECT_TRUE(l.contains(Pos(13500, 1550, "PARTICIPE", 7, false, 7)));
+    EXPECT_EQ(iHojaReporte, 7);
+}
+
+TEST_F(Listado, DetailTableContinuesEveryTwentyThreeRows) {
+    for (int i = 0; i < 24; ++i)
+        Ejecuta("INSERT INTO FQVTGASREP (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, des_razon, "
+                "mto_anual) VALUES (6, ?, '2019', '0QVZ', 0, 6, ?, 'CLIENTE', '100')",
+                {kRuc, QString::number(20500000000LL + i)});
+    const QStringList l = Escribe([] {
+        ImprimeDetalleTabla(QStringLiteral("FQVTGASREP"), QStringLiteral("GASTOS"), 9);
+    });
+    EXPECT_TRUE(l.contains(Pos(300, 7490, QStringLiteral("20500000022").leftJustified(17, ' '), 9, false, 7)));
+    EXPECT_TRUE(l.contains("pCuadro|290|2160|15200|2560|10|"));
+    EXPECT_TRUE(l.contains(Pos(6100, 2260, "GASTOS", 10, true, 13)));
+    EXPECT_TRUE(l.contains(Pos(300, 2560, "RUC", 10, true, 7)));
+    EXPECT_TRUE(l.contains(Pos(300, 2830, QStringLiteral("20500000023").leftJustified(17, ' '), 10, false, 7)));
+    EXPECT_EQ(iHojaReporte, 10);
+}
+
+TEST_F(Listado, CodeLookUps) {
+    struct {
+        QString (*f)(const QString&);
+        const char* codigo;
+        const char* texto;
+    } casos[] = {
+        {DescTipoDoc044, "6", "RUC"},       {DescTipoDoc044, "06", "RUC"},  {DescTipoDoc044, "99", "CONSOLIDADO"},
+        {DescTipoDoc044, "0", "OTROS"},     {DescCategoria, "A2", "A2 : 1051 a 1500 cc"},
+        {DescCategoria, "a2", ""},          {DescCategoria, "B.13", "B.13"}, {DescCondicion, "3", "Cedido en uso"},
+        {DescActividad, "2", "Administración"}, {DescTipoBien, "3", " Distinto a predios"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.f(QString::fromLatin1(c.codigo)), QString::fromUtf8(c.texto)) << c.codigo;
+    EXPECT_EQ(DescBienAlquilado("4", "3"), QString());
+    EXPECT_EQ(DescBienAlquilado("2", "3"), QStringLiteral("Otros"));
+    EXPECT_EQ(DescBienAlquilado("3", "1"), QStringLiteral("Aeronaves"));
+}
+
+}  // namespace
