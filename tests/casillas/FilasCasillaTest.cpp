@@ -3,7 +3,7 @@
 #include "Base.h"
 #include "Entorno.h"
 #include "Globales.h"
-#include "TablasTrabajo.h"
+#include "TextoPrueba.h"
 #include "casillas/FilasCasilla.h"
 
 using namespace Casillas;

@@ -3,7 +3,7 @@
 #include "Base.h"
 #include "Entorno.h"
 #include "Globales.h"
-#include "TablasTrabajo.h"
+#include "TextoPrueba.h"
 #include "Vb.h"
 #include "casillas/CalculoDeclaracion.h"
 #include "casillas/DetCasillas.h"
