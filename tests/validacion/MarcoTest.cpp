@@ -130,3 +130,13 @@ TEST_F(Retorno, AmbitosDeLaRectificacion) {
          {tipoCont}},
     });
 }
+
+TEST_F(Retorno, SinArchivoDeMensajesNoSeDaPorLimpia) {
+    sSysPath = Carpeta() + QStringLiteral("no-existe/");
+    EXPECT_FALSE(Valida("0"));
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("No se puede crear el archivo ") + sSysPath +
+                                                QStringLiteral("Mens.txt"));
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+    EXPECT_TRUE(Valida("2"));  // the save needs no file
+}

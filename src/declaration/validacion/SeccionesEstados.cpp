@@ -1,4 +1,6 @@
 // Financial statements, income tax, debt and complementary-information sections.
+#include <algorithm>
+
 #include "Base.h"
 #include "Globales.h"
 #include "Parametros.h"

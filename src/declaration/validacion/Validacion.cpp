@@ -49,9 +49,9 @@ const Lista kListas[] = {
     {"dtaIndirecto", "TMPFQVWGASINV", " AND ind_beneficio=2", true},
     {"dtaSocios", "TMPFQVGSOCIOS", "", true},
 };
-}  // namespace
 
 QVariantList Clave(const QString& ruc) { return {ruc, sEjercicio, sCodFormulario}; }
+}  // namespace
 
 int FilasListaTrabajo(const QString& lista, const QString& ruc) {
     for (const Lista& l : kListas) {
