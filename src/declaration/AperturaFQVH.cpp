@@ -146,6 +146,10 @@ void FrmQVH::BorrarArray() {
 }
 
 void FrmQVH::LlenaCombos() {
+    // One edition prepares one exercise: the year is offered already chosen.
+    CmbEjercicio->clear();
+    CmbEjercicio->addItem(sEjercicio);
+    CmbEjercicio->setCurrentIndex(0);
     cboContador->clear();
     const char* contador[][2] = {{"06  -  RUC", "11 5 1"}, {"01  -  DNI", "08 5 1"}, {"99  -  SIN DATOS", "08 5 1"}};
     for (const auto& c : contador)

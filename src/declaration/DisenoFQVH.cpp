@@ -144,6 +144,9 @@ QWidget* FrmQVH::PaginaDatosGenerales() {
     f->addRow(QStringLiteral("Número de RUC :"), TxtNumRuc);
     TxtRazon = Texto(QStringLiteral("TxtRazon"), contrib);
     f->addRow(QStringLiteral("Razón Social :"), TxtRazon);
+    CmbEjercicio = Combo(QStringLiteral("CmbEjercicio"), contrib);
+    CmbEjercicio->setMaximumWidth(120);
+    f->addRow(QStringLiteral("Ejercicio :"), CmbEjercicio);
     txtmail = Texto(QStringLiteral("txtmail"), contrib, 45);
     f->addRow(QStringLiteral("Correo electrónico :"), txtmail);
     v->addWidget(contrib);

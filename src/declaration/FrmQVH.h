@@ -13,6 +13,7 @@
 
 class QGroupBox;
 class FormaDePagoZOV;
+class VistaVentana;
 
 // The declaration window of one return: its identification answers, its
 // casilla boxes on tabbed pages, the loading of a new, stored or sent return,
@@ -26,6 +27,7 @@ class FrmQVH : public Ventana {
     Q_PROPERTY(QString sCorrel MEMBER sCorrel)
     Q_PROPERTY(QString sNumControl MEMBER sNumControl)
     Q_PROPERTY(bool AlgunCambio READ AlgunCambio WRITE FijaAlgunCambio)
+    Q_PROPERTY(QString sDeclaracionNueva MEMBER sDeclaracionNueva)
 
 public:
     explicit FrmQVH(QWidget* parent = nullptr);
@@ -83,6 +85,15 @@ public:
     // The formula hint of box n (0: the window's own hint).
     void MuestraAyuda(int n);
 
+    // The whole-return checks run on this window and its casilla model.
+    Q_INVOKABLE void Calcular113();
+    bool ValidaDeclaracion(const QString& modo);
+    bool ValidaContForm1();
+    QString CalculaSaldos();
+    // The notice on vehicle expenses of the casilla 103 assistant that the
+    // return says it does not deduct; "" when there is nothing to say.
+    QString Mensaje_Vehiculos2(const QString& modo);
+
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void mouseMoveEvent(QMouseEvent* ev) override;
@@ -116,6 +127,7 @@ private:
     void DespuesDeCargar();
     QString RucDeclaracion() const;
     QString TipoDocRepLegal() const;
+    void PreparaVista(VistaVentana& v);
 
     ModeloCasillas modelo_;
     CalculoDeclaracion calc_;
@@ -129,7 +141,7 @@ private:
 public:
     // Controls the loading and the other handlers reach by name.
     QTabWidget *SSTab1 = nullptr, *SSTab2 = nullptr, *SSTab3 = nullptr, *SSTab4 = nullptr;
-    QComboBox *CmbRuc = nullptr, *cboTipDocRepLegal = nullptr, *cboContador = nullptr, *cboBeneficiosTrib = nullptr,
+    QComboBox *CmbRuc = nullptr, *CmbEjercicio = nullptr, *cboTipDocRepLegal = nullptr, *cboContador = nullptr, *cboBeneficiosTrib = nullptr,
               *cboBaseLegalExonera = nullptr, *cboBaseLegalInafecta = nullptr, *cboTipoReorganizacion = nullptr;
     QLineEdit *TxtNumRuc = nullptr, *TxtRazon = nullptr, *txtmail = nullptr, *TxtAyuda = nullptr, *TxtAyuda1 = nullptr;
     QLineEdit* TxtNumOrdenE[2] = {};

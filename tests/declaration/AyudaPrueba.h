@@ -1,9 +1,13 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <ostream>
 #include <gtest/gtest.h>
 
 #include "Base.h"
+#include "Entorno.h"
+#include "FrmQVH.h"
+#include "Globales.h"
 #include "Ventanas.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -36,3 +40,39 @@ inline void FilaDet(const QString& tabla, const QString& ruc, const QString& cas
     const ErrorSQL e = dbBase.Ejecuta(sql, v);
     ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
 }
+
+// The declaration window over a test installation, with the assistants
+// registered by the tests.
+inline const QString kRuc = "20102345674";
+inline const QString kRazon = "COMERCIAL ANDINA S.A.C.";
+
+class Declaracion : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        sEjercicio = kEjercicio;
+        sCodFormulario = kCodFormulario;
+        Ventanas::FijaMostrador([](QDialog*) {});
+        for (const char* c : {"frmPerGan2015", "frmcostos", "FrmAnexo128"})
+            Ventanas::Registra(c, [] { return new AsistentePrueba; });
+        AsistentePrueba::abiertas = 0;
+    }
+    void TearDown() override {
+        for (const char* c : {"frmPerGan2015", "frmcostos", "FrmAnexo128"}) Ventanas::Quita(c);
+        Ventanas::FijaMostrador({});
+        PruebaConBase::TearDown();
+    }
+    // A stored or sent return opened as its opener opens it.
+    std::unique_ptr<FrmQVH> Abre(bool historico = false, const QString& correl = QString()) {
+        auto w = std::make_unique<FrmQVH>();
+        w->iAccion = 1;
+        w->sRuc = kRuc;
+        w->sRazon = kRazon;
+        w->bHistorico = historico;
+        w->sCorrel = correl;
+        w->Form_Load();
+        return w;
+    }
+    QString Caja(FrmQVH& w, int n) { return w.txtValor(n)->text(); }
+};
+

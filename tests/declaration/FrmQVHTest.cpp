@@ -13,39 +13,6 @@
 
 namespace {
 
-const QString kRuc = "20102345674";
-const QString kRazon = "COMERCIAL ANDINA S.A.C.";
-
-class Declaracion : public PruebaConBase {
-protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        sEjercicio = kEjercicio;
-        sCodFormulario = kCodFormulario;
-        Ventanas::FijaMostrador([](QDialog*) {});
-        for (const char* c : {"frmPerGan2015", "frmcostos", "FrmAnexo128"})
-            Ventanas::Registra(c, [] { return new AsistentePrueba; });
-        AsistentePrueba::abiertas = 0;
-    }
-    void TearDown() override {
-        for (const char* c : {"frmPerGan2015", "frmcostos", "FrmAnexo128"}) Ventanas::Quita(c);
-        Ventanas::FijaMostrador({});
-        PruebaConBase::TearDown();
-    }
-    // A stored or sent return opened as its opener opens it.
-    std::unique_ptr<FrmQVH> Abre(bool historico = false, const QString& correl = QString()) {
-        auto w = std::make_unique<FrmQVH>();
-        w->iAccion = 1;
-        w->sRuc = kRuc;
-        w->sRazon = kRazon;
-        w->bHistorico = historico;
-        w->sCorrel = correl;
-        w->Form_Load();
-        return w;
-    }
-    QString Caja(FrmQVH& w, int n) { return w.txtValor(n)->text(); }
-};
-
 TEST_F(Declaracion, NuevaDeclaracionCalculaLaRentaAlTeclear) {
     FrmQVH w;
     w.iAccion = 0;
