@@ -5,65 +5,9 @@
 #include "Globales.h"
 #include "ReporteDeclaracion.h"
 #include "Utilitarios.h"
+#include "casillas/FilasBalance.h"
 
 namespace {
-
-struct FilaMonto {
-    const char* etiqueta;
-    int casilla;
-};
-
-const FilaMonto kActivo1[] = {
-    {"Caja y Bancos", 300}, {"Clientes", 301}, {"Cuentas por cobrar accionistas y personal", 302},
-    {"Cuentas por cobrar diversas", 304}, {"Provision de Cuentas por Cobranza Dudosa", 303}, {"Mercaderías", 305},
-    {"Productos terminados", 306}, {"Subproductos, desechos y desperdicios", 307}, {"Productos en proceso", 308},
-    {"Materia prima y Auxiliares", 310}, {"Envases y embalajes", 311}, {"Suministros diversos", 313},
-    {"Existencias por recibir", 314}, {"Otras cuentas del activo corriente", 315}, {"Valores", 316},
-    {"Inmuebles, Maquinarias y Equipos", 317}, {"Depreciación de Inmueble Maquinaria y Equipo", 328},
-    {"Intangibles", 325}, {"Amortización de Intangibles", 326}, {"Cargas Diferidas", 327},
-    {"Otras cuentas del activo no corriente", 329}, {"TOTAL ACTIVO NETO", 330},
-};
-const FilaMonto kActivo2[] = {
-    {"Caja y Bancos", 359}, {"Inv. valor razonab. y disp. P venta", 360}, {"Cuentas por cobrar com.- terceros", 361},
-    {"Ctas por cobrar com - relacionadas", 362}, {"Ctas p cob per, acc, soc, dir y ger", 363},
-    {"Cuentas por cobrar div. - terceros", 364}, {"Ctas por cobrar div. - relacionadas", 365},
-    {"Serv. y otros contratad. p anticip.", 366}, {"Estimación de ctas cobranza dudosa", 367}, {"Mercaderias", 368},
-    {"Productos terminados", 369}, {"Subproductos, desechos y desperdic.", 370}, {"Productos en proceso", 371},
-    {"Materias primas", 372}, {"Mat. Auxiliar., sumin. y repuestos", 373}, {"Envases y embalajes", 374},
-    {"Existencias por recibir", 375}, {"Desvalorización de existencias", 376},
-    {"Activos no ctes manten. p la venta", 377}, {"Otros activos corrientes", 378}, {"Inversiones mobiliarias", 379},
-    {"Inversiones inmobiliarias", 380}, {"Activ. adq. en arrendamiento finan.", 381},
-    {"Inmuebles, maquinaria y equipo", 382}, {"Dep Inm, activ arren fin. e IME acum.", 383}, {"Intangibles", 384},
-    {"Activos biológicos", 385}, {"Deprec. act. biol. amort y agota acum.", 386},
-    {"Desvalorización de activo inmoviliz", 387}, {"Activo diferido", 388}, {"Otros activos no corrientes", 389},
-    {"TOTAL ACTIVO NETO", 390},
-};
-const FilaMonto kPasivo1[] = {
-    {"Sobregiros bancarios", 331}, {"Tributos por pagar", 332}, {"Remuneraciones y participaciones por pagar", 333},
-    {"Proveedores", 335}, {"Dividendos por pagar", 336}, {"Cuentas por pagar diversas", 337},
-    {"Beneficios sociales de los trabajadores", 338}, {"Provisiones diversas", 339}, {"Ganancias diferidas", 340},
-    {"Otras cuentas del pasivo", 341}, {"TOTAL PASIVO", 342},
-};
-const FilaMonto kPasivo2[] = {
-    {"Sobregiros bancarios", 401}, {"Trib y apor sis pen y salud p pagar", 402},
-    {"Remuneraciones y participaciones por pagar", 403}, {"Ctas p pagar comercial - terceros", 404},
-    {"Ctas p pagar comer - relacionadas", 405}, {"Ctas p pag acc, directrs y gerentes", 406},
-    {"Ctas por pagar diversas - terceros", 407}, {"Ctas p pagar divers - relacionadas", 408},
-    {"Obligaciones financieras", 409}, {"Provisiones", 410}, {"Pasivo diferido", 411}, {"TOTAL PASIVO", 412},
-};
-const FilaMonto kPatrimonio1[] = {
-    {"Capital", 344}, {"Accionariado laboral", 345}, {"Capital adicional", 346}, {"Excedente de revaluación", 347},
-    {"Utilidades Reinvertidas - Ley 27394", 348}, {"Reservas", 349}, {"Otras cuentas del patrimonio neto", 350},
-    {"Resultados acumulados positivo", 352}, {"Resultados acumulados negativo", 353}, {"Utilidad de ejercicio", 354},
-    {"Pérdida del ejercicio", 355}, {"TOTAL PATRIMONIO", 356}, {"TOTAL PASIVO Y PATRIMONIO", 358},
-};
-const FilaMonto kPatrimonio2[] = {
-    {"Capital", 414}, {"Acciones de Inversión", 415}, {"Capital adicional positivo", 416},
-    {"Capital adicional negativo", 417}, {"Resultados no realizados", 418}, {"Excedente de revaluación", 419},
-    {"Reservas", 420}, {"Resultados acumulados positivo", 421}, {"Resultados acumulados negativo", 422},
-    {"Utilidad de ejercicio", 423}, {"Pérdida del ejercicio", 424}, {"TOTAL PATRIMONIO", 425},
-    {"TOTAL PASIVO Y PATRIMONIO", 426},
-};
 
 // The result rows come in pairs, the two words in the same column.
 QString Utilidad(const char* nombre) { return oUtilidad.AlineaIzquierda(QString::fromUtf8(nombre), 37) + QStringLiteral("Utilidad"); }
@@ -108,9 +52,8 @@ const std::vector<FilaResultado>& Resultados() {
 
 bool PlanRevisado() { return aValorCasilla[870] == QLatin1String("1"); }
 
-template <size_t N>
-void Filas(const FilaMonto (&filas)[N], int hoja, int* y, int* t) {
-    for (const FilaMonto& f : filas) {
+void Filas(std::span<const Casillas::FilaBalance> filas, int hoja, int* y, int* t) {
+    for (const Casillas::FilaBalance& f : filas) {
         FormatoMonto(8, hoja, *y, *t, QString::fromUtf8(f.etiqueta), f.casilla);
         *y += 270;
         *t += 270;
@@ -177,9 +120,9 @@ void ImprimeActivo() {
     P(6500, 2540, AlDia());
     int y = 2810, t = 2760;
     if (PlanRevisado())
-        Filas(kActivo1, 0, &y, &t);
+        Filas(Casillas::FilasActivo(Casillas::Plan::Revisado), 0, &y, &t);
     else
-        Filas(kActivo2, 0, &y, &t);
+        Filas(Casillas::FilasActivo(Casillas::Plan::General), 0, &y, &t);
     ImprimePasivo(y, t);
 }
 
@@ -195,7 +138,7 @@ void ImprimePasivo(int yIn, int tIn) {
         P(6500, y, AlDia());
         y += 270;
         t += 270;
-        Filas(kPasivo1, 0, &y, &t);
+        Filas(Casillas::FilasPasivo(Casillas::Plan::Revisado), 0, &y, &t);
         return;
     }
     AgregaCuadro(150, t, 6000, t + 270, 0);
@@ -203,7 +146,7 @@ void ImprimePasivo(int yIn, int tIn) {
     AgregaCuadro(6000, t, 8500, t + 270, 0);
     y += 270;
     t += 270;
-    Filas(kPasivo2, 0, &y, &t);
+    Filas(Casillas::FilasPasivo(Casillas::Plan::General), 0, &y, &t);
 }
 
 void ImprimePatrimonio() {
@@ -215,9 +158,9 @@ void ImprimePatrimonio() {
     P(6500, 620, AlDia(), false, 8, 1);
     int y = 890, t = 840;
     if (PlanRevisado())
-        Filas(kPatrimonio1, 1, &y, &t);
+        Filas(Casillas::FilasPatrimonio(Casillas::Plan::Revisado), 1, &y, &t);
     else
-        Filas(kPatrimonio2, 1, &y, &t);
+        Filas(Casillas::FilasPatrimonio(Casillas::Plan::General), 1, &y, &t);
     y += 270;
     t += 270;
     P(300, y, QStringLiteral("II.-Estado de Resultado-Valores Históricos"), false, 8, 1);

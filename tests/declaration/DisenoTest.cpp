@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -9,6 +10,7 @@
 #include "Entorno.h"
 #include "FrmQVH.h"
 #include "Globales.h"
+#include "casillas/FilasBalance.h"
 
 namespace {
 
@@ -63,6 +65,40 @@ TEST_F(Diseno, PaginasSinControlesSuperpuestos) {
         }
     }
     EXPECT_GE(paginas, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The balance-sheet frames hold one box per row of the shared table, under
+// the row's own label, so the window and the printed report list the same rows.
+TEST_F(Diseno, BalanceConLasFilasCompartidas) {
+    using Casillas::Plan;
+    FrmQVH w;
+    const struct {
+        const char* marco;
+        std::vector<std::span<const Casillas::FilaBalance>> tablas;
+    } marcos[] = {
+        {"frame1(1)", {Casillas::FilasActivo(Plan::Revisado)}},
+        {"frame1(9)", {Casillas::FilasActivo(Plan::General)}},
+        {"frame1(6)", {Casillas::FilasPasivo(Plan::Revisado), Casillas::FilasPatrimonio(Plan::Revisado)}},
+        {"frame1(5)", {Casillas::FilasPasivo(Plan::General), Casillas::FilasPatrimonio(Plan::General)}},
+    };
+    for (const auto& m : marcos) {
+        auto* g = w.findChild<QGroupBox*>(m.marco);
+        ASSERT_NE(g, nullptr) << m.marco;
+        QStringList etiquetas;
+        for (auto* l : g->findChildren<QLabel*>()) etiquetas << l->text();
+        int filas = 0;
+        for (const auto& tabla : m.tablas)
+            for (const Casillas::FilaBalance& f : tabla) {
+                ++filas;
+                EXPECT_EQ(w.txtValor(f.casilla)->parentWidget(), g) << m.marco << " " << f.casilla;
+                EXPECT_TRUE(etiquetas.contains(QString::fromUtf8(f.etiqueta))) << f.etiqueta;
+            }
+        EXPECT_EQ(g->findChildren<QLineEdit*>().size(), filas) << m.marco;
+    }
 }
 
 }  // namespace
