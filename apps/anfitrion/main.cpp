@@ -1,14 +1,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <cstdio>
 
 #include "Anfitrion.h"
 #include "Base.h"
 #include "Envio.h"
-#include "Globales.h"
-#include "Instalador.h"
 #include "Mensajes.h"
 #include "Programas.h"
 #include "VentanaZov.h"
@@ -39,26 +36,11 @@ bool AbreBaseIni(BaseDatos& base, QString* error) {
     return false;
 }
 
-// The list of the tables of a return comes with the module's installation:
-// the installer reads it from the installation's TMP folder. A list already
-// there (perhaps the user's own) is kept.
-bool CopiaListaEnvio(const QString& carpeta, QString* error) {
-    const QString ruta = ConSeparador(SubCarpeta(carpeta, QStringLiteral("TMP"))) + QStringLiteral("env") +
-                         QString::fromLatin1(kCodFormulario).mid(1) + QStringLiteral(".txt");
-    if (QFile::exists(ruta)) return true;
-    const QByteArray lista = Instalador::ListaEnvioIncluida();
-    QFile f(ruta);
-    if (!lista.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(lista) == lista.size()) return true;
-    *error = QStringLiteral("no se pudo escribir %1").arg(ruta);
-    return false;
-}
-
 int Init(const QStringList& a) {
     if (a.size() != 3 && !(a.size() == 5 && a[3] == QStringLiteral("--user"))) return Uso();
     const QString usuario = a.size() == 5 ? a[4] : QStringLiteral("ADMIN");
     QString error;
-    if (!Anfitrion::CreaInstalacion(a[2], usuario, &error) || !CopiaListaEnvio(a[2], &error))
-        return Falla(error);
+    if (!Anfitrion::CreaInstalacion(a[2], usuario, &error)) return Falla(error);
     std::printf("Instalación lista en %s\n", qPrintable(QDir(a[2]).absolutePath()));
     return 0;
 }
