@@ -85,23 +85,71 @@ bool EsClave(const QString& c) {
     return k.contains(c, Qt::CaseInsensitive);
 }
 
+Control::Clase ClaseColumna(const Columna& c) {
+    switch (c.tipo) {
+    case TipoJet::Date: return Control::Clase::Fecha;
+    case TipoJet::Text:
+    case TipoJet::Memo: return Control::Clase::Texto;
+    case TipoJet::Boolean: return Control::Clase::Otro;
+    default: return Control::Clase::Numero;
+    }
+}
+
+// Where each stored column takes its value from, worked out once per table.
+struct Plan {
+    QList<int> origen;  // work column per stored column, -1 = none
+    QList<Control::Clase> clase;
+    int ultima = -1, anexo = -1, doc = -1, credito = -1, juzgado = -1, destruccion = -1, indica = -1;
+    int clave[4] = {-1, -1, -1, -1};
+};
+
+Plan Planifica(const Detalle& d, const Tabla& almacen, const Tabla& trabajo) {
+    Plan p;
+    const QStringList subset = d.columnas ? QString::fromLatin1(d.columnas).split(QLatin1Char(' ')) : QStringList();
+    p.ultima = static_cast<int>(almacen.columnas.size()) - 1;
+    for (int i = 0; i <= p.ultima; ++i) {
+        const QString c = almacen.columnas[i].nombre;
+        int o = trabajo.Indice(c);
+        if (d.especial == Especial::AdicSector && i >= 6) o = i < static_cast<int>(trabajo.columnas.size()) ? i : -1;
+        else if (!subset.isEmpty() && !EsClave(c) && !subset.contains(c, Qt::CaseInsensitive)) o = -1;
+        if (i == p.ultima) o = -1;
+        p.origen << o;
+        p.clase << ClaseColumna(almacen.columnas[i]);
+    }
+    p.anexo = almacen.Indice(QStringLiteral("nro_anexo"));
+    p.doc = almacen.Indice(QStringLiteral("doc_id_d"));
+    p.credito = almacen.Indice(QStringLiteral("det_credito"));
+    p.juzgado = almacen.Indice(QStringLiteral("id_juzg_paz"));
+    p.destruccion = trabajo.Indice(QStringLiteral("ind_destruccion"));
+    p.indica = almacen.Indice(QStringLiteral("indica"));
+    const char* claves[] = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
+    for (int k = 0; k < 4; ++k) p.clave[k] = almacen.Indice(QLatin1String(claves[k]));
+    return p;
+}
+
 // Adds the rows of one work table to its stored table.
 void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
     const QString tabla = QLatin1String(d.tabla), trabajo = QStringLiteral("TMP") + tabla;
+    const Tabla* ta = Esquema::Busca(tabla);
+    const Tabla* tt = Esquema::Busca(trabajo);
+    if (!ta || !tt) return;
+    const Plan p = Planifica(d, *ta, *tt);
     QSqlDatabase db = dbBase.Conexion();
-    const QSqlRecord plantilla = Editable(db.record(tabla));
-    const QSqlRecord origen = Editable(db.record(trabajo));
-    const int ultima = plantilla.count() - 1;  // cNumero
-    const QStringList subset = d.columnas ? QString::fromLatin1(d.columnas).split(QLatin1Char(' ')) : QStringList();
     QString sql = QStringLiteral("SELECT * FROM ") + trabajo;
-    QVariantList vals;
-    if (d.especial == Especial::DetBas) {
-        sql += kClave + QStringLiteral(" AND tipo IN ('T', 'P', 'V')");
-        vals = {ruc, sEjercicio, sCodFormulario};
+    const bool porClave = d.especial == Especial::DetBas;
+    if (porClave) sql += kClave + QStringLiteral(" AND tipo IN ('T', 'P', 'V')");
+    // Forward only: the rows are streamed, never held whole.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql + QLatin1String(d.orden))) throw Fallo{BaseDatos::ErrorDe(q.lastError(), sql)};
+    if (porClave) {
+        q.addBindValue(ruc);
+        q.addBindValue(sEjercicio);
+        q.addBindValue(sCodFormulario);
     }
-    QSqlQuery q = Consulta(sql + QLatin1String(d.orden), vals);
+    if (!q.exec()) throw Fallo{BaseDatos::ErrorDe(q.lastError(), sql)};
     QStringList marcas;
-    for (int i = 0; i <= ultima; ++i) marcas << QStringLiteral("?");
+    for (int i = 0; i <= p.ultima; ++i) marcas << QStringLiteral("?");
     QSqlQuery ins(db);
     if (!ins.prepare(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')')))
         throw Fallo{BaseDatos::ErrorDe(ins.lastError())};
@@ -110,40 +158,33 @@ void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
         const QVariant ceros = dbBase.Valor(QStringLiteral("SELECT count(*) FROM TMPFQVRMINERIA WHERE nro_anexo = 0"));
         contador = ceros.toInt() > 0 ? 0 : 1;
     }
+    QList<Control::ValorFila> fila(p.ultima + 1);
     while (q.next()) {
-        QSqlRecord w = origen;
-        for (int i = 0; i < w.count(); ++i) w.setValue(i, q.value(i));
-        QSqlRecord r = plantilla;
-        for (int i = 0; i < ultima; ++i) {
-            const QString c = r.fieldName(i);
-            if (d.especial == Especial::AdicSector && i >= 6) r.setValue(i, w.value(i));
-            else if (!subset.isEmpty() && !EsClave(c) && !subset.contains(c, Qt::CaseInsensitive)) continue;
-            else if (origen.indexOf(c) >= 0) r.setValue(i, w.value(c));
-        }
+        for (int i = 0; i < p.ultima; ++i) fila[i].valor = p.origen[i] >= 0 ? q.value(p.origen[i]) : QVariant();
         if (d.especial == Especial::Balance) {
-            r.setValue(QStringLiteral("tip_doc_d"), 6);
-            r.setValue(QStringLiteral("doc_id_d"), ruc);
-            r.setValue(QStringLiteral("periodo"), sEjercicio);
-            r.setValue(QStringLiteral("formulario"), sCodFormulario);
-            r.setNull(QStringLiteral("indica"));
+            const QVariant k[4] = {6, ruc, sEjercicio, sCodFormulario};
+            for (int j = 0; j < 4; ++j) fila[p.clave[j]].valor = k[j];
+            fila[p.indica].valor = QVariant();
         }
-        if (d.especial == Especial::DetVar) r.setValue(QStringLiteral("doc_id_d"), v.sRuc);
+        if (d.especial == Especial::DetVar) fila[p.doc].valor = v.sRuc;
         if (d.especial == Especial::Creditos) {
             // Joined to an empty text: a Null is stored as "".
-            QString t = w.value(QStringLiteral("det_credito")).toString();
-            r.setValue(QStringLiteral("det_credito"), t.isNull() ? QString("") : t);
+            const QString t = fila[p.credito].valor.toString();
+            fila[p.credito].valor = t.isNull() ? QString("") : t;
         }
-        if (d.especial == Especial::Desmedros && w.value(QStringLiteral("ind_destruccion")).toInt() != 2)
-            r.setValue(QStringLiteral("id_juzg_paz"), QStringLiteral("1"));
+        if (d.especial == Especial::Desmedros && q.value(p.destruccion).toInt() != 2) fila[p.juzgado].valor = QStringLiteral("1");
         if (d.especial == Especial::Mineria) {
-            r.setValue(QStringLiteral("nro_anexo"), w.value(QStringLiteral("nro_anexo")).toInt() == 0 ? 0 : contador);
+            fila[p.anexo].valor = q.value(tt->Indice(QStringLiteral("nro_anexo"))).toInt() == 0 ? 0 : contador;
             ++contador;
         } else if (d.especial == Especial::Bloque || d.especial == Especial::AdicSector) {
-            r.setValue(QStringLiteral("nro_anexo"), contador++);
+            fila[p.anexo].valor = contador++;
         }
-        r.setNull(ultima);
-        r.setValue(ultima, CalculaControl(r, d.n, tabla));
-        for (int i = 0; i <= ultima; ++i) ins.bindValue(i, r.value(i));
+        for (int i = 0; i < p.ultima; ++i)
+            fila[i].clase = fila[i].valor.isNull() ? Control::ClaseDe(fila[i].valor) : p.clase[i];
+        fila[p.ultima] = {QVariant(), Control::Clase::Otro};
+        const QString control = CalculaControl(fila, d.n);
+        for (int i = 0; i < p.ultima; ++i) ins.bindValue(i, fila[i].valor);
+        ins.bindValue(p.ultima, control);
         if (!ins.exec()) throw Fallo{BaseDatos::ErrorDe(ins.lastError())};
     }
 }
