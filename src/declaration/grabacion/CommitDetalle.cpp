@@ -1,4 +1,5 @@
 #include <QSqlDriver>
+#include <sqlite3.h>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
@@ -95,6 +96,100 @@ Control::Clase ClaseColumna(const Columna& c) {
     }
 }
 
+// One prepared INSERT on the connection's native handle, reused for every
+// row: Qt's per-statement bookkeeping would cost more than the write itself.
+class InsercionNativa {
+public:
+    InsercionNativa(const QString& tabla, int columnas) {
+        const QVariant h = dbBase.Conexion().driver()->handle();
+        db_ = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+        QStringList marcas;
+        for (int i = 0; i < columnas; ++i) marcas << QStringLiteral("?");
+        sql_ = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+        if (!db_) throw Fallo{ErrorSQL{3051, QStringLiteral("Sin conexión.")}};
+        if (sqlite3_prepare_v2(db_, sql_.toUtf8().constData(), -1, &st_, nullptr) != SQLITE_OK) Falla(sqlite3_errcode(db_));
+    }
+    ~InsercionNativa() { sqlite3_finalize(st_); }
+    sqlite3* Base() const { return db_; }
+    InsercionNativa(const InsercionNativa&) = delete;
+    InsercionNativa& operator=(const InsercionNativa&) = delete;
+
+    void Liga(int i, const QVariant& v) {
+        const int k = i + 1;
+        if (v.isNull()) {
+            sqlite3_bind_null(st_, k);
+            return;
+        }
+        switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Bool: sqlite3_bind_int64(st_, k, v.toLongLong()); break;
+        case QMetaType::Double:
+        case QMetaType::Float: sqlite3_bind_double(st_, k, v.toDouble()); break;
+        default: {
+            const QByteArray t = v.toString().toUtf8();
+            sqlite3_bind_text(st_, k, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    void Inserta() {
+        const int rc = sqlite3_step(st_);
+        sqlite3_reset(st_);
+        if (rc != SQLITE_DONE) Falla(rc);
+    }
+
+private:
+    [[noreturn]] void Falla(int rc) {
+        const QString texto = QString::fromUtf8(sqlite3_errmsg(db_));
+        throw Fallo{ErrorSQL{NumeroJet(sqlite3_extended_errcode(db_) ? sqlite3_extended_errcode(db_) : rc, texto, sql_), texto}};
+    }
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* st_ = nullptr;
+    QString sql_;
+};
+
+// The rows of a work table, read forward on the native handle.
+class LecturaNativa {
+public:
+    LecturaNativa(sqlite3* db, const QString& sql, const QVariantList& valores) : db_(db) {
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v2(db_, u.constData(), -1, &st_, nullptr) != SQLITE_OK) Falla(sql);
+        for (int i = 0; i < valores.size(); ++i) {
+            const QByteArray t = valores[i].toString().toUtf8();
+            sqlite3_bind_text(st_, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        }
+    }
+    ~LecturaNativa() { sqlite3_finalize(st_); }
+    LecturaNativa(const LecturaNativa&) = delete;
+    LecturaNativa& operator=(const LecturaNativa&) = delete;
+    bool Siguiente() {
+        const int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) Falla(QString());
+        return false;
+    }
+    QVariant Valor(int i) const {
+        switch (sqlite3_column_type(st_, i)) {
+        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st_, i)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st_, i));
+        case SQLITE_NULL: return QVariant();
+        default:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)), sqlite3_column_bytes(st_, i)));
+        }
+    }
+
+private:
+    [[noreturn]] void Falla(const QString& sql) {
+        const QString texto = QString::fromUtf8(sqlite3_errmsg(db_));
+        throw Fallo{ErrorSQL{NumeroJet(sqlite3_extended_errcode(db_), texto, sql), texto}};
+    }
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
 // Where each stored column takes its value from, worked out once per table.
 struct Plan {
     QList<int> origen;  // work column per stored column, -1 = none
@@ -134,33 +229,23 @@ void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
     const Tabla* tt = Esquema::Busca(trabajo);
     if (!ta || !tt) return;
     const Plan p = Planifica(d, *ta, *tt);
-    QSqlDatabase db = dbBase.Conexion();
     QString sql = QStringLiteral("SELECT * FROM ") + trabajo;
-    const bool porClave = d.especial == Especial::DetBas;
-    if (porClave) sql += kClave + QStringLiteral(" AND tipo IN ('T', 'P', 'V')");
-    // Forward only: the rows are streamed, never held whole.
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql + QLatin1String(d.orden))) throw Fallo{BaseDatos::ErrorDe(q.lastError(), sql)};
-    if (porClave) {
-        q.addBindValue(ruc);
-        q.addBindValue(sEjercicio);
-        q.addBindValue(sCodFormulario);
+    QVariantList valores;
+    if (d.especial == Especial::DetBas) {
+        sql += kClave + QStringLiteral(" AND tipo IN ('T', 'P', 'V')");
+        valores = {ruc, sEjercicio, sCodFormulario};
     }
-    if (!q.exec()) throw Fallo{BaseDatos::ErrorDe(q.lastError(), sql)};
-    QStringList marcas;
-    for (int i = 0; i <= p.ultima; ++i) marcas << QStringLiteral("?");
-    QSqlQuery ins(db);
-    if (!ins.prepare(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')')))
-        throw Fallo{BaseDatos::ErrorDe(ins.lastError())};
+    InsercionNativa ins(tabla, p.ultima + 1);
+    // Forward only: the rows are streamed, never held whole.
+    LecturaNativa q(ins.Base(), sql + QLatin1String(d.orden), valores);
     int contador = 1;
     if (d.especial == Especial::Mineria) {
         const QVariant ceros = dbBase.Valor(QStringLiteral("SELECT count(*) FROM TMPFQVRMINERIA WHERE nro_anexo = 0"));
         contador = ceros.toInt() > 0 ? 0 : 1;
     }
     QList<Control::ValorFila> fila(p.ultima + 1);
-    while (q.next()) {
-        for (int i = 0; i < p.ultima; ++i) fila[i].valor = p.origen[i] >= 0 ? q.value(p.origen[i]) : QVariant();
+    while (q.Siguiente()) {
+        for (int i = 0; i < p.ultima; ++i) fila[i].valor = p.origen[i] >= 0 ? q.Valor(p.origen[i]) : QVariant();
         if (d.especial == Especial::Balance) {
             const QVariant k[4] = {6, ruc, sEjercicio, sCodFormulario};
             for (int j = 0; j < 4; ++j) fila[p.clave[j]].valor = k[j];
@@ -172,9 +257,9 @@ void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
             const QString t = fila[p.credito].valor.toString();
             fila[p.credito].valor = t.isNull() ? QString("") : t;
         }
-        if (d.especial == Especial::Desmedros && q.value(p.destruccion).toInt() != 2) fila[p.juzgado].valor = QStringLiteral("1");
+        if (d.especial == Especial::Desmedros && q.Valor(p.destruccion).toInt() != 2) fila[p.juzgado].valor = QStringLiteral("1");
         if (d.especial == Especial::Mineria) {
-            fila[p.anexo].valor = q.value(tt->Indice(QStringLiteral("nro_anexo"))).toInt() == 0 ? 0 : contador;
+            fila[p.anexo].valor = q.Valor(tt->Indice(QStringLiteral("nro_anexo"))).toInt() == 0 ? 0 : contador;
             ++contador;
         } else if (d.especial == Especial::Bloque || d.especial == Especial::AdicSector) {
             fila[p.anexo].valor = contador++;
@@ -182,10 +267,9 @@ void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
         for (int i = 0; i < p.ultima; ++i)
             fila[i].clase = fila[i].valor.isNull() ? Control::ClaseDe(fila[i].valor) : p.clase[i];
         fila[p.ultima] = {QVariant(), Control::Clase::Otro};
-        const QString control = CalculaControl(fila, d.n);
-        for (int i = 0; i < p.ultima; ++i) ins.bindValue(i, fila[i].valor);
-        ins.bindValue(p.ultima, control);
-        if (!ins.exec()) throw Fallo{BaseDatos::ErrorDe(ins.lastError())};
+        for (int i = 0; i < p.ultima; ++i) ins.Liga(i, fila[i].valor);
+        ins.Liga(p.ultima, CalculaControl(fila, d.n));
+        ins.Inserta();
     }
 }
 
