@@ -2,6 +2,8 @@
 #include "Control.h"
 #include "Utilitarios.h"
 #include "casillas/DetCasillas.h"
+#include "validacion/Validacion.h"
+#include "validacion/VistaModelo.h"
 
 using namespace Grabacion;
 
@@ -48,6 +50,7 @@ TEST_F(PruebaGrabacion, FilasSegunRectificacionYPago) {
     aDetCasillas2.Fija(464, 676, "8");  // box 464 empty: not written
     ASSERT_TRUE(Grabar(v));
     EXPECT_EQ(Det("670"), "5");
+    EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 0);  // checks passed
     EXPECT_FALSE(HayDet("676"));
     EXPECT_EQ(Det("328"), "5");
     EXPECT_EQ(Det("805"), "0");
@@ -159,4 +162,35 @@ TEST_F(PruebaGrabacion, SalirConCambiosSiGuardaONoCierraSiElGuardadoSeDetiene) {
     mensajes_->Responde(Msg::RNo);
     EXPECT_TRUE(Salir(v));
     EXPECT_EQ(Cuenta("CAB"), 1);  // completed once: not removed
+}
+
+// ---- "Validar" and the whole-return check ----
+
+TEST_F(PruebaGrabacion, ValidarChequeaElChequeSinTocarNada) {
+    struct Caso {
+        const char* banco;
+        const char* cheque;
+        const char* mensaje;
+    } casos[] = {
+        {"XX", "12", "Ingrese el banco."},
+        {"02", "0", "Debe ingresar el número de cheque."},
+        {"02", "000", "Número de cheque no es válido."},
+        {"02", "A12", "La información de la declaración no presenta inconsistencias."},
+    };
+    iErrorValida = 0;
+    for (const Caso& c : casos) {
+        mensajes_->Limpia();
+        v.pago = {"C", c.banco, c.cheque, ""};
+        Validar(v);
+        EXPECT_TRUE(mensajes_->Contiene(QString::fromUtf8(c.mensaje))) << c.cheque << mensajes_->Textos().toStdString();
+    }
+    EXPECT_EQ(Cuenta("CAB") + Cuenta("DET"), 0);
+}
+
+TEST_F(PruebaGrabacion, LaValidacionRealDecideElEstado) {
+    VistaModelo vista(*modelo_);  // no taxpayer in the view: the check fails
+    vista.ruc = v.sRuc;
+    UsaValidacion(v, vista);
+    ASSERT_TRUE(Grabar(v));
+    EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 9);
 }

@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 #include "Globales.h"
 #include "Grabacion.h"
@@ -5,6 +6,7 @@
 #include "Parametros.h"
 #include "Utilitarios.h"
 #include "Vb.h"
+#include "validacion/Validacion.h"
 
 namespace Grabacion {
 
@@ -97,6 +99,12 @@ void MensajeVehiculos704(const VentanaGrabacion& v) {
 
 // ---- "Validar" ----
 
+void UsaValidacion(VentanaGrabacion& v, VistaValidacion& vista) {
+    auto val = std::make_shared<ValidacionDeclaracion>(vista);
+    v.ValidaDeclaracion = [val](const QString& modo) { return val->ValidaDeclaracion(modo); };
+    v.CalculaSaldos = [val] { return val->CalculaSaldos(); };
+}
+
 void Validar(VentanaGrabacion& v) {
     sRespuesta.clear();
     if (!v.ValidaDeclaracion || !v.ValidaDeclaracion(QStringLiteral("0"))) return;
@@ -116,7 +124,10 @@ void Validar(VentanaGrabacion& v) {
         if (c == QLatin1String("0") || c.isEmpty()) return falla("Debe ingresar el número de cheque.");
         if (Vb::EsNumero(c) && Vb::Val(c) == 0) return falla("Número de cheque no es válido.");
     }
-    // The consistency list is the window's; here only the clean run speaks.
+    if (iErrorValida == 1) {
+        if (iEstadoGrabacion == 3) sRespuesta = QStringLiteral("A");
+        else if (v.MuestraConsistencias) v.MuestraConsistencias();
+    }
     if (sRespuesta != QLatin1String("A")) {
         Mensajes::Muestra(QStringLiteral("La información de la declaración no presenta inconsistencias."), Msg::Exclamacion, v.titulo);
         if (iEstadoGrabacion == 3 && v.Cierra) v.Cierra();

@@ -7,6 +7,8 @@
 #include "Base.h"
 #include "VentanaGrabacion.h"
 
+class VistaValidacion;
+
 // Saving a return from the declaration window. One save is one transaction:
 // a database error anywhere rolls every step back and is shown; the success
 // message then never appears.
@@ -28,6 +30,10 @@ void RecalculaControl(const QString& tabla, qlonglong id, int n);
 // written) for an empty value.
 bool GrabaCasilla(const QString& casilla, const QString& valor, const QString& ruc, const QString& periodo);
 void GrabaVersionCasilla(const QString& formulario, const QString& ruc, const QString& periodo);
+
+// The whole-return check the save and "Validar" run, over the window's view
+// (which must outlive v).
+void UsaValidacion(VentanaGrabacion& v, VistaValidacion& vista);
 
 // "Grabar". Returns true when the return was stored (or the order number of
 // a sent copy registered); false when a check stopped it or an error rolled

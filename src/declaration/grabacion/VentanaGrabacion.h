@@ -55,6 +55,7 @@ struct VentanaGrabacion {
     std::function<void(const QString& tabla, const QString& ruc)> CopiaTabla;  // mode 2
     std::function<void()> ObtengoCasillas103y105;
     std::function<void()> Cierra;  // unloads the window
+    std::function<void()> MuestraConsistencias;  // FrmConsist over the message file
 
     // The casilla box text and value.
     QString Caja(int n) const { return modelo ? modelo->Texto(n) : QString(); }
