@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <iostream>
 #include <memory>
 
 #include "Entorno.h"
@@ -65,5 +66,18 @@ TEST_F(PruebaTeclas, CajasDeLaVentanaFiltranYNoDejanPegar) {
     QApplication::clipboard()->setText(QStringLiteral("pegado"));
     QTest::mousePress(w.TxtNumRuc, Qt::RightButton);
     EXPECT_EQ(QApplication::clipboard()->text(), QString());
+}
+}  // namespace
+
+namespace {
+// Lists what the window still lacks; fails only if a pair the tax rate reads is missing.
+TEST_F(PruebaTeclas, ControlesQueLaVentanaNoTiene) {
+    FrmQVH w;
+    w.iAccion = 0;
+    w.Form_Load();
+    auto* h = IdentificacionFQVH::Conecta(&w);
+    std::cout << "[ faltan ] " << h->Faltantes().join(QStringLiteral(" ")).toStdString() << std::endl;
+    for (const char* p : {"OptDomiciliado", "OptTipoCont", "OptInafectacion", "OptConvEstab", "OpRegRenta"})
+        EXPECT_FALSE(h->Faltantes().contains(QString::fromLatin1(p))) << p;
 }
 }  // namespace

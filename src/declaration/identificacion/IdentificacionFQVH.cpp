@@ -20,7 +20,27 @@ IdentificacionFQVH* IdentificacionFQVH::Conecta(FrmQVH* w) {
     h->ConectaOpciones();
     h->ConectaOtros();
     TeclasIdent::Instala(w);
+    h->Sondea();
     return h;
+}
+
+// Notes every control the handlers reach that the window lacks, so the
+// gap shows at once rather than when an answer is first given.
+void IdentificacionFQVH::Sondea() {
+    const char* pares[] = {"OptDomiciliado", "OptTipoCont",     "OptInafectacion", "OptConvEstab", "OptBeneficiosTrib",
+                           "OptContMonExt",  "OptDecPagMonExt", "OptLeyAmazonia",  "OptUbicAmazonia", "OptDomFiscal",
+                           "OptZona",        "OpRegRenta",      "OptColab",        "OptDonaciones", "OptMineria",
+                           "OptHidrocarburos", "OptReorganizacion", "OptItan",     "OptItanAnexo", "OptITF",
+                           "OptRectifica",   "OptActEco"};
+    for (const char* p : pares) P(p);
+    const char* otros[] = {"Frame4",  "Frame12", "Frame14", "Frame15", "Frame16", "Frame19", "Frame20",
+                           "Frame21", "Frame22", "Frame23", "Frame27", "Frame28", "Frame32", "Frame40",
+                           "CmdZona1", "chkItanPagos(0)", "chkItanPagos(1)", "grdColabEmpresarial",
+                           "cmdColabEmp(0)", "cmdColabEmp(1)", "cmdColabEmp(2)", "cmdColabEmp(3)"};
+    for (const char* o : otros) Ctl(QString::fromLatin1(o));
+    const int etiquetas[] = {4,  6,  7,  9,  12, 13, 14, 15, 17, 18, 19, 20, 22, 23, 24, 25, 27, 28, 30, 31, 33,
+                             34, 36, 37, 39, 41, 42, 43, 44, 46, 47, 48, 49, 50, 63, 64, 65, 67, 68};
+    for (int n : etiquetas) Ctl(QStringLiteral("Label1(%1)").arg(n));
 }
 
 // The window may already follow a pair for its own state; that runs first.

@@ -59,6 +59,7 @@ private:
     explicit IdentificacionFQVH(FrmQVH* w);
     void ConectaOpciones();
     void ConectaOtros();
+    void Sondea();
 
     // Controls by name; a missing one is noted once and skipped.
     ParOpciones* P(const char* par);
