@@ -19,6 +19,7 @@ IdentificacionFQVH* IdentificacionFQVH::Conecta(FrmQVH* w) {
     h->setObjectName(QStringLiteral("IdentificacionFQVH"));
     h->ConectaOpciones();
     h->ConectaOtros();
+    h->ConectaPestanas();
     TeclasIdent::Instala(w);
     h->Sondea();
     return h;

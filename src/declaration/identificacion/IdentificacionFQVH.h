@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 class FrmQVH;
 class ParOpciones;
@@ -50,6 +51,15 @@ public:
     void OptItanAnexo_Click(int i);
     void chkItanPagos_Click(int i);
     void OptITF_Click(int i);
+    // Tab changes. Leaving the first page runs the identification checks
+    // through validaContForm1 (none fail while it is not set).
+    std::function<bool()> validaContForm1;
+    int HelpContextID = 0;
+    bool ValidaIdentificacion();
+    void SSTab1_Click(int pagina);
+    void SSTab2_Click(int pagina);
+    void SSTab3_Click(int pagina);
+    void SSTab4_Click(int pagina);
     // Rectification.
     void OptRectifica_Click(int i);
     void ChkRenta_Click();
@@ -60,6 +70,9 @@ private:
     void ConectaOpciones();
     void ConectaOtros();
     void Sondea();
+    void ConectaPestanas();
+    void FijaAyuda(int id);
+    void BloqueaPlan();
 
     // Controls by name; a missing one is noted once and skipped.
     ParOpciones* P(const char* par);
