@@ -12,7 +12,7 @@ DEMO=${ORVANTO_DEMO:-$HOME/orvanto-demo}
 
 "$BIN/anfitrion" init "$DEMO" --user ADMIN
 if [ -x "$BIN/selvant" ]; then
-  "$BIN/selvant"
+  "$BIN/selvant" || echo "demo: selvant ended with an error; the host window opens all the same" >&2
 else
   echo "demo: selvant is not built yet; the module tables are left out" >&2
 fi

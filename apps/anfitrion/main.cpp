@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <cstdio>
 
 #include "Anfitrion.h"
 #include "Base.h"
 #include "Envio.h"
+#include "Globales.h"
+#include "Instalador.h"
 #include "Mensajes.h"
 #include "Programas.h"
 #include "VentanaZov.h"
@@ -31,7 +34,22 @@ int Uso() {
 bool AbreBaseIni(BaseDatos& base, QString* error) {
     ErrorSQL e;
     if (base.Abre(Anfitrion::RutaBaseIni(), &e)) return true;
-    *error = QStringLiteral("no se pudo abrir la base de datos %1: %2").arg(Anfitrion::RutaBaseIni(), e.texto);
+    *error =
+        QStringLiteral("no se pudo abrir la base de datos %1: %2").arg(Anfitrion::RutaBaseIni(), e.texto);
+    return false;
+}
+
+// The list of the tables of a return comes with the module's installation:
+// the installer reads it from the installation's TMP folder. A list already
+// there (perhaps the user's own) is kept.
+bool CopiaListaEnvio(const QString& carpeta, QString* error) {
+    const QString ruta = ConSeparador(SubCarpeta(carpeta, QStringLiteral("TMP"))) + QStringLiteral("env") +
+                         QString::fromLatin1(kCodFormulario).mid(1) + QStringLiteral(".txt");
+    if (QFile::exists(ruta)) return true;
+    const QByteArray lista = Instalador::ListaEnvioIncluida();
+    QFile f(ruta);
+    if (!lista.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(lista) == lista.size()) return true;
+    *error = QStringLiteral("no se pudo escribir %1").arg(ruta);
     return false;
 }
 
@@ -39,7 +57,8 @@ int Init(const QStringList& a) {
     if (a.size() != 3 && !(a.size() == 5 && a[3] == QStringLiteral("--user"))) return Uso();
     const QString usuario = a.size() == 5 ? a[4] : QStringLiteral("ADMIN");
     QString error;
-    if (!Anfitrion::CreaInstalacion(a[2], usuario, &error)) return Falla(error);
+    if (!Anfitrion::CreaInstalacion(a[2], usuario, &error) || !CopiaListaEnvio(a[2], &error))
+        return Falla(error);
     std::printf("Instalación lista en %s\n", qPrintable(QDir(a[2]).absolutePath()));
     return 0;
 }
@@ -50,7 +69,8 @@ int Enviar(const QStringList& a) {
     QString error;
     if (!AbreBaseIni(base, &error)) return Falla(error);
     Anfitrion::ResultadoEnvio r;
-    if (!Anfitrion::EnviaDeclaracion(base, a[2], QDateTime::currentDateTime(), &r, &error)) return Falla(error);
+    if (!Anfitrion::EnviaDeclaracion(base, a[2], QDateTime::currentDateTime(), &r, &error))
+        return Falla(error);
     std::printf("correl %s\ncontrol %s\nnumero de orden %s\ntablas %s\n", qPrintable(r.correl),
                 qPrintable(r.control), qPrintable(r.numeroOrden), qPrintable(r.tablas.join(u' ')));
     return 0;
@@ -74,7 +94,8 @@ int Ejecuta(const QStringList& a) {
 
 int main(int argc, char** argv) {
     const bool ventana = argc == 1;
-    std::unique_ptr<QCoreApplication> app(ventana ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> app(ventana ? new QApplication(argc, argv)
+                                                  : new QCoreApplication(argc, argv));
     const QStringList a = QCoreApplication::arguments();
     if (!ventana) {
         if (a[1] == QStringLiteral("init")) return Init(a);

@@ -2,16 +2,20 @@
 // casilla assistants.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QSqlQuery>
 #include <QTableView>
 
 #include "Base.h"
+#include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Vb.h"
+#include "Asistentes.h"
 #include "casillas/DetCasillas.h"
+#include "casillas/FilasCasilla.h"
 #include "casillas/EntradaCasillas.h"
 
 using namespace Casillas;
@@ -32,9 +36,11 @@ void FrmQVH::Form_Load() {
     for (int t : {3, 4, 5}) SSTab3->setTabVisible(t, false);
     LlenaCombos();
     BorrarArray();
-    CmbRuc->setVisible(iAccion == 0);
+    if (auto* f = qobject_cast<QFormLayout*>(CmbRuc->parentWidget()->layout())) {
+        f->setRowVisible(CmbRuc, iAccion == 0);
+        f->setRowVisible(TxtNumRuc, iAccion != 0);
+    }
     CmbRuc->setEnabled(iAccion == 0);
-    TxtNumRuc->setVisible(iAccion != 0);
     TxtNumRuc->setEnabled(false);
     if (iAccion == 0) CargaContribuyentes();
     else TxtNumRuc->setText(sRuc);
@@ -60,6 +66,7 @@ void FrmQVH::Form_Load() {
                 TxtNumOrdenE[0]->setText(orden == QLatin1String("0") ? QString() : orden);
             }
     }
+    MuestraAyuda(0);
     TxtRazon->setText(sRazon);
     if (sRazon.isEmpty()) TxtRazon_Change();
     CargaUIT2();
@@ -74,9 +81,30 @@ void FrmQVH::Form_Load() {
         return s;
     }());
     pCargaIdent();
+    ConstruyeBalance(RucDeclaracion());
     calc_.bCargando = false;
     DespuesDeCargar();
     if (bHistorico) SoloLectura();
+    // A return just opened has not changed, whatever the recalculations wrote.
+    calc_.AlgunCambio = false;
+    ObtengoCas103(RucDeclaracion());
+    ObtengoCas105(RucDeclaracion());
+}
+
+void FrmQVH::Unload() {
+    if (descargada_ || iAccion != 1) return;
+    descargada_ = true;
+    if (QDialog* lista = Ventanas::Actual(QStringLiteral("FrmContAbrir"))) lista->setEnabled(true);
+    if (opciones_.value(QStringLiteral("OptHidrocarburos"))->Seleccion() == 1 ||
+        opciones_.value(QStringLiteral("OptMineria"))->Seleccion() == 1 || TxtNumRuc->text().isEmpty() || bHistorico)
+        return;
+    CuadroCasilla103105(TxtNumRuc->text());
+    ValidaAsistentes(TxtNumRuc->text());
+}
+
+void FrmQVH::done(int r) {
+    Unload();
+    Ventana::done(r);
 }
 
 void FrmQVH::DespuesDeCargar() {
@@ -90,7 +118,12 @@ void FrmQVH::DespuesDeCargar() {
     calc_.AlgunCambio = false;
     calc_.Calcular113();
     if (!sCas_.value(120).isEmpty()) modelo_.FijaTexto(120, sCas_.value(120));
-    if (iAccion == 0) opciones_.value(QStringLiteral("OptPlan"))->Selecciona(2);
+    if (auto* plan = opciones_.value(QStringLiteral("OptPlan")); iAccion == 0 && plan->alClic) {
+        // A new return locks the plan on the PCGE and builds its trial balance again.
+        plan->alClic(2);
+        FraPlan->setEnabled(false);
+        ConstruyeBalance(RucDeclaracion());
+    }
     RefrescaVista();
 }
 
@@ -100,6 +133,7 @@ void FrmQVH::SoloLectura() {
     for (ParOpciones* p : opciones_) p->setEnabled(false);
     for (QComboBox* c : findChildren<QComboBox*>()) c->setEnabled(false);
     for (QCheckBox* c : findChildren<QCheckBox*>()) c->setEnabled(false);
+    FormaDePagoZOV1->setEnabled(false);
     for (auto* t : {TxtNumOrdenE[0], TxtNumOrdenE[1]}) t->setReadOnly(false);
 }
 
@@ -185,14 +219,7 @@ void FrmQVH::TxtRazon_Change() {
     if (!CargaDeclaracion()) modelo_.LimpiaSinEventos();
 }
 
-void FrmQVH::CargaUIT2() {
-    QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT substr(Argumento, 1, 4) AS PER, trim(Funcion) AS UIT FROM PARAM "
-                                                 "WHERE Numero = '404' AND substr(Argumento, 1, 4) <= ? ORDER BY substr(Argumento, 1, 4)"),
-                                  {sEjercicio});
-    QString uit;
-    while (q.next()) uit = Vb::ValDec(Vb::Texto(q.value(1))).Texto();
-    calc_.sUITEjercicio = uit;
-}
+void FrmQVH::CargaUIT2() { calc_.CargaUIT2(); }
 
 void FrmQVH::pCargaIdent() {
     if (iAccion != 1) {
@@ -238,7 +265,59 @@ void FrmQVH::pCargaIdent() {
     for (int i = 0; i < cboContador->count(); ++i)
         if (cboContador->itemText(i).left(2) == modelo_.Texto(687).trimmed()) {
             cboContador->setCurrentIndex(i);
+            cboContador_Click();
             break;
         }
     RefrescaVista();
+}
+
+namespace {
+// The nine accountant fields, in their order.
+QList<QWidget*> CamposContador(FrmQVH& w) {
+    return {w.TxtNombreA, w.TxtNombreN, w.txtValor(207), w.txtValor(208), w.txtValor(211),
+            w.txtcorreo[0], w.txtcorreo[1], w.txtTelCon[0], w.txtTelCon[1]};
+}
+void Fondo(QWidget* c, const QColor& color) {
+    QPalette p = c->palette();
+    p.setColor(QPalette::Base, color);
+    c->setPalette(p);
+}
+}  // namespace
+
+void FrmQVH::deshabilitacontador() {
+    const QList<QWidget*> campos = CamposContador(*this);
+    for (QWidget* c : campos) {
+        const int n = cajas_.key(static_cast<QLineEdit*>(c), 0);
+        if (n) modelo_.FijaTexto(n, QString());
+        else static_cast<QLineEdit*>(c)->clear();
+    }
+    for (QWidget* c : campos) c->setEnabled(false);
+    for (QWidget* c : campos) Fondo(c, palette().color(QPalette::Button));
+}
+
+void FrmQVH::habilitacontador() {
+    for (QWidget* c : CamposContador(*this)) {
+        c->setEnabled(true);
+        Fondo(c, Qt::white);
+    }
+}
+
+void FrmQVH::cboContador_Click() {
+    habilitacontador();
+    const QString codigo = cboContador->currentText().left(2);
+    if (codigo == QLatin1String("06")) {
+        modelo_.Descasilla(207);
+        modelo_.Habcasilla(208);
+    } else if (codigo == QLatin1String("01")) {
+        modelo_.Descasilla(208);
+        modelo_.Habcasilla(207);
+    } else if (codigo == QLatin1String("99")) {
+        if (!calc_.bCargando &&
+            Mensajes::Muestra(QStringLiteral("Sr. Contribuyente NO ha registrado Datos del Contador. ¿Desea continuar? "),
+                              Msg::SiNo | Msg::Informacion, windowTitle()) == Msg::RNo) {
+            cboContador->setCurrentIndex(-1);
+            return;
+        }
+        deshabilitacontador();
+    }
 }

@@ -120,4 +120,4 @@ void FrmQVH::AbreAsistente(int n) {
     if ((n == 876 && !modelo_.Texto(876).isEmpty()) || n == 877) CalculaCasVeh();
 }
 
-void FrmQVH::CalculaCasVeh() {}
+void FrmQVH::CalculaCasVeh() { calc_.CalculaCasVeh(); }

@@ -215,12 +215,87 @@ void FrmQVH::CargaTablasTrabajo(const QString& ruc) {
         const QString almacenada = n.mid(3);
         if (FamiliasPosicionales().contains(almacenada, Qt::CaseInsensitive) ||
             n.compare(QLatin1String("TMPFQVWDET"), Qt::CaseInsensitive) == 0 ||
+            n.compare(QLatin1String("TMPFQVGCASEF"), Qt::CaseInsensitive) == 0 ||
             n.compare(QLatin1String("TMPACTA"), Qt::CaseInsensitive) == 0 || !Esquema::EsTabla(almacenada) ||
             !tabla.TieneColumna(QStringLiteral("doc_id_d")))
             continue;
         CopiaPorNombre(almacenada, ruc);
     }
+    CopiaSaldosContraparte(ruc);
     t.Confirma();
+}
+
+// The counterpart balances carry the name their lists show and no control
+// number until the save computes it.
+void FrmQVH::CopiaSaldosContraparte(const QString& ruc) {
+    if (!ExisteTabla(QStringLiteral("TMPFQVGCASEF"))) return;
+    CopiaPorNombre(QStringLiteral("FQVGCASEF"), ruc);
+    dbBase.Ejecuta(QStringLiteral(
+        "UPDATE TMPFQVGCASEF SET cnumero = '000000', des_nom_razon = CASE WHEN tipo_des = '0' THEN des_razon ELSE "
+        "substr(ifnull(des_apellido_p, '') || ' ' || ifnull(des_apellido_m, '') || ', ' || ifnull(des_nombres, ''), 1, 60) END"));
+}
+
+namespace {
+const QStringList& MontosBalance() {
+    static const QStringList k = {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d",
+                                  "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
+                                  "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g", "impli_niif_d",
+                                  "impli_niif_h"};
+    return k;
+}
+}  // namespace
+
+// The trial-balance work table: the chart of the chosen plan with the
+// return's stored amounts, then the results of the exercise in 240 to 243.
+void FrmQVH::ConstruyeBalance(const QString& ruc) {
+    if (!ExisteTabla(QStringLiteral("TMPFQVUBALANCE")) || !ExisteTabla(QStringLiteral("FQVLBALCUEN"))) return;
+    dbBase.Ejecuta(QStringLiteral("DELETE FROM TMPFQVUBALANCE"));
+    const int plan = opciones_.value(QStringLiteral("OptPlan"))->Seleccion();
+    if (plan < 0) return;
+    const QString excluida = plan == 1 ? QStringLiteral("891") : QStringLiteral("89");
+    QSqlQuery cuentas = dbBase.Consulta(QStringLiteral("SELECT codigo, descrip FROM FQVLBALCUEN WHERE codigo <> ? AND plan = ? "
+                                                       "AND formulario = ? ORDER BY codigo"),
+                                        {excluida, QString::number(plan), sCodFormulario});
+    while (cuentas.next())
+        dbBase.Ejecuta(QStringLiteral("INSERT INTO TMPFQVUBALANCE (codigo, descrip) VALUES (?, ?)"),
+                       {cuentas.value(0), Vb::Texto(cuentas.value(1)).trimmed().left(80)});
+    const QString origen = bHistorico ? QStringLiteral("HFQVUBALANCE") : QStringLiteral("FQVUBALANCE");
+    if (ExisteTabla(origen)) {
+        const QString lista = MontosBalance().join(QStringLiteral(", "));
+        QString sql = QStringLiteral("SELECT codigo, ") + lista + QStringLiteral(" FROM ") + origen + kClave +
+                      QStringLiteral(" AND codigo <> ?");
+        QVariantList v = {ruc, sEjercicio, sCodFormulario, excluida};
+        if (bHistorico) {
+            sql += QStringLiteral(" AND correl = ?");
+            v << sCorrel;
+        }
+        QSqlQuery q = dbBase.Consulta(sql, v);
+        QStringList asignaciones;
+        for (const QString& c : MontosBalance()) asignaciones << c + QStringLiteral(" = ?");
+        const QString upd = QStringLiteral("UPDATE TMPFQVUBALANCE SET ") + asignaciones.join(QStringLiteral(", ")) +
+                            QStringLiteral(" WHERE codigo = ?");
+        while (q.next()) {
+            QVariantList valores;
+            for (int i = 1; i <= MontosBalance().size(); ++i) valores << q.value(i);
+            valores << q.value(0);
+            dbBase.Ejecuta(upd, valores);
+        }
+    }
+    SumaBalance();
+}
+
+void FrmQVH::SumaBalance() {
+    QStringList sumas;
+    for (const QString& c : MontosBalance()) sumas << QStringLiteral("sum(val(ifnull(") + c + QStringLiteral(", '')))");
+    QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT ") + sumas.join(QStringLiteral(", ")) + QStringLiteral(" FROM TMPFQVUBALANCE"));
+    if (!q.next()) return;
+    auto s = [&q](int i) { return Vb::ValDec(Vb::Texto(q.value(i - 1))); };
+    const Decimal activo = s(11), pasivo = s(12), perdidas = s(13), ganancias = s(14);
+    const bool masActivo = activo > pasivo, masPerdidas = perdidas > ganancias;
+    modelo_.FijaTexto(240, masActivo ? QStringLiteral("0") : (activo - pasivo).Abs().Texto());
+    modelo_.FijaTexto(241, masActivo ? (activo - pasivo).Abs().Texto() : QStringLiteral("0"));
+    modelo_.FijaTexto(242, masPerdidas ? QStringLiteral("0") : (perdidas - ganancias).Abs().Texto());
+    modelo_.FijaTexto(243, masPerdidas ? (perdidas - ganancias).Abs().Texto() : QStringLiteral("0"));
 }
 
 // ---- The stored casillas ----

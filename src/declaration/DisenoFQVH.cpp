@@ -108,6 +108,10 @@ void FrmQVH::Construye() {
         if (QLatin1String(nombre) == QLatin1String("CmdSalir")) connect(b, &QPushButton::clicked, this, &QDialog::reject);
     }
     v->addLayout(botones);
+    // The answers a new window starts with; choosing them runs no handler.
+    for (const char* par : {"OptRectifica", "OptInafectacion", "OptTipoCont", "OptConvEstab", "OptActEco"})
+        opciones_.value(QString::fromLatin1(par))->Selecciona(0);
+    opciones_.value(QStringLiteral("OptPlan"))->Selecciona(2);
     // Boxes the window keeps without a place on its pages.
     for (int n : Casillas::ListaCasillas())
         if (!cajas_.contains(n)) Caja(n, this)->hide();

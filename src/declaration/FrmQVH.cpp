@@ -90,6 +90,8 @@ void FrmQVH::ConectaCasillas() {
         marcos_.value(QStringLiteral("frame1(5)"))->setVisible(i != 1);
     });
     fija("OptActEco", [this](int i) { SSTab3->setTabVisible(3, i == 1); });
+    for (const char* m : {"frame1(1)", "frame1(6)"}) marcos_.value(QString::fromLatin1(m))->hide();
+    connect(cboContador, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cboContador_Click(); });
     connect(CmbRuc, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbRuc_Click(); });
     connect(TxtRazon, &QLineEdit::textChanged, this, [this] { TxtRazon_Change(); });
 }

@@ -58,18 +58,30 @@ public:
     void CopiaCasillasDET(QString& tabla, int modo, const QString& ruc, const QString& condicion);
     void CopiaPorNombre(const QString& tabla, const QString& ruc);
     void CargaTablasTrabajo(const QString& ruc);
+    void CopiaSaldosContraparte(const QString& ruc);
+    void ConstruyeBalance(const QString& ruc);
+    void SumaBalance();
     void pCargaIdent();
     void BorrarArray();
     void CargaUIT2();
     QString sUITEjercicio() const { return calc_.sUITEjercicio; }
 
+    // The accountant's fields open and close together.
+    void habilitacontador();
+    void deshabilitacontador();
+    void cboContador_Click();
     // Identification handlers.
     void CmbRuc_Click();
     void TxtRazon_Change();
 
     // Keys of the casilla boxes; returns whether the keystroke was consumed.
     void AbreAsistente(int n);
+    // The window's unload: puts back the assistant casillas of a stored return.
+    void Unload();
+    void done(int r) override;
     void CalculaCasVeh();
+    // The formula hint of box n (0: the window's own hint).
+    void MuestraAyuda(int n);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -95,7 +107,6 @@ private:
     QComboBox* Combo(const QString& nombre, QWidget* padre);
     void ConectaCasillas();
     void RefrescaVista();
-    void MuestraAyuda(int n);
     void LeeRespuestas();
     void LlenaCombos();
     void CargaContribuyentes();
@@ -112,7 +123,8 @@ private:
     QHash<QString, ParOpciones*> opciones_;
     QHash<int, QString> sCas_;
     QHash<QString, QGroupBox*> marcos_;
-    bool reflejando_ = false;  // a box takes the model's text
+    bool reflejando_ = false;
+    bool descargada_ = false;  // a box takes the model's text
 
 public:
     // Controls the loading and the other handlers reach by name.

@@ -121,11 +121,11 @@ const std::vector<Fila> kITF = {
     {"ITF - Impuesto a Pagar - Base Imponible x  0.005 % x 2", 160}};
 
 const std::vector<Fila> kComplementaria = {
-    {"Número de trabajadores", 201}, {"Número de prestadores de servicios", 224},
-    {"Número de establecimientos anexos", 240}, {"Número de sucursales en el exterior", 241},
-    {"Número de contratos de colaboración empresarial", 242}, {"Número de operaciones con no domiciliados", 243},
-    {"Número de meses de actividad en el ejercicio", 275}, {"Número de meses con ingresos", 276},
-    {"Número de meses con pagos a cuenta", 277}};
+    {"Casilla 201", 201}, {"Casilla 224", 224},
+    {"Resultado del ejercicio - pasivo", 240}, {"Resultado del ejercicio - activo", 241},
+    {"Resultado del ejercicio - ganancias", 242}, {"Resultado del ejercicio - pérdidas", 243},
+    {"Casilla 275", 275}, {"Casilla 276", 276},
+    {"Casilla 277", 277}};
 
 const std::vector<Fila> kVehiculos = {
     {"Ingresos netos anuales", 876}, {"Número de vehículos identificados", 877},

@@ -22,8 +22,9 @@ bool Falla(QString* error, const QString& texto) {
 // Creates the host tables that are missing; an existing table is left as it is.
 bool CreaTablas(BaseDatos& base, QString* error) {
     for (const Tabla& t : Esquema::TablasHost()) {
-        if (base.HayFila(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
-                         {t.nombre}))
+        if (base.HayFila(
+                QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
+                {t.nombre}))
             continue;
         const ErrorSQL e = base.Ejecuta(Esquema::CreaTabla(t));
         if (e.Hay()) return Falla(error, e.texto);
@@ -34,12 +35,8 @@ bool CreaTablas(BaseDatos& base, QString* error) {
 // KV000.INI as the programs read it; folder values end in "/".
 void EscribeIni(const QString& sysPath, const QString& usuario) {
     const std::pair<const char*, QString> claves[] = {
-        {"SysPath", sysPath},
-        {"SysVersion", QStringLiteral("1.0")},
-        {"DBPath", sysPath},
-        {"DBName", NombreBase()},
-        {"SysMenu", QStringLiteral("MENU.INI")},
-        {"SysUser", usuario},
+        {"SysPath", sysPath},     {"SysVersion", QStringLiteral("1.0")},   {"DBPath", sysPath},
+        {"DBName", NombreBase()}, {"SysMenu", QStringLiteral("MENU.INI")}, {"SysUser", usuario},
     };
     for (const auto& [clave, valor] : claves) Perfil::EscribeValor(QString::fromLatin1(clave), valor);
 }
@@ -48,7 +45,8 @@ void EscribeIni(const QString& sysPath, const QString& usuario) {
 
 bool CreaInstalacion(const QString& carpeta, const QString& usuario, QString* error) {
     QDir raiz(carpeta);
-    if (!raiz.mkpath(QStringLiteral(".")) || !raiz.mkpath(QStringLiteral("RPT")) || !raiz.mkpath(QStringLiteral("TMP")))
+    if (!raiz.mkpath(QStringLiteral(".")) || !raiz.mkpath(QStringLiteral("RPT")) ||
+        !raiz.mkpath(QStringLiteral("TMP")))
         return Falla(error, QStringLiteral("No se pudo crear la carpeta %1").arg(carpeta));
     const QString ruta = raiz.filePath(NombreBase());
     if (!QFileInfo::exists(ruta)) {

@@ -4,6 +4,7 @@
 
 #include "Base.h"
 #include "Globales.h"
+#include "Utilitarios.h"
 
 namespace Anfitrion {
 
@@ -26,7 +27,8 @@ const QString kPeriodo = QString::fromLatin1(kEjercicio);
 QString TablaReal(BaseDatos& base, const QString& nombre) {
     if (!EsIdentificador(nombre)) return QString();
     const QVariant v = base.Valor(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"), {nombre});
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
+        {nombre});
     return v.isValid() && EsIdentificador(v.toString()) ? v.toString() : QString();
 }
 
@@ -42,8 +44,9 @@ QStringList Columnas(BaseDatos& base, const QString& tabla) {
 QStringList TablasDeclaracion(BaseDatos& base) {
     QStringList r = {QStringLiteral("CAB"), QStringLiteral("DET"), QStringLiteral("ACTA")};
     QSqlQuery q = base.Consulta(
-        QStringLiteral("SELECT tabla_o FROM envio_t WHERE formulario=? AND upper(tabla_o)<>'CONTROL' ORDER BY indice, "
-                       "tabla_o"),
+        QStringLiteral(
+            "SELECT tabla_o FROM envio_t WHERE formulario=? AND upper(tabla_o)<>'CONTROL' ORDER BY indice, "
+            "tabla_o"),
         {kFormulario});
     while (q.next()) {
         const QString t = q.value(0).toString().trimmed();
@@ -80,8 +83,9 @@ bool CopiaTabla(BaseDatos& base, const QString& tabla, const QString& ruc, const
         valores << r.fechaEnvio << r.control;
     }
     valores << ruc << kPeriodo << kFormulario;
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE doc_id_d=? AND tip_doc_d=6 AND "
-                                       "periodo=? AND formulario=?")
+    const QString sql = QStringLiteral(
+                            "INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE doc_id_d=? AND tip_doc_d=6 AND "
+                            "periodo=? AND formulario=?")
                             .arg(destino, destinoCols.join(u','), seleccion.join(u','), origen);
     const ErrorSQL e = base.Ejecuta(sql, valores);
     if (e.Hay()) {
@@ -96,8 +100,9 @@ bool CopiaTabla(BaseDatos& base, const QString& tabla, const QString& ruc, const
 
 QString SiguienteCorrel(BaseDatos& base, const QString& ruc) {
     const QVariant v = base.Valor(
-        QStringLiteral("SELECT coalesce(max(CAST(correl AS INTEGER)),0)+1 FROM HCAB WHERE doc_id_d=? AND tip_doc_d=6 "
-                       "AND periodo=? AND formulario=?"),
+        QStringLiteral(
+            "SELECT coalesce(max(CAST(correl AS INTEGER)),0)+1 FROM HCAB WHERE doc_id_d=? AND tip_doc_d=6 "
+            "AND periodo=? AND formulario=?"),
         {ruc, kPeriodo, kFormulario});
     return QStringLiteral("%1").arg(v.isValid() ? v.toInt() : 1, 3, 10, QLatin1Char('0'));
 }
@@ -106,11 +111,16 @@ bool EnviaDeclaracion(BaseDatos& base, const QString& ruc, const QDateTime& ahor
                       QString* error) {
     ResultadoEnvio r;
     Transaccion tr(base);
+    if (!tr.Activa()) {
+        if (error) *error = QStringLiteral("La base de datos está ocupada; intente el envío otra vez");
+        return false;
+    }
     if (!base.HayFila(QStringLiteral("SELECT 1 FROM CAB WHERE doc_id_d=? AND tip_doc_d=6 AND periodo=? AND "
                                      "formulario=?"),
                       {ruc, kPeriodo, kFormulario})) {
         if (error)
-            *error = QStringLiteral("No existe una declaración grabada del formulario %1, periodo %2, para el RUC %3")
+            *error = QStringLiteral(
+                         "No existe una declaración grabada del formulario %1, periodo %2, para el RUC %3")
                          .arg(kFormulario, kPeriodo, ruc);
         return false;
     }
@@ -137,20 +147,9 @@ QString ControlEnvio(const QString& ruc, const QString& correl, const QString& f
     return Ocho(h);
 }
 
-QString DigitoOrden(const QString& control, const QString& cuerpo) {
-    const QString d = Digitos(control) + Digitos(cuerpo);
-    int suma = 0, peso = 2;
-    for (int i = d.size() - 1; i >= 0; --i) {
-        suma += d[i].digitValue() * peso;
-        peso = peso == 7 ? 2 : peso + 1;
-    }
-    const int digito = 11 - suma % 11;
-    return QString::number(digito == 10 ? 0 : digito == 11 ? 1 : digito);
-}
-
 QString NumeroOrdenAsignado(const QString& control) {
-    const QString cuerpo = QString::number(1000000 + (Digitos(control).toLongLong() * 7919 + 104729) % 9000000);
-    return cuerpo + DigitoOrden(control, cuerpo);
+    return Utilitarios::GeneraNumeroOrden(
+        control, 1000000 + (Digitos(control).toLongLong() * 7919 + 104729) % 9000000);
 }
 
 }  // namespace Anfitrion

@@ -35,15 +35,11 @@ QString SiguienteCorrel(BaseDatos& base, const QString& ruc);
 QString ControlEnvio(const QString& ruc, const QString& correl, const QString& fechaEnvio);
 
 // The order number that stands for the administration's answer to a copy:
-// a seven-digit body, 1,000,000 + (control * 7,919 + 104,729) modulo
-// 9,000,000 (so it never starts with 0 and reads back the same as a number),
-// followed by DigitoOrden of the control and that body: eight digits in all.
+// the module's order-number rule (Utilitarios::GeneraNumeroOrden: a body and
+// its modulus-11 digit over the control and the body) applied to the seven-
+// digit body 1,000,000 + (control * 7,919 + 104,729) modulo 9,000,000. Eight
+// digits, so it fits the command line's order-number field, never starting
+// with 0, so it reads back the same from the numeric NORDEN column.
 QString NumeroOrdenAsignado(const QString& control);
-
-// The module's order-number rule (the utility object's order-number check):
-// the last digit of an order number is the modulus-11 digit (weights 2..7
-// from the right, 10 -> 0, 11 -> 1) over the digits of the copy's control
-// value followed by the order number's other digits.
-QString DigitoOrden(const QString& control, const QString& cuerpo);
 
 }  // namespace Anfitrion

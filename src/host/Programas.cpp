@@ -12,9 +12,9 @@ namespace Anfitrion {
 
 QString LineaDeclaracion(const QString& ruc, const QString& numeroOrden) {
     const QString orden = numeroOrden.trimmed().isEmpty() ? QStringLiteral("0") : numeroOrden.trimmed();
-    return QStringLiteral("06") + ruc.trimmed().leftJustified(15, u' ', true) + QString::fromLatin1(kCodFormulario) +
-           QString::fromLatin1(kEjercicio) + QStringLiteral("00") + QStringLiteral("1") +
-           orden.rightJustified(8, u'0', true);
+    return QStringLiteral("06") + ruc.trimmed().leftJustified(15, u' ', true) +
+           QString::fromLatin1(kCodFormulario) + QString::fromLatin1(kEjercicio) + QStringLiteral("00") +
+           QStringLiteral("1") + orden.rightJustified(8, u'0', true);
 }
 
 bool LineaDeDeclaracion(BaseDatos& base, const QString& ruc, const QString& correl, QString* linea,
@@ -28,8 +28,9 @@ bool LineaDeDeclaracion(BaseDatos& base, const QString& ruc, const QString& corr
             return false;
         }
     } else {
-        QSqlQuery q = base.Consulta(QStringLiteral("SELECT norden FROM HCAB") + donde + QStringLiteral(" AND correl=?"),
-                                    clave + QVariantList{correl.trimmed()});
+        QSqlQuery q =
+            base.Consulta(QStringLiteral("SELECT norden FROM HCAB") + donde + QStringLiteral(" AND correl=?"),
+                          clave + QVariantList{correl.trimmed()});
         if (!q.next()) {
             if (error) *error = QStringLiteral("No existe el envío %1 del RUC %2").arg(correl.trimmed(), ruc);
             return false;
@@ -65,7 +66,8 @@ bool Lanza(const QString& programa, const QStringList& argumentos, QString* erro
 }
 
 QString RutaBaseIni() {
-    return ConSeparador(Perfil::LeeValor(QStringLiteral("DBPath"))) + Perfil::LeeValor(QStringLiteral("DBName"));
+    return ConSeparador(Perfil::LeeValor(QStringLiteral("DBPath"))) +
+           Perfil::LeeValor(QStringLiteral("DBName"));
 }
 
 }  // namespace Anfitrion

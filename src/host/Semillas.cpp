@@ -119,7 +119,7 @@ void TiposDocumento(std::vector<Fila>& f) {
          "000000000000000000000000000001000000101000100", "1", "0", "0"},
     };
     for (const T& t : filas) {
-        const Campos c = {{1, QString::fromLatin1(t.largo)}, {32, QString::fromLatin1(t.corto)},
+        const Campos c = {{1, QString::fromLatin1(t.largo)},  {32, QString::fromLatin1(t.corto)},
                           {44, QString::fromLatin1(t.cod)},   {46, QString::fromLatin1(t.lon)},
                           {49, QString::fromLatin1(t.f6)},    {56, QString::fromLatin1(t.orden)},
                           {59, QString::fromLatin1(t.f45)},   {126, QString::fromLatin1(t.d126)},
@@ -135,15 +135,31 @@ void TiposDocumento(std::vector<Fila>& f) {
 const char* const kNinguna = "0000000000";
 void Ubigeo(std::vector<Fila>& f) {
     const char* deps[][3] = {
-        {"01", "AMAZONAS", "0100000000"},  {"02", "ANCASH", kNinguna},        {"03", "APURIMAC", kNinguna},
-        {"04", "AREQUIPA", kNinguna},      {"05", "AYACUCHO", kNinguna},      {"06", "CAJAMARCA", kNinguna},
-        {"07", "CALLAO", kNinguna},        {"08", "CUSCO", kNinguna},         {"09", "HUANCAVELICA", kNinguna},
-        {"10", "HUANUCO", "1000000000"},   {"11", "ICA", kNinguna},           {"12", "JUNIN", kNinguna},
-        {"13", "LA LIBERTAD", kNinguna},   {"14", "LAMBAYEQUE", kNinguna},    {"15", "LIMA", kNinguna},
-        {"16", "LORETO", "0100000000"},    {"17", "MADRE DE DIOS", "0100000000"},
-        {"18", "MOQUEGUA", kNinguna},      {"19", "PASCO", kNinguna},         {"20", "PIURA", kNinguna},
-        {"21", "PUNO", kNinguna},          {"22", "SAN MARTIN", "0100000000"}, {"23", "TACNA", kNinguna},
-        {"24", "TUMBES", kNinguna},        {"25", "UCAYALI", "1000000000"},
+        {"01", "AMAZONAS", "0100000000"},
+        {"02", "ANCASH", kNinguna},
+        {"03", "APURIMAC", kNinguna},
+        {"04", "AREQUIPA", kNinguna},
+        {"05", "AYACUCHO", kNinguna},
+        {"06", "CAJAMARCA", kNinguna},
+        {"07", "CALLAO", kNinguna},
+        {"08", "CUSCO", kNinguna},
+        {"09", "HUANCAVELICA", kNinguna},
+        {"10", "HUANUCO", "1000000000"},
+        {"11", "ICA", kNinguna},
+        {"12", "JUNIN", kNinguna},
+        {"13", "LA LIBERTAD", kNinguna},
+        {"14", "LAMBAYEQUE", kNinguna},
+        {"15", "LIMA", kNinguna},
+        {"16", "LORETO", "0100000000"},
+        {"17", "MADRE DE DIOS", "0100000000"},
+        {"18", "MOQUEGUA", kNinguna},
+        {"19", "PASCO", kNinguna},
+        {"20", "PIURA", kNinguna},
+        {"21", "PUNO", kNinguna},
+        {"22", "SAN MARTIN", "0100000000"},
+        {"23", "TACNA", kNinguna},
+        {"24", "TUMBES", kNinguna},
+        {"25", "UCAYALI", "1000000000"},
     };
     for (const auto& d : deps)
         Param(f, "030", QString::fromLatin1(d[0]),
@@ -151,16 +167,26 @@ void Ubigeo(std::vector<Fila>& f) {
               "000");
 
     const char* provs[][3] = {
-        {"0401", "AREQUIPA", kNinguna},       {"0701", "CALLAO", kNinguna},
-        {"0801", "CUSCO", kNinguna},          {"0809", "LA CONVENCION", kNinguna},
-        {"1001", "HUANUCO", "1000000000"},    {"1501", "LIMA", kNinguna},
-        {"1502", "BARRANCA", kNinguna},       {"1505", "CAÑETE", kNinguna},
-        {"1506", "HUARAL", kNinguna},         {"1601", "MAYNAS", "0100000000"},
-        {"1602", "ALTO AMAZONAS", "0100000000"}, {"1603", "LORETO", "0100000000"},
-        {"1604", "MARISCAL RAMON CASTILLA", "0100000000"}, {"1605", "REQUENA", "0100000000"},
-        {"1606", "UCAYALI", "0100000000"},    {"1607", "DATEM DEL MARAÑON", "0100000000"},
-        {"1702", "MANU", "0100000000"},       {"2112", "SANDIA", kNinguna},
-        {"2304", "JORGE BASADRE", kNinguna},  {"2402", "CONTRALMIRANTE VILLAR", kNinguna},
+        {"0401", "AREQUIPA", kNinguna},
+        {"0701", "CALLAO", kNinguna},
+        {"0801", "CUSCO", kNinguna},
+        {"0809", "LA CONVENCION", kNinguna},
+        {"1001", "HUANUCO", "1000000000"},
+        {"1501", "LIMA", kNinguna},
+        {"1502", "BARRANCA", kNinguna},
+        {"1505", "CAÑETE", kNinguna},
+        {"1506", "HUARAL", kNinguna},
+        {"1601", "MAYNAS", "0100000000"},
+        {"1602", "ALTO AMAZONAS", "0100000000"},
+        {"1603", "LORETO", "0100000000"},
+        {"1604", "MARISCAL RAMON CASTILLA", "0100000000"},
+        {"1605", "REQUENA", "0100000000"},
+        {"1606", "UCAYALI", "0100000000"},
+        {"1607", "DATEM DEL MARAÑON", "0100000000"},
+        {"1702", "MANU", "0100000000"},
+        {"2112", "SANDIA", kNinguna},
+        {"2304", "JORGE BASADRE", kNinguna},
+        {"2402", "CONTRALMIRANTE VILLAR", kNinguna},
         {"2501", "CORONEL PORTILLO", "1000000000"},
     };
     for (const auto& p : provs)
@@ -169,20 +195,34 @@ void Ubigeo(std::vector<Fila>& f) {
               "000");
 
     const char* dists[][3] = {
-        {"040101", "AREQUIPA", kNinguna},         {"070101", "CALLAO", kNinguna},
-        {"080101", "CUSCO", kNinguna},            {"100101", "HUANUCO", "1000000000"},
-        {"150101", "LIMA", kNinguna},             {"150104", "BARRANCO", kNinguna},
-        {"150113", "JESUS MARIA", kNinguna},      {"150114", "LA MOLINA", kNinguna},
-        {"150116", "LINCE", kNinguna},            {"150122", "MIRAFLORES", kNinguna},
-        {"150130", "SAN BORJA", kNinguna},        {"150131", "SAN ISIDRO", kNinguna},
-        {"150140", "SANTIAGO DE SURCO", kNinguna}, {"150141", "SURQUILLO", kNinguna},
-        {"150201", "BARRANCA", kNinguna},         {"150501", "SAN VICENTE DE CAÑETE", kNinguna},
-        {"150601", "HUARAL", kNinguna},           {"160101", "IQUITOS", "0100000000"},
-        {"160108", "PUNCHANA", "0100000000"},     {"160112", "BELEN", "0100000000"},
-        {"160113", "SAN JUAN BAUTISTA", "0100000000"}, {"160201", "YURIMAGUAS", "0100000000"},
-        {"160301", "NAUTA", "0100000000"},        {"160401", "RAMON CASTILLA", "0100000000"},
-        {"160501", "REQUENA", "0100000000"},      {"160601", "CONTAMANA", "0100000000"},
-        {"170201", "MANU", "0100000000"},         {"250101", "CALLERIA", "1000000000"},
+        {"040101", "AREQUIPA", kNinguna},
+        {"070101", "CALLAO", kNinguna},
+        {"080101", "CUSCO", kNinguna},
+        {"100101", "HUANUCO", "1000000000"},
+        {"150101", "LIMA", kNinguna},
+        {"150104", "BARRANCO", kNinguna},
+        {"150113", "JESUS MARIA", kNinguna},
+        {"150114", "LA MOLINA", kNinguna},
+        {"150116", "LINCE", kNinguna},
+        {"150122", "MIRAFLORES", kNinguna},
+        {"150130", "SAN BORJA", kNinguna},
+        {"150131", "SAN ISIDRO", kNinguna},
+        {"150140", "SANTIAGO DE SURCO", kNinguna},
+        {"150141", "SURQUILLO", kNinguna},
+        {"150201", "BARRANCA", kNinguna},
+        {"150501", "SAN VICENTE DE CAÑETE", kNinguna},
+        {"150601", "HUARAL", kNinguna},
+        {"160101", "IQUITOS", "0100000000"},
+        {"160108", "PUNCHANA", "0100000000"},
+        {"160112", "BELEN", "0100000000"},
+        {"160113", "SAN JUAN BAUTISTA", "0100000000"},
+        {"160201", "YURIMAGUAS", "0100000000"},
+        {"160301", "NAUTA", "0100000000"},
+        {"160401", "RAMON CASTILLA", "0100000000"},
+        {"160501", "REQUENA", "0100000000"},
+        {"160601", "CONTAMANA", "0100000000"},
+        {"170201", "MANU", "0100000000"},
+        {"250101", "CALLERIA", "1000000000"},
     };
     for (const auto& d : dists)
         Param(f, "001", QString::fromLatin1(d[0]),
@@ -215,12 +255,15 @@ void Bancos(std::vector<Fila>& f) {
 // UIT by the date from which it holds; the installer writes the same rows.
 void Uit(std::vector<Fila>& f) {
     const char* filas[][3] = {
-        {"19920101", "000", "00001040.00"}, {"20040101", "011", "00003200.00"}, {"20050101", "012", "00003300.00"},
-        {"20060101", "013", "00003400.00"}, {"20070101", "014", "00003450.00"}, {"20080101", "000", "00003500.00"},
-        {"20090101", "000", "00003550.00"}, {"20100101", "000", "00003600.00"}, {"20110101", "000", "00003600.00"},
-        {"20120101", "000", "00003650.00"}, {"20130101", "000", "00003700.00"}, {"20140101", "000", "00003800.00"},
-        {"20150101", "000", "00003850.00"}, {"20160101", "000", "00003950.00"}, {"20170101", "000", "00004050.00"},
-        {"20180101", "000", "00004150.00"}, {"20190101", "000", "00004200.00"},
+        {"19920101", "000", "00001040.00"}, {"20040101", "011", "00003200.00"},
+        {"20050101", "012", "00003300.00"}, {"20060101", "013", "00003400.00"},
+        {"20070101", "014", "00003450.00"}, {"20080101", "000", "00003500.00"},
+        {"20090101", "000", "00003550.00"}, {"20100101", "000", "00003600.00"},
+        {"20110101", "000", "00003600.00"}, {"20120101", "000", "00003650.00"},
+        {"20130101", "000", "00003700.00"}, {"20140101", "000", "00003800.00"},
+        {"20150101", "000", "00003850.00"}, {"20160101", "000", "00003950.00"},
+        {"20170101", "000", "00004050.00"}, {"20180101", "000", "00004150.00"},
+        {"20190101", "000", "00004200.00"},
     };
     for (const auto& u : filas) Param(f, "404", QString::fromLatin1(u[0]), QString::fromLatin1(u[2]), u[1]);
 }
@@ -228,12 +271,12 @@ void Uit(std::vector<Fila>& f) {
 // Countries by the administration's four-digit code; the name from 1.
 void Paises(std::vector<Fila>& f) {
     const char* filas[][2] = {
-        {"9023", "ALEMANIA"},  {"9063", "ARGENTINA"},      {"9097", "BOLIVIA"},  {"9105", "BRASIL"},
-        {"9149", "CANADA"},    {"9169", "COLOMBIA"},       {"9211", "CHILE"},    {"9215", "CHINA"},
-        {"9239", "ECUADOR"},   {"9245", "ESPAÑA"},         {"9249", "ESTADOS UNIDOS"},
-        {"9275", "FRANCIA"},   {"9386", "ITALIA"},         {"9399", "JAPON"},    {"9493", "MEXICO"},
-        {"9580", "PANAMA"},    {"9589", "PERU"},           {"9628", "REINO UNIDO"},
-        {"9767", "SUIZA"},     {"9845", "URUGUAY"},        {"9850", "VENEZUELA"},
+        {"9023", "ALEMANIA"},  {"9063", "ARGENTINA"},   {"9097", "BOLIVIA"},        {"9105", "BRASIL"},
+        {"9149", "CANADA"},    {"9169", "COLOMBIA"},    {"9211", "CHILE"},          {"9215", "CHINA"},
+        {"9239", "ECUADOR"},   {"9245", "ESPAÑA"},      {"9249", "ESTADOS UNIDOS"}, {"9275", "FRANCIA"},
+        {"9386", "ITALIA"},    {"9399", "JAPON"},       {"9493", "MEXICO"},         {"9580", "PANAMA"},
+        {"9589", "PERU"},      {"9628", "REINO UNIDO"}, {"9767", "SUIZA"},          {"9845", "URUGUAY"},
+        {"9850", "VENEZUELA"},
     };
     for (const auto& p : filas) Param(f, "976", QString::fromLatin1(p[0]), QString::fromUtf8(p[1]));
 }
@@ -242,18 +285,23 @@ void Paises(std::vector<Fila>& f) {
 // name from 6; code "12" has its name from 1.
 void ViasYZonas(std::vector<Fila>& f) {
     const char* vias[][3] = {
-        {"01", "AV.", "AVENIDA"}, {"02", "JR.", "JIRON"},   {"03", "CAL", "CALLE"},
-        {"04", "PJE", "PASAJE"},  {"05", "ALM", "ALAMEDA"}, {"06", "MAL", "MALECON"},
-        {"07", "OVA", "OVALO"},   {"08", "PQE", "PARQUE"},  {"09", "PLZ", "PLAZA"},
-        {"10", "CAR", "CARRETERA"}, {"11", "BLK", "BLOCK"}, {"12", "", "OTROS"},
+        {"01", "AV.", "AVENIDA"}, {"02", "JR.", "JIRON"},     {"03", "CAL", "CALLE"}, {"04", "PJE", "PASAJE"},
+        {"05", "ALM", "ALAMEDA"}, {"06", "MAL", "MALECON"},   {"07", "OVA", "OVALO"}, {"08", "PQE", "PARQUE"},
+        {"09", "PLZ", "PLAZA"},   {"10", "CAR", "CARRETERA"}, {"11", "BLK", "BLOCK"}, {"12", "", "OTROS"},
     };
     const char* zonas[][3] = {
-        {"01", "URB", "URBANIZACION"},   {"02", "P.J", "PUEBLO JOVEN"},
-        {"03", "U.V", "UNIDAD VECINAL"}, {"04", "C.H", "CONJUNTO HABITACIONAL"},
-        {"05", "A.H", "ASENTAMIENTO HUMANO"}, {"06", "COO", "COOPERATIVA"},
-        {"07", "RES", "RESIDENCIAL"},    {"08", "Z.I", "ZONA INDUSTRIAL"},
-        {"09", "GRU", "GRUPO"},          {"10", "CAS", "CASERIO"},
-        {"11", "FND", "FUNDO"},          {"12", "", "OTROS"},
+        {"01", "URB", "URBANIZACION"},
+        {"02", "P.J", "PUEBLO JOVEN"},
+        {"03", "U.V", "UNIDAD VECINAL"},
+        {"04", "C.H", "CONJUNTO HABITACIONAL"},
+        {"05", "A.H", "ASENTAMIENTO HUMANO"},
+        {"06", "COO", "COOPERATIVA"},
+        {"07", "RES", "RESIDENCIAL"},
+        {"08", "Z.I", "ZONA INDUSTRIAL"},
+        {"09", "GRU", "GRUPO"},
+        {"10", "CAS", "CASERIO"},
+        {"11", "FND", "FUNDO"},
+        {"12", "", "OTROS"},
     };
     auto texto = [](const char* abrev, const char* nombre) {
         if (!*abrev) return QString::fromLatin1(nombre);
@@ -286,6 +334,10 @@ const std::vector<Fila>& Filas() {
 
 bool Siembra(BaseDatos& base, QString* error) {
     Transaccion tr(base);
+    if (!tr.Activa()) {
+        if (error) *error = QStringLiteral("La base de datos está ocupada");
+        return false;
+    }
     for (const Fila& fila : Filas()) {
         // Table and column names are our own constants; every value is bound.
         // Only a key clash is passed over (the row is there already): a value

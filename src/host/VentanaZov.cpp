@@ -1,6 +1,5 @@
 #include "VentanaZov.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -91,11 +90,12 @@ void VentanaZov::ArmaVentana() {
                                 .arg(QString::fromLatin1(kCodFormulario), QString::fromLatin1(kEjercicio)),
                             centro));
     grdDeclaraciones_ = Grilla("grdDeclaraciones", {QStringLiteral("Situación"), QStringLiteral("Correl"),
-                                                    QStringLiteral("Estado / N. Orden"), QStringLiteral("Fecha"),
-                                                    QStringLiteral("Control")});
+                                                    QStringLiteral("Estado / N. Orden"),
+                                                    QStringLiteral("Fecha"), QStringLiteral("Control")});
     v->addWidget(grdDeclaraciones_, 2);
     auto* botones = new QHBoxLayout;
-    cmdModulo_ = Boton("cmdModulo", QStringLiteral("&Formulario %1").arg(QString::fromLatin1(kCodFormulario)));
+    cmdModulo_ =
+        Boton("cmdModulo", QStringLiteral("&Formulario %1").arg(QString::fromLatin1(kCodFormulario)));
     cmdEnviar_ = Boton("cmdEnviar", QStringLiteral("&Enviar"));
     cmdResumen_ = Boton("cmdResumen", QStringLiteral("&Resumen"));
     cmdVerificar_ = Boton("cmdVerificar", QStringLiteral("&Verificar"));
@@ -142,7 +142,8 @@ void VentanaZov::Refresca() {
     CargaContribuyentes();
     for (int f = 0; f < grdContribuyentes_->rowCount(); ++f)
         if (grdContribuyentes_->item(f, 0)->text() == ruc) grdContribuyentes_->selectRow(f);
-    if (grdContribuyentes_->currentRow() < 0 && grdContribuyentes_->rowCount() > 0) grdContribuyentes_->selectRow(0);
+    if (grdContribuyentes_->currentRow() < 0 && grdContribuyentes_->rowCount() > 0)
+        grdContribuyentes_->selectRow(0);
     CargaDeclaraciones();
 }
 
@@ -159,16 +160,18 @@ void VentanaZov::CargaDeclaraciones() {
     grdDeclaraciones_->setRowCount(0);
     const QString ruc = RucActual();
     if (!ruc.isEmpty()) {
-        const QVariantList clave = {ruc, QString::fromLatin1(kEjercicio), QString::fromLatin1(kCodFormulario)};
-        const QString donde = QStringLiteral(" WHERE doc_id_d=? AND tip_doc_d=6 AND periodo=? AND formulario=?");
+        const QVariantList clave = {ruc, QString::fromLatin1(kEjercicio),
+                                    QString::fromLatin1(kCodFormulario)};
+        const QString donde =
+            QStringLiteral(" WHERE doc_id_d=? AND tip_doc_d=6 AND periodo=? AND formulario=?");
         QSqlQuery q = base_.Consulta(QStringLiteral("SELECT estado, fec_pro FROM CAB") + donde, clave);
         if (q.next())
-            PonFila(grdDeclaraciones_,
-                    {QStringLiteral("Grabada"), QString(),
-                     q.value(0).toInt() == 0 ? QStringLiteral("Consistente") : QStringLiteral("Inconsistente"),
-                     q.value(1).toString(), QString()});
-        QSqlQuery h = base_.Consulta(QStringLiteral("SELECT correl, norden, fec_env, control FROM HCAB") + donde +
-                                         QStringLiteral(" ORDER BY fec_env DESC"),
+            PonFila(grdDeclaraciones_, {QStringLiteral("Grabada"), QString(),
+                                        q.value(0).toInt() == 0 ? QStringLiteral("Consistente")
+                                                                : QStringLiteral("Inconsistente"),
+                                        q.value(1).toString(), QString()});
+        QSqlQuery h = base_.Consulta(QStringLiteral("SELECT correl, norden, fec_env, control FROM HCAB") +
+                                         donde + QStringLiteral(" ORDER BY fec_env DESC"),
                                      clave);
         while (h.next()) {
             const QString fecha = h.value(2).toString();

@@ -1,6 +1,8 @@
 #pragma once
+#include <QDateTime>
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 #include "Base.h"
 
@@ -15,7 +17,8 @@ class VentanaZov : public QMainWindow {
     Q_OBJECT
 public:
     // Starts a program with its argument list; replaced in tests.
-    using Lanzador = std::function<bool(const QString& programa, const QStringList& argumentos, QString* error)>;
+    using Lanzador =
+        std::function<bool(const QString& programa, const QStringList& argumentos, QString* error)>;
 
     explicit VentanaZov(const QString& carpetaProgramas, QWidget* padre = nullptr);
 

@@ -5,7 +5,7 @@
 #include "casillas/DetCasillas.h"
 #include "Entorno.h"
 #include "Globales.h"
-#include "TablasTrabajo.h"
+#include "TextoPrueba.h"
 
 namespace {
 

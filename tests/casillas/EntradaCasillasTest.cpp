@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TablasTrabajo.h"
+#include "TextoPrueba.h"
 #include "casillas/EntradaCasillas.h"
 
 using namespace Casillas;

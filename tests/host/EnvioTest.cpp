@@ -6,6 +6,7 @@
 #include "Base.h"
 #include "Entorno.h"
 #include "Envio.h"
+#include "Utilitarios.h"
 
 namespace {
 
@@ -23,19 +24,25 @@ protected:
     }
     // A stored return: its header, two casillas and one monthly row.
     static void GrabaDeclaracion(const QString& ruc) {
-        Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, bcolibrad, nrocheque, cheque, "
-                "Efectivo, estado, rectifica, cNumero) VALUES (6,?,'2019','0QVZ','31/03/2020',' ',' ',' ','1500',0,"
-                "'0','123456')",
-                {ruc});
+        Ejecuta(
+            "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, bcolibrad, nrocheque, "
+            "cheque, "
+            "Efectivo, estado, rectifica, cNumero) VALUES (6,?,'2019','0QVZ','31/03/2020',' ',' ',' "
+            "','1500',0,"
+            "'0','123456')",
+            {ruc});
         for (const char* casilla : {"100", "146"})
             Ejecuta("INSERT INTO DET VALUES (6,?,'2019','0QVZ',0,?,'1500','01',0,'654321')", {ruc, casilla});
-        Ejecuta("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, saluti, tipo_asist, factor, "
-                "cNumero) VALUES (6,?,'2019','0QVZ','201901','10','4',1.5,'111111')",
-                {ruc});
+        Ejecuta(
+            "INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, saluti, tipo_asist, "
+            "factor, "
+            "cNumero) VALUES (6,?,'2019','0QVZ','201901','10','4',1.5,'111111')",
+            {ruc});
     }
     static int Cuenta(const QString& tabla, const QString& correl) {
         return dbBase
-            .Valor(QString("SELECT count(*) FROM %1 WHERE doc_id_d=? AND correl=?").arg(tabla), {kRuc, correl})
+            .Valor(QString("SELECT count(*) FROM %1 WHERE doc_id_d=? AND correl=?").arg(tabla),
+                   {kRuc, correl})
             .toInt();
     }
     static Anfitrion::ResultadoEnvio Envia(const QDateTime& cuando) {
@@ -57,8 +64,9 @@ TEST_F(EnvioTest, CopiaLaDeclaracionBajoCorrelativosSucesivos) {
         EXPECT_EQ(Cuenta("HDET", c), 2);
         EXPECT_EQ(Cuenta("HACTA", c), 1);
     }
-    QSqlQuery q = dbBase.Consulta("SELECT norden, fec_env, control, Efectivo, cNumero, fec_pro FROM HCAB WHERE "
-                                  "correl='001'");
+    QSqlQuery q = dbBase.Consulta(
+        "SELECT norden, fec_env, control, Efectivo, cNumero, fec_pro FROM HCAB WHERE "
+        "correl='001'");
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.value(0).isNull());
     EXPECT_EQ(q.value(1).toString(), "2020-04-01T10:30:00");
@@ -68,26 +76,32 @@ TEST_F(EnvioTest, CopiaLaDeclaracionBajoCorrelativosSucesivos) {
     EXPECT_EQ(q.value(4).toString(), "123456");
     EXPECT_EQ(q.value(5).toString(), "31/03/2020");
     EXPECT_EQ(dbBase.Valor("SELECT factor FROM HACTA WHERE correl='002'").toDouble(), 1.5);
-    EXPECT_EQ(dbBase.Valor("SELECT cnumero FROM HDET WHERE correl='002' AND casilla='146'").toString(), "654321");
+    EXPECT_EQ(dbBase.Valor("SELECT cnumero FROM HDET WHERE correl='002' AND casilla='146'").toString(),
+              "654321");
     // The copies differ in their stamp, and the stored return stays.
     EXPECT_NE(r1.control, r2.control);
     EXPECT_TRUE(dbBase.HayFila("SELECT 1 FROM CAB WHERE doc_id_d=?", {kRuc}));
 }
 
 TEST_F(EnvioTest, CopiaLasTablasDeDetalleDeLaListaDeTablas) {
-    Ejecuta("CREATE TABLE FQVZPRUEBA (tip_doc_d INTEGER, doc_id_d TEXT, periodo TEXT, formulario TEXT, item TEXT, "
-            "monto TEXT)");
-    Ejecuta("CREATE TABLE HFQVZPRUEBA (tip_doc_d INTEGER, doc_id_d TEXT, periodo TEXT, formulario TEXT, correl "
-            "TEXT, monto TEXT, item TEXT)");
-    Ejecuta("INSERT INTO FQVZPRUEBA VALUES (6,?,'2019','0QVZ','A','10'), (6,?,'2019','0QVZ','B','20'), "
-            "(6,'20102345674','2019','0QVZ','C','30')",
-            {kRuc, kRuc});
+    Ejecuta(
+        "CREATE TABLE FQVZPRUEBA (tip_doc_d INTEGER, doc_id_d TEXT, periodo TEXT, formulario TEXT, item "
+        "TEXT, "
+        "monto TEXT)");
+    Ejecuta(
+        "CREATE TABLE HFQVZPRUEBA (tip_doc_d INTEGER, doc_id_d TEXT, periodo TEXT, formulario TEXT, correl "
+        "TEXT, monto TEXT, item TEXT)");
+    Ejecuta(
+        "INSERT INTO FQVZPRUEBA VALUES (6,?,'2019','0QVZ','A','10'), (6,?,'2019','0QVZ','B','20'), "
+        "(6,'20102345674','2019','0QVZ','C','30')",
+        {kRuc, kRuc});
     for (const char* t : {"FQVZPRUEBA", "CONTROL", "FQVZFALTA", "x; DROP TABLE CAB"})
         Ejecuta("INSERT INTO envio_t (formulario, tabla_o) VALUES ('0QVZ', ?)", {t});
     const auto r = Envia(t1_);
     EXPECT_TRUE(r.tablas.contains("HFQVZPRUEBA"));
-    EXPECT_EQ(dbBase.Valor("SELECT group_concat(item || '=' || monto || '/' || correl) FROM (SELECT * FROM "
-                           "HFQVZPRUEBA ORDER BY item)")
+    EXPECT_EQ(dbBase
+                  .Valor("SELECT group_concat(item || '=' || monto || '/' || correl) FROM (SELECT * FROM "
+                         "HFQVZPRUEBA ORDER BY item)")
                   .toString(),
               "A=10/001,B=20/001");
     EXPECT_TRUE(dbBase.HayFila("SELECT 1 FROM sqlite_master WHERE name='CAB'"));
@@ -114,20 +128,16 @@ TEST_F(EnvioTest, SinDeclaracionGrabadaNoEnviaNada) {
 }
 
 TEST(NumeroOrdenTest, ElNumeroAsignadoPasaLaReglaDelModuloSoloParaSuCopia) {
-    // The check digit: modulus 11, weights 2..7 from the right, over the
-    // control's digits and the body.
-    EXPECT_EQ(Anfitrion::DigitoOrden("04155928", "1234567"), "2");
-    EXPECT_EQ(Anfitrion::DigitoOrden("00000000", "1000000"), "9");
     const QString control = Anfitrion::ControlEnvio(kRuc, "001", "2020-04-01T10:30:00");
     ASSERT_EQ(control.size(), 8);
     const QString orden = Anfitrion::NumeroOrdenAsignado(control);
     ASSERT_EQ(orden.size(), 8);  // it fits the command line's order-number field
     EXPECT_NE(orden[0], '0');    // and reads back the same from the numeric column
-    EXPECT_EQ(orden.right(1), Anfitrion::DigitoOrden(control, orden.left(7)));
+    EXPECT_TRUE(oUtilidad.ValidaNumeroOrden(control, orden, ""));
+    // Typed against another copy, the same number fails the module's check.
     const QString otro = Anfitrion::ControlEnvio(kRuc, "002", "2020-05-01T10:30:00");
     EXPECT_NE(otro, control);
-    // Typed against another copy, this number fails the check.
-    EXPECT_NE(orden.right(1), Anfitrion::DigitoOrden(otro, orden.left(7)));
+    EXPECT_FALSE(oUtilidad.ValidaNumeroOrden(otro, orden, ""));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ protected:
         return r;
     }
     QString Funcion(const QString& numero, const QString& argumento) {
-        return base_.Valor("SELECT Funcion FROM PARAM WHERE Numero=? AND Argumento=?", {numero, argumento}).toString();
+        return base_.Valor("SELECT Funcion FROM PARAM WHERE Numero=? AND Argumento=?", {numero, argumento})
+            .toString();
     }
     BaseDatos base_;
 };
@@ -62,8 +63,8 @@ TEST_F(InstalacionTest, CreaCarpetasIniYTablasConLasColumnasQueUsaElModulo) {
     Abre();
 
     // Casilla rows pass between DET and its work copy by position.
-    EXPECT_EQ(Columnas("DET"), QStringList({"tip_doc_d", "doc_id_d", "periodo", "formulario", "semana", "casilla",
-                                            "i_valor", "idcasilla", "estado", "cnumero"}));
+    EXPECT_EQ(Columnas("DET"), QStringList({"tip_doc_d", "doc_id_d", "periodo", "formulario", "semana",
+                                            "casilla", "i_valor", "idcasilla", "estado", "cnumero"}));
     // Control numbers sum the leading columns: CAB 5, HDET 7 (ending with
     // casilla), ACTA 5; cNumero is last.
     const QStringList hdet = Columnas("HDET");
@@ -81,8 +82,9 @@ TEST_F(InstalacionTest, CreaCarpetasIniYTablasConLasColumnasQueUsaElModulo) {
     const Uso usos[] = {
         {"CAB", {"fec_pro", "bcolibrad", "nrocheque", "cheque", "efectivo", "estado", "rectifica"}},
         {"HCAB", {"correl", "norden", "fec_env", "control", "fec_pro", "estado", "rectifica"}},
-        {"ACTA", {"per_pag", "saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r", "tipo_asist",
-                  "factor"}},
+        {"ACTA",
+         {"per_pag", "saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r", "tipo_asist",
+          "factor"}},
         {"HACTA", {"correl", "per_pag", "tipo_asist", "factor"}},
         {"CONT", {"tip_doc_d", "doc_id_d", "nombre", "usuario", "tipo_ingreso"}},
         {"CLAVES", {"usuario", "tipo"}},
@@ -90,11 +92,13 @@ TEST_F(InstalacionTest, CreaCarpetasIniYTablasConLasColumnasQueUsaElModulo) {
         {"SPOOL", {"codrep", "secuencia", "archivo", "fecha", "usuario", "tip_doc_d", "doc_id_d"}},
         {"ERROR", {"coderror", "descerror"}},
         {"Reportes", {"codrep", "descrep"}},
-        {"envio_t", {"formulario", "tabla_o", "tabla_d", "tabla_ext", "indice", "obliga", "c_tip_doc_d",
-                     "c_doc_id_d", "c_formulario", "c_periodo", "c_estado", "c_envio", "c_semana"}},
+        {"envio_t",
+         {"formulario", "tabla_o", "tabla_d", "tabla_ext", "indice", "obliga", "c_tip_doc_d", "c_doc_id_d",
+          "c_formulario", "c_periodo", "c_estado", "c_envio", "c_semana"}},
     };
     for (const Uso& u : usos)
-        for (const QString& c : u.columnas) EXPECT_TRUE(Columnas(u.tabla).contains(c)) << u.tabla << " " << c.toStdString();
+        for (const QString& c : u.columnas)
+            EXPECT_TRUE(Columnas(u.tabla).contains(c)) << u.tabla << " " << c.toStdString();
     EXPECT_EQ(Columnas("PARAM").size(), 4);
     EXPECT_EQ(Columnas("Reportes").size(), 3);
 }
@@ -110,7 +114,9 @@ TEST_F(InstalacionTest, UnaSegundaVezNoCambiaNadaYSoloReponeLasFilasQueFaltan) {
     EXPECT_EQ(Volcado(), antes);
 
     // A row the installer or the user changed stays; a missing seed row is back.
-    ASSERT_FALSE(base_.Ejecuta("UPDATE PARAM SET Funcion='00009999.00' WHERE Numero='404' AND Argumento='20190101'").Hay());
+    ASSERT_FALSE(
+        base_.Ejecuta("UPDATE PARAM SET Funcion='00009999.00' WHERE Numero='404' AND Argumento='20190101'")
+            .Hay());
     ASSERT_FALSE(base_.Ejecuta("DELETE FROM CONT WHERE DOC_ID_D='20487654320'").Hay());
     base_.Cierra();
     Instala();
@@ -200,12 +206,15 @@ TEST_F(InstalacionTest, ParametrosEnSusPosiciones) {
     EXPECT_FALSE(base_.HayFila("SELECT 1 FROM PARAM WHERE Numero='004' AND length(Funcion)<>61"));
     EXPECT_FALSE(base_.HayFila("SELECT 1 FROM PARAM WHERE Numero='001' AND length(Funcion)<>80"));
     // Every province and district hangs from a seeded department and province.
-    EXPECT_FALSE(base_.HayFila("SELECT 1 FROM PARAM p WHERE Numero IN ('031','001') AND NOT EXISTS (SELECT 1 FROM "
-                               "PARAM d WHERE d.Numero='030' AND d.Argumento=substr(p.Argumento,1,2))"));
-    EXPECT_FALSE(base_.HayFila("SELECT 1 FROM PARAM p WHERE Numero='001' AND NOT EXISTS (SELECT 1 FROM PARAM d "
-                               "WHERE d.Numero='031' AND d.Argumento=substr(p.Argumento,1,4))"));
+    EXPECT_FALSE(
+        base_.HayFila("SELECT 1 FROM PARAM p WHERE Numero IN ('031','001') AND NOT EXISTS (SELECT 1 FROM "
+                      "PARAM d WHERE d.Numero='030' AND d.Argumento=substr(p.Argumento,1,2))"));
+    EXPECT_FALSE(
+        base_.HayFila("SELECT 1 FROM PARAM p WHERE Numero='001' AND NOT EXISTS (SELECT 1 FROM PARAM d "
+                      "WHERE d.Numero='031' AND d.Argumento=substr(p.Argumento,1,4))"));
     for (const char* codigo : {"0008", "0039"})
-        EXPECT_FALSE(base_.Valor("SELECT DescError FROM ERROR WHERE CodError=?", {codigo}).toString().isEmpty())
+        EXPECT_FALSE(
+            base_.Valor("SELECT DescError FROM ERROR WHERE CodError=?", {codigo}).toString().isEmpty())
             << codigo;
 }
 

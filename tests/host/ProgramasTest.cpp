@@ -16,7 +16,8 @@ namespace {
 struct Campo {
     int inicio, largo;
 };
-const Campo kTipo{1, 2}, kNumero{3, 15}, kFormulario{18, 4}, kPeriodo{22, 6}, kIndicador{28, 1}, kOrden{29, 8};
+const Campo kTipo{1, 2}, kNumero{3, 15}, kFormulario{18, 4}, kPeriodo{22, 6}, kIndicador{28, 1},
+    kOrden{29, 8};
 QString Corta(const QString& linea, Campo c) { return linea.mid(c.inicio - 1, c.largo); }
 
 TEST(LineaDeclaracionTest, TreintaYSeisCaracteresConCadaCampoEnSuSitio) {
@@ -47,17 +48,24 @@ TEST_F(LineaDeBaseTest, TomaElNumeroDeOrdenDeLaCopiaEnviada) {
     QString linea, error;
     EXPECT_FALSE(Anfitrion::LineaDeDeclaracion(dbBase, ruc, "", &linea, &error));
     EXPECT_TRUE(error.contains(ruc));
-    ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero) VALUES "
-                                "(6,?,'2019','0QVZ','0')", {ruc}).Hay());
-    ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, norden, "
-                                "cNumero) VALUES (6,?,'2019','0QVZ','001',4321,'0'), (6,?,'2019','0QVZ','002',NULL,'0')",
-                                {ruc, ruc}).Hay());
+    ASSERT_FALSE(dbBase
+                     .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero) VALUES "
+                              "(6,?,'2019','0QVZ','0')",
+                              {ruc})
+                     .Hay());
+    ASSERT_FALSE(
+        dbBase
+            .Ejecuta("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, norden, "
+                     "cNumero) VALUES (6,?,'2019','0QVZ','001',4321,'0'), (6,?,'2019','0QVZ','002',NULL,'0')",
+                     {ruc, ruc})
+            .Hay());
     struct Caso {
         const char* correl;
         const char* orden;
     };
     for (const Caso& c : {Caso{"", "00000000"}, Caso{"001", "00004321"}, Caso{"002", "00000000"}}) {
-        ASSERT_TRUE(Anfitrion::LineaDeDeclaracion(dbBase, ruc, c.correl, &linea, &error)) << error.toStdString();
+        ASSERT_TRUE(Anfitrion::LineaDeDeclaracion(dbBase, ruc, c.correl, &linea, &error))
+            << error.toStdString();
         EXPECT_EQ(linea, "06" + ruc + "    0QVZ2019001" + c.orden) << c.correl;
     }
     EXPECT_FALSE(Anfitrion::LineaDeDeclaracion(dbBase, ruc, "003", &linea, &error));
@@ -111,14 +119,20 @@ TEST_F(BinarioTest, InitEnviarYErrores) {
     EXPECT_EQ(Perfil::LeeValor("SysUser", "Options", ini), "MROJAS");
     EXPECT_EQ(Perfil::LeeValor("SysPath", "Options", ini), sys + "/");
     EXPECT_TRUE(QFile::exists(sys + "/KV000.db"));
+    // The installer finds the list of the tables of a return where it looks.
+    QFile lista(sys + "/TMP/envQVZ.txt");
+    ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(lista.readAll().startsWith("0QVZ|CAB|HCAB|"));
 
     EXPECT_NE(Corre({"enviar", "20487654320"}, &salida, &errores), 0);
     EXPECT_TRUE(errores.contains("20487654320")) << errores.toStdString();
     {
         BaseDatos base;
         ASSERT_TRUE(base.Abre(sys + "/KV000.db"));
-        ASSERT_FALSE(base.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero) VALUES "
-                                  "(6,'20487654320','2019','0QVZ','0')").Hay());
+        ASSERT_FALSE(
+            base.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero) VALUES "
+                         "(6,'20487654320','2019','0QVZ','0')")
+                .Hay());
     }
     ASSERT_EQ(Corre({"enviar", "20487654320"}, &salida, &errores), 0) << errores.toStdString();
     EXPECT_TRUE(salida.contains("correl 001")) << salida.toStdString();

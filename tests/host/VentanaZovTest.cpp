@@ -65,8 +65,12 @@ TEST_F(VentanaZovTest, TituloYContribuyentesSegunElTipoDeUsuario) {
 
 TEST_F(VentanaZovTest, EnviaYArrancaLosProgramasConLaLineaDeLaDeclaracion) {
     const QString ruc = "20603456786";
-    ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, fec_pro, cNumero) "
-                                "VALUES (6,?,'2019','0QVZ',0,'31/03/2020','1')", {ruc}).Hay());
+    ASSERT_FALSE(
+        dbBase
+            .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, fec_pro, cNumero) "
+                     "VALUES (6,?,'2019','0QVZ',0,'31/03/2020','1')",
+                     {ruc})
+            .Hay());
     auto w = Abre("JPEREZ");
     Selecciona(*w, ruc);
     auto* decl = w->findChild<QTableWidget*>("grdDeclaraciones");

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Decimal.h"
+#include "EntradaCasillas.h"
 #include "ModeloCasillas.h"
 
 // Answers of the identification tab that the calculations read. An option
@@ -54,6 +55,7 @@ public:
     PagoZOV pago;
     QString sTasaRenta;
     QString sUITEjercicio;  // UIT of the exercise, digits
+    QString sUIT;           // UIT of the year before the exercise (vehicle limit)
     // Text boxes outside the casilla array that the routines read or write.
     QString txtSaldoFavorContrib, txtTotalSaldoItanNoAplicado;
     QString txtTotalImpuestoRenta, txtTotalHidrocar;
@@ -119,6 +121,17 @@ public:
     void Calcular160();
     void Calcular161();
     QString SaldoDeudaTrib() const;
+    // The value of a box (0 when blank) and the yearly parameters.
+    double ValeCasilla(int n) const { return m.Texto(n).trimmed().isEmpty() ? 0 : Casillas::Lee(m.Texto(n)).ADouble(); }
+    QString sRMV;
+    void CargaUIT(const QString& anio);
+    void CargaUIT2();
+    void CargaRMV();
+    // Vehicle-expense casillas 701 to 704.
+    void CalculaCasVeh();
+    int CntMaxVeh();
+    bool GrabaCasillaTmpVeh(const QString& casilla, const QString& valor, const QString& ruc, const QString& periodo);
+    bool cntVehVal();
     void pTemCasillas(int n, int pareja);
 
     // The rate and its rule: percent and a short name of where it comes from.

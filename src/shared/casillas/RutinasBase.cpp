@@ -149,3 +149,18 @@ void CalculoDeclaracion::Calcular317417(const QString& cas) {
 void CalculoDeclaracion::Calcular328428(const QString& cas) {
     SaldoActivos(*this, QStringLiteral("FQVGMOVDA_IME"), cas, kParentesis);
 }
+
+// The value of a yearly parameter in force for a year: the row of the latest
+// year not after it; "" when none is early enough.
+static QString ParametroAnual(const QString& numero, const QString& anio) {
+    QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT substr(Argumento, 1, 4) AS PER, trim(Funcion) FROM PARAM WHERE "
+                                                 "Numero = ? AND substr(Argumento, 1, 4) <= ? ORDER BY substr(Argumento, 1, 4)"),
+                                  {numero, anio});
+    QString r;
+    while (q.next()) r = Vb::ValDec(Vb::Texto(q.value(1)).trimmed()).Texto();
+    return r;
+}
+
+void CalculoDeclaracion::CargaUIT(const QString& anio) { sUIT = ParametroAnual(QStringLiteral("404"), anio); }
+void CalculoDeclaracion::CargaUIT2() { sUITEjercicio = ParametroAnual(QStringLiteral("404"), sEjercicio); }
+void CalculoDeclaracion::CargaRMV() { sRMV = ParametroAnual(QStringLiteral("982"), sEjercicio); }

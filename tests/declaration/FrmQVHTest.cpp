@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "AyudaPrueba.h"
+#include "Entorno.h"
+#include "FormaDePagoZOV.h"
+#include "FrmQVH.h"
+#include "Globales.h"
+#include "casillas/DetCasillas.h"
+
+namespace {
+
+const QString kRuc = "20102345674";
+const QString kRazon = "COMERCIAL ANDINA S.A.C.";
+
+class Declaracion : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        sEjercicio = kEjercicio;
+        sCodFormulario = kCodFormulario;
+        Ventanas::FijaMostrador([](QDialog*) {});
+        for (const char* c : {"frmPerGan2015", "frmcostos", "FrmAnexo128"})
+            Ventanas::Registra(c, [] { return new AsistentePrueba; });
+        AsistentePrueba::abiertas = 0;
+    }
+    void TearDown() override {
+        for (const char* c : {"frmPerGan2015", "frmcostos", "FrmAnexo128"}) Ventanas::Quita(c);
+        Ventanas::FijaMostrador({});
+        PruebaConBase::TearDown();
+    }
+    // A stored or sent return opened as its opener opens it.
+    std::unique_ptr<FrmQVH> Abre(bool historico = false, const QString& correl = QString()) {
+        auto w = std::make_unique<FrmQVH>();
+        w->iAccion = 1;
+        w->sRuc = kRuc;
+        w->sRazon = kRazon;
+        w->bHistorico = historico;
+        w->sCorrel = correl;
+        w->Form_Load();
+        return w;
+    }
+    QString Caja(FrmQVH& w, int n) { return w.txtValor(n)->text(); }
+};
+
+TEST_F(Declaracion, NuevaDeclaracionCalculaLaRentaAlTeclear) {
+    FrmQVH w;
+    w.iAccion = 0;
+    w.Form_Load();
+    const int i = w.CmbRuc->findText(kRuc, Qt::MatchStartsWith);
+    ASSERT_GE(i, 0);
+    w.CmbRuc->setCurrentIndex(i);
+    w.CmbRuc_Click();
+    EXPECT_EQ(w.sRuc, kRuc);
+    EXPECT_EQ(w.TxtRazon->text(), kRazon);
+    // 461 is computed in its assistant: Enter opens it and its total comes back.
+    AsistentePrueba::total = "10000";
+    QTest::keyClick(w.txtValor(461), Qt::Key_Return);
+    EXPECT_EQ(AsistentePrueba::abiertas, 1);
+    // 464 opens its assistant on Enter only: digits are typed.
+    QTest::keyClicks(w.txtValor(464), "4000");
+    EXPECT_EQ(AsistentePrueba::abiertas, 1);
+    const std::pair<int, const char*> esperado[] = {{461, "10000"}, {464, "4000"},  {463, "10,000"}, {466, "6,000"},
+                                                    {100, "6,000"}, {106, "6,000"}, {110, "6,000"},  {113, "1,770"}};
+    for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(w, n), t) << "casilla " << n;
+    EXPECT_EQ(w.Calculo().sTasaRenta, "29.5");
+    EXPECT_TRUE(w.AlgunCambio());
+    EXPECT_EQ(w.FormaDePagoZOV1->importe(), "");
+}
+
+TEST_F(Declaracion, DeclaracionExistenteNoSePuedeRegistrarComoNueva) {
+    ASSERT_FALSE(dbBase
+                     .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, "
+                              "'2019', '0QVZ', 0, '0')",
+                              {kRuc})
+                     .Hay());
+    FrmQVH w;
+    w.iAccion = 0;
+    w.Form_Load();
+    w.CmbRuc->setCurrentIndex(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith));
+    w.CmbRuc_Click();
+    EXPECT_TRUE(mensajes_->Contiene("La declaración que desea registrar ya existe, elija la opción modificar "
+                                    "declaración o elija otro contribuyente."));
+    EXPECT_EQ(w.sRuc, "");
+    EXPECT_EQ(w.sDeclaracionNueva, "N");
+}
+
+TEST_F(Declaracion, CargaLasCasillasGuardadasConSusFormatos) {
+    struct Caso {
+        const char* casilla;
+        const char* guardado;
+        int caja;
+        const char* texto;
+    } casos[] = {
+        {"107", "-500", 107, "(500)"},    {"330", "-500", 330, "(500)"},      {"342", "500", 342, "500"},
+{"301", "700", 301, "700"},         {"207", "012345678", 207, "012345678"},
+        {"702", "12.5", 702, "12.50"},    {"358", "-75", 358, "(75)"},      {"610", "0.0150", 610, "0.0150"},
+    };
+    for (const auto& c : casos) FilaDet("DET", kRuc, c.casilla, c.guardado);
+    for (const auto& [cas, val] : std::vector<std::pair<const char*, const char*>>{
+             {"871", "10"}, {"239", "20190315"}, {"580", "abc"}, {"581", "def"}, {"806", "77"},
+             {"250", "4445555"}, {"252", "ana@"}, {"253", "x.pe"}, {"670", "900"}, {"803", "0"}})
+        FilaDet("DET", kRuc, cas, val);
+    ASSERT_FALSE(dbBase
+                     .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, bcolibrad, nrocheque, estado, "
+                              "cNumero) VALUES (6, ?, '2019', '0QVZ', NULL, ' 123 ', 0, '1')",
+                              {kRuc})
+                     .Hay());
+    auto w = Abre();
+    for (const auto& c : casos) EXPECT_EQ(Caja(*w, c.caja), c.texto) << "casilla " << c.casilla;
+    EXPECT_EQ(w->Opcion("OptRectifica")->Seleccion(), 1);
+    EXPECT_TRUE(w->ChkRenta->isChecked());
+    EXPECT_FALSE(w->ChkITF->isChecked());
+    EXPECT_EQ(w->mkeFechaReorganiza->text(), "15/03/2019");
+    EXPECT_EQ(w->txtmail->text(), "abcdef");
+    EXPECT_EQ(w->TxtNumOrdenE[1]->text(), "");  // 806 of a working return shows nothing
+    EXPECT_EQ(w->txtTelCon[0]->text(), "4445555");
+    EXPECT_EQ(w->txtcorreo[0]->text(), "ana@x.pe");
+    EXPECT_EQ(aDetCasillas2(461, 670), "900");
+    EXPECT_EQ(w->Opcion("OptTipoCont")->Seleccion(), 0);
+    EXPECT_EQ(w->FormaDePagoZOV1->numcheque(), "123");
+    EXPECT_FALSE(w->AlgunCambio());
+    EXPECT_TRUE(w->TxtNumRuc->isVisible() || !w->TxtNumRuc->isHidden());
+    EXPECT_EQ(w->TxtNumRuc->text(), kRuc);
+    // The work table holds the return's casilla rows.
+    EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM TMPFQVWDET WHERE doc_id_d = ?", {kRuc}).toInt(), 18);
+    // 146 shows its absolute amount (the load's own recalculation rewrites it).
+    w->MuestraCasilla("146", "-40");
+    EXPECT_EQ(Caja(*w, 146), "40");
+}
+
+TEST_F(Declaracion, CopiaEnviadaDesdeLaHistoriaYSoloLectura) {
+    FilaDet("DET", kRuc, "146", "999");
+    FilaDet("DET", kRuc, "841", "1");
+    FilaDet("HDET", kRuc, "146", "300", "002");
+    FilaDet("HDET", kRuc, "806", "12345", "002");
+    FilaDet("HDET", kRuc, "862", "40", "002");
+    FilaDet("HDET", kRuc, "146", "111", "001");
+    auto w = Abre(true, "002");
+    EXPECT_EQ(Caja(*w, 146), "300");
+    EXPECT_EQ(w->TxtNumOrdenE[1]->text(), "12345");
+    EXPECT_TRUE(w->fraNOrden->isVisibleTo(w.get()));
+    for (int n : Casillas::ListaCasillas()) EXPECT_TRUE(w->txtValor(n)->isReadOnly()) << n;
+    EXPECT_FALSE(w->Opcion("OptRectifica")->isEnabled());
+    EXPECT_FALSE(w->FormaDePagoZOV1->isEnabled());
+    // The assistant rows of the copy itself, not those of the working return.
+    QSqlQuery q = dbBase.Consulta("SELECT casilla FROM TMPFQVWDET ORDER BY casilla");
+    QStringList casillas;
+    while (q.next()) casillas << q.value(0).toString();
+    EXPECT_EQ(casillas, (QStringList{"146", "806", "862"}));
+}
+
+TEST_F(Declaracion, FamiliaPosicionalDesdeLaHistoriaSaltaCorrel) {
+    ASSERT_FALSE(dbBase
+                     .Ejecuta("INSERT INTO HFQVWvehic (tip_doc_d, doc_id_d, periodo, formulario, correl, semana, "
+                              "cod_categ, des_placa, mto_gasto, cnumero) VALUES (6, ?, '2019', '0QVZ', '002', 0, 'A2', "
+                              "'ABC123', '5000', '123456')",
+                              {kRuc})
+                     .Hay());
+    ASSERT_FALSE(dbBase
+                     .Ejecuta("INSERT INTO HFQVWvehic (tip_doc_d, doc_id_d, periodo, formulario, correl, semana, "
+                              "cod_categ, des_placa, mto_gasto, cnumero) VALUES (6, ?, '2019', '0QVZ', '001', 0, 'A2', "
+                              "'ZZZ999', '1', '000000')",
+                              {kRuc})
+                     .Hay());
+    auto w = Abre(true, "002");
+    QSqlQuery q = dbBase.Consulta("SELECT des_placa, mto_gasto, cnumero, semana FROM TMPFQVWvehic");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "ABC123");
+    EXPECT_EQ(q.value(1).toString(), "5000");
+    EXPECT_EQ(q.value(2).toString(), "123456");
+    EXPECT_EQ(q.value(3).toInt(), 0);
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(Declaracion, SaldosDeContraparteConElNombreDeLaLista) {
+    const char* sql =
+        "INSERT INTO FQVGCASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, Casilla, tipo_doc, nro_doc, tipo_des, "
+        "des_apellido_p, des_apellido_m, des_nombres, des_razon, saldo, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, "
+        "'301', 6, ?, ?, ?, ?, ?, ?, '100', '123456')";
+    ASSERT_FALSE(dbBase.Ejecuta(sql, {kRuc, "20000000001", "0", "", "", "", "ACME S.A."}).Hay());
+    ASSERT_FALSE(dbBase.Ejecuta(sql, {kRuc, "10000000002", "1", "QUISPE", "ROJAS", "ANA", ""}).Hay());
+    auto w = Abre();
+    QSqlQuery q = dbBase.Consulta("SELECT des_nom_razon, cnumero FROM TMPFQVGCASEF ORDER BY nro_doc");
+    QStringList filas;
+    while (q.next()) filas << q.value(0).toString() + "|" + q.value(1).toString();
+    EXPECT_EQ(filas, (QStringList{"QUISPE ROJAS, ANA|000000", "ACME S.A.|000000"}));
+}
+
+TEST_F(Declaracion, BalanceDeComprobacionConLosMontosGuardados) {
+    QSqlQuery c = dbBase.Consulta("SELECT codigo FROM FQVLBALCUEN WHERE plan = '2' AND codigo <> '89' ORDER BY codigo LIMIT 2");
+    QStringList codigos;
+    while (c.next()) codigos << c.value(0).toString();
+    ASSERT_EQ(codigos.size(), 2);
+    const char* sql = "INSERT INTO FQVUBALANCE (tip_doc_d, doc_id_d, periodo, formulario, codigo, cuenta_bal_a, "
+                      "cuenta_bal_p, result_nat_p, result_nat_g, cnumero) VALUES (6, ?, '2019', '0QVZ', ?, ?, ?, ?, ?, '0')";
+    ASSERT_FALSE(dbBase.Ejecuta(sql, {kRuc, codigos[0], "1000", QVariant(), "50", QVariant()}).Hay());
+    ASSERT_FALSE(dbBase.Ejecuta(sql, {kRuc, codigos[1], QVariant(), "400", QVariant(), "80"}).Hay());
+    auto w = Abre();
+    EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM TMPFQVUBALANCE").toInt(),
+              dbBase.Valor("SELECT count(*) FROM FQVLBALCUEN WHERE plan = '2' AND codigo <> '89'").toInt());
+    EXPECT_EQ(dbBase.Valor("SELECT cuenta_bal_a FROM TMPFQVUBALANCE WHERE codigo = ?", {codigos[0]}).toString(), "1000");
+    const std::pair<int, const char*> esperado[] = {{240, "0"}, {241, "600"}, {242, "30"}, {243, "0"}};
+    for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(*w, n), t) << n;
+}
+
+TEST_F(Declaracion, TeclasDeLasCasillas) {
+    auto w = Abre();
+    QTest::keyClicks(w->txtValor(201), "a-1 b");
+    EXPECT_EQ(Caja(*w, 201), "A1 B");
+    QTest::keyClicks(w->txtValor(137), "31");
+    EXPECT_EQ(Caja(*w, 137), "1");
+    // Enter on 113 inserts nothing and opens nothing, but marks the return.
+    w->FijaAlgunCambio(false);
+    const QString antes = Caja(*w, 113);
+    QTest::keyClick(w->txtValor(113), Qt::Key_Return);
+    EXPECT_EQ(Caja(*w, 113), antes);
+    EXPECT_TRUE(w->AlgunCambio());
+    QTest::keyClicks(w->txtValor(300), "12x3");
+    EXPECT_EQ(Caja(*w, 300), "123");
+    // A digit opens the casilla-128 assistant, as Enter does.
+    QTest::keyClick(w->txtValor(128), Qt::Key_5);
+    EXPECT_EQ(AsistentePrueba::abiertas, 1);
+    // The cost-of-sales total comes back in parentheses.
+    AsistentePrueba::total = "2000";
+    QTest::keyClick(w->txtValor(464), Qt::Key_Return);
+    EXPECT_EQ(AsistentePrueba::abiertas, 2);
+    EXPECT_EQ(Caja(*w, 464), "(2,000)");
+    EXPECT_EQ(Caja(*w, 467), "(2,000)");
+    // 877 needs the net income of 876 first.
+    QTest::keyClick(w->txtValor(877), Qt::Key_Return);
+    EXPECT_TRUE(mensajes_->Contiene("Primero debe determinar sus ingresos netos anuales"));
+    QTest::keyClick(w->txtValor(876), Qt::Key_Return);
+    EXPECT_TRUE(mensajes_->Contiene("Indique si está deduciendo gastos de vehículos a que se refiere el inciso w) del "
+                                    "Art. 37° de la Ley."));
+    EXPECT_TRUE(w->AlgunCambio());
+}
+
+TEST_F(Declaracion, CerrarSinGrabarDeshaceLosAsistentesDe103) {
+    struct Caso {
+        const char* mineria;
+        const char* esperado;
+    } casos[] = {{"0", "100"}, {"1", "999"}};
+    for (const auto& c : casos) {
+        dbBase.Ejecuta("DELETE FROM DET");
+        FilaDet("DET", kRuc, "530", "100");
+        FilaDet("DET", kRuc, "822", c.mineria);
+        auto w = Abre();
+        ASSERT_FALSE(dbBase.Ejecuta("UPDATE DET SET i_valor = '999' WHERE casilla = '530'").Hay());
+        w->done(0);
+        EXPECT_EQ(dbBase.Valor("SELECT i_valor FROM DET WHERE casilla = '530'").toString(), c.esperado) << c.mineria;
+    }
+}
+
+TEST_F(Declaracion, DatosDelContador) {
+    auto w = Abre();
+    w->TxtNombreA->setText("PEREZ");
+    w->Modelo().FijaTexto(211, "12-345");
+    w->cboContador->setCurrentIndex(2);  // "99  -  SIN DATOS"
+    mensajes_->Responde(Msg::RSi);
+    w->cboContador_Click();
+    EXPECT_TRUE(mensajes_->Contiene("Sr. Contribuyente NO ha registrado Datos del Contador. ¿Desea continuar? "));
+    EXPECT_EQ(w->TxtNombreA->text(), "");
+    EXPECT_EQ(w->txtValor(211)->text(), "");
+    EXPECT_FALSE(w->TxtNombreA->isEnabled());
+    EXPECT_FALSE(w->txtcorreo[1]->isEnabled());
+    w->cboContador->setCurrentIndex(0);  // "06  -  RUC": 207 closed, 208 open
+    w->cboContador_Click();
+    EXPECT_TRUE(w->TxtNombreA->isEnabled());
+    EXPECT_FALSE(w->txtValor(207)->isEnabled());
+    EXPECT_TRUE(w->txtValor(208)->isEnabled());
+    // No to the question clears the choice and leaves the fields.
+    w->TxtNombreA->setText("PEREZ");
+    w->cboContador->setCurrentIndex(2);
+    mensajes_->Responde(Msg::RNo);
+    w->cboContador_Click();
+    EXPECT_EQ(w->cboContador->currentIndex(), -1);
+    EXPECT_EQ(w->TxtNombreA->text(), "PEREZ");
+}
+
+TEST_F(Declaracion, AbreDeclaracionAbreLaVentanaRegistrada) {
+    RegistraDeclaracionVentanas();
+    QString visto;
+    Ventanas::FijaMostrador([&](QDialog* d) {
+        auto* w = qobject_cast<FrmQVH*>(d);
+        ASSERT_NE(w, nullptr);
+        visto = QString("%1 %2 %3").arg(w->iAccion).arg(w->CmbRuc->isEnabled()).arg(w->TxtNumRuc->text());
+    });
+    AbreDeclaracion(0, {});
+    EXPECT_EQ(visto, "0 1 ");
+    AbreDeclaracion(1, {kRuc, kRazon, false});
+    EXPECT_EQ(visto, "1 0 " + kRuc);
+    Ventanas::Quita("FrmQVH");
+}
+
+}  // namespace
