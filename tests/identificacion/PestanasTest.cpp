@@ -84,3 +84,12 @@ TEST_F(PruebaPestanas, FallaDeLaIdentificacionVuelveALaPrimeraPagina) {
     }
 }
 }  // namespace
+
+namespace {
+// With the window's real checks, an unanswered new return stays on page 0.
+TEST_F(PruebaPestanas, LasComprobacionesRealesRetienenUnaDeclaracionSinResponder) {
+    w_->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(w_->SSTab1->currentIndex(), 0);
+    EXPECT_FALSE(mensajes_->mensajes.empty());
+}
+}  // namespace

@@ -52,7 +52,7 @@ public:
     void chkItanPagos_Click(int i);
     void OptITF_Click(int i);
     // Tab changes. Leaving the first page runs the identification checks
-    // through validaContForm1 (none fail while it is not set).
+    // (validaContForm1 replaces them where a caller needs to).
     std::function<bool()> validaContForm1;
     int HelpContextID = 0;
     bool ValidaIdentificacion();

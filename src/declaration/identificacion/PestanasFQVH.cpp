@@ -8,6 +8,8 @@
 #include "IdentificacionFQVH.h"
 #include "Mensajes.h"
 #include "ParOpciones.h"
+#include "validacion/Validacion.h"
+#include "validacion/VistaVentana.h"
 
 namespace {
 const int kAyudaTab1[] = {1065, 1054, 1069, 1051, 1053, 1071, 1070};
@@ -31,8 +33,13 @@ void IdentificacionFQVH::FijaAyuda(int id) {
     w_->setProperty("HelpContextID", id);
 }
 
-// The first page's checks; until the validation routine is wired in, none fails.
-bool IdentificacionFQVH::ValidaIdentificacion() { return !validaContForm1 || validaContForm1(); }
+// The first page's checks, on the live window unless a caller gave its own.
+bool IdentificacionFQVH::ValidaIdentificacion() {
+    if (validaContForm1) return validaContForm1();
+    VistaVentana vista(w_, &w_->Modelo());
+    vista.calcular113 = [this] { Calcular113(); };
+    return ValidacionDeclaracion(vista).ValidaContForm1();
+}
 
 // Once a new return leaves its first page with a plan chosen, the plan stays.
 void IdentificacionFQVH::BloqueaPlan() {
