@@ -93,3 +93,15 @@ TEST_F(PruebaPestanas, LasComprobacionesRealesRetienenUnaDeclaracionSinResponder
     EXPECT_FALSE(mensajes_->mensajes.empty());
 }
 }  // namespace
+
+namespace {
+// Attached before the load, the handlers follow the answers the load selects.
+TEST_F(PruebaPestanas, ConectadoAntesDeCargarSigueLasRespuestasDeLaCarga) {
+    FrmQVH w;
+    auto* h = IdentificacionFQVH::Conecta(&w);
+    w.iAccion = 0;
+    w.Form_Load();
+    EXPECT_EQ(h->sLeyAmazonia, QStringLiteral("0"));
+    EXPECT_EQ(h->sUbicAmazonia, QStringLiteral("0"));
+}
+}  // namespace
