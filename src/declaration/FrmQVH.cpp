@@ -19,6 +19,7 @@ using namespace Casillas;
 FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_) {
     Construye();
     ConectaCasillas();
+    ConectaComandos();
 }
 
 FrmQVH::~FrmQVH() { modelo_.FijaManejador({}); }

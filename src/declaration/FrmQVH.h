@@ -1,6 +1,7 @@
 #pragma once
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 class QGroupBox;
 class FormaDePagoZOV;
 class VistaVentana;
+struct VentanaGrabacion;
+class IdentificacionFQVH;
 
 // The declaration window of one return: its identification answers, its
 // casilla boxes on tabbed pages, the loading of a new, stored or sent return,
@@ -94,6 +97,17 @@ public:
     // return says it does not deduct; "" when there is nothing to say.
     QString Mensaje_Vehiculos2(const QString& modo);
 
+    // "Grabar", "Validar", and leaving by "Salir", the close box or Escape.
+    void CmdGrabar_Click();
+    void CmdValidar_Click();
+    void reject() override;
+    void MuestraConsistencias();
+    // What a save reads of the window, and what it gives back.
+    VentanaGrabacion DatosGrabacion();
+    void DevuelveGrabacion(const VentanaGrabacion& v);
+    QDate hoy;  // the date of a save; today when not set
+    IdentificacionFQVH* Identificacion() const { return identificacion_; }
+
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void mouseMoveEvent(QMouseEvent* ev) override;
@@ -117,6 +131,7 @@ private:
     ParOpciones* Par(const QString& nombre, int primero, const QString& t0, const QString& t1, QWidget* padre);
     QComboBox* Combo(const QString& nombre, QWidget* padre);
     void ConectaCasillas();
+    void ConectaComandos();
     void RefrescaVista();
     void LeeRespuestas();
     void LlenaCombos();
@@ -137,6 +152,7 @@ private:
     QHash<QString, QGroupBox*> marcos_;
     bool reflejando_ = false;
     bool descargada_ = false;  // a box takes the model's text
+    IdentificacionFQVH* identificacion_ = nullptr;
 
 public:
     // Controls the loading and the other handlers reach by name.

@@ -176,6 +176,8 @@ TEST_F(Declaracion, BalanceDeComprobacionConLosMontosGuardados) {
 
 TEST_F(Declaracion, TeclasDeLasCasillas) {
     auto w = Abre();
+    // 201 opens with the benefit "Otros - Especifique"; the filter is what is tested here.
+    w->Modelo().FijaHabilitada(201, true);
     QTest::keyClicks(w->txtValor(201), "a-1 b");
     EXPECT_EQ(Caja(*w, 201), "A1 B");
     QTest::keyClicks(w->txtValor(137), "31");

@@ -15,6 +15,9 @@
 IdentificacionFQVH::IdentificacionFQVH(FrmQVH* w) : QObject(w), w_(w) {}
 
 IdentificacionFQVH* IdentificacionFQVH::Conecta(FrmQVH* w) {
+    // The window attaches its handlers itself; a second set would answer twice.
+    if (auto* ya = w->findChild<IdentificacionFQVH*>(QStringLiteral("IdentificacionFQVH"), Qt::FindDirectChildrenOnly))
+        return ya;
     auto* h = new IdentificacionFQVH(w);
     h->setObjectName(QStringLiteral("IdentificacionFQVH"));
     h->ConectaOpciones();

@@ -1,0 +1,127 @@
+// The window's buttons "Grabar", "Validar" and "Salir" and its close box: the
+// save works on what the window shows, gathered here just before it runs.
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "FormaDePagoZOV.h"
+#include "FrmQVH.h"
+#include "Globales.h"
+#include "casillas/FilasCasilla.h"
+#include "grabacion/Grabacion.h"
+#include "identificacion/IdentificacionFQVH.h"
+
+namespace {
+QString Codigo(const QComboBox* c) { return c->currentText().right(10).trimmed(); }
+}  // namespace
+
+VentanaGrabacion FrmQVH::DatosGrabacion() {
+    LeeRespuestas();
+    VentanaGrabacion v;
+    v.iAccion = iAccion;
+    v.bHistorico = bHistorico;
+    v.sRuc = sRuc;
+    v.sCorrel = sCorrel;
+    v.sNumControl = sNumControl;
+    v.sDeclaracionNueva = sDeclaracionNueva;
+    v.titulo = windowTitle();
+    v.CmbRuc = CmbRuc->currentText();
+    v.CmbEjercicio = CmbEjercicio->currentText();
+    v.TxtNumRuc = TxtNumRuc->text();
+    v.TxtRazon = TxtRazon->text();
+    v.txtmail = txtmail->text();
+    for (int i = 0; i < 2; ++i) {
+        v.txtcorreo[i] = txtcorreo[i]->text();
+        v.txtTelCon[i] = txtTelCon[i]->text();
+        v.TxtNumOrdenE[i] = TxtNumOrdenE[i]->text();
+    }
+    v.cboTipDocRepLegal = cboTipDocRepLegal->currentText();
+    v.TxtNombreA = TxtNombreA->text();
+    v.TxtNombreN = TxtNombreN->text();
+    v.txtApellidoRL = txtApellidoRL->text();
+    v.txtNombreRL = txtNombreRL->text();
+    v.TxtUbigeo = TxtUbigeo->text();
+    v.TxtOfReg = TxtOfReg->text();
+    v.TxtFicha = TxtFicha->text();
+    v.TxtFolio = TxtFolio->text();
+    v.TxtAsiento = TxtAsiento->text();
+    v.TxtActFijAmazonia = TxtActFijAmazonia->text();
+    v.mkeFechaReorganiza = mkeFechaReorganiza->text();
+    v.cboBeneficiosTrib = Codigo(cboBeneficiosTrib);
+    v.cboBaseLegalExonera = Codigo(cboBaseLegalExonera);
+    v.cboBaseLegalInafecta = Codigo(cboBaseLegalInafecta);
+    v.cboTipoReorganizacion = Codigo(cboTipoReorganizacion);
+    for (auto it = opciones_.cbegin(); it != opciones_.cend(); ++it) v.opciones.insert(it.key(), it.value()->Seleccion());
+    v.ChkRenta = ChkRenta->isChecked();
+    v.ChkITF = ChkITF->isChecked();
+    for (int i = 0; i < 2; ++i)
+        if (auto* c = findChild<QAbstractButton*>(QStringLiteral("chkItanPagos(%1)").arg(i))) v.chkItanPagos[i] = c->isChecked();
+    v.optHidrocarburosHabilitado = opciones_.value(QStringLiteral("OptHidrocarburos"))->isEnabled();
+    v.tabRentaHabilitada = SSTab1->isTabEnabled(2);
+    v.tabCreditosHabilitada = SSTab1->isTabEnabled(3);
+    v.tabAmazoniaVisible = SSTab2->isTabVisible(4);
+    v.tabBalanceVisible = SSTab3->isTabVisible(3);
+    v.frameArrastre2005Visible = !FrameArrastre2005->isHidden();
+    v.caja227Habilitada = modelo_.Habilitada(227);
+    v.pago = calc_.pago;
+    v.modelo = &modelo_;
+    v.AlgunCambio = calc_.AlgunCambio;
+    v.hoy = hoy.isValid() ? hoy : QDate::currentDate();
+    v.ValidaDeclaracion = [this](const QString& modo) { return ValidaDeclaracion(modo); };
+    v.CalculaSaldos = [this] { return CalculaSaldos(); };
+    v.CopiaTabla = [this](const QString& tabla, const QString& ruc) { CopiaTabla(tabla, 2, ruc); };
+    v.ObtengoCasillas103y105 = [this] {
+        const QString ruc = RucDeclaracion();
+        Casillas::ObtengoCas103(ruc);
+        Casillas::ObtengoCas105(ruc);
+    };
+    v.Cierra = [this] { done(QDialog::Accepted); };
+    v.MuestraConsistencias = [this] { MuestraConsistencias(); };
+    return v;
+}
+
+// The consistency list over the message file; the page in front stays in front.
+void FrmQVH::MuestraConsistencias() {
+    const int pagina = SSTab1->currentIndex();
+    {
+        Ventanas::Abierta lista(QStringLiteral("FrmConsist"));
+        if (lista.ventana()) Ventanas::MuestraModal(lista.ventana());
+    }
+    if (pagina == 5) SSTab1->setCurrentIndex(5);
+}
+
+// What the save changed in its copy of the window goes back to the window.
+void FrmQVH::DevuelveGrabacion(const VentanaGrabacion& v) {
+    calc_.AlgunCambio = v.AlgunCambio;
+    sDeclaracionNueva = v.sDeclaracionNueva;
+}
+
+void FrmQVH::CmdGrabar_Click() {
+    VentanaGrabacion v = DatosGrabacion();
+    Grabacion::Grabar(v);
+    DevuelveGrabacion(v);
+}
+
+void FrmQVH::CmdValidar_Click() {
+    VentanaGrabacion v = DatosGrabacion();
+    Grabacion::Validar(v);
+    DevuelveGrabacion(v);
+}
+
+// "Salir", the close box and Escape: the window closes only when leaving says so.
+void FrmQVH::reject() {
+    VentanaGrabacion v = DatosGrabacion();
+    const bool sale = Grabacion::Salir(v);
+    DevuelveGrabacion(v);
+    if (sale) done(QDialog::Rejected);
+}
+
+void FrmQVH::ConectaComandos() {
+    connect(findChild<QPushButton*>(QStringLiteral("CmdGrabar")), &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
+    connect(findChild<QPushButton*>(QStringLiteral("CmdValidar")), &QPushButton::clicked, this, [this] { CmdValidar_Click(); });
+    // The identification handlers follow the load's answers from the start; the
+    // first page's checks read this window as the whole-return checks do.
+    identificacion_ = IdentificacionFQVH::Conecta(this);
+    identificacion_->validaContForm1 = [this] { return ValidaContForm1(); };
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "AyudaPrueba.h"
+#include "FormaDePagoZOV.h"
+#include "TextoWin.h"
+#include "identificacion/IdentificacionFQVH.h"
+
+namespace {
+
+const QString kSinInconsistencias = "La información de la declaración no presenta inconsistencias.";
+const QString kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
+
+// The consistency list as the program has it: it shows the message file and
+// is accepted with "&Aceptar".
+class ListaPrueba : public Ventana {
+public:
+    static inline QString texto;
+    static inline int abiertas = 0;
+    void Form_Load() override {
+        ++abiertas;
+        QStringList l;
+        TextoWin::LeeLineas(sArchivoSalida, &l);
+        texto = l.join('\n');
+        sRespuesta = "A";
+    }
+};
+
+class Comandos : public Declaracion {
+protected:
+    void SetUp() override {
+        Declaracion::SetUp();
+        Ventanas::Registra("FrmConsist", [] { return new ListaPrueba; });
+        ListaPrueba::abiertas = 0;
+        ListaPrueba::texto.clear();
+        ASSERT_FALSE(dbBase
+                         .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
+                                  "VALUES (6, ?, '2019', '0QVZ', 0, '1')",
+                                  {kRuc})
+                         .Hay());
+        FilaDet("DET", kRuc, "461", "10000");
+    }
+    void TearDown() override {
+        Ventanas::Quita("FrmConsist");
+        Declaracion::TearDown();
+    }
+    void Pulsa(FrmQVH& w, const char* boton) { w.findChild<QPushButton*>(boton)->click(); }
+    QString Guardada(int casilla) {
+        return dbBase.Valor("SELECT i_valor FROM DET WHERE doc_id_d = ? AND casilla = ?", {kRuc, QString::number(casilla)})
+            .toString();
+    }
+};
+
+TEST_F(Comandos, ValidarMuestraLaListaConLosMensajes) {
+    auto w = Abre();
+    Pulsa(*w, "CmdValidar");
+    EXPECT_EQ(ListaPrueba::abiertas, 1);
+    EXPECT_TRUE(ListaPrueba::texto.contains("Determinación de la Deuda : Indique la forma de pago."))
+        << ListaPrueba::texto.toStdString();
+    EXPECT_FALSE(mensajes_->Contiene(kSinInconsistencias));
+}
+
+TEST_F(Comandos, GrabarGuardaLoQueMuestraLaVentanaYReabre) {
+    {
+        auto w = Abre();
+        w->Modelo().FijaTexto(464, "4000");
+        w->FormaDePagoZOV1->setFormapago("E");
+        w->Opcion("OptITF")->Selecciona(0);
+        ASSERT_TRUE(w->AlgunCambio());
+        mensajes_->Limpia();
+        Pulsa(*w, "CmdGrabar");
+        EXPECT_FALSE(w->AlgunCambio()) << mensajes_->Textos().toStdString();
+        EXPECT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(Guardada(464), "4000");
+        EXPECT_EQ(Guardada(113), "1770");
+    }
+    auto w = Abre();
+    const std::pair<int, const char*> esperado[] = {{461, "10,000"}, {464, "(4,000)"}, {466, "6,000"}, {113, "1,770"}};
+    for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(*w, n), t) << n;
+}
+
+TEST_F(Comandos, SalirConCambios) {
+    struct Caso {
+        int respuesta;
+        bool itf;  // answered, so that a save passes its checks
+        bool cierra;
+        const char* guardado;
+    } casos[] = {
+        {Msg::RNo, false, true, "10000"},   // leaves without saving
+        {Msg::RSi, false, false, "10000"},  // the save stops at a check: the window and its changes stay
+        {Msg::RSi, true, true, "12000"},    // saves, then leaves
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.respuesta * 10 + c.itf);
+        auto w = Abre();
+        w->show();
+        w->Modelo().FijaTexto(461, "12000");
+        if (c.itf) w->Opcion("OptITF")->Selecciona(0);
+        mensajes_->Limpia();
+        mensajes_->Responde(c.respuesta);
+        Pulsa(*w, "CmdSalir");
+        EXPECT_TRUE(mensajes_->Contiene(kPregunta));
+        EXPECT_EQ(w->isVisible(), !c.cierra);
+        EXPECT_EQ(Guardada(461), c.guardado);
+        if (!c.cierra) {
+            EXPECT_TRUE(mensajes_->Contiene("Debe indicar si tiene saldo por regularizar del ITF"));
+            EXPECT_EQ(Caja(*w, 461), "12000");
+        }
+    }
+}
+
+TEST_F(Comandos, SalirSinCambiosNoPregunta) {
+    auto w = Abre();
+    w->show();
+    mensajes_->Limpia();
+    w->close();  // the close box
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(mensajes_->Contiene(kPregunta));
+}
+
+// The identification answers act on the boxes of the real window.
+TEST_F(Comandos, RespuestasDeIdentificacionCambianLasCasillas) {
+    FrmQVH w;
+    w.iAccion = 0;
+    w.Form_Load();
+    ASSERT_NE(w.Identificacion(), nullptr);
+    EXPECT_EQ(IdentificacionFQVH::Conecta(&w), w.Identificacion());  // one set of handlers
+    // A taxpayer without a stored return.
+    int i = 0;
+    while (i < w.CmbRuc->count() && (w.CmbRuc->itemText(i).startsWith(kRuc) || w.CmbRuc->itemText(i).trimmed().isEmpty())) ++i;
+    ASSERT_LT(i, w.CmbRuc->count());
+    w.CmbRuc->setCurrentIndex(i);
+    w.CmbRuc_Click();
+    w.Opcion("OptDomiciliado")->Selecciona(1);
+    w.Modelo().FijaTexto(461, "10000");
+    w.Modelo().FijaTexto(464, "4000");
+    ASSERT_EQ(Caja(w, 113), "1,770");
+    // Exoneration takes the rate to 0 and back.
+    w.Opcion("OptTipoCont")->Selecciona(1);
+    EXPECT_EQ(Caja(w, 113), "0");
+    w.Opcion("OptTipoCont")->Selecciona(0);
+    EXPECT_EQ(Caja(w, 113), "1,770");
+    // Inafectation empties the balance boxes and the tax.
+    for (int n : {137, 138, 139, 505, 146, 180}) w.Modelo().FijaTexto(n, "1");
+    w.Opcion("OptInafectacion")->Selecciona(1);
+    for (int n : {137, 138, 139, 505, 146, 180}) EXPECT_EQ(Caja(w, n), "") << n;
+    EXPECT_EQ(Caja(w, 113), "0");
+    EXPECT_FALSE(w.SSTab1->isTabEnabled(2));
+}
+
+}  // namespace
