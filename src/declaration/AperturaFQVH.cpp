@@ -2,6 +2,7 @@
 // casilla assistants.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QSqlQuery>
@@ -237,13 +238,17 @@ void FrmQVH::pCargaIdent() {
         {804, "OptConvEstab"},    {810, "OptLeyAmazonia"},    {809, "OptUbicAmazonia"}, {860, "OptDomFiscal"},
         {811, "OptZona"},         {878, "OptITF"},            {822, "OptMineria"},      {820, "OptHidrocarburos"},
         {823, "OptReorganizacion"}, {819, "OptDonaciones"},   {821, "OptActEco"},       {213, "OpRegRenta"},
-        {870, "OptPlan"}};
+        {870, "OptPlan"},         {292, "OptColab"},          {824, "OptItan"},         {825, "OptItanAnexo"},
+        {813, "OptContMonExt"},   {816, "OptDecPagMonExt"}};
     for (const auto& [cas, nombre] : pares) {
         ParOpciones* p = opciones_.value(QString::fromLatin1(nombre));
         const QString v = sCas_.value(cas);
         if (p->Boton(v.toInt()) && !v.isEmpty()) p->Selecciona(v.toInt());
         else if (cas != 870 && cas != 213) p->Limpia();
     }
+    const std::pair<int, const char*> marcas[] = {{826, "chkItanPagos(0)"}, {828, "chkItanPagos(1)"}};
+    for (const auto& [cas, nombre] : marcas)
+        if (auto* c = findChild<QCheckBox*>(QString::fromLatin1(nombre))) c->setChecked(sCas_.value(cas) == QLatin1String("1"));
     FraPlan->setEnabled(false);
     if (sCas_.value(880) == QLatin1String("0") || sCas_.value(880) == QLatin1String("1")) {
         calc_.FrameArrastre2005Visible = true;

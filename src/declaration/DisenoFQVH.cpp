@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableView>
+#include <QCheckBox>
 #include <QVBoxLayout>
 
 #include "CajaImporte.h"
@@ -123,6 +125,29 @@ QWidget* FrmQVH::PaginaIdentificacion() {
     SSTab2->addTab(Desplazable(PaginaDatosGenerales()), QStringLiteral("&Datos generales"));
     auto* colab = new QWidget;
     colab->setObjectName(QStringLiteral("fraColabEmpresarial"));
+    {
+        auto* v = new QVBoxLayout(colab);
+        auto* h = new QHBoxLayout;
+        h->addWidget(Pregunta(QStringLiteral("¿Forma Parte de un contrato de colaboración empresarial sin contabilidad "
+                                             "independiente?"),
+                              colab),
+                     1);
+        h->addWidget(Par(QStringLiteral("OptColab"), 0, QStringLiteral("No"), QStringLiteral("Si"), colab));
+        v->addLayout(h);
+        auto* grilla = new QTableView(colab);
+        grilla->setObjectName(QStringLiteral("grdColabEmpresarial"));
+        v->addWidget(grilla, 1);
+        auto* b = new QHBoxLayout;
+        b->addStretch();
+        const char* textos[] = {"&Nuevo", "&Modificar", "&Eliminar", "&Importar"};
+        for (int i = 0; i < 4; ++i) {
+            auto* c = new QPushButton(QString::fromUtf8(textos[i]), colab);
+            c->setObjectName(QStringLiteral("cmdColabEmp(%1)").arg(i));
+            c->setAutoDefault(false);
+            b->addWidget(c);
+        }
+        v->addLayout(b);
+    }
     SSTab2->addTab(colab, QStringLiteral("Cont.Colab. Empresarial"));
     SSTab2->addTab(Desplazable(PaginaExoneracion()), QStringLiteral("Exonerac.y otros benef"));
     SSTab2->addTab(Desplazable(PaginaMineria()), QStringLiteral("Minería e Hidrocarb."));
@@ -227,6 +252,10 @@ QWidget* FrmQVH::PaginaExoneracion() {
     fila(QStringLiteral("Beneficio :"), cboBeneficiosTrib);
     fila(QStringLiteral("¿Tiene suscrito Convenio de Estabilidad Tributaria?"),
          Par(QStringLiteral("OptConvEstab"), 0, QStringLiteral("No"), QStringLiteral("Si"), w));
+    fila(QStringLiteral("¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?"),
+         Par(QStringLiteral("OptContMonExt"), 0, QStringLiteral("No"), QStringLiteral("Si"), w));
+    fila(QStringLiteral("La Presente Declaración está expresada en :"),
+         Par(QStringLiteral("OptDecPagMonExt"), 1, QStringLiteral("Moneda Nacional"), QStringLiteral("Moneda Extranjera"), w));
     fila(QStringLiteral("¿Ha efectuado donaciones?"),
          Par(QStringLiteral("OptDonaciones"), 0, QStringLiteral("No"), QStringLiteral("Si"), w));
     fila(QStringLiteral("Donaciones (casilla 227) :"), Caja(227, w));
@@ -297,7 +326,16 @@ QWidget* FrmQVH::PaginaAmazonia() {
          Par(QStringLiteral("OptDomFiscal"), 0, QStringLiteral("No"), QStringLiteral("Si"), w));
     fila(QStringLiteral("Zona :"), Par(QStringLiteral("OptZona"), 0, QStringLiteral("Zona 1"), QStringLiteral("Zona 2"), w));
     TxtUbigeo = Texto(QStringLiteral("TxtUbigeo"), w, 6);
-    fila(QStringLiteral("Ubigeo :"), TxtUbigeo);
+    auto* ubigeo = new QWidget(w);
+    auto* hu = new QHBoxLayout(ubigeo);
+    hu->setContentsMargins(0, 0, 0, 0);
+    TxtUbigeo->setParent(ubigeo);
+    hu->addWidget(TxtUbigeo);
+    auto* zona = new QPushButton(QStringLiteral("Ubigeo"), ubigeo);
+    zona->setObjectName(QStringLiteral("CmdZona1"));
+    zona->setAutoDefault(false);
+    hu->addWidget(zona);
+    fila(QStringLiteral("Ubigeo :"), ubigeo);
     const std::pair<QLineEdit**, const char*> registro[] = {{&TxtOfReg, "TxtOfReg"},
                                                             {&TxtFicha, "TxtFicha"},
                                                             {&TxtFolio, "TxtFolio"},
@@ -330,6 +368,21 @@ QWidget* FrmQVH::PaginaReorganizacion() {
     mkeFechaReorganiza->setInputMask(QStringLiteral("99/99/9999;_"));
     fila(QStringLiteral("Fecha de entrada en vigencia :"), mkeFechaReorganiza);
     fila(QStringLiteral("Empresas participantes (casilla 278) :"), Caja(278, w));
+    fila(QStringLiteral("¿ Ha presentado el Formulario Virtual - ZOV QVD del Impuesto Temporal a los Activos Netos - ITAN ?"),
+         Par(QStringLiteral("OptItan"), 0, QStringLiteral("No"), QStringLiteral("Si"), w));
+    fila(QStringLiteral("¿Presentó Anexo aprobado por el Reg. del Impuesto Temporal a los Activos Netos - ITAN ( D.S.N° "
+                        "025-2005 EF)?"),
+         Par(QStringLiteral("OptItanAnexo"), 0, QStringLiteral("No"), QStringLiteral("Si"), w));
+    auto* pagos = new QWidget(w);
+    auto* hp = new QHBoxLayout(pagos);
+    hp->setContentsMargins(0, 0, 0, 0);
+    const char* usos[] = {"Gasto", "Crédito"};
+    for (int i = 0; i < 2; ++i) {
+        auto* c = new QCheckBox(QString::fromUtf8(usos[i]), pagos);
+        c->setObjectName(QStringLiteral("chkItanPagos(%1)").arg(i));
+        hp->addWidget(c);
+    }
+    fila(QStringLiteral(" Los pagos por concepto de Impuesto Temporal a los Activos Netos - ITAN son utilizados como :"), pagos);
     g->setColumnStretch(0, 1);
     g->setRowStretch(r, 1);
     return w;

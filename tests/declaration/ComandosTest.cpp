@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPushButton>
 
 #include "AyudaPrueba.h"
@@ -67,6 +68,8 @@ TEST_F(Comandos, GrabarGuardaLoQueMuestraLaVentanaYReabre) {
         w->Modelo().FijaTexto(464, "4000");
         w->FormaDePagoZOV1->setFormapago("E");
         w->Opcion("OptITF")->Selecciona(0);
+        w->Opcion("OptItan")->Selecciona(1);
+        w->findChild<QCheckBox*>("chkItanPagos(1)")->setChecked(true);
         ASSERT_TRUE(w->AlgunCambio());
         mensajes_->Limpia();
         Pulsa(*w, "CmdGrabar");
@@ -78,6 +81,8 @@ TEST_F(Comandos, GrabarGuardaLoQueMuestraLaVentanaYReabre) {
     auto w = Abre();
     const std::pair<int, const char*> esperado[] = {{461, "10,000"}, {464, "(4,000)"}, {466, "6,000"}, {113, "1,770"}};
     for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(*w, n), t) << n;
+    EXPECT_EQ(w->Opcion("OptItan")->Seleccion(), 1);
+    EXPECT_TRUE(w->findChild<QCheckBox*>("chkItanPagos(1)")->isChecked());
 }
 
 TEST_F(Comandos, SalirConCambios) {
@@ -126,6 +131,9 @@ TEST_F(Comandos, RespuestasDeIdentificacionCambianLasCasillas) {
     w.Form_Load();
     ASSERT_NE(w.Identificacion(), nullptr);
     EXPECT_EQ(IdentificacionFQVH::Conecta(&w), w.Identificacion());  // one set of handlers
+    // Every answer control the handlers reach is on the window (frames and labels are only greyed).
+    for (const QString& f : w.Identificacion()->Faltantes())
+        EXPECT_TRUE(f.startsWith("Frame") || f.startsWith("Label1(")) << f.toStdString();
     // A taxpayer without a stored return.
     int i = 0;
     while (i < w.CmbRuc->count() && (w.CmbRuc->itemText(i).startsWith(kRuc) || w.CmbRuc->itemText(i).trimmed().isEmpty())) ++i;
