@@ -1,0 +1,336 @@
+#include <QSqlDriver>
+#include <sqlite3.h>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QStringList>
+#include <functional>
+
+#include "Control.h"
+#include "Esquema.h"
+#include "Globales.h"
+#include "Grabacion.h"
+
+// Commit of the detail work tables into their stored tables. Work rows are
+// streamed (one forward-only read, one prepared insert reused), each added
+// row gets its control number over the values it is stored with.
+namespace Grabacion {
+
+namespace {
+const QString kClave = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
+
+enum class Cond { Renta, Donaciones, Balance, Mineria, Hidrocarburos, SinSector, Sector, Nunca };
+enum class Especial { Ninguno, Balance, Mineria, Bloque, AdicSector, DetVar, Creditos, Desmedros, DetBas };
+
+struct Detalle {
+    const char* tabla;
+    Cond cond;
+    int n;
+    Especial especial = Especial::Ninguno;
+    const char* columnas = nullptr;  // by-name subset; nullptr = every column
+    bool borra = true;               // delete the return's stored rows first
+    const char* orden = "";
+};
+
+// In commit order; the sector group re-adds what steps 8 and 10 emptied.
+const std::vector<Detalle>& Detalles() {
+    static const std::vector<Detalle> k = {
+        {"FQVGCASEF", Cond::Renta, 8},
+        {"FQVXDONAC", Cond::Donaciones, 8},
+        {"FQVGGNDOMRRTA", Cond::Renta, 8},
+        {"FQVUBALANCE", Cond::Balance, 5, Especial::Balance},
+        {"FQVGDETVAR", Cond::Renta, 7, Especial::DetVar},
+        {"FQVRMINERIA", Cond::Mineria, 6, Especial::Mineria, nullptr, true, " ORDER BY nro_anexo"},
+        {"FQVJHIDROCAR", Cond::Hidrocarburos, 6, Especial::Bloque},
+        {"FQVRADMINH", Cond::Nunca, 6},
+        {"FQVJDISLEG", Cond::Nunca, 6},
+        {"FQVLADICDEDUC", Cond::SinSector, 6},
+        {"FQVKOTRAS", Cond::Nunca, 9},
+        {"FQVRADMINH", Cond::Sector, 6, Especial::AdicSector, nullptr, false},
+        {"FQVJDISLEG", Cond::Sector, 6, Especial::Bloque, "num_conc_lote mto_tra mto_com mto_pat mto_inv mto_dis mto_tot", false},
+        {"FQVKOTRAS", Cond::Sector, 9, Especial::Ninguno, nullptr, false},
+        {"FQVUOTRGAS", Cond::Sector, 6, Especial::Bloque, "num_conc_lote mto_ventas mto_gas_dir mto_gas_ind mto_tot"},
+        {"FQVRDEMINH", Cond::Sector, 6, Especial::Bloque},
+        {"FQVKDESUSO", Cond::Renta, 8},
+        {"FQVKREOEMP", Cond::Renta, 6},
+        {"FQVWCREDITOS", Cond::Renta, 9, Especial::Creditos},
+        {"FQVGSOCIOS", Cond::Renta, 7},
+        {"FQVGMERMAS", Cond::Renta, 8},
+        {"FQVGDESMEDROS", Cond::Renta, 8, Especial::Desmedros},
+        {"FQVGREGALIAS", Cond::Renta, 7},
+        {"FQVGPEREXTRA", Cond::Renta, 5},
+        {"FQVKOPERFIN", Cond::Renta, 6},
+        {"FQVTGASREP", Cond::Renta, 6},
+        {"FQVTDETBAS", Cond::Renta, 6, Especial::DetBas},
+    };
+    return k;
+}
+
+bool Cumple(const VentanaGrabacion& v, Cond c) {
+    const bool renta = v.DeclaraRenta();
+    const bool min = v.Elegida("OptMineria", 1), hid = v.Elegida("OptHidrocarburos", 1);
+    switch (c) {
+    case Cond::Renta: return renta;
+    case Cond::Donaciones: return renta && v.Elegida("OptDonaciones", 1) && !v.Caja(227).trimmed().isEmpty() && v.caja227Habilitada;
+    case Cond::Balance: return renta && v.Elegida("OptActEco", 1);
+    case Cond::Mineria: return renta && min;
+    case Cond::Hidrocarburos: return renta && hid && v.optHidrocarburosHabilitado;
+    case Cond::SinSector: return !min && !hid;
+    case Cond::Sector: return renta && (min || hid);
+    case Cond::Nunca: return false;
+    }
+    return false;
+}
+
+bool EsClave(const QString& c) {
+    static const QStringList k = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
+    return k.contains(c, Qt::CaseInsensitive);
+}
+
+Control::Clase ClaseColumna(const Columna& c) {
+    switch (c.tipo) {
+    case TipoJet::Date: return Control::Clase::Fecha;
+    case TipoJet::Text:
+    case TipoJet::Memo: return Control::Clase::Texto;
+    case TipoJet::Boolean: return Control::Clase::Otro;
+    default: return Control::Clase::Numero;
+    }
+}
+
+// One prepared INSERT on the connection's native handle, reused for every
+// row: Qt's per-statement bookkeeping would cost more than the write itself.
+class InsercionNativa {
+public:
+    InsercionNativa(const QString& tabla, int columnas) {
+        const QVariant h = dbBase.Conexion().driver()->handle();
+        db_ = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+        QStringList marcas;
+        for (int i = 0; i < columnas; ++i) marcas << QStringLiteral("?");
+        sql_ = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+        if (!db_) throw Fallo{ErrorSQL{3051, QStringLiteral("Sin conexión.")}};
+        if (sqlite3_prepare_v2(db_, sql_.toUtf8().constData(), -1, &st_, nullptr) != SQLITE_OK) Falla(sqlite3_errcode(db_));
+    }
+    ~InsercionNativa() { sqlite3_finalize(st_); }
+    sqlite3* Base() const { return db_; }
+    InsercionNativa(const InsercionNativa&) = delete;
+    InsercionNativa& operator=(const InsercionNativa&) = delete;
+
+    void Liga(int i, const QVariant& v) {
+        const int k = i + 1;
+        if (v.isNull()) {
+            sqlite3_bind_null(st_, k);
+            return;
+        }
+        switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Bool: sqlite3_bind_int64(st_, k, v.toLongLong()); break;
+        case QMetaType::Double:
+        case QMetaType::Float: sqlite3_bind_double(st_, k, v.toDouble()); break;
+        default: {
+            const QByteArray t = v.toString().toUtf8();
+            sqlite3_bind_text(st_, k, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    void Inserta() {
+        const int rc = sqlite3_step(st_);
+        sqlite3_reset(st_);
+        if (rc != SQLITE_DONE) Falla(rc);
+    }
+
+private:
+    [[noreturn]] void Falla(int rc) {
+        const QString texto = QString::fromUtf8(sqlite3_errmsg(db_));
+        throw Fallo{ErrorSQL{NumeroJet(sqlite3_extended_errcode(db_) ? sqlite3_extended_errcode(db_) : rc, texto, sql_), texto}};
+    }
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* st_ = nullptr;
+    QString sql_;
+};
+
+// The rows of a work table, read forward on the native handle.
+class LecturaNativa {
+public:
+    LecturaNativa(sqlite3* db, const QString& sql, const QVariantList& valores) : db_(db) {
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v2(db_, u.constData(), -1, &st_, nullptr) != SQLITE_OK) Falla(sql);
+        for (int i = 0; i < valores.size(); ++i) {
+            const QByteArray t = valores[i].toString().toUtf8();
+            sqlite3_bind_text(st_, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        }
+    }
+    ~LecturaNativa() { sqlite3_finalize(st_); }
+    LecturaNativa(const LecturaNativa&) = delete;
+    LecturaNativa& operator=(const LecturaNativa&) = delete;
+    bool Siguiente() {
+        const int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) Falla(QString());
+        return false;
+    }
+    QVariant Valor(int i) const {
+        switch (sqlite3_column_type(st_, i)) {
+        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st_, i)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st_, i));
+        case SQLITE_NULL: return QVariant();
+        default:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)), sqlite3_column_bytes(st_, i)));
+        }
+    }
+
+private:
+    [[noreturn]] void Falla(const QString& sql) {
+        const QString texto = QString::fromUtf8(sqlite3_errmsg(db_));
+        throw Fallo{ErrorSQL{NumeroJet(sqlite3_extended_errcode(db_), texto, sql), texto}};
+    }
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// Where each stored column takes its value from, worked out once per table.
+struct Plan {
+    QList<int> origen;  // work column per stored column, -1 = none
+    QList<Control::Clase> clase;
+    int ultima = -1, anexo = -1, doc = -1, credito = -1, juzgado = -1, destruccion = -1, indica = -1;
+    int clave[4] = {-1, -1, -1, -1};
+};
+
+Plan Planifica(const Detalle& d, const Tabla& almacen, const Tabla& trabajo) {
+    Plan p;
+    const QStringList subset = d.columnas ? QString::fromLatin1(d.columnas).split(QLatin1Char(' ')) : QStringList();
+    p.ultima = static_cast<int>(almacen.columnas.size()) - 1;
+    for (int i = 0; i <= p.ultima; ++i) {
+        const QString c = almacen.columnas[i].nombre;
+        int o = trabajo.Indice(c);
+        if (d.especial == Especial::AdicSector && i >= 6) o = i < static_cast<int>(trabajo.columnas.size()) ? i : -1;
+        else if (!subset.isEmpty() && !EsClave(c) && !subset.contains(c, Qt::CaseInsensitive)) o = -1;
+        if (i == p.ultima) o = -1;
+        p.origen << o;
+        p.clase << ClaseColumna(almacen.columnas[i]);
+    }
+    p.anexo = almacen.Indice(QStringLiteral("nro_anexo"));
+    p.doc = almacen.Indice(QStringLiteral("doc_id_d"));
+    p.credito = almacen.Indice(QStringLiteral("det_credito"));
+    p.juzgado = almacen.Indice(QStringLiteral("id_juzg_paz"));
+    p.destruccion = trabajo.Indice(QStringLiteral("ind_destruccion"));
+    p.indica = almacen.Indice(QStringLiteral("indica"));
+    const char* claves[] = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
+    for (int k = 0; k < 4; ++k) p.clave[k] = almacen.Indice(QLatin1String(claves[k]));
+    return p;
+}
+
+// Adds the rows of one work table to its stored table.
+void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
+    const QString tabla = QLatin1String(d.tabla), trabajo = QStringLiteral("TMP") + tabla;
+    const Tabla* ta = Esquema::Busca(tabla);
+    const Tabla* tt = Esquema::Busca(trabajo);
+    if (!ta || !tt) return;
+    const Plan p = Planifica(d, *ta, *tt);
+    QString sql = QStringLiteral("SELECT * FROM ") + trabajo;
+    QVariantList valores;
+    if (d.especial == Especial::DetBas) {
+        sql += kClave + QStringLiteral(" AND tipo IN ('T', 'P', 'V')");
+        valores = {ruc, sEjercicio, sCodFormulario};
+    }
+    InsercionNativa ins(tabla, p.ultima + 1);
+    // Forward only: the rows are streamed, never held whole.
+    LecturaNativa q(ins.Base(), sql + QLatin1String(d.orden), valores);
+    int contador = 1;
+    if (d.especial == Especial::Mineria) {
+        const QVariant ceros = dbBase.Valor(QStringLiteral("SELECT count(*) FROM TMPFQVRMINERIA WHERE nro_anexo = 0"));
+        contador = ceros.toInt() > 0 ? 0 : 1;
+    }
+    QList<Control::ValorFila> fila(p.ultima + 1);
+    while (q.Siguiente()) {
+        for (int i = 0; i < p.ultima; ++i) fila[i].valor = p.origen[i] >= 0 ? q.Valor(p.origen[i]) : QVariant();
+        if (d.especial == Especial::Balance) {
+            const QVariant k[4] = {6, ruc, sEjercicio, sCodFormulario};
+            for (int j = 0; j < 4; ++j) fila[p.clave[j]].valor = k[j];
+            fila[p.indica].valor = QVariant();
+        }
+        if (d.especial == Especial::DetVar) fila[p.doc].valor = v.sRuc;
+        if (d.especial == Especial::Creditos) {
+            // Joined to an empty text: a Null is stored as "".
+            const QString t = fila[p.credito].valor.toString();
+            fila[p.credito].valor = t.isNull() ? QString("") : t;
+        }
+        if (d.especial == Especial::Desmedros && q.Valor(p.destruccion).toInt() != 2) fila[p.juzgado].valor = QStringLiteral("1");
+        if (d.especial == Especial::Mineria) {
+            fila[p.anexo].valor = q.Valor(tt->Indice(QStringLiteral("nro_anexo"))).toInt() == 0 ? 0 : contador;
+            ++contador;
+        } else if (d.especial == Especial::Bloque || d.especial == Especial::AdicSector) {
+            fila[p.anexo].valor = contador++;
+        }
+        for (int i = 0; i < p.ultima; ++i)
+            fila[i].clase = fila[i].valor.isNull() ? Control::ClaseDe(fila[i].valor) : p.clase[i];
+        fila[p.ultima] = {QVariant(), Control::Clase::Otro};
+        for (int i = 0; i < p.ultima; ++i) ins.Liga(i, fila[i].valor);
+        ins.Liga(p.ultima, CalculaControl(fila, d.n));
+        ins.Inserta();
+    }
+}
+
+// The exercise's result row of the trial balance, from the four boxes 240-243.
+void FilaResultado(const VentanaGrabacion& v, const QString& ruc) {
+    const QString codigo = sPlan == QLatin1String("2") ? QStringLiteral("89") : QStringLiteral("891");
+    const QVariantList clave = {ruc, sEjercicio, sCodFormulario, codigo};
+    const QString donde = kClave + QStringLiteral(" AND codigo = ?");
+    QVariant id = dbBase.Valor(QStringLiteral("SELECT rowid FROM FQVUBALANCE") + donde, clave);
+    if (!id.isValid()) {
+        Ejecuta(QStringLiteral("INSERT INTO FQVUBALANCE (tip_doc_d, doc_id_d, periodo, formulario, codigo) VALUES (6, ?, ?, ?, ?)"), clave);
+        id = dbBase.Valor(QStringLiteral("SELECT rowid FROM FQVUBALANCE") + donde, clave);
+    }
+    Ejecuta(QStringLiteral("UPDATE FQVUBALANCE SET cuenta_bal_a = ?, cuenta_bal_p = ?, result_nat_p = ?, result_nat_g = ? WHERE rowid = ?"),
+            {v.Caja(240), v.Caja(241), v.Caja(242), v.Caja(243), id});
+    RecalculaControl(QStringLiteral("FQVUBALANCE"), id.toLongLong(), 5);
+}
+
+void Borra(const QString& tabla, const QString& ruc) {
+    if (!Esquema::EsTabla(tabla)) return;
+    Ejecuta(QStringLiteral("DELETE FROM ") + tabla + kClave, {ruc, sEjercicio, sCodFormulario});
+}
+}  // namespace
+
+void GrabaTablasDetalle(VentanaGrabacion& v, const QString& ruc) {
+    for (const Detalle& d : Detalles()) {
+        if (d.borra) Borra(QLatin1String(d.tabla), ruc);
+        if (!Cumple(v, d.cond)) continue;
+        Agrega(v, d, ruc);
+        if (d.especial == Especial::Balance) FilaResultado(v, ruc);
+    }
+}
+
+void CopiaPosicional(const QString& tabla, const QString& ruc) {
+    if (!Esquema::EsTabla(tabla) || !Esquema::EsTabla(QStringLiteral("TMP") + tabla)) return;
+    const QVariantList clave = {ruc, sEjercicio, sCodFormulario};
+    Borra(tabla, ruc);
+    Ejecuta(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" SELECT * FROM TMP") + tabla + kClave, clave);
+}
+
+void GrabaTablasAnexas(VentanaGrabacion& v, const QString& ruc) {
+    static const QList<QStringList> kGrupos = {{"FQVUCOLCAB", "FQVUCOLDET"}, {"FQVUALQUILER"}, {"FQVUEXPORTA"}, {"FQVWGASINV"},
+                                               {"FQVUNODOMIC"}, {"FQVURTAFTEEXT"}, {"FQVXIDERTA", "FQVWVEHIC"}};
+    for (const QStringList& g : kGrupos) {
+        const bool renta = v.DeclaraRenta();  // read once per group
+        for (const QString& t : g) {
+            if (!renta) Borra(t, ruc);
+            else if (v.CopiaTabla) {
+                Borra(t, ruc);  // the window's copy deletes too; ours surfaces a failure
+                v.CopiaTabla(t, ruc);
+            } else CopiaPosicional(t, ruc);
+        }
+    }
+}
+
+void BorraAnexosDeclaracion(const QString& ruc) {
+    for (const char* t : {"FQVGGNDOMRRTA", "FQVGCASEF", "FQVGMOV_IME", "FQVGMOVDA_IME", "FQVRMINERIA", "FQVKOPERFIN", "FQVGPEREXTRA",
+                          "FQVGREGALIAS", "FQVGSOCIOS", "ACTA", "FQVJDISLEG", "FQVLADICDEDUC", "FQVRADMINH", "FQVRDEMINH",
+                          "FQVKDESUSO", "FQVKOTRAS", "FQVKREOEMP", "FQVWVEHIC", "FQVUEXPORTA", "FQVUALQUILER", "FQVUOTRGAS",
+                          "FQVUCOLCAB", "FQVUCOLDET", "FQVUNODOMIC", "FQVWGASINV", "FQVURTAFTEEXT"})
+        Borra(QLatin1String(t), ruc);
+}
+
+}  // namespace Grabacion

@@ -1,0 +1,66 @@
+#pragma once
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantList>
+
+#include "Base.h"
+#include "VentanaGrabacion.h"
+
+class VistaValidacion;
+
+// Saving a return from the declaration window. One save is one transaction:
+// a database error anywhere rolls every step back and is shown; the success
+// message then never appears.
+namespace Grabacion {
+
+// Raised by the steps of a save when a statement fails.
+struct Fallo {
+    ErrorSQL error;
+};
+// Runs one statement of a save; a failure raises Fallo.
+void Ejecuta(const QString& sql, const QVariantList& valores = {});
+QSqlQuery Consulta(const QString& sql, const QVariantList& valores = {});
+// Recomputes the control number of one row (by rowid) from what it holds.
+// A copy of a record whose every field can be set.
+QSqlRecord Editable(const QSqlRecord& r);
+void RecalculaControl(const QString& tabla, qlonglong id, int n);
+
+// The one writer of the casilla rows the window writes. False (nothing
+// written) for an empty value.
+bool GrabaCasilla(const QString& casilla, const QString& valor, const QString& ruc, const QString& periodo);
+void GrabaVersionCasilla(const QString& formulario, const QString& ruc, const QString& periodo);
+
+// The whole-return check the save and "Validar" run, over the window's view
+// (which must outlive v).
+void UsaValidacion(VentanaGrabacion& v, VistaValidacion& vista);
+
+// "Grabar". Returns true when the return was stored (or the order number of
+// a sent copy registered); false when a check stopped it or an error rolled
+// it back.
+bool Grabar(VentanaGrabacion& v);
+// "Validar".
+void Validar(VentanaGrabacion& v);
+// "Salir" and the close box. Returns whether the window is to close.
+bool Salir(VentanaGrabacion& v);
+
+// Steps, public for their callers and tests.
+bool ChequeosGrabacion(VentanaGrabacion& v);
+void LimpiaSecciones(VentanaGrabacion& v, const QString& ruc);
+void LimpiaMineriaFinal(VentanaGrabacion& v);
+void GrabaCabecera(VentanaGrabacion& v);
+void GrabaCasillas(VentanaGrabacion& v);
+void GrabaMensuales(VentanaGrabacion& v, const QString& ruc);
+void GrabaTablasDetalle(VentanaGrabacion& v, const QString& ruc);
+void GrabaTablasAnexas(VentanaGrabacion& v, const QString& ruc);
+void BorraAnexosDeclaracion(const QString& ruc);
+void MensajeOrdenPago(const VentanaGrabacion& v);
+void MensajeVehiculos704(const VentanaGrabacion& v);
+// Column-by-position copy of a work table into its stored table (the nine
+// positional families) when the window gives no copy routine of its own.
+void CopiaPosicional(const QString& tabla, const QString& ruc);
+
+// The condition text of a set of casillas, built from numbers only.
+QString CondicionCasillas(const QList<int>& casillas);
+
+}  // namespace Grabacion

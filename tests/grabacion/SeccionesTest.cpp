@@ -1,0 +1,213 @@
+#include "Apoyo.h"
+#include "Control.h"
+#include "Utilitarios.h"
+#include "casillas/DetCasillas.h"
+#include "validacion/Validacion.h"
+#include "validacion/VistaModelo.h"
+
+using namespace Grabacion;
+
+// ---- Sections that do not apply ----
+
+TEST_F(PruebaGrabacion, InafectoPierdeCreditosYMensualesDeCuatroYOcho) {
+    v.opciones["OptInafectacion"] = 1;
+    v.FijaCaja(136, "50");
+    v.FijaCaja(278, "   ");  // blanks count as a value: its rows stay
+    for (const char* c : {"136", "125"})
+        Inserta("TMPFQVWCREDITOS", "tip_doc_d, doc_id_d, periodo, formulario, casilla, correl_norma, tip_norma, num_norma",
+                K() + QVariantList{c, "1", 1, "N"});
+    Inserta("TMPFQVKREOEMP", "tip_doc_d, doc_id_d, periodo, formulario, casilla, nro_ruc", K() + QVariantList{"278", "20111111111"});
+    for (const char* k : {"4", "7", "8", "9"}) Inserta("TMPACTA", "per_pag, tipo_asist", {"201903", k});
+    GrabaCasilla("530", "1", v.sRuc, sEjercicio);
+    LimpiaSecciones(v, v.sRuc);
+    EXPECT_EQ(Cuenta("TMPFQVWCREDITOS"), 0);
+    EXPECT_EQ(Filas("TMPACTA").size(), 2);
+    EXPECT_EQ(Cuenta("TMPACTA", " WHERE tipo_asist IN ('7', '9')"), 2);
+    EXPECT_EQ(v.Caja(136), "");
+    EXPECT_FALSE(HayDet("530"));
+    EXPECT_EQ(Cuenta("TMPFQVKREOEMP"), 1);
+    v.FijaCaja(278, "");
+    LimpiaSecciones(v, v.sRuc);
+    EXPECT_EQ(Cuenta("TMPFQVKREOEMP"), 0);
+}
+
+TEST_F(PruebaGrabacion, HidrocarburosBorraSoloElAnexoH) {
+    v.opciones["OptHidrocarburos"] = 1;
+    v.tabRentaHabilitada = false;
+    for (const char* c : {"833", "861", "881", "590", "740", "530"}) GrabaCasilla(c, "1", v.sRuc, sEjercicio);
+    LimpiaSecciones(v, v.sRuc);
+    EXPECT_TRUE(HayDet("833"));  // set A only, not H
+    for (const char* c : {"861", "881", "590", "740", "530"}) EXPECT_FALSE(HayDet(c)) << c;
+}
+
+// ---- Casilla rows ----
+
+TEST_F(PruebaGrabacion, FilasSegunRectificacionYPago) {
+    v.FijaCaja(328, "5");
+    v.FijaCaja(155, "7");
+    v.FijaCaja(461, "12");
+    aDetCasillas2.Fija(461, 670, " 5 ");
+    aDetCasillas2.Fija(464, 676, "8");  // box 464 empty: not written
+    ASSERT_TRUE(Grabar(v));
+    EXPECT_EQ(Det("670"), "5");
+    EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 0);  // checks passed
+    EXPECT_FALSE(HayDet("676"));
+    EXPECT_EQ(Det("328"), "5");
+    EXPECT_EQ(Det("805"), "0");
+    EXPECT_EQ(Det("871"), "0");
+    EXPECT_EQ(Det("826"), "0");
+    EXPECT_FALSE(HayDet("015"));  // not a cheque
+    // Emptied and saved again: no stale row.
+    v.FijaCaja(328, "");
+    v.opciones["OptRectifica"] = 1;
+    v.ChkRenta = true;  // income tax alone: the ITF boxes are emptied
+    ASSERT_TRUE(Grabar(v));
+    EXPECT_FALSE(HayDet("328"));
+    EXPECT_FALSE(HayDet("155"));
+    EXPECT_EQ(v.Caja(155), "");
+    EXPECT_EQ(Det("871"), "10");
+    EXPECT_EQ(dbBase.Valor("SELECT rectifica FROM CAB").toString(), "1");
+}
+
+TEST_F(PruebaGrabacion, SinValidacionNuncaQuedaConsistente) {
+    v.ValidaDeclaracion = nullptr;
+    ASSERT_TRUE(Grabar(v));
+    EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 9);
+    EXPECT_TRUE(mensajes_->Textos().contains("con inconsistencias"));
+}
+
+// ---- Commit special cases ----
+
+TEST_F(PruebaGrabacion, MineriaRenumeraDesmedrosYDetBas) {
+    v.opciones["OptMineria"] = 1;
+    for (int n : {7, 0, 3})
+        Inserta("TMPFQVRMINERIA", "tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, nro_concesion", K() + QVariantList{n, QString::number(n)});
+    Inserta("TMPFQVGDESMEDROS", "tip_doc_d, doc_id_d, periodo, formulario, num_corr_desm, ind_destruccion, tip_documento, num_documento, id_juzg_paz",
+            K() + QVariantList{1, 2, 1, "A", "JUZ9"});
+    Inserta("TMPFQVGDESMEDROS", "tip_doc_d, doc_id_d, periodo, formulario, num_corr_desm, ind_destruccion, tip_documento, num_documento, id_juzg_paz",
+            K() + QVariantList{2, 1, 1, "B", "JUZ9"});
+    for (const char* t : {"T", "X", "V"})
+        Inserta("TMPFQVTDETBAS", "tip_doc_d, doc_id_d, periodo, formulario, semana, cas_adi, cas_det, tipo, mes_base",
+                K() + QVariantList{0, "100", t, t, 1});
+    try {
+        GrabaTablasDetalle(v, v.sRuc);
+    } catch (const Fallo& f) {
+        FAIL() << f.error.texto.toStdString();
+    }
+    EXPECT_EQ(Filas("(SELECT nro_concesion || ':' || nro_anexo FROM FQVRMINERIA)"), (QStringList{"0:0", "3:1", "7:2"}));
+    EXPECT_EQ(dbBase.Valor("SELECT id_juzg_paz FROM FQVGDESMEDROS WHERE num_corr_desm = 1").toString(), "JUZ9");
+    EXPECT_EQ(dbBase.Valor("SELECT id_juzg_paz FROM FQVGDESMEDROS WHERE num_corr_desm = 2").toString(), "1");
+    EXPECT_EQ(Filas("(SELECT tipo FROM FQVTDETBAS)"), (QStringList{"T", "V"}));
+    // Without a zero the numbering starts at 1.
+    dbBase.Ejecuta("DELETE FROM TMPFQVRMINERIA WHERE nro_anexo = 0");
+    GrabaTablasDetalle(v, v.sRuc);
+    EXPECT_EQ(Filas("(SELECT nro_concesion || ':' || nro_anexo FROM FQVRMINERIA)"), (QStringList{"3:1", "7:2"}));
+}
+
+// ---- Sent copy ----
+
+TEST_F(PruebaGrabacion, CopiaEnviadaRegistraSoloElNumeroDeOrden) {
+    v.bHistorico = true;
+    v.sCorrel = "001";
+    v.sNumControl = "12345678";
+    bool cerrada = false;
+    v.Cierra = [&] { cerrada = true; };
+    Inserta("HCAB", "tip_doc_d, doc_id_d, periodo, formulario, correl, cNumero", K() + QVariantList{"001", "111111"});
+    v.TxtNumOrdenE[0] = "999";
+    EXPECT_FALSE(Grabar(v));
+    EXPECT_TRUE(mensajes_->Contiene("Número de Orden Ingresado No corresponde a la declaración enviada."));
+    EXPECT_TRUE(dbBase.Valor("SELECT norden FROM HCAB").isNull());
+
+    const QString orden = oUtilidad.GeneraNumeroOrden(v.sNumControl, 4711);
+    v.TxtNumOrdenE[0] = orden;
+    v.TxtNumOrdenE[1] = "777";
+    ASSERT_TRUE(Grabar(v));
+    EXPECT_TRUE(cerrada);
+    EXPECT_EQ(dbBase.Valor("SELECT norden FROM HCAB").toString(), orden);
+    EXPECT_NE(dbBase.Valor("SELECT cNumero FROM HCAB").toString(), "111111");  // recomputed after the edit
+    EXPECT_EQ(Det("806", "HDET"), "777");
+    EXPECT_EQ(dbBase.Valor("SELECT cnumero FROM HDET").toString().size(), 6);
+    EXPECT_EQ(Cuenta("CAB") + Cuenta("DET"), 0);
+    v.TxtNumOrdenE[1].clear();
+    ASSERT_TRUE(Grabar(v));
+    EXPECT_EQ(Cuenta("HDET"), 0);
+}
+
+// ---- Leaving ----
+
+TEST_F(PruebaGrabacion, SalirSinCambiosBorraLaNuncaCompletada) {
+    Inserta("CAB", "tip_doc_d, doc_id_d, periodo, formulario, cNumero", K() + QVariantList{"0"});
+    GrabaCasilla("100", "1", v.sRuc, sEjercicio);
+    EXPECT_TRUE(Salir(v));
+    EXPECT_TRUE(mensajes_->mensajes.empty());
+    EXPECT_EQ(Cuenta("CAB") + Cuenta("DET"), 0);
+}
+
+TEST_F(PruebaGrabacion, SalirConCambiosSiGuardaONoCierraSiElGuardadoSeDetiene) {
+    Inserta("CAB", "tip_doc_d, doc_id_d, periodo, formulario, cNumero", K() + QVariantList{"0"});
+    v.AlgunCambio = true;
+    v.opciones.remove("OptITF");  // the save will stop at its check
+    mensajes_->Responde(Msg::RSi);
+    EXPECT_FALSE(Salir(v));
+    EXPECT_TRUE(mensajes_->Contiene("¿La declaración ha sido modificada, desea guardar los cambios?"));
+    EXPECT_EQ(Cuenta("CAB"), 1);
+    EXPECT_TRUE(v.AlgunCambio);
+
+    v.opciones["OptITF"] = 0;
+    mensajes_->Responde(Msg::RSi);
+    EXPECT_TRUE(Salir(v));
+    EXPECT_NE(dbBase.Valor("SELECT cNumero FROM CAB").toString(), "0");
+
+    v.AlgunCambio = true;
+    mensajes_->Responde(Msg::RNo);
+    EXPECT_TRUE(Salir(v));
+    EXPECT_EQ(Cuenta("CAB"), 1);  // completed once: not removed
+}
+
+// ---- "Validar" and the whole-return check ----
+
+TEST_F(PruebaGrabacion, ValidarChequeaElChequeSinTocarNada) {
+    struct Caso {
+        const char* banco;
+        const char* cheque;
+        const char* mensaje;
+    } casos[] = {
+        {"XX", "12", "Ingrese el banco."},
+        {"02", "0", "Debe ingresar el número de cheque."},
+        {"02", "000", "Número de cheque no es válido."},
+        {"02", "A12", "La información de la declaración no presenta inconsistencias."},
+    };
+    iErrorValida = 0;
+    for (const Caso& c : casos) {
+        mensajes_->Limpia();
+        v.pago = {"C", c.banco, c.cheque, ""};
+        Validar(v);
+        EXPECT_TRUE(mensajes_->Contiene(QString::fromUtf8(c.mensaje))) << c.cheque << mensajes_->Textos().toStdString();
+    }
+    EXPECT_EQ(Cuenta("CAB") + Cuenta("DET"), 0);
+}
+
+TEST_F(PruebaGrabacion, LaValidacionRealDecideElEstado) {
+    VistaModelo vista(*modelo_);  // no taxpayer in the view: the check fails
+    vista.ruc = v.sRuc;
+    UsaValidacion(v, vista);
+    ASSERT_TRUE(Grabar(v));
+    EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 9);
+}
+
+TEST_F(PruebaGrabacion, SalirMarcaInconsistenteSiLa113CambioSinGuardar) {
+    iOpcionMenu = 1;
+    v.opciones["OptTipoCont"] = 0;
+    Inserta("CAB", "tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero", K() + QVariantList{0, "111111"});
+    GrabaCasilla("113", "1400", v.sRuc, sEjercicio);
+    v.FijaCaja(113, "1,500");
+    EXPECT_TRUE(Salir(v));
+    EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 9);
+    EXPECT_NE(dbBase.Valor("SELECT cNumero FROM CAB").toString(), "111111");
+    // A rectification of the ITF alone is not checked.
+    dbBase.Ejecuta("UPDATE CAB SET estado = 0");
+    v.opciones["OptRectifica"] = 1;
+    v.ChkITF = true;
+    EXPECT_TRUE(Salir(v));
+    EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 0);
+}
