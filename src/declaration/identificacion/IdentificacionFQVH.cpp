@@ -1,0 +1,250 @@
+#include "IdentificacionFQVH.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "Base.h"
+#include "FrmQVH.h"
+#include "Globales.h"
+#include "ParOpciones.h"
+#include "TeclasIdent.h"
+
+IdentificacionFQVH::IdentificacionFQVH(FrmQVH* w) : QObject(w), w_(w) {}
+
+IdentificacionFQVH* IdentificacionFQVH::Conecta(FrmQVH* w) {
+    auto* h = new IdentificacionFQVH(w);
+    h->setObjectName(QStringLiteral("IdentificacionFQVH"));
+    h->ConectaOpciones();
+    h->ConectaOtros();
+    h->ConectaPestanas();
+    TeclasIdent::Instala(w);
+    h->Sondea();
+    return h;
+}
+
+// Notes every control the handlers reach that the window lacks, so the
+// gap shows at once rather than when an answer is first given.
+void IdentificacionFQVH::Sondea() {
+    const char* pares[] = {"OptDomiciliado", "OptTipoCont",     "OptInafectacion", "OptConvEstab", "OptBeneficiosTrib",
+                           "OptContMonExt",  "OptDecPagMonExt", "OptLeyAmazonia",  "OptUbicAmazonia", "OptDomFiscal",
+                           "OptZona",        "OpRegRenta",      "OptColab",        "OptDonaciones", "OptMineria",
+                           "OptHidrocarburos", "OptReorganizacion", "OptItan",     "OptItanAnexo", "OptITF",
+                           "OptRectifica",   "OptActEco"};
+    for (const char* p : pares) P(p);
+    const char* otros[] = {"Frame4",  "Frame12", "Frame14", "Frame15", "Frame16", "Frame19", "Frame20",
+                           "Frame21", "Frame22", "Frame23", "Frame27", "Frame28", "Frame32", "Frame40",
+                           "CmdZona1", "chkItanPagos(0)", "chkItanPagos(1)", "grdColabEmpresarial",
+                           "cmdColabEmp(0)", "cmdColabEmp(1)", "cmdColabEmp(2)", "cmdColabEmp(3)"};
+    for (const char* o : otros) Ctl(QString::fromLatin1(o));
+    const int etiquetas[] = {4,  6,  7,  9,  12, 13, 14, 15, 17, 18, 19, 20, 22, 23, 24, 25, 27, 28, 30, 31, 33,
+                             34, 36, 37, 39, 41, 42, 43, 44, 46, 47, 48, 49, 50, 63, 64, 65, 67, 68};
+    for (int n : etiquetas) Ctl(QStringLiteral("Label1(%1)").arg(n));
+}
+
+// The window may already follow a pair for its own state; that runs first.
+void IdentificacionFQVH::ConectaOpciones() {
+    using Manejador = void (IdentificacionFQVH::*)(int);
+    const struct {
+        const char* par;
+        Manejador f;
+    } tabla[] = {
+        {"OptDomiciliado", &IdentificacionFQVH::OptDomiciliado_Click},
+        {"OptTipoCont", &IdentificacionFQVH::OptTipoCont_Click},
+        {"OptInafectacion", &IdentificacionFQVH::OptInafectacion_Click},
+        {"OptConvEstab", &IdentificacionFQVH::OptConvEstab_Click},
+        {"OptBeneficiosTrib", &IdentificacionFQVH::OptBeneficiosTrib_Click},
+        {"OptContMonExt", &IdentificacionFQVH::OptContMonExt_Click},
+        {"OptLeyAmazonia", &IdentificacionFQVH::OptLeyAmazonia_Click},
+        {"OptUbicAmazonia", &IdentificacionFQVH::OptUbicAmazonia_Click},
+        {"OptDomFiscal", &IdentificacionFQVH::OptDomFiscal_Click},
+        {"OptZona", &IdentificacionFQVH::OptZona_Click},
+        {"OpRegRenta", &IdentificacionFQVH::OpRegRenta_Click},
+        {"OptColab", &IdentificacionFQVH::OptColab_Click},
+        {"OptDonaciones", &IdentificacionFQVH::OptDonaciones_Click},
+        {"OptMineria", &IdentificacionFQVH::OptMineria_Click},
+        {"OptHidrocarburos", &IdentificacionFQVH::OptHidrocarburos_Click},
+        {"OptReorganizacion", &IdentificacionFQVH::OptReorganizacion_Click},
+        {"OptItan", &IdentificacionFQVH::OptItan_Click},
+        {"OptItanAnexo", &IdentificacionFQVH::OptItanAnexo_Click},
+        {"OptITF", &IdentificacionFQVH::OptITF_Click},
+        {"OptRectifica", &IdentificacionFQVH::OptRectifica_Click},
+    };
+    for (const auto& t : tabla) {
+        ParOpciones* p = P(t.par);
+        if (!p) continue;
+        auto previo = p->alClic;
+        const Manejador f = t.f;
+        p->alClic = [this, previo, f](int i) {
+            if (previo) previo(i);
+            (this->*f)(i);
+        };
+    }
+}
+
+void IdentificacionFQVH::ConectaOtros() {
+    const struct {
+        const char* combo;
+        void (IdentificacionFQVH::*f)();
+    } combos[] = {{"cboBeneficiosTrib", &IdentificacionFQVH::cboBeneficiosTrib_Click},
+                  {"cboBaseLegalExonera", &IdentificacionFQVH::cboBaseLegalExonera_Click},
+                  {"cboBaseLegalInafecta", &IdentificacionFQVH::cboBaseLegalInafecta_Click}};
+    for (const auto& c : combos)
+        if (auto* cb = qobject_cast<QComboBox*>(Ctl(QString::fromLatin1(c.combo))))
+            connect(cb, &QComboBox::currentIndexChanged, this, c.f);
+    for (int i = 0; i < 2; ++i)
+        if (auto* ch = qobject_cast<QAbstractButton*>(Ctl(QStringLiteral("chkItanPagos(%1)").arg(i))))
+            connect(ch, &QAbstractButton::toggled, this, [this, i] { chkItanPagos_Click(i); });
+    if (w_->ChkRenta) connect(w_->ChkRenta, &QAbstractButton::toggled, this, &IdentificacionFQVH::ChkRenta_Click);
+    if (w_->ChkITF) connect(w_->ChkITF, &QAbstractButton::toggled, this, &IdentificacionFQVH::ChkITF_Click);
+    if (w_->TxtUbigeo) connect(w_->TxtUbigeo, &QLineEdit::textChanged, this, &IdentificacionFQVH::TxtUbigeo_Change);
+    if (auto* b = qobject_cast<QAbstractButton*>(Ctl(QStringLiteral("CmdZona1"))))
+        connect(b, &QAbstractButton::clicked, this, &IdentificacionFQVH::CmdZona1_Click);
+}
+
+ParOpciones* IdentificacionFQVH::P(const char* par) {
+    ParOpciones* p = w_->Opcion(QString::fromLatin1(par));
+    if (!p && !faltan_.contains(QString::fromLatin1(par))) faltan_ << QString::fromLatin1(par);
+    return p;
+}
+
+QWidget* IdentificacionFQVH::Ctl(const QString& nombre) {
+    auto* c = w_->findChild<QWidget*>(nombre);
+    if (!c && !faltan_.contains(nombre)) faltan_ << nombre;
+    return c;
+}
+
+bool IdentificacionFQVH::Sel(const char* par, int i) {
+    ParOpciones* p = P(par);
+    return p && p->Seleccion() == i;
+}
+
+void IdentificacionFQVH::Selecciona(const char* par, int i) {
+    if (ParOpciones* p = P(par)) p->Selecciona(i);
+}
+
+void IdentificacionFQVH::Limpia(const char* par) {
+    if (ParOpciones* p = P(par)) p->Limpia();
+}
+
+void IdentificacionFQVH::HabPar(const char* par, bool si) {
+    ParOpciones* p = P(par);
+    if (!p) return;
+    for (int k = 0; k < 3; ++k)
+        if (QAbstractButton* b = p->Boton(k)) b->setEnabled(si);
+}
+
+void IdentificacionFQVH::Etiqueta(int n, bool si) {
+    if (QWidget* e = Ctl(QStringLiteral("Label1(%1)").arg(n))) e->setEnabled(si);
+}
+
+void IdentificacionFQVH::Hab(const char* nombre, bool si) {
+    if (QWidget* c = Ctl(QString::fromLatin1(nombre))) c->setEnabled(si);
+}
+
+// The code sits at the far right of a parameter combo's item.
+QString IdentificacionFQVH::Codigo(const char* combo) {
+    auto* c = qobject_cast<QComboBox*>(Ctl(QString::fromLatin1(combo)));
+    return c ? c->currentText().right(10).trimmed() : QString();
+}
+
+// No selection runs the combo's own Click, as a code write does.
+void IdentificacionFQVH::ComboSinSeleccion(const char* combo, bool habilitado) {
+    auto* c = qobject_cast<QComboBox*>(Ctl(QString::fromLatin1(combo)));
+    if (!c) return;
+    c->setEnabled(habilitado);
+    c->setCurrentIndex(-1);
+}
+
+void IdentificacionFQVH::Abre(int n) {
+    w_->Modelo().FijaHabilitada(n, true);
+    w_->Modelo().FijaFondoBlanco(n, true);
+}
+
+void IdentificacionFQVH::Cierra(int n) {
+    w_->Modelo().FijaHabilitada(n, false);
+    w_->Modelo().FijaFondoBlanco(n, false);
+}
+
+void IdentificacionFQVH::Vacia(int n) { w_->Modelo().FijaTexto(n, QString()); }
+
+void IdentificacionFQVH::Muestra(QTabWidget* t, int pagina, bool si) {
+    if (t) t->setTabVisible(pagina, si);
+}
+
+void IdentificacionFQVH::Habilita(QTabWidget* t, int pagina, bool si) {
+    if (t) t->setTabEnabled(pagina, si);
+}
+
+void IdentificacionFQVH::Pagina4(bool si) {
+    Muestra(w_->SSTab2, 4, si);
+    Habilita(w_->SSTab2, 4, si);
+}
+
+bool IdentificacionFQVH::Cargando() const { return w_->Calculo().bCargando; }
+void IdentificacionFQVH::Cambio() { w_->FijaAlgunCambio(true); }
+
+// The rate reads the options and, where a question is unanswered, the codes.
+void IdentificacionFQVH::LeeRespuestas() {
+    RespuestasIdent& r = w_->Calculo().id;
+    const struct {
+        const char* par;
+        int* campo;
+    } pares[] = {{"OptTipoCont", &r.OptTipoCont},       {"OptInafectacion", &r.OptInafectacion},
+                 {"OptConvEstab", &r.OptConvEstab},     {"OptDomiciliado", &r.OptDomiciliado},
+                 {"OptMineria", &r.OptMineria},         {"OptHidrocarburos", &r.OptHidrocarburos},
+                 {"OptRectifica", &r.OptRectifica},     {"OptLeyAmazonia", &r.OptLeyAmazonia},
+                 {"OptUbicAmazonia", &r.OptUbicAmazonia}, {"OptDomFiscal", &r.OptDomFiscal},
+                 {"OptZona", &r.OptZona},               {"OpRegRenta", &r.OpRegRenta}};
+    for (const auto& p : pares)
+        if (ParOpciones* o = w_->Opcion(QString::fromLatin1(p.par))) *p.campo = o->Seleccion();
+    if (w_->ChkRenta) r.ChkRenta = w_->ChkRenta->isChecked();
+    if (w_->ChkITF) r.ChkITF = w_->ChkITF->isChecked();
+    r.sBeneficio = Codigo("cboBeneficiosTrib");
+    r.sCas803 = sExonerado;
+    r.sCas804 = sConvenio;
+    r.sCas807 = sDomiciliado;
+    r.sCas217 = sInafecto;
+}
+
+void IdentificacionFQVH::Calcular113() {
+    LeeRespuestas();
+    w_->Calculo().Calcular113();
+}
+
+// Page 4 opens only when every regime answer but the asking one is "No".
+bool IdentificacionFQVH::OtrosRegimenes(const char* excluido) {
+    auto no = [this](const char* par) {
+        ParOpciones* p = w_->Opcion(QString::fromLatin1(par));
+        return p && p->Seleccion() == 0;
+    };
+    const QString ex = QString::fromLatin1(excluido);
+    if (ex != QLatin1String("OptDomiciliado")) {
+        ParOpciones* d = w_->Opcion(QStringLiteral("OptDomiciliado"));
+        if (!d || d->Seleccion() != 1) return false;
+    }
+    const char* preguntas[] = {"OptInafectacion", "OptTipoCont", "OptConvEstab", "OptBeneficiosTrib"};
+    for (const char* q : preguntas) {
+        if (ex == QLatin1String(q)) continue;
+        // The domicile branch does not look at the stability agreement.
+        if (ex == QLatin1String("OptDomiciliado") && QLatin1String(q) == QLatin1String("OptConvEstab")) continue;
+        if (!no(q)) return false;
+    }
+    return true;
+}
+
+// Mining or hydrocarbons "Si" take the tax-benefit question away.
+void IdentificacionFQVH::BloqueaBeneficios() {
+    Etiqueta(6, false);
+    Limpia("OptBeneficiosTrib");
+    HabPar("OptBeneficiosTrib", false);
+    Etiqueta(9, false);
+    ComboSinSeleccion("cboBeneficiosTrib", false);
+    Etiqueta(36, false);
+    Vacia(201);
+    Cierra(201);
+}
+
+void IdentificacionFQVH::Borra(const QString& sql, const QVariantList& valores) { EjecutaSQL(sql, valores); }

@@ -1,0 +1,101 @@
+#include "TeclasIdent.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "FrmQVH.h"
+#include "Rutinas.h"
+#include "Teclas.h"
+#include "Utilitarios.h"
+
+namespace {
+const char* kFiltro = "filtroIdent";
+
+const struct {
+    const char* caja;
+    TeclasIdent::Filtro filtro;
+} kCajas[] = {
+    {"TxtOfReg", TeclasIdent::Registro},      {"TxtFicha", TeclasIdent::Registro},
+    {"TxtFolio", TeclasIdent::Registro},      {"TxtAsiento", TeclasIdent::Registro},
+    {"TxtNombreA", TeclasIdent::Nombre},      {"TxtNombreN", TeclasIdent::Nombre},
+    {"txtApellidoRL", TeclasIdent::Nombre},   {"txtNombreRL", TeclasIdent::Nombre},
+    {"TxtActFijAmazonia", TeclasIdent::Monto}, {"txtTelCon(0)", TeclasIdent::Telefono},
+    {"txtTelCon(1)", TeclasIdent::Telefono},  {"txtmail", TeclasIdent::Correo},
+    {"txtcorreo(0)", TeclasIdent::Correo},    {"txtcorreo(1)", TeclasIdent::Correo},
+    {"TxtNumRuc", TeclasIdent::SoloRaton},
+};
+
+bool Letra(int k) { return (k >= 65 && k <= 90) || (k >= 97 && k <= 122); }
+bool Digito(int k) { return k >= 48 && k <= 57; }
+
+void VaciaPortapapeles() {
+    if (QClipboard* c = QApplication::clipboard()) c->setText(QString());
+}
+}  // namespace
+
+TeclasIdent::TeclasIdent(FrmQVH* w) : QObject(w), w_(w) {}
+
+TeclasIdent* TeclasIdent::Instala(FrmQVH* w) {
+    auto* t = new TeclasIdent(w);
+    for (const auto& c : kCajas) {
+        auto* caja = w->findChild<QLineEdit*>(QString::fromLatin1(c.caja));
+        if (!caja) continue;
+        caja->setProperty(kFiltro, static_cast<int>(c.filtro));
+        caja->setContextMenuPolicy(Qt::NoContextMenu);
+        caja->installEventFilter(t);
+    }
+    return t;
+}
+
+int TeclasIdent::Filtra(Filtro f, int k, const QString& texto, bool* cambia) {
+    *cambia = f != Correo && f != SoloRaton;
+    switch (f) {
+    case Registro:
+        k = oUtilidad.TeclaMayuscula(k);
+        return (Letra(k) || Digito(k) || k == 8 || k == 45) ? k : 0;
+    case Nombre:
+        k = oUtilidad.TeclaMayuscula(k);
+        return (Letra(k) || Digito(k) || k == 209 || k == 8 || k == 32) ? k : 0;
+    case Monto:
+        return (k == 8 || Digito(k)) ? k : 0;
+    case Telefono:
+        return oUtilidad.TeclaNumerica(k, false, 0, 0);
+    case Correo:
+        if (k == 32) return 0;
+        if (k == 64 && texto.contains(QLatin1Char('@'))) return 0;
+        if (k == 95) return k;
+        return oUtilidad.TeclaLetra(k, false) != 0 ? k : 0;
+    case SoloRaton:
+        return k;
+    }
+    return k;
+}
+
+bool TeclasIdent::eventFilter(QObject* obj, QEvent* ev) {
+    auto* caja = qobject_cast<QLineEdit*>(obj);
+    if (!caja) return false;
+    const auto f = static_cast<Filtro>(caja->property(kFiltro).toInt());
+    if (ev->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QMouseEvent*>(ev)->button() == Qt::RightButton) VaciaPortapapeles();
+        return false;
+    }
+    if (ev->type() != QEvent::KeyPress || f == SoloRaton) return false;
+    auto* e = static_cast<QKeyEvent*>(ev);
+    // The paste guard on the keyboard: Shift alone with Insert, or the menu key.
+    if ((e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) || e->key() == Qt::Key_Menu)
+        VaciaPortapapeles();
+    int k = Teclas::Codigo(e);
+    if (k == 0) return false;  // navigation and editing keys type nothing
+    if (k == 13) PasaTab(QStringLiteral("TAB"));
+    bool cambia = false;
+    const int r = Filtra(f, k, caja->text(), &cambia);
+    if (cambia) w_->FijaAlgunCambio(true);
+    if (r == 0 || r == 13) return true;
+    if (r == k && r != 8) return false;
+    if (r == 8) return false;
+    caja->insert(Teclas::TextoDe(r));
+    return true;
+}

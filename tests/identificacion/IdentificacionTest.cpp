@@ -1,0 +1,272 @@
+// The identification handlers driven on the real declaration window, offscreen.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <memory>
+
+#include "Base.h"
+#include "Entorno.h"
+#include "FrmQVH.h"
+#include "Globales.h"
+#include "ParOpciones.h"
+#include "Parametros.h"
+#include "identificacion/IdentificacionFQVH.h"
+
+namespace {
+
+const QString kRuc = QStringLiteral("20100000001");
+
+// Inserts a row giving the named columns and "0" to every other required one.
+void Inserta(const QString& tabla, const QList<QPair<QString, QVariant>>& valores) {
+    QStringList cols, marcas;
+    QVariantList datos;
+    QSqlQuery info = dbBase.Consulta(QStringLiteral("PRAGMA table_info(") + tabla + QStringLiteral(")"));
+    while (info.next()) {
+        const QString c = info.value(1).toString();
+        QVariant v;
+        bool dado = false;
+        for (const auto& p : valores)
+            if (p.first.compare(c, Qt::CaseInsensitive) == 0) v = p.second, dado = true;
+        if (!dado && info.value(3).toInt() == 0) continue;
+        cols << c;
+        marcas << QStringLiteral("?");
+        datos << (dado ? v : QVariant(QStringLiteral("0")));
+    }
+    const ErrorSQL e = dbBase.Ejecuta(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, cols.join(','), marcas.join(',')), datos);
+    ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
+}
+
+int Filas(const QString& tabla, const QString& donde = QStringLiteral("1=1"), const QVariantList& v = {}) {
+    return dbBase.Valor(QStringLiteral("SELECT count(*) FROM ") + tabla + QStringLiteral(" WHERE ") + donde, v).toInt();
+}
+
+class PruebaIdent : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        w_ = std::make_unique<FrmQVH>();
+        w_->iAccion = 0;
+        w_->Form_Load();
+        h_ = IdentificacionFQVH::Conecta(w_.get());
+        mensajes_->Limpia();
+        QObject::connect(&w_->Modelo(), &ModeloCasillas::textoCambiado, [this](int n, const QString& t) {
+            if (t.isEmpty()) vaciadas_ << n;
+        });
+    }
+    void TearDown() override {
+        w_.reset();
+        PruebaConBase::TearDown();
+    }
+    ParOpciones* Op(const char* n) { return w_->Opcion(QString::fromLatin1(n)); }
+    void Responde(const char* par, int i) {
+        ParOpciones* p = Op(par);
+        ASSERT_NE(p, nullptr) << par;
+        p->Selecciona(i);
+    }
+    bool Activo(const char* par, int i) { return Op(par)->Boton(i)->isEnabled(); }
+    void Llena(std::initializer_list<int> casillas, const QString& texto = QStringLiteral("1,000")) {
+        for (int n : casillas) w_->Modelo().FijaTexto(n, texto);
+        vaciadas_.clear();
+    }
+    QString Cas(int n) { return w_->Modelo().Texto(n); }
+    void FijaCargando(bool si) { w_->Calculo().bCargando = si; }
+
+    std::unique_ptr<FrmQVH> w_;
+    IdentificacionFQVH* h_ = nullptr;
+    QList<int> vaciadas_;
+};
+
+// --- Domicile, exoneration, inafectation, benefits, agreement -------------
+
+TEST_F(PruebaIdent, InafectacionSiVaciaEnOrdenYCierraPaginas) {
+    Responde("OptDomiciliado", 1);
+    Llena({137, 138, 139, 505, 146, 180});
+    Responde("OptITF", 1);
+    Responde("OptInafectacion", 1);
+
+    const QList<int> esperado = {137, 138, 139, 505, 146, 180};
+    QList<int> orden;
+    for (int n : vaciadas_)
+        if (esperado.contains(n) && !orden.contains(n)) orden << n;
+    EXPECT_EQ(orden, esperado);
+    for (int n : esperado) EXPECT_EQ(Cas(n), QString()) << n;
+    for (int p : {2, 3, 4}) EXPECT_FALSE(w_->SSTab1->isTabEnabled(p)) << p;
+    for (int p : {1, 2, 3, 4, 7, 8, 9}) EXPECT_FALSE(w_->SSTab4->isTabEnabled(p)) << p;
+    EXPECT_FALSE(w_->SSTab2->isTabEnabled(4));
+    EXPECT_FALSE(w_->SSTab2->isTabEnabled(5));
+    EXPECT_FALSE(w_->SSTab2->isTabVisible(4));
+    // Only enabled was named for the main pages: they stay visible.
+    for (int p : {2, 3, 4}) EXPECT_TRUE(w_->SSTab1->isTabVisible(p)) << p;
+    EXPECT_EQ(Op("OptITF")->Seleccion(), 0);
+    EXPECT_FALSE(Activo("OptITF", 1));
+    EXPECT_EQ(Op("OptTipoCont")->Seleccion(), -1);
+    EXPECT_FALSE(Activo("OptTipoCont", 0));
+    EXPECT_EQ(h_->sInafecto, QStringLiteral("1"));
+
+    // "No" opens the pages again but gives back no emptied amount.
+    Responde("OptInafectacion", 0);
+    for (int p : {2, 3, 4}) EXPECT_TRUE(w_->SSTab1->isTabEnabled(p)) << p;
+    for (int p : {1, 2, 3, 4, 7, 8, 9}) EXPECT_TRUE(w_->SSTab4->isTabEnabled(p)) << p;
+    EXPECT_TRUE(w_->SSTab2->isTabEnabled(5));
+    EXPECT_EQ(Cas(137), QString());
+    EXPECT_TRUE(Activo("OptTipoCont", 1));
+}
+
+struct CasoRegimen {
+    const char* nombre;
+    std::vector<std::pair<const char*, int>> respuestas;
+    bool pagina4;
+};
+
+class Regimenes : public PruebaIdent, public ::testing::WithParamInterface<CasoRegimen> {};
+
+TEST_P(Regimenes, LaPaginaAmazoniaSigueALasOtrasRespuestas) {
+    for (const auto& [par, i] : GetParam().respuestas) Responde(par, i);
+    EXPECT_EQ(w_->SSTab2->isTabVisible(4), GetParam().pagina4);
+    EXPECT_EQ(w_->SSTab2->isTabEnabled(4), GetParam().pagina4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Identificacion, Regimenes,
+    ::testing::Values(
+        CasoRegimen{"NoDomiciliado", {{"OptDomiciliado", 0}}, false},
+        CasoRegimen{"DomiciliadoSinRespuestas", {{"OptDomiciliado", 0}, {"OptDomiciliado", 1}}, false},
+        CasoRegimen{"TodoNo",
+                    {{"OptDomiciliado", 1}, {"OptInafectacion", 0}, {"OptTipoCont", 0}, {"OptBeneficiosTrib", 0}},
+                    true},
+        CasoRegimen{"Exonerado",
+                    {{"OptDomiciliado", 1}, {"OptInafectacion", 0}, {"OptBeneficiosTrib", 0}, {"OptTipoCont", 1}},
+                    false},
+        CasoRegimen{"ConvenioSi", {{"OptDomiciliado", 1}, {"OptTipoCont", 0}, {"OptConvEstab", 1}}, false},
+        CasoRegimen{"ConvenioNoAbreSiempre", {{"OptDomiciliado", 1}, {"OptConvEstab", 0}}, true},
+        CasoRegimen{"BeneficioSiSinRubro", {{"OptDomiciliado", 0}, {"OptDomiciliado", 1}, {"OptBeneficiosTrib", 1}},
+                    true}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST_F(PruebaIdent, NoDomiciliadoDejaPreguntasSinResponderYVacia113SalvoAlCargar) {
+    for (bool cargando : {false, true}) {
+        SCOPED_TRACE(cargando);
+        Responde("OptDomiciliado", 1);
+        Responde("OptTipoCont", 0);
+        w_->Modelo().FijaTexto(113, QStringLiteral("500"));
+        FijaCargando(cargando);
+        Responde("OptDomiciliado", 0);
+        FijaCargando(false);
+        for (const char* p : {"OptTipoCont", "OptConvEstab", "OptBeneficiosTrib", "OptReorganizacion"}) {
+            EXPECT_EQ(Op(p)->Seleccion(), -1) << p;
+            EXPECT_FALSE(Activo(p, 0)) << p;
+            EXPECT_FALSE(Activo(p, 1)) << p;
+        }
+        EXPECT_FALSE(Activo("OptInafectacion", 1));
+        EXPECT_EQ(h_->sDomiciliado, QStringLiteral("0"));
+        // Loading keeps the stored tax; the rate itself may recompute it.
+        if (!cargando) {
+            EXPECT_NE(Cas(113), QStringLiteral("500"));
+        }
+    }
+}
+
+TEST_F(PruebaIdent, ExoneracionSiBorraDonacionesYFijaCoeficiente) {
+    Inserta(QStringLiteral("TMPFQVXDONAC"), {});
+    Responde("OptDomiciliado", 1);
+    Responde("OptDonaciones", 1);
+    Llena({227}, QStringLiteral("300"));
+    Responde("OptTipoCont", 1);
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVXDONAC")), 0);
+    EXPECT_EQ(Cas(227), QString());
+    EXPECT_FALSE(w_->Modelo().Habilitada(227));
+    EXPECT_EQ(Cas(610), QStringLiteral("0"));
+    EXPECT_EQ(Cas(113), QStringLiteral("0"));  // an exonerated taxpayer pays no income tax
+    for (const char* p : {"OptInafectacion", "OptConvEstab", "OptBeneficiosTrib", "OptDonaciones"}) {
+        EXPECT_EQ(Op(p)->Seleccion(), -1) << p;
+        EXPECT_FALSE(Activo(p, 1)) << p;
+    }
+    Responde("OptTipoCont", 0);
+    for (const char* p : {"OptInafectacion", "OptConvEstab", "OptBeneficiosTrib", "OptDonaciones"}) {
+        EXPECT_EQ(Op(p)->Seleccion(), -1) << p;
+        EXPECT_TRUE(Activo(p, 1)) << p;
+    }
+    EXPECT_TRUE(w_->AlgunCambio());
+}
+
+TEST_F(PruebaIdent, CombosAbrenSuCasillaOtros) {
+    struct Caso {
+        QComboBox* combo;
+        QString codigo;
+        int casilla;
+    } casos[] = {{w_->cboBaseLegalExonera, QStringLiteral("5"), 216},
+                 {w_->cboBaseLegalInafecta, QStringLiteral("6"), 222},
+                 {w_->cboBeneficiosTrib, QStringLiteral("9"), 201}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.casilla);
+        int otros = -1, otro = -1;
+        for (int k = 0; k < c.combo->count(); ++k) {
+            if (c.combo->itemText(k).right(10).trimmed() == c.codigo) otros = k;
+            else if (otro < 0) otro = k;
+        }
+        ASSERT_GE(otros, 0);
+        ASSERT_GE(otro, 0);
+        c.combo->setCurrentIndex(otros);
+        EXPECT_TRUE(w_->Modelo().Habilitada(c.casilla));
+        w_->Modelo().FijaTexto(c.casilla, QStringLiteral("texto"));
+        c.combo->setCurrentIndex(otro);
+        EXPECT_FALSE(w_->Modelo().Habilitada(c.casilla));
+        EXPECT_EQ(Cas(c.casilla), QString());
+    }
+}
+
+// --- The tax follows the regime; the MYPE limit ----------------------------
+
+TEST_F(PruebaIdent, ImpuestoSigueAlRegimenDeRenta) {
+    Responde("OptDomiciliado", 1);
+    for (const char* p : {"OptInafectacion", "OptTipoCont", "OptConvEstab", "OptBeneficiosTrib"}) Responde(p, 0);
+    w_->Modelo().FijaTexto(110, QStringLiteral("1,000,000"));
+    Responde("OpRegRenta", 1);
+    const QString general = Cas(113);
+    Responde("OpRegRenta", 2);
+    const QString mype = Cas(113);
+    EXPECT_FALSE(general.isEmpty());
+    EXPECT_NE(general, mype);
+    Responde("OpRegRenta", 1);
+    EXPECT_EQ(Cas(113), general);
+}
+
+TEST_F(PruebaIdent, LimiteMypeDe1700UIT) {
+    const QString uit = ObtieneUIT(sEjercicio);
+    ASSERT_FALSE(uit.isEmpty());
+    const Decimal limite = Decimal(1700) * Casillas::Lee(uit);
+    const QString aviso = QStringLiteral("Sus ingresos superan las 1700 UIT, usted debe declarar en el Régimen General.");
+    struct Caso {
+        Decimal monto;
+        bool avisa;
+    } casos[] = {{limite, false}, {limite + Decimal(1), true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.avisa);
+        Responde("OpRegRenta", 1);
+        // Split over two casillas: the check adds their absolute values.
+        w_->Modelo().FijaTexto(473, (c.monto - Decimal(1000)).Texto());
+        w_->Modelo().FijaTexto(481, QStringLiteral("-1000"));
+        mensajes_->Limpia();
+        Responde("OpRegRenta", 2);
+        EXPECT_EQ(mensajes_->Contiene(aviso), c.avisa);
+        EXPECT_EQ(Op("OpRegRenta")->Seleccion(), 2);
+    }
+    // Nothing is checked while a stored return loads.
+    Responde("OpRegRenta", 1);
+    mensajes_->Limpia();
+    FijaCargando(true);
+    Responde("OpRegRenta", 2);
+    FijaCargando(false);
+    EXPECT_TRUE(mensajes_->mensajes.empty());
+}
+
+TEST_F(PruebaIdent, SinUITDelEjercicioLoDiceEnVezDeFallar) {
+    dbBase.Ejecuta(QStringLiteral("DELETE FROM PARAM WHERE Numero = '404'"));
+    Responde("OpRegRenta", 2);
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.contains(QStringLiteral("UIT")));
+    EXPECT_FALSE(mensajes_->Contiene(QStringLiteral("Sus ingresos superan")));
+}
+}  // namespace

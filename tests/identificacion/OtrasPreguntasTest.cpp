@@ -1,0 +1,279 @@
+// Questions whose "No" deletes work-table rows, the Amazonía block and the
+// rectification, on the real declaration window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <algorithm>
+#include <memory>
+
+#include "Base.h"
+#include "Entorno.h"
+#include "FrmQVH.h"
+#include "Globales.h"
+#include "ParOpciones.h"
+#include "identificacion/IdentificacionFQVH.h"
+
+namespace {
+
+void Inserta(const QString& tabla, const QList<QPair<QString, QVariant>>& valores) {
+    QStringList cols, marcas;
+    QVariantList datos;
+    QSqlQuery info = dbBase.Consulta(QStringLiteral("PRAGMA table_info(") + tabla + QStringLiteral(")"));
+    while (info.next()) {
+        const QString c = info.value(1).toString();
+        QVariant v;
+        bool dado = false;
+        for (const auto& p : valores)
+            if (p.first.compare(c, Qt::CaseInsensitive) == 0) v = p.second, dado = true;
+        if (!dado && info.value(3).toInt() == 0) continue;
+        cols << c;
+        marcas << QStringLiteral("?");
+        datos << (dado ? v : QVariant(QStringLiteral("0")));
+    }
+    ASSERT_FALSE(cols.isEmpty()) << tabla.toStdString();
+    const ErrorSQL e = dbBase.Ejecuta(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, cols.join(','), marcas.join(',')), datos);
+    ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
+}
+
+int Filas(const QString& tabla, const QString& donde = QStringLiteral("1=1"), const QVariantList& v = {}) {
+    return dbBase.Valor(QStringLiteral("SELECT count(*) FROM ") + tabla + QStringLiteral(" WHERE ") + donde, v).toInt();
+}
+
+class PruebaOtras : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        w_ = std::make_unique<FrmQVH>();
+        w_->iAccion = 0;
+        w_->Form_Load();
+        h_ = IdentificacionFQVH::Conecta(w_.get());
+        mensajes_->Limpia();
+    }
+    void TearDown() override {
+        w_.reset();
+        PruebaConBase::TearDown();
+    }
+    ParOpciones* Op(const char* n) { return w_->Opcion(QString::fromLatin1(n)); }
+    void Responde(const char* par, int i) {
+        ParOpciones* p = Op(par);
+        ASSERT_NE(p, nullptr) << par;
+        p->Selecciona(i);
+    }
+    QString Cas(int n) { return w_->Modelo().Texto(n); }
+    bool Abierta(int n) { return w_->Modelo().Habilitada(n); }
+
+    std::unique_ptr<FrmQVH> w_;
+    IdentificacionFQVH* h_ = nullptr;
+};
+
+// Assistant rows of casilla 126 are type 7, of casilla 131 type 9.
+TEST_F(PruebaOtras, ItanBorraSoloLasFilasDeSuRespuesta) {
+    struct Caso {
+        const char* nombre;
+        void (IdentificacionFQVH::*f)(int);
+        int indice;
+        int quedan7, quedan9;
+        bool abre131;
+    } casos[] = {
+        {"ItanNo", &IdentificacionFQVH::OptItan_Click, 0, 0, 0, false},
+        {"AnexoSi", &IdentificacionFQVH::OptItanAnexo_Click, 1, 1, 0, false},
+        {"AnexoNo", &IdentificacionFQVH::OptItanAnexo_Click, 0, 0, 1, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dbBase.Ejecuta(QStringLiteral("DELETE FROM TMPACTA"));
+        for (const char* t : {"7", "9", "1"}) Inserta(QStringLiteral("TMPACTA"), {{QStringLiteral("TIPO_ASIST"), QString::fromLatin1(t)}});
+        for (int n : {126, 131, 279}) w_->Modelo().FijaTexto(n, QStringLiteral("50"));
+        (h_->*c.f)(c.indice);
+        EXPECT_EQ(Filas(QStringLiteral("TMPACTA"), QStringLiteral("TIPO_ASIST='7'")), c.quedan7);
+        EXPECT_EQ(Filas(QStringLiteral("TMPACTA"), QStringLiteral("TIPO_ASIST='9'")), c.quedan9);
+        EXPECT_EQ(Filas(QStringLiteral("TMPACTA"), QStringLiteral("TIPO_ASIST='1'")), 1);
+        if (c.quedan7 == 0) {
+            EXPECT_EQ(Cas(126), QString());
+        }
+        EXPECT_EQ(Abierta(131), c.abre131);
+    }
+}
+
+TEST_F(PruebaOtras, ReorganizacionNoBorraSoloLaCasilla278) {
+    Inserta(QStringLiteral("TMPFQVGDETVAR"), {{QStringLiteral("casilla"), QStringLiteral("278")}});
+    Inserta(QStringLiteral("TMPFQVGDETVAR"), {{QStringLiteral("casilla"), QStringLiteral("300")}});
+    Responde("OptReorganizacion", 1);
+    EXPECT_TRUE(Abierta(278));
+    EXPECT_TRUE(w_->mkeFechaReorganiza->isEnabled());
+    w_->mkeFechaReorganiza->setText(QStringLiteral("01012019"));
+    w_->FijaAlgunCambio(false);
+    Responde("OptReorganizacion", 0);
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVGDETVAR"), QStringLiteral("casilla='278'")), 0);
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVGDETVAR"), QStringLiteral("casilla='300'")), 1);
+    EXPECT_EQ(w_->mkeFechaReorganiza->displayText(), QStringLiteral("__/__/____"));
+    EXPECT_FALSE(w_->mkeFechaReorganiza->isEnabled());
+    EXPECT_FALSE(Abierta(278));
+    EXPECT_TRUE(w_->AlgunCambio());
+}
+
+TEST_F(PruebaOtras, ColaboracionPreguntaAntesDeBorrar) {
+    const QList<QPair<QString, QVariant>> fila = {{QStringLiteral("TIP_DOC_D"), 6},
+                                                  {QStringLiteral("DOC_ID_D"), QStringLiteral("20100000001")},
+                                                  {QStringLiteral("PERIODO"), sEjercicio},
+                                                  {QStringLiteral("FORMULARIO"), sCodFormulario}};
+    Inserta(QStringLiteral("TMPFQVUCOLCAB"), fila);
+    Inserta(QStringLiteral("TMPFQVUCOLDET"), fila);
+    w_->sRuc = QStringLiteral("20100000001");
+    const QString pregunta = QStringLiteral("Usted tiene registrado contratos de colaboración. Si selecciona NO se "
+                                            "eliminarán los registros. ¿Desea continuar?");
+    mensajes_->Responde(Msg::RNo);
+    h_->OptColab_Click(0);
+    EXPECT_TRUE(mensajes_->Contiene(pregunta));
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVUCOLCAB")), 1);
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVUCOLDET")), 1);
+
+    mensajes_->Limpia();
+    mensajes_->Responde(Msg::RSi);
+    h_->OptColab_Click(0);
+    EXPECT_TRUE(mensajes_->Contiene(pregunta));
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVUCOLCAB")), 0);
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVUCOLDET")), 0);
+
+    // Nothing left: no question.
+    mensajes_->Limpia();
+    h_->OptColab_Click(0);
+    EXPECT_TRUE(mensajes_->mensajes.empty());
+}
+
+TEST_F(PruebaOtras, MineriaEHidrocarburosSeExcluyenYVacian142) {
+    struct Caso {
+        const char* par;
+        const char* otro;
+        int pagina, otraPagina;
+        bool cargando;
+    } casos[] = {{"OptMineria", "OptHidrocarburos", 4, 5, false},
+                 {"OptHidrocarburos", "OptMineria", 5, 4, false},
+                 {"OptMineria", "OptHidrocarburos", 4, 5, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.par) + (c.cargando ? " cargando" : ""));
+        Op(c.par)->Limpia();
+        Op(c.otro)->Limpia();
+        w_->Modelo().FijaHabilitada(142, true);
+        w_->Modelo().FijaTexto(142, QStringLiteral("10"));
+        w_->Modelo().FijaTexto(201, QStringLiteral("5"));
+        w_->Calculo().bCargando = c.cargando;
+        Responde(c.par, 1);
+        w_->Calculo().bCargando = false;
+        EXPECT_EQ(Op(c.otro)->Seleccion(), -1);
+        EXPECT_FALSE(Op(c.otro)->Boton(1)->isEnabled());
+        EXPECT_TRUE(w_->SSTab3->isTabVisible(c.pagina));
+        EXPECT_FALSE(w_->SSTab3->isTabVisible(c.otraPagina));
+        EXPECT_FALSE(w_->SSTab1->isTabEnabled(2));
+        EXPECT_EQ(Cas(142).isEmpty(), !c.cargando);
+        EXPECT_EQ(Cas(201), QString());
+        EXPECT_EQ(w_->cboBeneficiosTrib->currentIndex(), -1);
+        Responde(c.par, 0);
+        EXPECT_TRUE(Op(c.otro)->Boton(1)->isEnabled());
+        EXPECT_TRUE(w_->SSTab1->isTabEnabled(2));
+    }
+}
+
+TEST_F(PruebaOtras, ItfSiSoloEnDeclaracionQueLoIncluye) {
+    struct Caso {
+        int rectifica;
+        bool renta, itf, abre;
+    } casos[] = {{0, false, false, true}, {1, true, false, false}, {1, false, true, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rectifica * 10 + c.renta * 2 + c.itf);
+        h_->OptITF_Click(0);
+        Responde("OptRectifica", c.rectifica);
+        w_->ChkRenta->setChecked(c.renta);
+        w_->ChkITF->setChecked(c.itf);
+        h_->OptITF_Click(1);
+        for (int n : {155, 156, 163, 164, 143, 181}) EXPECT_EQ(Abierta(n), c.abre) << n;
+        for (int n : {157, 158, 159, 160}) EXPECT_FALSE(Abierta(n)) << n;
+        EXPECT_EQ(w_->SSTab1->isTabEnabled(6), c.abre);
+    }
+}
+
+// --- Rectification -----------------------------------------------------------
+
+TEST_F(PruebaOtras, RectificaSiAvisaSalvoAlCargar) {
+    const QString aviso = QStringLiteral("Recuerde que debe consignar información en todas las casillas, inclusive "
+                                         "aquellas que no está rectificando.\nEn caso se determine un mayor porcentaje "
+                                         "o coeficiente para los pagos a cuenta mensuales, de ser el caso deberá "
+                                         "regularizar el pago.");
+    w_->Calculo().bCargando = true;
+    Responde("OptRectifica", 1);
+    w_->Calculo().bCargando = false;
+    EXPECT_TRUE(mensajes_->mensajes.empty());
+    Responde("OptRectifica", 0);
+    Responde("OptRectifica", 1);
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].texto, aviso);
+    EXPECT_TRUE(w_->ChkRenta->isEnabled());
+    EXPECT_FALSE(w_->SSTab1->isTabEnabled(6));
+    EXPECT_EQ(h_->sRectifica, QStringLiteral("1"));
+}
+
+TEST_F(PruebaOtras, RectificarSoloItfVaciaLaDeudaDeRenta) {
+    Responde("OptRectifica", 1);
+    w_->ChkRenta->setChecked(true);
+    const QList<int> deuda = {137, 138, 139, 142, 505, 146, 141, 144, 145, 180};
+    for (int n : deuda) w_->Modelo().FijaTexto(n, QStringLiteral("7"));
+    w_->Modelo().FijaTexto(137, QStringLiteral("1"));
+    ASSERT_EQ(Cas(137), QStringLiteral("1"));
+    // Every box is emptied; totals emptied by the cascade first may be filled again.
+    QList<int> vaciadas;
+    QObject::connect(&w_->Modelo(), &ModeloCasillas::textoCambiado, [&](int n, const QString& t) {
+        if (t.isEmpty() && deuda.contains(n) && !vaciadas.contains(n)) vaciadas << n;
+    });
+    w_->ChkRenta->setChecked(false);
+    std::sort(vaciadas.begin(), vaciadas.end());
+    QList<int> todas = deuda;
+    std::sort(todas.begin(), todas.end());
+    EXPECT_EQ(vaciadas, todas);
+    for (int n : {137, 141, 144, 145, 180}) EXPECT_EQ(Cas(n), QString()) << n;
+    for (int p : {1, 2, 3, 5}) EXPECT_FALSE(w_->SSTab1->isTabEnabled(p)) << p;
+    Responde("OptRectifica", 0);
+    EXPECT_FALSE(w_->ChkRenta->isEnabled());
+    EXPECT_FALSE(w_->ChkITF->isChecked());
+    for (int p : {1, 2, 3, 5}) EXPECT_TRUE(w_->SSTab1->isTabEnabled(p)) << p;
+}
+
+// --- Amazonía and zone -------------------------------------------------------
+
+TEST_F(PruebaOtras, CambiarDeZonaVaciaElUbigeo) {
+    Responde("OptLeyAmazonia", 1);
+    Responde("OptDomFiscal", 1);
+    Responde("OptZona", 0);
+    w_->TxtUbigeo->setText(QStringLiteral("160101"));
+    EXPECT_EQ(sUbigeoZona, QStringLiteral("160101"));
+    Responde("OptZona", 1);
+    EXPECT_EQ(w_->TxtUbigeo->text(), QString());
+    w_->TxtUbigeo->setText(QStringLiteral("250101"));
+    h_->OptZona_Click(1);  // the same zone again keeps it
+    EXPECT_EQ(w_->TxtUbigeo->text(), QStringLiteral("250101"));
+    EXPECT_EQ(h_->sZona, QStringLiteral("1"));
+}
+
+TEST_F(PruebaOtras, LeyAmazoniaNoVaciaElBloqueDelRegimen) {
+    Responde("OptLeyAmazonia", 1);
+    EXPECT_EQ(Op("OptUbicAmazonia")->Seleccion(), -1);
+    EXPECT_FALSE(Op("OptUbicAmazonia")->Boton(1)->isEnabled());
+    Responde("OptDomFiscal", 1);
+    for (QLineEdit* c : {w_->TxtOfReg, w_->TxtFicha, w_->TxtFolio, w_->TxtAsiento, w_->TxtActFijAmazonia}) {
+        EXPECT_TRUE(c->isEnabled());
+        c->setText(QStringLiteral("X1"));
+    }
+    w_->TxtUbigeo->setText(QStringLiteral("160101"));
+    Responde("OptLeyAmazonia", 0);
+    for (QLineEdit* c : {w_->TxtOfReg, w_->TxtFicha, w_->TxtFolio, w_->TxtAsiento, w_->TxtActFijAmazonia}) {
+        EXPECT_FALSE(c->isEnabled());
+        EXPECT_EQ(c->text(), QString());
+    }
+    EXPECT_EQ(w_->TxtUbigeo->text(), QString());
+    EXPECT_EQ(sUbigeoZona, QString());
+    EXPECT_EQ(Op("OptDomFiscal")->Seleccion(), -1);
+    EXPECT_TRUE(Op("OptUbicAmazonia")->Boton(1)->isEnabled());
+}
+}  // namespace
