@@ -194,3 +194,20 @@ TEST_F(PruebaGrabacion, LaValidacionRealDecideElEstado) {
     ASSERT_TRUE(Grabar(v));
     EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 9);
 }
+
+TEST_F(PruebaGrabacion, SalirMarcaInconsistenteSiLa113CambioSinGuardar) {
+    iOpcionMenu = 1;
+    v.opciones["OptTipoCont"] = 0;
+    Inserta("CAB", "tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero", K() + QVariantList{0, "111111"});
+    GrabaCasilla("113", "1400", v.sRuc, sEjercicio);
+    v.FijaCaja(113, "1,500");
+    EXPECT_TRUE(Salir(v));
+    EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 9);
+    EXPECT_NE(dbBase.Valor("SELECT cNumero FROM CAB").toString(), "111111");
+    // A rectification of the ITF alone is not checked.
+    dbBase.Ejecuta("UPDATE CAB SET estado = 0");
+    v.opciones["OptRectifica"] = 1;
+    v.ChkITF = true;
+    EXPECT_TRUE(Salir(v));
+    EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 0);
+}
