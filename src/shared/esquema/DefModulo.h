@@ -9,7 +9,7 @@
 
 namespace Esquema::Def {
 
-std::vector<Columna> Columnas(const char* spec);
+std::vector<Columna> Columnas(const char* definicion);
 QStringList Nombres(const char* lista);
 Tabla Crea(const QString& nombre, const char* columnas, const char* clave);
 

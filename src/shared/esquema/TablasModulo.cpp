@@ -4,9 +4,9 @@ namespace Esquema {
 
 namespace Def {
 
-std::vector<Columna> Columnas(const char* spec) {
+std::vector<Columna> Columnas(const char* definicion) {
     std::vector<Columna> r;
-    const QStringList partes = QString::fromLatin1(spec).split(u' ', Qt::SkipEmptyParts);
+    const QStringList partes = QString::fromLatin1(definicion).split(u' ', Qt::SkipEmptyParts);
     for (const QString& p : partes) {
         const QString nombre = p.section(u':', 0, 0);
         const QString tipo = p.section(u':', 1);
