@@ -38,16 +38,10 @@ bool EscribeMarca(const QString& formulario, const QString& ruta, QStringList* f
 }  // namespace
 
 int EjecutaDastrel(const QStringList& argumentos) {
-    const auto lock = Programa::BloqueaInstancia(QStringLiteral("dastrel"));
-    if (!lock) return Programa::kYaEnEjecucion;
-
+    std::unique_ptr<InstanciaUnica> lock;
     LineaDeclaracion l;
-    QString error;
-    if (!Linea::Corta(Linea::UneArgumentos(argumentos), &l, &error)) {
-        Mensajes::Muestra(error, Msg::Critico, Linea::TituloError());
-        return Programa::kLineaInvalida;
-    }
-    if (!Programa::LeeIni(AbreBaseVerificador)) return Programa::kErrorInicio;
+    const int inicio = Programa::Arranca(QStringLiteral("dastrel"), argumentos, AbreBaseVerificador, &lock, &l);
+    if (inicio != Programa::kNormal) return inicio;
 
     const QString base = l.TipoDocumento + l.NumeroRecortado() + l.Formulario + l.Periodo + l.Indicador;
     const QString rutaErr = sRutaTmp + base + QStringLiteral(".ERR");

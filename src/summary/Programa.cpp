@@ -6,6 +6,7 @@
 
 #include "Base.h"
 #include "Globales.h"
+#include "LineaDeclaracion.h"
 #include "Mensajes.h"
 #include "Perfil.h"
 
@@ -77,6 +78,19 @@ std::unique_ptr<QCoreApplication> CreaAplicacion(int& argc, char** argv, const Q
     Mensajes::FijaTituloPrograma(nombre);
     FijaAhoraDesdeEntorno();
     return app;
+}
+
+int Arranca(const QString& programa, const QStringList& argumentos, const std::function<bool()>& abreBase,
+            std::unique_ptr<InstanciaUnica>* lock, LineaDeclaracion* linea) {
+    *lock = BloqueaInstancia(programa);
+    if (!*lock) return kYaEnEjecucion;
+    QString error;
+    if (!Linea::Corta(Linea::UneArgumentos(argumentos), linea, &error)) {
+        Mensajes::Muestra(error, Msg::Critico, Linea::TituloError());
+        return kLineaInvalida;
+    }
+    if (!LeeIni(abreBase)) return kErrorInicio;
+    return kNormal;
 }
 
 }  // namespace Programa

@@ -7,6 +7,8 @@
 
 #include "InstanciaUnica.h"
 
+struct LineaDeclaracion;
+
 // Start-up services that Quirrin and Dastrel share: the single-instance test,
 // the configuration reader with the program's own database opener, the file
 // check, the report folder and the clock of the run.
@@ -34,6 +36,13 @@ std::unique_ptr<InstanciaUnica> BloqueaInstancia(const QString& programa);
 // False (after its message) when the configuration is missing or the
 // database cannot be opened.
 bool LeeIni(const std::function<bool()>& abreBase);
+
+// The start both programs share, in order: the single-instance lock, the
+// command line (validated before any use), then KV000.INI and the database.
+// kNormal when the run can go on, with *lock held and *linea filled; otherwise
+// the exit status, after its message.
+int Arranca(const QString& programa, const QStringList& argumentos, const std::function<bool()>& abreBase,
+            std::unique_ptr<InstanciaUnica>* lock, LineaDeclaracion* linea);
 
 // Quirrin's opener: opens sRutaBase into dbBase and writes nothing into
 // KV000.INI; on failure shows the connection message and answers false.

@@ -33,16 +33,11 @@ bool CopiaATmp(const QString& base, QString* error) {
 }  // namespace
 
 int EjecutaQuirrin(const QStringList& argumentos) {
-    const auto lock = Programa::BloqueaInstancia(QStringLiteral("quirrin"));
-    if (!lock) return Programa::kYaEnEjecucion;
-
+    std::unique_ptr<InstanciaUnica> lock;
     LineaDeclaracion l;
+    const int inicio = Programa::Arranca(QStringLiteral("quirrin"), argumentos, Programa::AbreBaseResumen, &lock, &l);
+    if (inicio != Programa::kNormal) return inicio;
     QString error;
-    if (!Linea::Corta(Linea::UneArgumentos(argumentos), &l, &error)) {
-        Mensajes::Muestra(error, Msg::Critico, Linea::TituloError());
-        return Programa::kLineaInvalida;
-    }
-    if (!Programa::LeeIni(Programa::AbreBaseResumen)) return Programa::kErrorInicio;
 
     const Resumen::Resultado r = Resumen::GeneraResumen(l);
     QStringList fallos = r.fallos;
