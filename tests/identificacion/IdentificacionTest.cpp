@@ -13,68 +13,27 @@
 #include "ParOpciones.h"
 #include "Parametros.h"
 #include "identificacion/IdentificacionFQVH.h"
+#include "VentanaIdent.h"
 
 namespace {
 
 const QString kRuc = QStringLiteral("20100000001");
 
-// Inserts a row giving the named columns and "0" to every other required one.
-void Inserta(const QString& tabla, const QList<QPair<QString, QVariant>>& valores) {
-    QStringList cols, marcas;
-    QVariantList datos;
-    QSqlQuery info = dbBase.Consulta(QStringLiteral("PRAGMA table_info(") + tabla + QStringLiteral(")"));
-    while (info.next()) {
-        const QString c = info.value(1).toString();
-        QVariant v;
-        bool dado = false;
-        for (const auto& p : valores)
-            if (p.first.compare(c, Qt::CaseInsensitive) == 0) v = p.second, dado = true;
-        if (!dado && info.value(3).toInt() == 0) continue;
-        cols << c;
-        marcas << QStringLiteral("?");
-        datos << (dado ? v : QVariant(QStringLiteral("0")));
-    }
-    const ErrorSQL e = dbBase.Ejecuta(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, cols.join(','), marcas.join(',')), datos);
-    ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
-}
-
-int Filas(const QString& tabla, const QString& donde = QStringLiteral("1=1"), const QVariantList& v = {}) {
-    return dbBase.Valor(QStringLiteral("SELECT count(*) FROM ") + tabla + QStringLiteral(" WHERE ") + donde, v).toInt();
-}
-
-class PruebaIdent : public PruebaConBase {
+class PruebaIdent : public PruebaVentanaIdent {
 protected:
     void SetUp() override {
-        PruebaConBase::SetUp();
-        w_ = std::make_unique<FrmQVH>();
-        w_->iAccion = 0;
-        w_->Form_Load();
-        h_ = IdentificacionFQVH::Conecta(w_.get());
-        mensajes_->Limpia();
+        PruebaVentanaIdent::SetUp();
         QObject::connect(&w_->Modelo(), &ModeloCasillas::textoCambiado, [this](int n, const QString& t) {
             if (t.isEmpty()) vaciadas_ << n;
         });
-    }
-    void TearDown() override {
-        w_.reset();
-        PruebaConBase::TearDown();
-    }
-    ParOpciones* Op(const char* n) { return w_->Opcion(QString::fromLatin1(n)); }
-    void Responde(const char* par, int i) {
-        ParOpciones* p = Op(par);
-        ASSERT_NE(p, nullptr) << par;
-        p->Selecciona(i);
     }
     bool Activo(const char* par, int i) { return Op(par)->Boton(i)->isEnabled(); }
     void Llena(std::initializer_list<int> casillas, const QString& texto = QStringLiteral("1,000")) {
         for (int n : casillas) w_->Modelo().FijaTexto(n, texto);
         vaciadas_.clear();
     }
-    QString Cas(int n) { return w_->Modelo().Texto(n); }
     void FijaCargando(bool si) { w_->Calculo().bCargando = si; }
 
-    std::unique_ptr<FrmQVH> w_;
-    IdentificacionFQVH* h_ = nullptr;
     QList<int> vaciadas_;
 };
 

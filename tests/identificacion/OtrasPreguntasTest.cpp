@@ -14,59 +14,13 @@
 #include "Globales.h"
 #include "ParOpciones.h"
 #include "identificacion/IdentificacionFQVH.h"
+#include "VentanaIdent.h"
 
 namespace {
 
-void Inserta(const QString& tabla, const QList<QPair<QString, QVariant>>& valores) {
-    QStringList cols, marcas;
-    QVariantList datos;
-    QSqlQuery info = dbBase.Consulta(QStringLiteral("PRAGMA table_info(") + tabla + QStringLiteral(")"));
-    while (info.next()) {
-        const QString c = info.value(1).toString();
-        QVariant v;
-        bool dado = false;
-        for (const auto& p : valores)
-            if (p.first.compare(c, Qt::CaseInsensitive) == 0) v = p.second, dado = true;
-        if (!dado && info.value(3).toInt() == 0) continue;
-        cols << c;
-        marcas << QStringLiteral("?");
-        datos << (dado ? v : QVariant(QStringLiteral("0")));
-    }
-    ASSERT_FALSE(cols.isEmpty()) << tabla.toStdString();
-    const ErrorSQL e = dbBase.Ejecuta(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, cols.join(','), marcas.join(',')), datos);
-    ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
-}
-
-int Filas(const QString& tabla, const QString& donde = QStringLiteral("1=1"), const QVariantList& v = {}) {
-    return dbBase.Valor(QStringLiteral("SELECT count(*) FROM ") + tabla + QStringLiteral(" WHERE ") + donde, v).toInt();
-}
-
-class PruebaOtras : public PruebaConBase {
+class PruebaOtras : public PruebaVentanaIdent {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        w_ = std::make_unique<FrmQVH>();
-        w_->iAccion = 0;
-        w_->Form_Load();
-        h_ = IdentificacionFQVH::Conecta(w_.get());
-        mensajes_->Limpia();
-    }
-    void TearDown() override {
-        w_.reset();
-        PruebaConBase::TearDown();
-    }
-    ParOpciones* Op(const char* n) { return w_->Opcion(QString::fromLatin1(n)); }
-    void Responde(const char* par, int i) {
-        ParOpciones* p = Op(par);
-        ASSERT_NE(p, nullptr) << par;
-        p->Selecciona(i);
-    }
-    QString Cas(int n) { return w_->Modelo().Texto(n); }
     bool Abierta(int n) { return w_->Modelo().Habilitada(n); }
-
-    std::unique_ptr<FrmQVH> w_;
-    IdentificacionFQVH* h_ = nullptr;
 };
 
 // Assistant rows of casilla 126 are type 7, of casilla 131 type 9.

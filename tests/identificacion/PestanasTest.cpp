@@ -10,26 +10,11 @@
 #include "Mensajes.h"
 #include "ParOpciones.h"
 #include "identificacion/IdentificacionFQVH.h"
+#include "VentanaIdent.h"
 
 namespace {
 
-class PruebaPestanas : public PruebaConBase {
-protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        w_ = std::make_unique<FrmQVH>();
-        w_->iAccion = 0;
-        w_->Form_Load();
-        h_ = IdentificacionFQVH::Conecta(w_.get());
-        mensajes_->Limpia();
-    }
-    void TearDown() override {
-        w_.reset();
-        PruebaConBase::TearDown();
-    }
-    std::unique_ptr<FrmQVH> w_;
-    IdentificacionFQVH* h_ = nullptr;
-};
+class PruebaPestanas : public PruebaVentanaIdent {};
 
 TEST_F(PruebaPestanas, SinContribuyenteNoSeSaleDeLaPrimeraPagina) {
     w_->CmbRuc->setCurrentIndex(-1);
