@@ -27,6 +27,7 @@ void FrmQVH::Form_Load() {
     SSTab1->setCurrentIndex(0);
     Eventos::DejaPasar();
     calc_.bCargando = true;
+    bRecienCargado = true;
     calc_.sTasaRenta.clear();
     sRespuesta.clear();
     iEstadoGrabacion = 0;

@@ -22,7 +22,12 @@ FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_) {
     ConectaComandos();
 }
 
-FrmQVH::~FrmQVH() { modelo_.FijaManejador({}); }
+FrmQVH::~FrmQVH() {
+    modelo_.FijaManejador({});
+    // A box that loses the focus as the window goes away must not reach the
+    // model, which is gone before the boxes are.
+    for (QLineEdit* e : std::as_const(cajas_)) e->disconnect(this);
+}
 
 void FrmQVH::ConectaCasillas() {
     modelo_.FijaManejador([this](int n) {

@@ -40,6 +40,8 @@ public:
     int iAccion = 0;
     QString sRuc, sRazon, sCorrel, sNumControl;
     bool bHistorico = false;
+    // From the load until SSTab1 first receives the focus.
+    bool bRecienCargado = false;
 
     void Form_Load() override;
 

@@ -103,6 +103,8 @@ void IdentificacionFQVH::ConectaOtros() {
     if (w_->ChkRenta) connect(w_->ChkRenta, &QAbstractButton::toggled, this, &IdentificacionFQVH::ChkRenta_Click);
     if (w_->ChkITF) connect(w_->ChkITF, &QAbstractButton::toggled, this, &IdentificacionFQVH::ChkITF_Click);
     if (w_->TxtUbigeo) connect(w_->TxtUbigeo, &QLineEdit::textChanged, this, &IdentificacionFQVH::TxtUbigeo_Change);
+    for (int i = 0; i < 2; ++i)
+        if (w_->TxtNumOrdenE[i]) connect(w_->TxtNumOrdenE[i], &QLineEdit::textChanged, this, [this, i] { TxtNumOrdenE_Change(i); });
     if (auto* b = qobject_cast<QAbstractButton*>(Ctl(QStringLiteral("CmdZona1"))))
         connect(b, &QAbstractButton::clicked, this, &IdentificacionFQVH::CmdZona1_Click);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -6,6 +7,7 @@
 class FrmQVH;
 class ParOpciones;
 class QTabWidget;
+class QPushButton;
 
 // Handlers of the identification pages of the declaration window: the regime
 // questions that open, close and empty casillas, show or hide pages, delete
@@ -60,10 +62,25 @@ public:
     void SSTab2_Click(int pagina);
     void SSTab3_Click(int pagina);
     void SSTab4_Click(int pagina);
+    void SSTab6_Click(int pagina);
+    void SSTab7_Click(int pagina);
+    // A tab control received the focus (a click on one of its tabs, Tab, or
+    // code); runs from the tab bars' focus events.
+    void SSTab1_GotFocus();
+    void SSTab2_GotFocus();
+    void SSTab3_GotFocus();
+    void SSTab4_GotFocus();
+    // The non-domiciled expenses of a sent copy, from its history table.
+    void CargaTabNoDomiciliados();
     // Rectification.
     void OptRectifica_Click(int i);
     void ChkRenta_Click();
     void ChkITF_Click();
+    // The order number of a sent copy was typed or written.
+    void TxtNumOrdenE_Change(int i);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
     explicit IdentificacionFQVH(FrmQVH* w);
@@ -73,6 +90,19 @@ private:
     void ConectaPestanas();
     void FijaAyuda(int id);
     void BloqueaPlan();
+    void SubPestanas();
+    static int Ayuda(const int* tabla, int n, int pagina);  // -1 keeps the id
+    void VigilaFoco(QTabWidget* t, void (IdentificacionFQVH::*f)());
+    // Page steps of the focus handlers.
+    void PaginaEstados();
+    void PaginaDeuda();
+    void EnlazaBalance();
+    bool RentaMarcada(int valor) const;  // ChkRenta holds 1 (ticked) or 0
+    void Enfoca(QWidget* c);
+    void EnfocaCasilla(int n);
+    void Visible(const char* marco, bool si);
+    bool EsVisible(const char* marco);
+    QPushButton* NoDomicNuevo();
 
     // Controls by name; a missing one is noted once and skipped.
     ParOpciones* P(const char* par);
@@ -107,4 +137,8 @@ private:
 
     FrmQVH* w_;
     QStringList faltan_;
+    // The tab bar that holds the focus, so that coming back to the window
+    // (a message closed) is not taken for a new focus.
+    QObject* dueno_ = nullptr;
+    QHash<QObject*, void (IdentificacionFQVH::*)()> focos_;
 };

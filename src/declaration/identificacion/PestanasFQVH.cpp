@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "FrmQVH.h"
 #include "IdentificacionFQVH.h"
@@ -14,17 +15,49 @@
 namespace {
 const int kAyudaTab1[] = {1065, 1054, 1069, 1051, 1053, 1071, 1070};
 const int kAyudaTab2[] = {1065, 3002, 1066, 1067, 1064, 1068, 1071};
-// Page 14 keeps the id it had (-1).
-const int kAyudaTab4[] = {1073, 1052, 1076, 1060, 1062, 1072, 1050, 1074, 1075, 1077, 3000, 3001, 3004, 3003, -1};
-
-int Ayuda(const int* tabla, int n, int pagina) { return pagina >= 0 && pagina < n ? tabla[pagina] : -1; }
 }  // namespace
+
+int IdentificacionFQVH::Ayuda(const int* tabla, int n, int pagina) { return pagina >= 0 && pagina < n ? tabla[pagina] : -1; }
 
 void IdentificacionFQVH::ConectaPestanas() {
     if (w_->SSTab1) connect(w_->SSTab1, &QTabWidget::currentChanged, this, &IdentificacionFQVH::SSTab1_Click);
     if (w_->SSTab2) connect(w_->SSTab2, &QTabWidget::currentChanged, this, &IdentificacionFQVH::SSTab2_Click);
     if (w_->SSTab3) connect(w_->SSTab3, &QTabWidget::currentChanged, this, &IdentificacionFQVH::SSTab3_Click);
     if (w_->SSTab4) connect(w_->SSTab4, &QTabWidget::currentChanged, this, &IdentificacionFQVH::SSTab4_Click);
+    VigilaFoco(w_->SSTab1, &IdentificacionFQVH::SSTab1_GotFocus);
+    VigilaFoco(w_->SSTab2, &IdentificacionFQVH::SSTab2_GotFocus);
+    VigilaFoco(w_->SSTab3, &IdentificacionFQVH::SSTab3_GotFocus);
+    VigilaFoco(w_->SSTab4, &IdentificacionFQVH::SSTab4_GotFocus);
+    SubPestanas();
+}
+
+// Pages 7 and 8 of the complementary tabs hold tab controls of their own;
+// an empty page gets its control here.
+void IdentificacionFQVH::SubPestanas() {
+    const struct {
+        const char* nombre;
+        int pagina;
+        const char* titulos[2];
+        void (IdentificacionFQVH::*f)(int);
+    } tabla[] = {
+        {"SSTab6", 7, {"Mermas", "Desmedros"}, &IdentificacionFQVH::SSTab6_Click},
+        {"SSTab7",
+         8,
+         {"Operaciones Financieras que le han Administrado", "Operaciones Financieras Administradas a Terceros"},
+         &IdentificacionFQVH::SSTab7_Click},
+    };
+    for (const auto& t : tabla) {
+        auto* tab = w_->findChild<QTabWidget*>(QString::fromLatin1(t.nombre));
+        QWidget* pagina = w_->SSTab4 ? w_->SSTab4->widget(t.pagina) : nullptr;
+        if (!tab && pagina && !pagina->layout()) {
+            auto* v = new QVBoxLayout(pagina);
+            tab = new QTabWidget(pagina);
+            tab->setObjectName(QString::fromLatin1(t.nombre));
+            for (const char* titulo : t.titulos) tab->addTab(new QWidget, QString::fromUtf8(titulo));
+            v->addWidget(tab);
+        }
+        if (tab) connect(tab, &QTabWidget::currentChanged, this, t.f);
+    }
 }
 
 void IdentificacionFQVH::FijaAyuda(int id) {
@@ -51,13 +84,17 @@ void IdentificacionFQVH::BloqueaPlan() {
 }
 
 void IdentificacionFQVH::SSTab1_Click(int pagina) {
-    Eventos::DejaPasar();
+    for (int i = 0; i < 3; ++i) Eventos::DejaPasar();
     FijaAyuda(Ayuda(kAyudaTab1, 7, pagina));
-    if (pagina == 1)
+    if (pagina == 0) Eventos::DejaPasar();
+    if (pagina == 1) {
         Mensajes::Muestra(QStringLiteral("La información del Resumen de los EEFF deben ser formulados de acuerdo a las "
                                          "Normas y Principios contables los ajustes para determinar la base tributaria "
                                          "deben ser consignados en las Casilla de Adiciones y Deducciones"),
                           Msg::Aceptar | Msg::Exclamacion, w_->windowTitle());
+        Eventos::DejaPasar();
+    }
+    if (pagina == 2) Eventos::DejaPasar();
     if (w_->SSTab1->currentIndex() == 0) return;
     BloqueaPlan();
     if (!ValidaIdentificacion()) {
@@ -65,6 +102,7 @@ void IdentificacionFQVH::SSTab1_Click(int pagina) {
         if (w_->SSTab1->currentIndex() != 0) w_->SSTab1->setCurrentIndex(0);
         return;
     }
+    Eventos::DejaPasar();
     Eventos::DejaPasar();
 }
 
@@ -94,4 +132,13 @@ void IdentificacionFQVH::SSTab3_Click(int pagina) {
     FijaAyuda(Ayuda(ids, 6, pagina));
 }
 
-void IdentificacionFQVH::SSTab4_Click(int pagina) { FijaAyuda(Ayuda(kAyudaTab4, 15, pagina)); }
+// The page's own steps are those of the focus; a sent copy also lists its
+// non-domiciled expenses.
+void IdentificacionFQVH::SSTab4_Click(int) {
+    for (int i = 0; i < 5; ++i) Eventos::DejaPasar();
+    SSTab4_GotFocus();
+    if (w_->bHistorico) CargaTabNoDomiciliados();
+}
+
+void IdentificacionFQVH::SSTab6_Click(int) { FijaAyuda(1074); }
+void IdentificacionFQVH::SSTab7_Click(int) { FijaAyuda(1075); }

@@ -105,3 +105,5 @@ void IdentificacionFQVH::ChkITF_Click() {
     if (!itf && !renta)
         for (int p : {1, 2, 3, 5}) Habilita(w_->SSTab1, p, false);
 }
+
+void IdentificacionFQVH::TxtNumOrdenE_Change(int) { Cambio(); }

@@ -25,7 +25,8 @@ const struct {
     {"TxtActFijAmazonia", TeclasIdent::Monto}, {"txtTelCon(0)", TeclasIdent::Telefono},
     {"txtTelCon(1)", TeclasIdent::Telefono},  {"txtmail", TeclasIdent::Correo},
     {"txtcorreo(0)", TeclasIdent::Correo},    {"txtcorreo(1)", TeclasIdent::Correo},
-    {"TxtNumRuc", TeclasIdent::SoloRaton},
+    {"TxtNumRuc", TeclasIdent::SoloRaton},     {"TxtNumOrdenE(0)", TeclasIdent::Orden},
+    {"TxtNumOrdenE(1)", TeclasIdent::Orden},
 };
 
 bool Letra(int k) { return (k >= 65 && k <= 90) || (k >= 97 && k <= 122); }
@@ -51,7 +52,7 @@ TeclasIdent* TeclasIdent::Instala(FrmQVH* w) {
 }
 
 int TeclasIdent::Filtra(Filtro f, int k, const QString& texto, bool* cambia) {
-    *cambia = f != Correo && f != SoloRaton;
+    *cambia = f != Correo && f != SoloRaton && f != Orden;
     switch (f) {
     case Registro:
         k = oUtilidad.TeclaMayuscula(k);
@@ -70,6 +71,8 @@ int TeclasIdent::Filtra(Filtro f, int k, const QString& texto, bool* cambia) {
         return oUtilidad.TeclaLetra(k, false) != 0 ? k : 0;
     case SoloRaton:
         return k;
+    case Orden:
+        return oUtilidad.TeclaNumerica(k, false, 0, 0);
     }
     return k;
 }
@@ -78,14 +81,15 @@ bool TeclasIdent::eventFilter(QObject* obj, QEvent* ev) {
     auto* caja = qobject_cast<QLineEdit*>(obj);
     if (!caja) return false;
     const auto f = static_cast<Filtro>(caja->property(kFiltro).toInt());
+    const bool guarda = f != Orden;
     if (ev->type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent*>(ev)->button() == Qt::RightButton) VaciaPortapapeles();
+        if (guarda && static_cast<QMouseEvent*>(ev)->button() == Qt::RightButton) VaciaPortapapeles();
         return false;
     }
     if (ev->type() != QEvent::KeyPress || f == SoloRaton) return false;
     auto* e = static_cast<QKeyEvent*>(ev);
     // The paste guard on the keyboard: Shift alone with Insert, or the menu key.
-    if ((e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) || e->key() == Qt::Key_Menu)
+    if (guarda && ((e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) || e->key() == Qt::Key_Menu))
         VaciaPortapapeles();
     int k = Teclas::Codigo(e);
     if (k == 0) return false;  // navigation and editing keys type nothing

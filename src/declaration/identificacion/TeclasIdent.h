@@ -10,7 +10,8 @@ class FrmQVH;
 class TeclasIdent : public QObject {
     Q_OBJECT
 public:
-    enum Filtro { Registro, Nombre, Monto, Telefono, Correo, SoloRaton };
+    // Orden: the order number of a sent copy, digits only and no paste guard.
+    enum Filtro { Registro, Nombre, Monto, Telefono, Correo, SoloRaton, Orden };
     // Installs the rules on every box of the window that has one.
     static TeclasIdent* Instala(FrmQVH* w);
     // The key code a box's filter lets through (0 drops it); `texto` is the
