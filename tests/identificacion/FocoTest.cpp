@@ -116,8 +116,22 @@ TEST_F(PruebaFoco, CadaPaginaDaSuAyudaYSuFoco) {
         if (c.foco) EXPECT_EQ(Foco(), c.foco);
         else EXPECT_EQ(Foco(), w_->SSTab1->tabBar());
     }
-    EXPECT_FALSE(w_->FraPlan->isEnabled());
     EXPECT_EQ(sSql, QStringLiteral("SELECT * FROM TMPFQVUBALANCE "));
+}
+
+// Away from its first page, the focus on the identification tabs locks the plan.
+TEST_F(PruebaFoco, LaIdentificacionTomaElFocoYBloqueaElPlan) {
+    ASSERT_GT(w_->CmbRuc->count(), 0);
+    w_->CmbRuc->setCurrentIndex(0);
+    for (int pagina : {0, 2}) {
+        SCOPED_TRACE(pagina);
+        w_->SSTab2->setCurrentIndex(pagina);
+        w_->FraPlan->setEnabled(true);
+        h_->HelpContextID = 0;
+        Entra(w_->SSTab2);
+        EXPECT_EQ(h_->HelpContextID, 1065);
+        EXPECT_EQ(w_->FraPlan->isEnabled(), pagina == 0);
+    }
 }
 
 TEST_F(PruebaFoco, ElBalanceDeComprobacionMuestraLaTablaDeTrabajo) {
@@ -370,25 +384,27 @@ TEST_F(PruebaFoco, UnaCopiaEnviadaListaSusNoDomiciliados) {
 
 TEST_F(PruebaFoco, ElNumeroDeOrdenSoloAceptaDigitos) {
     w_->fraNOrden->show();
-    QLineEdit* orden = w_->TxtNumOrdenE[0];
-    orden->setFocus();
     const struct {
         Qt::Key tecla;
         const char* texto;
         bool cambia;
     } teclas[] = {{Qt::Key_7, "7", true}, {Qt::Key_A, "7", false}, {Qt::Key_Period, "7", false},
                   {Qt::Key_3, "73", true}, {Qt::Key_Backspace, "7", true}, {Qt::Key_Minus, "7", false}};
-    for (const auto& t : teclas) {
-        SCOPED_TRACE(t.texto);
-        w_->FijaAlgunCambio(false);
-        QTest::keyClick(orden, t.tecla);
-        EXPECT_EQ(orden->text(), QString::fromLatin1(t.texto));
-        EXPECT_EQ(w_->AlgunCambio(), t.cambia);
+    for (QLineEdit* orden : w_->TxtNumOrdenE) {
+        orden->setFocus();
+        for (const auto& t : teclas) {
+            SCOPED_TRACE(testing::Message() << orden->objectName().toStdString() << " " << t.texto);
+            w_->FijaAlgunCambio(false);
+            QTest::keyClick(orden, t.tecla);
+            EXPECT_EQ(orden->text(), QString::fromLatin1(t.texto));
+            EXPECT_EQ(w_->AlgunCambio(), t.cambia);
+        }
     }
     // Enter moves on as Tab does and types nothing.
-    QTest::keyClick(orden, Qt::Key_Return);
+    w_->TxtNumOrdenE[0]->setFocus();
+    QTest::keyClick(w_->TxtNumOrdenE[0], Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(orden->text(), QStringLiteral("7"));
+    EXPECT_EQ(w_->TxtNumOrdenE[0]->text(), QStringLiteral("7"));
     EXPECT_EQ(Foco(), w_->TxtNumOrdenE[1]);
 }
 
