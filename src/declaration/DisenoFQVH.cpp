@@ -1,5 +1,6 @@
 // Layout of the declaration window: its tabs, frames and casilla boxes, laid
 // out from tables of rows (label, casilla).
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -63,11 +64,27 @@ private:
     int r_ = 0;
 };
 
+// A row caption without a number of its own greys with its box.
+class SigueCaja : public QObject {
+public:
+    SigueCaja(QWidget* caja, QWidget* rotulo) : QObject(rotulo), rotulo_(rotulo) {
+        caja->installEventFilter(this);
+        rotulo->setEnabled(caja->isEnabled());
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::EnabledChange) rotulo_->setEnabled(static_cast<QWidget*>(o)->isEnabled());
+        return false;
+    }
+
+private:
+    QWidget* rotulo_;
+};
+
 // Parameter combos carry the code far to the right of each item; the box
 // keeps a readable width whatever the item's length.
 QComboBox* ComboLista(QComboBox* c) {
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(36);
+    c->setMinimumContentsLength(24);
     return c;
 }
 
@@ -370,7 +387,9 @@ QWidget* FrmQVH::PaginaMineria() {
     auto cantidad = [&](Filas& f, QWidget* padre, const char* texto, int n) {
         QLineEdit* c = Caja(n, padre);
         c->setFixedWidth(90);
-        f.Agrega(Pregunta(QStringLiteral("      ") + QString::fromUtf8(texto), padre), c);
+        QLabel* rotulo = Pregunta(QStringLiteral("      ") + QString::fromUtf8(texto), padre);
+        new SigueCaja(c, rotulo);
+        f.Agrega(rotulo, c);
     };
 
     auto* min = Grupo(QStringLiteral("Minería D.S. 014-92-EM "), nullptr, w);
