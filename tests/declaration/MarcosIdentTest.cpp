@@ -49,7 +49,8 @@ protected:
         QSet<QString> r;
         for (QWidget* c : w_->findChildren<QWidget*>()) {
             const QString n = c->objectName();
-            if ((qobject_cast<QGroupBox*>(c) && n.startsWith(QLatin1String("Frame"))) || n.startsWith(QLatin1String("Label1(")))
+            if ((qobject_cast<QGroupBox*>(c) && n.startsWith(QLatin1String("Frame"))) ||
+                n.startsWith(QLatin1String("Label1(")))
                 if (c->testAttribute(Qt::WA_ForceDisabled)) r.insert(n);
         }
         return r;
@@ -73,18 +74,34 @@ TEST_F(MarcosIdent, CadaMarcoContieneSuPregunta) {
         {"Frame4", 0, {"Label1(25)", "OptActEco(0)", "OptActEco(1)"}},
         {"Frame27", 0, {"Label1(27)", "OptITF(0)", "OptITF(1)"}},
         {"fraRegRenta", 0, {"OpRegRenta(1)", "OpRegRenta(2)"}},
-        {"Frame12", 2, {"Label1(7)", "OptTipoCont(0)", "Label1(28)", "cboBaseLegalExonera", "Label1(15)", "txtValor(216)"}},
-        {"Frame15", 2, {"Label1(6)", "OptBeneficiosTrib(1)", "Label1(9)", "cboBeneficiosTrib", "Label1(36)", "txtValor(201)"}},
-        {"Frame14", 2, {"Label1(4)", "OptConvEstab(1)", "Label1(47)", "Label1(50)", "Label1(46)", "txtValor(224)", "Frame16", "Frame32"}},
+        {"Frame12",
+         2,
+         {"Label1(7)", "OptTipoCont(0)", "Label1(28)", "cboBaseLegalExonera", "Label1(15)", "txtValor(216)"}},
+        {"Frame15",
+         2,
+         {"Label1(6)", "OptBeneficiosTrib(1)", "Label1(9)", "cboBeneficiosTrib", "Label1(36)",
+          "txtValor(201)"}},
+        {"Frame14",
+         2,
+         {"Label1(4)", "OptConvEstab(1)", "Label1(47)", "Label1(50)", "Label1(46)", "txtValor(224)",
+          "Frame16", "Frame32"}},
         {"Frame16", 2, {"Label1(30)", "OptContMonExt(0)", "OptContMonExt(1)"}},
         {"Frame32", 2, {"Label1(31)", "OptDecPagMonExt(1)", "OptDecPagMonExt(2)"}},
         {"Frame19", 4, {"Label1(12)", "OptLeyAmazonia(0)", "OptLeyAmazonia(1)"}},
         {"Frame21", 4, {"Label1(17)", "OptUbicAmazonia(0)", "OptUbicAmazonia(1)"}},
         {"Frame20", 4, {"Frame28", "Frame22", "Frame23"}},
-        {"Frame28", 4, {"Label1(13)", "OptDomFiscal(1)", "Label1(14)", "OptZona(0)", "TxtUbigeo", "CmdZona1"}},
-        {"Frame22", 4, {"Label1(20)", "TxtOfReg", "Label1(18)", "TxtFicha", "Label1(19)", "TxtFolio", "Label1(22)", "TxtAsiento"}},
+        {"Frame28",
+         4,
+         {"Label1(13)", "OptDomFiscal(1)", "Label1(14)", "OptZona(0)", "TxtUbigeo", "CmdZona1"}},
+        {"Frame22",
+         4,
+         {"Label1(20)", "TxtOfReg", "Label1(18)", "TxtFicha", "Label1(19)", "TxtFolio", "Label1(22)",
+          "TxtAsiento"}},
         {"Frame23", 4, {"Label1(24)", "TxtActFijAmazonia", "Label1(23)"}},
-        {"Frame40", 5, {"OptReorganizacion(0)", "Label1(63)", "cboTipoReorganizacion", "Label1(64)", "mkeFechaReorganiza", "Label1(65)", "txtValor(278)"}},
+        {"Frame40",
+         5,
+         {"OptReorganizacion(0)", "Label1(63)", "cboTipoReorganizacion", "Label1(64)", "mkeFechaReorganiza",
+          "Label1(65)", "txtValor(278)"}},
     };
     for (const auto& c : casos) {
         auto* marco = w_->findChild<QGroupBox*>(QString::fromLatin1(c.marco));
@@ -119,29 +136,65 @@ TEST_F(MarcosIdent, LasRespuestasApaganSusMarcosYRotulos) {
         Pasos antes, respuesta;
         QSet<QString> apaga, enciende;
     } casos[] = {
-        {"rectifica Si", [] {}, [&] { Responde("OptRectifica", 1); },
-         {"Frame27", "Label1(27)", "Frame4", "Label1(25)"}, {}},
-        {"rectifica Si y luego No", [&] { Responde("OptRectifica", 1); }, [&] { Responde("OptRectifica", 0); },
-         {}, {"Frame27", "Label1(27)", "Frame4", "Label1(25)"}},
+        {"rectifica Si",
+         [] {},
+         [&] { Responde("OptRectifica", 1); },
+         {"Frame27", "Label1(27)", "Frame4", "Label1(25)"},
+         {}},
+        {"rectifica Si y luego No",
+         [&] { Responde("OptRectifica", 1); },
+         [&] { Responde("OptRectifica", 0); },
+         {},
+         {"Frame27", "Label1(27)", "Frame4", "Label1(25)"}},
         // Stability "Si" opens the hydrocarbon question; its "No" opens mining.
-        {"minería Si", [&] { Responde("OptConvEstab", 1); Responde("OptHidrocarburos", 0); },
-         [&] { Responde("OptMineria", 1); }, {"Label1(41)", "Label1(6)"}, {}},
-        {"hidrocarburos Si", [&] { Responde("OptConvEstab", 1); Responde("OptHidrocarburos", 0); },
-         [&] { Responde("OptHidrocarburos", 1); }, {"Label1(43)", "Label1(44)", "Label1(6)"}, {"Label1(42)"}},
-        {"donaciones No", [&] { Responde("OptDonaciones", 1); }, [&] { Responde("OptDonaciones", 0); },
-         {"Label1(37)"}, {}},
-        {"reorganización Si", [&] { Responde("OptReorganizacion", 0); }, [&] { Responde("OptReorganizacion", 1); },
-         {}, {"Label1(63)", "Label1(64)", "Label1(65)"}},
-        {"anexo ITAN Si", [&] { Responde("OptItan", 1); Responde("OptItanAnexo", 0); },
-         [&] { Responde("OptItanAnexo", 1); }, {}, {"Label1(67)"}},
-        {"ley de la Amazonía Si", [&] { Responde("OptLeyAmazonia", 0); }, [&] { Responde("OptLeyAmazonia", 1); },
+        {"minería Si",
+         [&] {
+             Responde("OptConvEstab", 1);
+             Responde("OptHidrocarburos", 0);
+         },
+         [&] { Responde("OptMineria", 1); },
+         {"Label1(41)", "Label1(6)"},
+         {}},
+        {"hidrocarburos Si",
+         [&] {
+             Responde("OptConvEstab", 1);
+             Responde("OptHidrocarburos", 0);
+         },
+         [&] { Responde("OptHidrocarburos", 1); },
+         {"Label1(43)", "Label1(44)", "Label1(6)"},
+         {"Label1(42)"}},
+        {"donaciones No",
+         [&] { Responde("OptDonaciones", 1); },
+         [&] { Responde("OptDonaciones", 0); },
+         {"Label1(37)"},
+         {}},
+        {"reorganización Si",
+         [&] { Responde("OptReorganizacion", 0); },
+         [&] { Responde("OptReorganizacion", 1); },
+         {},
+         {"Label1(63)", "Label1(64)", "Label1(65)"}},
+        {"anexo ITAN Si",
+         [&] {
+             Responde("OptItan", 1);
+             Responde("OptItanAnexo", 0);
+         },
+         [&] { Responde("OptItanAnexo", 1); },
+         {},
+         {"Label1(67)"}},
+        {"ley de la Amazonía Si",
+         [&] { Responde("OptLeyAmazonia", 0); },
+         [&] { Responde("OptLeyAmazonia", 1); },
          {"Frame21", "Label1(17)"},
          {"Frame20", "Frame28", "Frame22", "Frame23", "Label1(13)", "Label1(14)", "Label1(20)", "Label1(18)",
           "Label1(19)", "Label1(22)", "Label1(24)", "Label1(23)"}},
-        {"domicilio fiscal No", [&] { Responde("OptLeyAmazonia", 1); Responde("OptDomFiscal", 1); },
+        {"domicilio fiscal No",
+         [&] {
+             Responde("OptLeyAmazonia", 1);
+             Responde("OptDomFiscal", 1);
+         },
          [&] { Responde("OptDomFiscal", 0); },
-         {"Frame22", "Frame23", "Label1(13)", "Label1(14)", "Label1(20)", "Label1(18)", "Label1(19)", "Label1(22)",
-          "Label1(24)", "Label1(23)"},
+         {"Frame22", "Frame23", "Label1(13)", "Label1(14)", "Label1(20)", "Label1(18)", "Label1(19)",
+          "Label1(22)", "Label1(24)", "Label1(23)"},
          {}},
     };
     for (const auto& c : casos) {
@@ -164,11 +217,21 @@ TEST_F(MarcosIdent, LosRegimenesApaganSusMarcos) {
         int respuesta;
         QStringList apagados, grises;
     } casos[] = {
-        {"inafecto", "OptInafectacion", 1, {"Frame12", "Frame14", "Frame15", "Label1(39)"},
+        {"inafecto",
+         "OptInafectacion",
+         1,
+         {"Frame12", "Frame14", "Frame15", "Label1(39)"},
          {"cboBaseLegalExonera", "txtValor(224)", "cboBeneficiosTrib"}},
-        {"exonerado", "OptTipoCont", 1, {"Frame14", "Frame15", "Label1(39)"}, {"Label1(4)", "Label1(46)", "Label1(9)"}},
-        {"no domiciliado", "OptDomiciliado", 0,
-         {"Frame12", "Frame14", "Frame15", "Frame40", "Label1(4)", "Label1(6)", "Label1(7)", "Label1(47)", "Label1(50)"},
+        {"exonerado",
+         "OptTipoCont",
+         1,
+         {"Frame14", "Frame15", "Label1(39)"},
+         {"Label1(4)", "Label1(46)", "Label1(9)"}},
+        {"no domiciliado",
+         "OptDomiciliado",
+         0,
+         {"Frame12", "Frame14", "Frame15", "Frame40", "Label1(4)", "Label1(6)", "Label1(7)", "Label1(47)",
+          "Label1(50)"},
          {"OptReorganizacion(0)", "cboTipoReorganizacion", "Label1(28)", "Label1(30)"}},
     };
     for (const auto& c : casos) {
