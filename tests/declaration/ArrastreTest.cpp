@@ -29,7 +29,9 @@ TEST_F(Declaracion, AbrirConPerdidaAnunciaElSistemaDeArrastreUnaVez) {
         auto w = Abre();
         EXPECT_EQ(Avisos(*mensajes_, QString::fromLatin1(c.sistema)), 1) << "880 = " << (c.guardado ? c.guardado : "none");
         // A stored B comes after the load's own rule chose A, as it always has.
-        if (!c.opcion) EXPECT_EQ(Avisos(*mensajes_, "B"), 0);
+        if (!c.opcion) {
+            EXPECT_EQ(Avisos(*mensajes_, "B"), 0);
+        }
         EXPECT_EQ(w->Opcion("OptArrastre2005")->Seleccion(), c.opcion);
         EXPECT_FALSE(w->FrameArrastre2005->isHidden());
     }
