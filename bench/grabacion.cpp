@@ -1,10 +1,12 @@
 // Commit of the detail work tables: time of the save's commit (row by row,
 // with control numbers) and of the reload into the work tables, against the
-// bare INSERT ... SELECT copy of the same rows, for 1,000 to 100,000 rows.
+// bare INSERT ... SELECT copy of the same rows, for 1,000 to 100,000 rows,
+// with the peak memory of the process after each size.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -78,42 +80,50 @@ int main(int argc, char** argv) {
     VentanaGrabacion v;
     v.opciones = {{"OptRectifica", 0}};
     std::printf("%10s %12s %12s %12s %8s %12s\n", "filas", "commit ms", "recarga ms", "copia ms", "razon", "pico KB");
+    // Each figure is the best of three runs: the machine's other work only
+    // ever adds time.
+    constexpr int kVueltas = 3;
     for (int filas : {1000, 10000, 100000}) {
         Llena(filas);
-        QElapsedTimer t;
-        t.start();
-        try {
-            Transaccion tr;
-            Grabacion::GrabaTablasDetalle(v, QStringLiteral("20100066603"));
-            tr.Confirma();
-        } catch (const Grabacion::Fallo& f) {
-            std::fprintf(stderr, "%s\n", qPrintable(f.error.texto));
-            return 1;
-        }
-        const qint64 commit = t.elapsed();
+        qint64 commit = -1, recarga = -1, copia = -1;
+        auto mejor = [](qint64& m, qint64 t) { m = m < 0 ? t : std::min(m, t); };
         long guardadas = 0;
-        for (const char* n : kTablas) guardadas += dbBase.Valor(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(n)).toLongLong();
-        t.restart();
-        {
-            Transaccion tr;
-            for (const char* n : kTablas) {
-                const QString tmp = QStringLiteral("TMP") + QLatin1String(n);
-                dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + tmp);
-                dbBase.Ejecuta(QStringLiteral("INSERT INTO ") + tmp + QStringLiteral(" SELECT * FROM ") + QLatin1String(n));
+        for (int vuelta = 0; vuelta < kVueltas; ++vuelta) {
+            QElapsedTimer t;
+            t.start();
+            try {
+                Transaccion tr;
+                Grabacion::GrabaTablasDetalle(v, QStringLiteral("20100066603"));
+                tr.Confirma();
+            } catch (const Grabacion::Fallo& f) {
+                std::fprintf(stderr, "%s\n", qPrintable(f.error.texto));
+                return 1;
             }
-            tr.Confirma();
-        }
-        const qint64 recarga = t.elapsed();
-        t.restart();
-        {
-            Transaccion tr;
-            for (const char* n : kTablas) {
-                dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(n));
-                dbBase.Ejecuta(QStringLiteral("INSERT INTO ") + QLatin1String(n) + QStringLiteral(" SELECT * FROM TMP") + QLatin1String(n));
+            mejor(commit, t.elapsed());
+            guardadas = 0;
+            for (const char* n : kTablas) guardadas += dbBase.Valor(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(n)).toLongLong();
+            t.restart();
+            {
+                Transaccion tr;
+                for (const char* n : kTablas) {
+                    const QString tmp = QStringLiteral("TMP") + QLatin1String(n);
+                    dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + tmp);
+                    dbBase.Ejecuta(QStringLiteral("INSERT INTO ") + tmp + QStringLiteral(" SELECT * FROM ") + QLatin1String(n));
+                }
+                tr.Confirma();
             }
-            tr.Confirma();
+            mejor(recarga, t.elapsed());
+            t.restart();
+            {
+                Transaccion tr;
+                for (const char* n : kTablas) {
+                    dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(n));
+                    dbBase.Ejecuta(QStringLiteral("INSERT INTO ") + QLatin1String(n) + QStringLiteral(" SELECT * FROM TMP") + QLatin1String(n));
+                }
+                tr.Confirma();
+            }
+            mejor(copia, t.elapsed());
         }
-        const qint64 copia = t.elapsed();
         std::printf("%10ld %12lld %12lld %12lld %8.2f %12ld\n", guardadas, static_cast<long long>(commit), static_cast<long long>(recarga),
                     static_cast<long long>(copia), copia > 0 ? double(commit) / double(copia) : 0.0, MemoriaKb());
     }

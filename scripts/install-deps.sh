@@ -9,7 +9,7 @@ PKGS=(
   imagemagick
   libsqlite3-dev libfreexl-dev libzip-dev
   libgtest-dev libgmock-dev
-  xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
+  xvfb xauth x11-utils xdotool fonts-liberation fonts-dejavu-core
   poppler-utils
 )
 missing=()

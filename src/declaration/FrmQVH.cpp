@@ -74,7 +74,9 @@ void FrmQVH::ConectaCasillas() {
 
     // Handlers of the option pairs that the calculations follow.
     auto fija = [this](const char* par, std::function<void(int)> f) { opciones_.value(QString::fromLatin1(par))->alClic = std::move(f); };
-    fija("OptArrastre2005", [this](int i) { calc_.SeleccionaArrastre(i); });
+    fija("OptArrastre2005", [this](int i) {
+        if (!reflejando_) calc_.SeleccionaArrastre(i);
+    });
     fija("optArrastreMin", [this](int i) { sCas_[444] = QString::number(i); });
     fija("optArrastreHid", [this](int i) { sCas_[444] = QString::number(i); });
     fija("OptTipoCont", [this](int i) {
@@ -141,7 +143,12 @@ void FrmQVH::LeeRespuestas() {
 void FrmQVH::RefrescaVista() {
     FrameArrastre2005->setVisible(calc_.FrameArrastre2005Visible);
     auto* par = opciones_.value(QStringLiteral("OptArrastre2005"));
-    if (calc_.OptArrastre2005 >= 0 && par->Seleccion() != calc_.OptArrastre2005) par->Boton(calc_.OptArrastre2005)->setChecked(true);
+    if (calc_.OptArrastre2005 >= 0 && par->Seleccion() != calc_.OptArrastre2005) {
+        // The calculation already ran the choice's click: showing it must not run it again.
+        reflejando_ = true;
+        par->Boton(calc_.OptArrastre2005)->setChecked(true);
+        reflejando_ = false;
+    }
     SSTab3->setTabVisible(3, calc_.PestanaBalanceVisible || calc_.id.OptActEco == 1);
     if (!calc_.pago.formapago.isEmpty()) FormaDePagoZOV1->setFormapago(calc_.pago.formapago);
     if (!calc_.pago.banco.isEmpty()) FormaDePagoZOV1->setBanco(calc_.pago.banco);

@@ -57,7 +57,9 @@ VentanaGrabacion FrmQVH::DatosGrabacion() {
     v.ChkITF = ChkITF->isChecked();
     for (int i = 0; i < 2; ++i)
         if (auto* c = findChild<QAbstractButton*>(QStringLiteral("chkItanPagos(%1)").arg(i))) v.chkItanPagos[i] = c->isChecked();
-    v.optHidrocarburosHabilitado = opciones_.value(QStringLiteral("OptHidrocarburos"))->isEnabled();
+    // The "Si" button's own flag, whatever its frame shows.
+    const QAbstractButton* hidrocarburos = opciones_.value(QStringLiteral("OptHidrocarburos"))->Boton(1);
+    v.optHidrocarburosHabilitado = hidrocarburos && !hidrocarburos->testAttribute(Qt::WA_ForceDisabled);
     v.tabRentaHabilitada = SSTab1->isTabEnabled(2);
     v.tabCreditosHabilitada = SSTab1->isTabEnabled(3);
     v.tabAmazoniaVisible = SSTab2->isTabVisible(4);

@@ -89,12 +89,11 @@ const std::vector<Fila> kITF = {
     {"Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos", 159},
     {"ITF - Impuesto a Pagar - Base Imponible x  0.005 % x 2", 160}};
 
+// Casillas 201, 224 and 275 to 277 stand beside their questions on the
+// identification pages.
 const std::vector<Fila> kComplementaria = {
-    {"Casilla 201", 201}, {"Casilla 224", 224},
     {"Resultado del ejercicio - pasivo", 240}, {"Resultado del ejercicio - activo", 241},
-    {"Resultado del ejercicio - ganancias", 242}, {"Resultado del ejercicio - pérdidas", 243},
-    {"Casilla 275", 275}, {"Casilla 276", 276},
-    {"Casilla 277", 277}};
+    {"Resultado del ejercicio - ganancias", 242}, {"Resultado del ejercicio - pérdidas", 243}};
 
 const std::vector<Fila> kVehiculos = {
     {"Ingresos netos anuales", 876}, {"Número de vehículos identificados", 877},
@@ -250,11 +249,11 @@ QWidget* FrmQVH::PaginaComplementaria() {
     filaC(QStringLiteral("Matrícula C.P.C. (211) :"), Caja(211, cont));
     for (int i = 0; i < 2; ++i) {
         txtcorreo[i] = Texto(QStringLiteral("txtcorreo(%1)").arg(i), cont, 90);
-        filaC(QStringLiteral("Correo electrónico %1 :").arg(i + 1), txtcorreo[i]);
+        filaC(QStringLiteral("Correo Electrónico %1").arg(i + 1), txtcorreo[i]);
     }
     for (int i = 0; i < 2; ++i) {
         txtTelCon[i] = Texto(QStringLiteral("txtTelCon(%1)").arg(i), cont, 15);
-        filaC(i == 0 ? QStringLiteral("Teléfono fijo :") : QStringLiteral("Teléfono móvil :"), txtTelCon[i]);
+        filaC(i == 0 ? QStringLiteral("Teléfono Fijo 1") : QStringLiteral("Télefono celular"), txtTelCon[i]);
     }
     g->addWidget(cont, 0, 0, 2, 1);
     // Legal representative.
@@ -271,9 +270,9 @@ QWidget* FrmQVH::PaginaComplementaria() {
     filaR(QStringLiteral("Código del tipo de documento (225) :"), Caja(225, rep));
     filaR(QStringLiteral("Número de documento (226) :"), Caja(226, rep));
     txtApellidoRL = Texto(QStringLiteral("txtApellidoRL"), rep, 40);
-    filaR(QStringLiteral("Apellidos :"), txtApellidoRL);
+    filaR(QStringLiteral("Apellidos:"), txtApellidoRL);
     txtNombreRL = Texto(QStringLiteral("txtNombreRL"), rep, 40);
-    filaR(QStringLiteral("Nombres :"), txtNombreRL);
+    filaR(QStringLiteral("Nombres:"), txtNombreRL);
     g->addWidget(rep, 0, 1);
     g->addWidget(Marco(this, QStringLiteral("Otros datos"), QStringLiteral("FraOtrosDatos"), kComplementaria, caja, 90), 1, 1);
     g->setRowStretch(2, 1);

@@ -80,24 +80,25 @@ QString TresUltimos(double suma) {
     return QStringLiteral("%1").arg(resto, 3, 10, QLatin1Char('0'));
 }
 
-double SumaCaracteres(const QString& texto) {
+}  // namespace
+
+double Control::SumaCaracteres(const QString& texto) {
     double suma = 0;
     // Positions and codes are multiplied exactly, also past 128 characters.
     for (int j = 0; j < texto.size(); ++j) suma += double(j + 1) * TextoWin::CodigoAnsi(texto.at(j));
     return suma;
 }
 
-}  // namespace
+double Control::AporteNumero(const QString& texto) { return Vb::EsNumero(texto) ? Vb::Val(texto) : 0.0; }
+
+QString Control::Resultado(double primera, double segunda) { return TresUltimos(primera) + TresUltimos(segunda); }
 
 QString CalculaControl(const QList<Control::ValorFila>& fila, int N) {
     if (N < 0 || N > fila.size()) return QString();
     double primera = 0, segunda = 0;
-    for (int i = 0; i < N; ++i) {
-        const QString t = Control::TextoColumna(fila.at(i));
-        if (Vb::EsNumero(t)) primera += Vb::Val(t);
-    }
-    for (int i = N; i < fila.size() - 1; ++i) segunda += SumaCaracteres(Control::TextoColumna(fila.at(i)));
-    return TresUltimos(primera) + TresUltimos(segunda);
+    for (int i = 0; i < N; ++i) primera += Control::AporteNumero(Control::TextoColumna(fila.at(i)));
+    for (int i = N; i < fila.size() - 1; ++i) segunda += Control::SumaCaracteres(Control::TextoColumna(fila.at(i)));
+    return Control::Resultado(primera, segunda);
 }
 
 QString CalculaControl(const QVariantList& valores, int N) {

@@ -25,6 +25,12 @@ Clase ClaseDe(const QVariant& v);
 QString TextoColumna(const ValorFila& v);
 // General decimal form of a number, as the checksum has always written it.
 QString FormaGeneral(double v, int digitos = 15);
+// What one column adds to the checksum's first sum (its number, when its text
+// is one) and to its second sum (position times Windows-1252 code).
+double AporteNumero(const QString& texto);
+double SumaCaracteres(const QString& texto);
+// The six digits from the two sums.
+QString Resultado(double primera, double segunda);
 
 }  // namespace Control
 

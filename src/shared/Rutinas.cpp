@@ -5,8 +5,10 @@
 #include <QDate>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QScreen>
 #include <QSqlError>
 #include <QWidget>
+#include <algorithm>
 
 #include "BarradeEstadoZOV.h"
 #include "Esquema.h"
@@ -28,8 +30,17 @@ QWidget* VentanaPrincipal() { return g_principal.data(); }
 
 void CentraEnMDI(QWidget* principal, QWidget* ventana) {
     if (!principal || !ventana) return;
-    ventana->move(principal->x() + MitadHaciaAbajo(principal->width() - ventana->width()),
-                  principal->y() + MitadHaciaAbajo(principal->height() - ventana->height()));
+    int x = principal->x() + MitadHaciaAbajo(principal->width() - ventana->width());
+    int y = principal->y() + MitadHaciaAbajo(principal->height() - ventana->height());
+    // Our windows are top-level, not clipped children of the main one: a
+    // window wider or taller than the main window starts at the screen's
+    // edge instead of off the screen.
+    if (const QScreen* pantalla = principal->screen()) {
+        const QRect area = pantalla->availableGeometry();
+        x = std::max(x, area.left());
+        y = std::max(y, area.top());
+    }
+    ventana->move(x, y);
 }
 
 void CentraForm(QWidget* ventana) { CentraEnMDI(VentanaPrincipal(), ventana); }

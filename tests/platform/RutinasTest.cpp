@@ -12,10 +12,10 @@
 
 namespace {
 
-TEST(Rutinas, CentringRoundsDown) {
+TEST(Rutinas, CentringRoundsDownAndStaysOnTheScreen) {
     const struct {
         int principal, ventana, esperado;
-    } casos[] = {{648, 267, 190}, {5821, 100, 2860}, {5822, 100, 2861}, {100, 101, -1}};
+    } casos[] = {{648, 267, 190}, {5821, 100, 2860}, {5822, 100, 2861}, {100, 101, 0}, {648, 820, 0}};
     for (const auto& c : casos) {
         QWidget principal, ventana;
         principal.setGeometry(0, 0, c.principal, c.principal);

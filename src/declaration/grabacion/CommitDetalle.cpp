@@ -3,6 +3,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "Control.h"
@@ -135,6 +137,8 @@ public:
         }
         }
     }
+    // A value copied as the work table holds it: no conversion on the way.
+    void Liga(int i, sqlite3_value* v) { sqlite3_bind_value(st_, i + 1, v); }
     void Inserta() {
         const int rc = sqlite3_step(st_);
         sqlite3_reset(st_);
@@ -150,6 +154,15 @@ private:
     sqlite3_stmt* st_ = nullptr;
     QString sql_;
 };
+
+QVariant ValorDe(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
+    case SQLITE_NULL: return QVariant();
+    default: return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    }
+}
 
 // The rows of a work table, read forward on the native handle.
 class LecturaNativa {
@@ -171,15 +184,8 @@ public:
         if (rc != SQLITE_DONE) Falla(QString());
         return false;
     }
-    QVariant Valor(int i) const {
-        switch (sqlite3_column_type(st_, i)) {
-        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st_, i)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st_, i));
-        case SQLITE_NULL: return QVariant();
-        default:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)), sqlite3_column_bytes(st_, i)));
-        }
-    }
+    QVariant Valor(int i) const { return ValorDe(sqlite3_column_value(st_, i)); }
+    sqlite3_value* Nativo(int i) const { return sqlite3_column_value(st_, i); }
 
 private:
     [[noreturn]] void Falla(const QString& sql) {
@@ -196,6 +202,8 @@ struct Plan {
     QList<Control::Clase> clase;
     int ultima = -1, anexo = -1, doc = -1, credito = -1, juzgado = -1, destruccion = -1, indica = -1;
     int clave[4] = {-1, -1, -1, -1};
+    QList<bool> fijada;  // per stored column: the commit sets its value
+    QList<int> fijadas;  // the same, as a list of columns
 };
 
 Plan Planifica(const Detalle& d, const Tabla& almacen, const Tabla& trabajo) {
@@ -219,8 +227,117 @@ Plan Planifica(const Detalle& d, const Tabla& almacen, const Tabla& trabajo) {
     p.indica = almacen.Indice(QStringLiteral("indica"));
     const char* claves[] = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
     for (int k = 0; k < 4; ++k) p.clave[k] = almacen.Indice(QLatin1String(claves[k]));
+    QList<int> fijadas;
+    switch (d.especial) {
+    case Especial::Balance: fijadas = {p.clave[0], p.clave[1], p.clave[2], p.clave[3], p.indica}; break;
+    case Especial::DetVar: fijadas = {p.doc}; break;
+    case Especial::Creditos: fijadas = {p.credito}; break;
+    case Especial::Desmedros: fijadas = {p.juzgado}; break;
+    case Especial::Mineria:
+    case Especial::Bloque:
+    case Especial::AdicSector: fijadas = {p.anexo}; break;
+    default: break;
+    }
+    p.fijada = QList<bool>(p.ultima + 1, false);
+    for (int i : fijadas)
+        if (i >= 0 && i < p.ultima) {
+            p.fijada[i] = true;
+            p.fijadas << i;
+        }
     return p;
 }
+
+// The row control number summed column by column on the values as SQLite
+// holds them. Whole numbers and plain ASCII texts, nearly every value of a
+// return, are summed straight from their bytes; any other value goes through
+// the checksum's own text form. Either way the digits are those CalculaControl
+// gives for the row.
+class ControlNativo {
+public:
+    ControlNativo(const Plan& p, int n) : p_(p), n_(n) {}
+    void Inicia() { primera_ = segunda_ = 0; }
+    void Suma(int i, const QVariant& v) {
+        if (v.isNull()) return;  // its text is empty
+        const QString t = Control::TextoColumna({v, p_.clase[i]});
+        if (i < n_) primera_ += Control::AporteNumero(t);
+        else segunda_ += Control::SumaCaracteres(t);
+    }
+    void Suma(int i, sqlite3_value* v) {
+        const int tipo = sqlite3_value_type(v);
+        if (tipo == SQLITE_NULL) return;
+        const Control::Clase clase = p_.clase[i];
+        if (clase == Control::Clase::Numero && tipo == SQLITE_INTEGER) {
+            const sqlite3_int64 x = sqlite3_value_int64(v);
+            if (x > -kLimite && x < kLimite) {  // written in full, no exponent
+                if (i < n_) primera_ += double(x);
+                else {
+                    char b[24];
+                    const int n = std::snprintf(b, sizeof b, "%lld", static_cast<long long>(x));
+                    segunda_ += SumaAscii(b, n);
+                }
+                return;
+            }
+        } else if (clase == Control::Clase::Texto && tipo == SQLITE_TEXT) {
+            const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            int n = sqlite3_value_bytes(v);
+            if (Ascii(t, n)) {
+                Recorta(t, n);
+                if (n == 0) return;  // an empty text adds nothing
+                if (i >= n_) {
+                    segunda_ += SumaAscii(t, n);
+                    return;
+                }
+                double entero;
+                if (Entero(t, n, &entero)) {
+                    primera_ += entero;
+                    return;
+                }
+                if (!PuedeSerNumero(t, n)) return;  // such as "0QVZ": adds nothing
+            }
+        }
+        Suma(i, ValorDe(v));
+    }
+    QString Resultado() const { return n_ > p_.ultima + 1 ? QString() : Control::Resultado(primera_, segunda_); }
+
+private:
+    static constexpr sqlite3_int64 kLimite = 1000000000000000LL;
+    static bool Ascii(const char* t, int n) {
+        for (int j = 0; j < n; ++j)
+            if (static_cast<unsigned char>(t[j]) >= 0x80) return false;
+        return true;
+    }
+    static bool Blanco(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    static void Recorta(const char*& t, int& n) {
+        while (n > 0 && Blanco(*t)) ++t, --n;
+        while (n > 0 && Blanco(t[n - 1])) --n;
+    }
+    static double SumaAscii(const char* t, int n) {
+        double s = 0;
+        for (int j = 0; j < n; ++j) s += double(j + 1) * static_cast<unsigned char>(t[j]);
+        return s;
+    }
+    // A number's text holds only these characters.
+    static bool PuedeSerNumero(const char* t, int n) {
+        for (int j = 0; j < n; ++j)
+            if (!std::strchr("0123456789+-.,()eEdD \t\n\v\f\r", t[j]) || t[j] == 0) return false;
+        return true;
+    }
+    // An optional minus and up to 15 digits: the number the text stands for.
+    static bool Entero(const char* t, int n, double* valor) {
+        int j = t[0] == '-' ? 1 : 0;
+        if (n <= j || n - j > 15) return false;
+        long long x = 0;
+        for (int k = j; k < n; ++k) {
+            if (t[k] < '0' || t[k] > '9') return false;
+            x = x * 10 + (t[k] - '0');
+        }
+        *valor = j ? -double(x) : double(x);
+        return true;
+    }
+    const Plan& p_;
+    int n_;
+    double primera_ = 0, segunda_ = 0;
+};
 
 // Adds the rows of one work table to its stored table.
 void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
@@ -243,32 +360,43 @@ void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
         const QVariant ceros = dbBase.Valor(QStringLiteral("SELECT count(*) FROM TMPFQVRMINERIA WHERE nro_anexo = 0"));
         contador = ceros.toInt() > 0 ? 0 : 1;
     }
-    QList<Control::ValorFila> fila(p.ultima + 1);
+    const int anexoTrabajo = tt->Indice(QStringLiteral("nro_anexo"));
+    QList<QVariant> fijado(p.ultima);  // values the commit sets itself
+    ControlNativo control(p, d.n);
     while (q.Siguiente()) {
-        for (int i = 0; i < p.ultima; ++i) fila[i].valor = p.origen[i] >= 0 ? q.Valor(p.origen[i]) : QVariant();
+        for (int i : p.fijadas) fijado[i] = p.origen[i] >= 0 ? q.Valor(p.origen[i]) : QVariant();
         if (d.especial == Especial::Balance) {
             const QVariant k[4] = {6, ruc, sEjercicio, sCodFormulario};
-            for (int j = 0; j < 4; ++j) fila[p.clave[j]].valor = k[j];
-            fila[p.indica].valor = QVariant();
+            for (int j = 0; j < 4; ++j) fijado[p.clave[j]] = k[j];
+            fijado[p.indica] = QVariant();
         }
-        if (d.especial == Especial::DetVar) fila[p.doc].valor = v.sRuc;
+        if (d.especial == Especial::DetVar) fijado[p.doc] = v.sRuc;
         if (d.especial == Especial::Creditos) {
             // Joined to an empty text: a Null is stored as "".
-            const QString t = fila[p.credito].valor.toString();
-            fila[p.credito].valor = t.isNull() ? QString("") : t;
+            const QString t = fijado[p.credito].toString();
+            fijado[p.credito] = t.isNull() ? QString("") : t;
         }
-        if (d.especial == Especial::Desmedros && q.Valor(p.destruccion).toInt() != 2) fila[p.juzgado].valor = QStringLiteral("1");
+        if (d.especial == Especial::Desmedros && q.Valor(p.destruccion).toInt() != 2) fijado[p.juzgado] = QStringLiteral("1");
         if (d.especial == Especial::Mineria) {
-            fila[p.anexo].valor = q.Valor(tt->Indice(QStringLiteral("nro_anexo"))).toInt() == 0 ? 0 : contador;
+            fijado[p.anexo] = q.Valor(anexoTrabajo).toInt() == 0 ? 0 : contador;
             ++contador;
         } else if (d.especial == Especial::Bloque || d.especial == Especial::AdicSector) {
-            fila[p.anexo].valor = contador++;
+            fijado[p.anexo] = contador++;
         }
-        for (int i = 0; i < p.ultima; ++i)
-            fila[i].clase = fila[i].valor.isNull() ? Control::ClaseDe(fila[i].valor) : p.clase[i];
-        fila[p.ultima] = {QVariant(), Control::Clase::Otro};
-        for (int i = 0; i < p.ultima; ++i) ins.Liga(i, fila[i].valor);
-        ins.Liga(p.ultima, CalculaControl(fila, d.n));
+        control.Inicia();
+        for (int i = 0; i < p.ultima; ++i) {
+            if (p.fijada[i]) {
+                control.Suma(i, fijado[i]);
+                ins.Liga(i, fijado[i]);
+            } else if (p.origen[i] >= 0) {
+                sqlite3_value* valor = q.Nativo(p.origen[i]);
+                control.Suma(i, valor);
+                ins.Liga(i, valor);
+            } else {
+                ins.Liga(i, QVariant());
+            }
+        }
+        ins.Liga(p.ultima, control.Resultado());
         ins.Inserta();
     }
 }

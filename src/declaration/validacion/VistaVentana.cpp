@@ -59,9 +59,11 @@ QString VistaVentana::Texto(const QString& control) const {
     return c ? c->property("text").toString() : QString();
 }
 
+// A control's own enabled flag: a control inside a disabled frame or page
+// still counts as enabled, as the checks have always read it.
 bool VistaVentana::Habilitado(const QString& control) const {
     QWidget* c = Control(control);
-    return c && c->isEnabled();
+    return c && !c->testAttribute(Qt::WA_ForceDisabled);
 }
 
 bool VistaVentana::PestanaVisible(const QString& tira, int i) const {
