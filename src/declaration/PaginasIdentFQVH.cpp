@@ -151,7 +151,7 @@ QWidget* FrmQVH::PaginaDatosGenerales() {
     fraNOrden = Grupo(QStringLiteral("Número de orden"), "fraNOrden", w);
     auto* ho = new QHBoxLayout(fraNOrden);
     for (int i = 0; i < 2; ++i) {
-        TxtNumOrdenE[i] = Texto(QStringLiteral("TxtNumOrdenE(%1)").arg(i), fraNOrden, 10);
+        TxtNumOrdenE[i] = Texto(QStringLiteral("TxtNumOrdenE(%1)").arg(i), fraNOrden, i == 0 ? 10 : 2);
         ho->addWidget(TxtNumOrdenE[i]);
     }
     ho->addStretch();

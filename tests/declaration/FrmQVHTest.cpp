@@ -103,12 +103,12 @@ TEST_F(Declaracion, CopiaEnviadaDesdeLaHistoriaYSoloLectura) {
     FilaDet("DET", kRuc, "146", "999");
     FilaDet("DET", kRuc, "841", "1");
     FilaDet("HDET", kRuc, "146", "300", "002");
-    FilaDet("HDET", kRuc, "806", "12345", "002");
+    FilaDet("HDET", kRuc, "806", "45", "002");
     FilaDet("HDET", kRuc, "862", "40", "002");
     FilaDet("HDET", kRuc, "146", "111", "001");
     auto w = Abre(true, "002");
     EXPECT_EQ(Caja(*w, 146), "300");
-    EXPECT_EQ(w->TxtNumOrdenE[1]->text(), "12345");
+    EXPECT_EQ(w->TxtNumOrdenE[1]->text(), "45");
     EXPECT_TRUE(w->fraNOrden->isVisibleTo(w.get()));
     for (int n : Casillas::ListaCasillas()) EXPECT_TRUE(w->txtValor(n)->isReadOnly()) << n;
     EXPECT_FALSE(w->Opcion("OptRectifica")->isEnabled());
