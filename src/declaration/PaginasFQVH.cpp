@@ -292,6 +292,20 @@ QWidget* FrmQVH::PaginaComplementaria() {
                            "Empresa Constructora con Opciones-Art.63 del Impuesto a la Renta",
                            "Detalle de las exportaciones embarcadas", "Gast. de Invest. Desarrollo y/o Innovación"};
     for (const char* p : resto) SSTab4->addTab(new QWidget, QString::fromUtf8(p));
+    // The shrinkage/impairment and financial-operations pages hold a tab control of their own.
+    const struct {
+        int pagina;
+        const char* nombre;
+        const char* titulos[2];
+    } subpestanas[] = {{7, "SSTab6", {"Mermas", "Desmedros"}},
+                       {8, "SSTab7", {"Operaciones Financieras que le han Administrado", "Operaciones Financieras Administradas a Terceros"}}};
+    for (const auto& sp : subpestanas) {
+        QWidget* pagina = SSTab4->widget(sp.pagina);
+        auto* tab = new QTabWidget(pagina);
+        tab->setObjectName(QString::fromLatin1(sp.nombre));
+        for (const char* t : sp.titulos) tab->addTab(new QWidget, QString::fromUtf8(t));
+        (new QVBoxLayout(pagina))->addWidget(tab);
+    }
     auto* rf = new QWidget;
     auto* rfl = new QHBoxLayout(rf);
     rfl->addWidget(new QLabel(QStringLiteral("¿ Ha obtenido Renta de Fuente extranjera y/o Rentas Atribuidas de acuerdo al Régimen de Transparencia Fiscal Internacional ?"), rf));

@@ -31,33 +31,14 @@ void IdentificacionFQVH::ConectaPestanas() {
     SubPestanas();
 }
 
-// Pages 7 and 8 of the complementary tabs hold tab controls of their own;
-// an empty page gets its control here.
+// The tab controls inside pages 7 and 8 of the complementary tabs.
 void IdentificacionFQVH::SubPestanas() {
     const struct {
         const char* nombre;
-        int pagina;
-        const char* titulos[2];
         void (IdentificacionFQVH::*f)(int);
-    } tabla[] = {
-        {"SSTab6", 7, {"Mermas", "Desmedros"}, &IdentificacionFQVH::SSTab6_Click},
-        {"SSTab7",
-         8,
-         {"Operaciones Financieras que le han Administrado", "Operaciones Financieras Administradas a Terceros"},
-         &IdentificacionFQVH::SSTab7_Click},
-    };
-    for (const auto& t : tabla) {
-        auto* tab = w_->findChild<QTabWidget*>(QString::fromLatin1(t.nombre));
-        QWidget* pagina = w_->SSTab4 ? w_->SSTab4->widget(t.pagina) : nullptr;
-        if (!tab && pagina && !pagina->layout()) {
-            auto* v = new QVBoxLayout(pagina);
-            tab = new QTabWidget(pagina);
-            tab->setObjectName(QString::fromLatin1(t.nombre));
-            for (const char* titulo : t.titulos) tab->addTab(new QWidget, QString::fromUtf8(titulo));
-            v->addWidget(tab);
-        }
-        if (tab) connect(tab, &QTabWidget::currentChanged, this, t.f);
-    }
+    } tabla[] = {{"SSTab6", &IdentificacionFQVH::SSTab6_Click}, {"SSTab7", &IdentificacionFQVH::SSTab7_Click}};
+    for (const auto& t : tabla)
+        if (auto* tab = w_->findChild<QTabWidget*>(QString::fromLatin1(t.nombre))) connect(tab, &QTabWidget::currentChanged, this, t.f);
 }
 
 void IdentificacionFQVH::FijaAyuda(int id) {
