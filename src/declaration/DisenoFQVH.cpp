@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "CajaImporte.h"
+#include "Grilla.h"
 #include "FrmQVH.h"
 #include "casillas/EntradaCasillas.h"
 
@@ -131,7 +132,7 @@ QWidget* FrmQVH::PaginaIdentificacion() {
         h->addWidget(pregunta, 1);
         h->addWidget(Par(QStringLiteral("OptColab"), 0, QStringLiteral("No"), QStringLiteral("Si"), colab));
         v->addLayout(h);
-        auto* grilla = new QTableView(colab);
+        auto* grilla = new Grilla(colab);
         grilla->setObjectName(QStringLiteral("grdColabEmpresarial"));
         v->addWidget(grilla, 1);
         auto* b = new QHBoxLayout;

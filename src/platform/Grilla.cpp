@@ -54,6 +54,7 @@ bool Grilla::FijaConsulta(const QSqlDatabase& db, const QString& sql, const QVar
 
 bool Grilla::Refresca() {
     error_ = QSqlError();
+    if (sql_.isEmpty()) return true;  // no query bound yet: nothing to show
     QSqlQuery q(db_);
     q.setForwardOnly(false);
     bool ok = q.prepare(sql_);

@@ -96,6 +96,14 @@ TEST_F(PruebaOtras, ColaboracionPreguntaAntesDeBorrar) {
     mensajes_->Limpia();
     h_->OptColab_Click(0);
     EXPECT_TRUE(mensajes_->mensajes.empty());
+
+    // The contracts grid and its buttons follow the answer.
+    QWidget* grilla = w_->findChild<QWidget*>(QStringLiteral("grdColabEmpresarial"));
+    ASSERT_NE(grilla, nullptr);
+    EXPECT_FALSE(grilla->isEnabled());
+    h_->OptColab_Click(1);
+    EXPECT_TRUE(grilla->isEnabled());
+    EXPECT_TRUE(w_->findChild<QWidget*>(QStringLiteral("cmdColabEmp(0)"))->isEnabled());
 }
 
 TEST_F(PruebaOtras, MineriaEHidrocarburosSeExcluyenYVacian142) {
