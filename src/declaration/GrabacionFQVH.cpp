@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
@@ -47,7 +48,8 @@ VentanaGrabacion FrmQVH::DatosGrabacion() {
     v.TxtFolio = TxtFolio->text();
     v.TxtAsiento = TxtAsiento->text();
     v.TxtActFijAmazonia = TxtActFijAmazonia->text();
-    v.mkeFechaReorganiza = mkeFechaReorganiza->text();
+    // As the masked box shows it: "__/__/____" untouched, which the save skips.
+    v.mkeFechaReorganiza = mkeFechaReorganiza->displayText();
     v.cboBeneficiosTrib = Codigo(cboBeneficiosTrib);
     v.cboBaseLegalExonera = Codigo(cboBaseLegalExonera);
     v.cboBaseLegalInafecta = Codigo(cboBaseLegalInafecta);
@@ -80,6 +82,19 @@ VentanaGrabacion FrmQVH::DatosGrabacion() {
     };
     v.Cierra = [this] { done(QDialog::Accepted); };
     v.MuestraConsistencias = [this] { MuestraConsistencias(); };
+    v.MuestraPestana = [this](const QString& tira, int i) {
+        if (auto* t = findChild<QTabWidget*>(tira)) t->setCurrentIndex(i);
+    };
+    v.Foco = [this](const QString& control) {
+        if (auto* c = findChild<QWidget*>(control)) c->setFocus();
+    };
+    v.MuestraControl = [this](const QString& control) {
+        if (auto* c = findChild<QWidget*>(control)) c->setVisible(true);
+    };
+    v.BorrarArray = [this] {
+        for (QLineEdit* t : txtTelCon) t->clear();
+        aCorreoContador.clear();
+    };
     return v;
 }
 
@@ -95,6 +110,13 @@ void FrmQVH::MuestraConsistencias() {
 
 // What the save changed in its copy of the window goes back to the window.
 void FrmQVH::DevuelveGrabacion(const VentanaGrabacion& v) {
+    // The Amazonía answers and boxes a save cleared while their tab was hidden.
+    for (const char* o : {"OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"})
+        if (ParOpciones* p = opciones_.value(QLatin1String(o)); p && v.Opcion(QLatin1String(o)) < 0 && p->Seleccion() >= 0) p->Limpia();
+    const std::pair<QLineEdit*, const QString*> cajas[] = {{TxtUbigeo, &v.TxtUbigeo}, {TxtOfReg, &v.TxtOfReg},   {TxtFicha, &v.TxtFicha},
+                                                           {TxtFolio, &v.TxtFolio},   {TxtAsiento, &v.TxtAsiento}, {TxtActFijAmazonia, &v.TxtActFijAmazonia}};
+    for (const auto& [caja, texto] : cajas)
+        if (caja && texto->isEmpty() && !caja->text().isEmpty()) caja->clear();
     calc_.AlgunCambio = v.AlgunCambio;
     sDeclaracionNueva = v.sDeclaracionNueva;
 }

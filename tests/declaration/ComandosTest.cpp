@@ -77,12 +77,44 @@ TEST_F(Comandos, GrabarGuardaLoQueMuestraLaVentanaYReabre) {
         EXPECT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
         EXPECT_EQ(Guardada(464), "4000");
         EXPECT_EQ(Guardada(113), "1770");
+        // An untouched reorganisation date stores nothing.
+        EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM DET WHERE casilla = '239'"));
     }
     auto w = Abre();
     const std::pair<int, const char*> esperado[] = {{461, "10,000"}, {464, "(4,000)"}, {466, "6,000"}, {113, "1,770"}};
     for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(*w, n), t) << n;
     EXPECT_EQ(w->Opcion("OptItan")->Seleccion(), 1);
     EXPECT_TRUE(w->findChild<QCheckBox*>("chkItanPagos(1)")->isChecked());
+}
+
+// What a save does to the window shows on it: the tab of a failed check, and
+// the Amazonía answers it clears while their tab is hidden.
+TEST_F(Comandos, GrabarDejaSuHuellaEnLaVentana) {
+    auto w = Abre();
+    w->Opcion("OptRectifica")->Selecciona(0);
+    w->Opcion("OptITF")->Selecciona(0);
+    // The first page's own checks would bring the user back to it.
+    w->Identificacion()->validaContForm1 = [] { return true; };
+    w->Modelo().FijaTexto(208, "12345678901");
+    w->SSTab1->setCurrentIndex(2);
+    mensajes_->Limpia();
+    Pulsa(*w, "CmdGrabar");
+    EXPECT_TRUE(mensajes_->Contiene("El RUC del contador no es Válido.")) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(w->SSTab1->currentIndex(), 5);
+    EXPECT_EQ(w->SSTab4->currentIndex(), 0);
+
+    w->Modelo().FijaTexto(208, "");
+    w->mkeFechaReorganiza->setText("15032019");
+    w->SSTab2->setTabVisible(4, false);
+    w->Opcion("OptZona")->Selecciona(1);
+    w->TxtOfReg->setText("LIMA");
+    mensajes_->Limpia();
+    Pulsa(*w, "CmdGrabar");
+    EXPECT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(w->Opcion("OptZona")->Seleccion(), -1);
+    EXPECT_EQ(w->TxtOfReg->text(), "");
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM DET WHERE casilla IN ('811', '280')"));
+    EXPECT_EQ(Guardada(239), "20190315");
 }
 
 TEST_F(Comandos, SalirConCambios) {

@@ -62,6 +62,14 @@ protected:
                                           valores);
         ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
     }
+    // Tabs, focus and frames the save asks of the window, each with the
+    // number of messages shown before it.
+    void RegistraPasos(QStringList& pasos) {
+        auto anota = [this, &pasos](const QString& p) { pasos << p + QStringLiteral("@%1").arg(mensajes_->mensajes.size()); };
+        v.MuestraPestana = [anota](const QString& tira, int i) { anota(tira + QStringLiteral("=%1").arg(i)); };
+        v.Foco = [anota](const QString& c) { anota(QStringLiteral("foco=") + c); };
+        v.MuestraControl = [anota](const QString& c) { anota(c); };
+    }
     QVariantList K() const { return {6, v.sRuc, sEjercicio, sCodFormulario}; }
 
     std::unique_ptr<ModeloCasillas> modelo_;

@@ -5,6 +5,7 @@
 
 #include "Apoyo.h"
 #include "Control.h"
+#include "Esquema.h"
 
 using namespace Grabacion;
 
@@ -53,4 +54,76 @@ TEST_F(PruebaGrabacion, DesmedrosDistintosPorNumeroNoChocan) {
                 K() + QVariantList{n, 1, 6, "20100066603", n == 1 ? "JUZ1" : "JUZ2"});
     EXPECT_NO_THROW(GrabaTablasDetalle(v, v.sRuc));
     EXPECT_EQ(Filas("(SELECT num_corr_desm || ':' || id_juzg_paz FROM FQVGDESMEDROS)"), (QStringList{"1:1", "2:1"}));
+}
+
+// Each stored table's control number covers its first N columns as numbers:
+// N ends at the column the table is known by, and every committed row carries
+// the number of that N.
+TEST_F(PruebaGrabacion, CadaTablaConSuN) {
+    struct Caso {
+        const char* tabla;
+        int n;
+        const char* hasta;  // the last column summed as a number
+        bool sector;        // committed with the mining and hydrocarbon annexes
+    } casos[] = {
+        {"FQVGCASEF", 8, "nro_doc", true},          {"FQVXDONAC", 8, "num_documento", true},
+        {"FQVGGNDOMRRTA", 8, "cod_denom", true},    {"FQVUBALANCE", 5, "codigo", true},
+        {"FQVGDETVAR", 7, "des_razon", true},       {"FQVRMINERIA", 6, "nro_concesion", true},
+        {"FQVJHIDROCAR", 6, "nro_lote", true},      {"FQVLADICDEDUC", 6, "casilla", false},
+        {"FQVRADMINH", 6, "num_conc_lote", true},   {"FQVJDISLEG", 6, "num_conc_lote", true},
+        {"FQVKOTRAS", 9, "num_norma", true},        {"FQVUOTRGAS", 6, "num_conc_lote", true},
+        {"FQVRDEMINH", 6, "num_conc_lote", true},   {"FQVKDESUSO", 8, "tip_documento", true},
+        {"FQVKREOEMP", 6, "nro_ruc", true},         {"FQVWCREDITOS", 9, "tipo", true},
+        {"FQVGSOCIOS", 7, "nro_doc_socio", true},   {"FQVGMERMAS", 8, "tip_documento", true},
+        {"FQVGDESMEDROS", 8, "num_documento", true}, {"FQVGREGALIAS", 7, "des_ape_nom", true},
+        {"FQVGPEREXTRA", 5, "num_corr_perd", true}, {"FQVKOPERFIN", 6, "correl_cont", true},
+        {"FQVTGASREP", 6, "tipo_doc", true},        {"FQVTDETBAS", 6, "cas_adi", true},
+    };
+    // One work row per table, every column holding a value of its type.
+    for (const Caso& c : casos) {
+        const Tabla* t = Esquema::Busca(QStringLiteral("TMP") + c.tabla);
+        ASSERT_NE(t, nullptr) << c.tabla;
+        QStringList cols;
+        QVariantList vals;
+        for (size_t i = 0; i + 1 < t->columnas.size(); ++i) {
+            const Columna& col = t->columnas[i];
+            const QString k = col.nombre.toLower();
+            QVariant x = col.tipo == TipoJet::Text || col.tipo == TipoJet::Memo ? QVariant(QString::number(i % 9 + 1))
+                         : col.tipo == TipoJet::Date                            ? QVariant(QStringLiteral("2019-05-0%1").arg(i % 9 + 1))
+                                                                                : QVariant(int(i % 9 + 1));
+            if (k == "tip_doc_d") x = 6;
+            if (k == "doc_id_d") x = v.sRuc;
+            if (k == "periodo") x = sEjercicio;
+            if (k == "formulario") x = sCodFormulario;
+            if (k == "tipo" && QLatin1String(c.tabla) == QLatin1String("FQVTDETBAS")) x = "T";
+            cols << col.nombre;
+            vals << x;
+        }
+        Inserta(t->nombre, cols.join(", "), vals);
+    }
+    sPlan = "1";
+    v.FijaCaja(227, "5");
+    v.opciones.insert("OptDonaciones", 1);
+    v.opciones.insert("OptActEco", 1);
+    for (bool sector : {true, false}) {
+        SCOPED_TRACE(sector);
+        v.opciones["OptMineria"] = v.opciones["OptHidrocarburos"] = sector ? 1 : 0;
+        try {
+            GrabaTablasDetalle(v, v.sRuc);
+        } catch (const Fallo& f) {
+            FAIL() << f.error.texto.toStdString();
+        }
+        for (const Caso& c : casos) {
+            if (c.sector != sector) continue;
+            const Tabla* t = Esquema::Busca(QLatin1String(c.tabla));
+            EXPECT_EQ(t->columnas[c.n - 1].nombre.toLower(), QLatin1String(c.hasta)) << c.tabla;
+            QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT * FROM ") + c.tabla);
+            int filas = 0;
+            while (q.next()) {
+                ++filas;
+                EXPECT_EQ(q.record().value("cnumero").toString(), CalculaControl(q.record(), c.n, c.tabla)) << c.tabla;
+            }
+            EXPECT_GE(filas, 1) << c.tabla;
+        }
+    }
 }

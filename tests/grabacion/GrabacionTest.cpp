@@ -49,20 +49,36 @@ struct Parada {
     const char* nombre;
     void (*prepara)(VentanaGrabacion&);
     const char* mensaje;
+    // Tabs brought to the front and focus given, each with the number of
+    // messages shown before it.
+    const char* pasos;
 };
 
 const Parada kParadas[] = {
-    {"sin contribuyente", [](VentanaGrabacion& w) { w.iAccion = 0; w.CmbRuc.clear(); }, "Debe seleccionar un Contribuyente."},
-    {"sin ejercicio", [](VentanaGrabacion& w) { w.iAccion = 0; w.CmbEjercicio = "  "; }, "Debe seleccionar el ejercicio."},
+    {"sin contribuyente", [](VentanaGrabacion& w) { w.iAccion = 0; w.CmbRuc.clear(); }, "Debe seleccionar un Contribuyente.",
+     "SSTab1=0@0 foco=CmbRuc@1"},
+    {"sin ejercicio", [](VentanaGrabacion& w) { w.iAccion = 0; w.CmbEjercicio = "  "; }, "Debe seleccionar el ejercicio.",
+     "SSTab1=0@0 foco=CmbEjercicio@1"},
     {"ITF nueva", [](VentanaGrabacion& w) { w.iAccion = 0; w.opciones.remove("OptITF"); },
-     "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o Medios de Pago."},
-    {"plan", [](VentanaGrabacion& w) { w.iAccion = 0; w.opciones.remove("OptPlan"); }, "Seleccione el Plan Contable utilizado."},
+     "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o Medios de Pago.",
+     "SSTab1=0@0"},
+    {"plan", [](VentanaGrabacion& w) { w.iAccion = 0; w.opciones.remove("OptPlan"); }, "Seleccione el Plan Contable utilizado.",
+     "SSTab1=0@0"},
     {"ya existe", [](VentanaGrabacion& w) { w.iAccion = 0; w.sDeclaracionNueva = "N"; },
-     "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente."},
-    {"RUC contador", [](VentanaGrabacion& w) { w.FijaCaja(208, "12345678901"); }, "El RUC del contador no es Válido."},
-    {"DNI vacío", [](VentanaGrabacion& w) { w.cboTipDocRepLegal = "01 DNI"; }, "El DNI o LE debe ser de 8 dígitos."},
-    {"ITF guardada", [](VentanaGrabacion& w) { w.opciones.remove("OptITF"); }, "Debe indicar si tiene saldo por regularizar del ITF"},
-    {"sin concepto", [](VentanaGrabacion& w) { w.opciones["OptRectifica"] = 1; }, "Ingrese el concepto que está rectificando"},
+     "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.",
+     "SSTab1=0@0 foco=CmbRuc@1"},
+    {"RUC contador", [](VentanaGrabacion& w) { w.FijaCaja(208, "12345678901"); }, "El RUC del contador no es Válido.",
+     "SSTab1=5@0 SSTab4=0@0 foco=txtValor(208)@1"},
+    {"RUC representante", [](VentanaGrabacion& w) { w.cboTipDocRepLegal = "06 RUC"; w.FijaCaja(226, "12345678901"); },
+     "El RUC no es Válido.", "SSTab1=5@0 SSTab4=0@0 foco=txtValor(226)@1"},
+    {"DNI vacío", [](VentanaGrabacion& w) { w.cboTipDocRepLegal = "01 DNI"; }, "El DNI o LE debe ser de 8 dígitos.",
+     "SSTab1=5@0 SSTab4=0@0 foco=txtValor(226)@1"},
+    {"DNI caja cerrada", [](VentanaGrabacion& w) { w.cboTipDocRepLegal = "01 DNI"; w.modelo->FijaHabilitada(226, false); },
+     "El DNI o LE debe ser de 8 dígitos.", "SSTab1=5@0 SSTab4=0@0"},
+    {"ITF guardada", [](VentanaGrabacion& w) { w.opciones.remove("OptITF"); }, "Debe indicar si tiene saldo por regularizar del ITF",
+     "SSTab1=0@0"},
+    {"sin concepto", [](VentanaGrabacion& w) { w.opciones["OptRectifica"] = 1; }, "Ingrese el concepto que está rectificando",
+     "SSTab1=0@0"},
 };
 
 class PruebaParada : public PruebaGrabacion, public ::testing::WithParamInterface<int> {};
@@ -72,9 +88,14 @@ TEST_P(PruebaParada, DetieneSinEscribirNada) {
     SCOPED_TRACE(c.nombre);
     c.prepara(v);
     v.AlgunCambio = true;
+    QStringList pasos;
+    RegistraPasos(pasos);
     EXPECT_FALSE(Grabar(v));
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_EQ(mensajes_->mensajes[0].texto, QString::fromUtf8(c.mensaje));
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, v.titulo);
+    EXPECT_EQ(pasos.join(' '), QLatin1String(c.pasos));
     EXPECT_EQ(Cuenta("CAB"), 0);
     EXPECT_EQ(Cuenta("DET"), 0);
     EXPECT_TRUE(v.AlgunCambio);

@@ -1,4 +1,5 @@
 #include "Apoyo.h"
+#include "BarradeEstadoZOV.h"
 #include "Control.h"
 #include "Utilitarios.h"
 #include "casillas/DetCasillas.h"
@@ -61,7 +62,11 @@ TEST_F(PruebaGrabacion, FilasSegunRectificacionYPago) {
     v.FijaCaja(328, "");
     v.opciones["OptRectifica"] = 1;
     v.ChkRenta = true;  // income tax alone: the ITF boxes are emptied
+    // Casilla 284 is the running sum of kind 4, rounded (halves to even) after each row.
+    for (auto [per, m] : {std::pair{"201901", "1"}, std::pair{"201902", "0.5"}})
+        Inserta("TMPACTA", "per_pag, tipo_asist, pago_iean_r", {per, "4", m});
     ASSERT_TRUE(Grabar(v));
+    EXPECT_EQ(Det("284"), "2");
     EXPECT_FALSE(HayDet("328"));
     EXPECT_FALSE(HayDet("155"));
     EXPECT_EQ(v.Caja(155), "");
@@ -138,25 +143,50 @@ TEST_F(PruebaGrabacion, CopiaEnviadaRegistraSoloElNumeroDeOrden) {
 TEST_F(PruebaGrabacion, SalirSinCambiosBorraLaNuncaCompletada) {
     Inserta("CAB", "tip_doc_d, doc_id_d, periodo, formulario, cNumero", K() + QVariantList{"0"});
     GrabaCasilla("100", "1", v.sRuc, sEjercicio);
+    BarradeEstadoZOV barra;
+    barra.HazPrincipal();
+    barra.setNumdoc(v.sRuc);
+    barra.setRazonsocial("EMPRESA");
+    aDetCasillas.Fija(477, 432, "5");
+    aDetCasillas2.Fija(461, 670, "6");
+    v.txtTelCon[0] = "4411223";
+    bool borrado = false;
+    v.BorrarArray = [&] { borrado = true; };
+    iEstadoGrabacion = 1;
     EXPECT_TRUE(Salir(v));
     EXPECT_TRUE(mensajes_->mensajes.empty());
     EXPECT_EQ(Cuenta("CAB") + Cuenta("DET"), 0);
+    EXPECT_EQ(iEstadoGrabacion, 3);
+    // The status bar keeps only the year and the form; matrices and accountant fields are empty.
+    EXPECT_EQ(barra.numdoc(), "");
+    EXPECT_EQ(barra.razonsocial(), "");
+    EXPECT_EQ(barra.periodo_ejercicio(), sEjercicio);
+    EXPECT_EQ(aDetCasillas(477, 432), "");
+    EXPECT_EQ(aDetCasillas2(461, 670), "");
+    EXPECT_EQ(v.txtTelCon[0], "");
+    EXPECT_TRUE(borrado);
 }
 
 TEST_F(PruebaGrabacion, SalirConCambiosSiGuardaONoCierraSiElGuardadoSeDetiene) {
     Inserta("CAB", "tip_doc_d, doc_id_d, periodo, formulario, cNumero", K() + QVariantList{"0"});
     v.AlgunCambio = true;
     v.opciones.remove("OptITF");  // the save will stop at its check
+    aDetCasillas.Fija(477, 432, "5");
+    iEstadoGrabacion = 0;
     mensajes_->Responde(Msg::RSi);
     EXPECT_FALSE(Salir(v));
     EXPECT_TRUE(mensajes_->Contiene("¿La declaración ha sido modificada, desea guardar los cambios?"));
     EXPECT_EQ(Cuenta("CAB"), 1);
     EXPECT_TRUE(v.AlgunCambio);
+    // The window stays as it was: its matrices and its save state too.
+    EXPECT_EQ(aDetCasillas(477, 432), "5");
+    EXPECT_EQ(iEstadoGrabacion, 0);
 
     v.opciones["OptITF"] = 0;
     mensajes_->Responde(Msg::RSi);
     EXPECT_TRUE(Salir(v));
     EXPECT_NE(dbBase.Valor("SELECT cNumero FROM CAB").toString(), "0");
+    EXPECT_EQ(aDetCasillas(477, 432), "");
 
     v.AlgunCambio = true;
     mensajes_->Responde(Msg::RNo);
@@ -168,21 +198,35 @@ TEST_F(PruebaGrabacion, SalirConCambiosSiGuardaONoCierraSiElGuardadoSeDetiene) {
 
 TEST_F(PruebaGrabacion, ValidarChequeaElChequeSinTocarNada) {
     struct Caso {
+        int accion;
         const char* banco;
         const char* cheque;
         const char* mensaje;
+        int icono;
+        const char* pasos;  // tabs, focus and frames, each with the messages shown before it
     } casos[] = {
-        {"XX", "12", "Ingrese el banco."},
-        {"02", "0", "Debe ingresar el número de cheque."},
-        {"02", "000", "Número de cheque no es válido."},
-        {"02", "A12", "La información de la declaración no presenta inconsistencias."},
+        {1, "XX", "12", "Ingrese el banco.", Msg::Critico, "frame1(4)@0 SSTab1=4@0"},
+        {1, "02", "0", "Debe ingresar el número de cheque.", Msg::Critico, "SSTab1=4@0"},
+        {1, "02", "000", "Número de cheque no es válido.", Msg::Critico, "SSTab1=4@0"},
+        {0, "02", "000", "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.",
+         Msg::Critico, "SSTab1=0@0 foco=CmbRuc@1"},
+        {1, "02", "A12", "La información de la declaración no presenta inconsistencias.", Msg::Exclamacion, ""},
     };
     iErrorValida = 0;
+    v.sDeclaracionNueva = "N";
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
         mensajes_->Limpia();
+        QStringList pasos;
+        RegistraPasos(pasos);
+        v.iAccion = c.accion;
         v.pago = {"C", c.banco, c.cheque, ""};
         Validar(v);
-        EXPECT_TRUE(mensajes_->Contiene(QString::fromUtf8(c.mensaje))) << c.cheque << mensajes_->Textos().toStdString();
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->mensajes[0].texto, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(mensajes_->mensajes[0].Icono(), c.icono);
+        EXPECT_EQ(mensajes_->mensajes[0].titulo, v.titulo);
+        EXPECT_EQ(pasos.join(' '), QLatin1String(c.pasos));
     }
     EXPECT_EQ(Cuenta("CAB") + Cuenta("DET"), 0);
 }

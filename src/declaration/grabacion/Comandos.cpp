@@ -4,6 +4,8 @@
 #include "Grabacion.h"
 #include "Mensajes.h"
 #include "Parametros.h"
+#include "Rutinas.h"
+#include "casillas/DetCasillas.h"
 #include "Utilitarios.h"
 #include "Vb.h"
 #include "validacion/Validacion.h"
@@ -13,9 +15,15 @@ namespace Grabacion {
 namespace {
 const QString kClave = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
+// A check that stops the save: the tab shown before its message (SSTab1, then
+// SSTab4 when given) and the control that gets the focus after it.
 struct Chequeo {
     std::function<bool(const VentanaGrabacion&)> falla;
     const char* mensaje;
+    int pestana1 = 0;
+    int pestana4 = -1;
+    const char* foco = nullptr;
+    bool focoSiHabilitada = false;  // casilla box: only when it is enabled
 };
 
 bool RucInvalido(const QString& t) { return !ValidaNumDoc(QStringLiteral("06"), t) || !oUtilidad.ValidaRuc(t); }
@@ -25,27 +33,30 @@ Decimal Monto(const VentanaGrabacion& v, int n) { return Casillas::Lee(v.Caja(n)
 
 bool ChequeosGrabacion(VentanaGrabacion& v) {
     static const std::vector<Chequeo> kNueva = {
-        {[](const VentanaGrabacion& w) { return w.CmbRuc.left(11).trimmed().isEmpty(); }, "Debe seleccionar un Contribuyente."},
-        {[](const VentanaGrabacion& w) { return w.CmbEjercicio.left(4).trimmed().isEmpty(); }, "Debe seleccionar el ejercicio."},
+        {[](const VentanaGrabacion& w) { return w.CmbRuc.left(11).trimmed().isEmpty(); }, "Debe seleccionar un Contribuyente.", 0, -1,
+         "CmbRuc"},
+        {[](const VentanaGrabacion& w) { return w.CmbEjercicio.left(4).trimmed().isEmpty(); }, "Debe seleccionar el ejercicio.", 0, -1,
+         "CmbEjercicio"},
         {[](const VentanaGrabacion& w) { return w.Opcion("OptITF") < 0; },
          "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o Medios de Pago."},
         {[](const VentanaGrabacion& w) { return w.Opcion("OptPlan") != 1 && w.Opcion("OptPlan") != 2; }, "Seleccione el Plan Contable utilizado."},
         {[](const VentanaGrabacion& w) { return w.sDeclaracionNueva == QLatin1String("N"); },
-         "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente."},
+         "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.", 0, -1,
+         "CmbRuc"},
     };
     static const std::vector<Chequeo> kPersonas = {
         {[](const VentanaGrabacion& w) {
              const QString t = w.Caja(208).trimmed();
              return !t.isEmpty() && RucInvalido(t);
          },
-         "El RUC del contador no es Válido."},
+         "El RUC del contador no es Válido.", 5, 0, "txtValor(208)"},
         {[](const VentanaGrabacion& w) {
              const QString t = w.Caja(226).trimmed();
              return w.cboTipDocRepLegal.left(2) == QLatin1String("06") && !t.isEmpty() && RucInvalido(t);
          },
-         "El RUC no es Válido."},
+         "El RUC no es Válido.", 5, 0, "txtValor(226)"},
         {[](const VentanaGrabacion& w) { return w.cboTipDocRepLegal.left(2) == QLatin1String("01") && w.Caja(226).size() != 8; },
-         "El DNI o LE debe ser de 8 dígitos."},
+         "El DNI o LE debe ser de 8 dígitos.", 5, 0, "txtValor(226)", true},
     };
     static const std::vector<Chequeo> kFinal = {
         {[](const VentanaGrabacion& w) { return w.Opcion("OptITF") < 0; }, "Debe indicar si tiene saldo por regularizar del ITF"},
@@ -55,7 +66,10 @@ bool ChequeosGrabacion(VentanaGrabacion& v) {
     auto pasa = [&](const std::vector<Chequeo>& lista) {
         for (const Chequeo& c : lista)
             if (c.falla(v)) {
+                v.Pestana(QStringLiteral("SSTab1"), c.pestana1);
+                if (c.pestana4 >= 0) v.Pestana(QStringLiteral("SSTab4"), c.pestana4);
                 Mensajes::Muestra(QString::fromUtf8(c.mensaje), Msg::Critico, v.titulo);
+                if (c.foco && (!c.focoSiHabilitada || (v.modelo && v.modelo->Habilitada(226)))) v.PonFoco(QLatin1String(c.foco));
                 return false;
             }
         return true;
@@ -110,19 +124,28 @@ void Validar(VentanaGrabacion& v) {
     if (!v.ValidaDeclaracion || !v.ValidaDeclaracion(QStringLiteral("0"))) return;
     MensajeOrdenPago(v);
     MensajeVehiculos704(v);
-    auto falla = [&](const char* m) { Mensajes::Muestra(QString::fromUtf8(m), Msg::Aceptar, v.titulo); };
+    // A check that stops "Validar" brings its tab to the front, then tells why.
+    auto falla = [&](int pestana, const char* m, const char* foco = nullptr) {
+        v.Pestana(QStringLiteral("SSTab1"), pestana);
+        Mensajes::Muestra(QString::fromUtf8(m), Msg::Critico, v.titulo);
+        if (foco) v.PonFoco(QLatin1String(foco));
+    };
     if (v.iAccion == 0) {
         if (v.Opcion("OptITF") < 0)
-            return falla("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o Medios de Pago.");
-        if (v.Opcion("OpRegRenta") != 1 && v.Opcion("OpRegRenta") != 2) return falla("Debe elegir el régimen de renta.");
+            return falla(0, "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o Medios de Pago.");
+        if (v.Opcion("OpRegRenta") != 1 && v.Opcion("OpRegRenta") != 2) return falla(0, "Debe elegir el régimen de renta.");
         if (v.sDeclaracionNueva == QLatin1String("N"))
-            return falla("La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.");
+            return falla(0, "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.",
+                         "CmbRuc");
     }
     if (v.pago.formapago == QLatin1String("C")) {
         const QString b = v.pago.banco.trimmed(), c = v.pago.numcheque;
-        if (b.isEmpty() || v.pago.banco == QLatin1String("XX")) return falla("Ingrese el banco.");
-        if (c == QLatin1String("0") || c.isEmpty()) return falla("Debe ingresar el número de cheque.");
-        if (Vb::EsNumero(c) && Vb::Val(c) == 0) return falla("Número de cheque no es válido.");
+        if (b.isEmpty() || v.pago.banco == QLatin1String("XX")) {
+            if (v.MuestraControl) v.MuestraControl(QStringLiteral("frame1(4)"));
+            return falla(4, "Ingrese el banco.");
+        }
+        if (c == QLatin1String("0") || c.isEmpty()) return falla(4, "Debe ingresar el número de cheque.");
+        if (Vb::EsNumero(c) && Vb::Val(c) == 0) return falla(4, "Número de cheque no es válido.");
     }
     if (iErrorValida == 1) {
         if (iEstadoGrabacion == 3) sRespuesta = QStringLiteral("A");
@@ -154,6 +177,15 @@ void ChequeaCasilla113(VentanaGrabacion& v) {
     t.Confirma();
 }
 
+// The assistants' matrices and the accountant's phones and e-mail pieces.
+void LimpiaArreglos(VentanaGrabacion& v) {
+    aDetCasillas.Limpia();
+    aDetCasillas2.Limpia();
+    v.txtTelCon[0].clear();
+    v.txtTelCon[1].clear();
+    if (v.BorrarArray) v.BorrarArray();
+}
+
 void BorraNoCompletada(const VentanaGrabacion& v) {
     const QVariantList clave = {v.CmbRuc.left(11).trimmed(), sEjercicio, sCodFormulario};
     const QVariant c = dbBase.Valor(QStringLiteral("SELECT cNumero FROM CAB") + kClave, clave);
@@ -166,6 +198,13 @@ void BorraNoCompletada(const VentanaGrabacion& v) {
 }  // namespace
 
 bool Salir(VentanaGrabacion& v) {
+    const short estado = iEstadoGrabacion;
+    iEstadoGrabacion = 3;
+    // The window stays open: as if leaving had not been asked for.
+    auto sigue = [&] {
+        iEstadoGrabacion = estado;
+        return false;
+    };
     try {
         ChequeaCasilla113(v);
         if (!bRecuperar && v.AlgunCambio) {
@@ -173,8 +212,9 @@ bool Salir(VentanaGrabacion& v) {
                                             Msg::SiNo | Msg::Pregunta, v.titulo);
             if (r == Msg::RSi) {
                 // A save stopped by a check or an error keeps the window open with its changes.
-                if (!Grabar(v)) return false;
+                if (!Grabar(v)) return sigue();
                 sUbigeoZona.clear();
+                LimpiaArreglos(v);
                 return true;
             }
         }
@@ -182,9 +222,11 @@ bool Salir(VentanaGrabacion& v) {
     } catch (const Fallo& f) {
         Mensajes::Muestra(QStringLiteral("Error Número : ") + QString::number(f.error.numero) + QLatin1Char('\n') + f.error.texto,
                           Msg::Critico, QStringLiteral("Error al Ejecutar Sentencia SQL"));
-        return false;
+        return sigue();
     }
+    ActualizaBarra(QString(), QString(), sEjercicio, sCodFormulario);
     sUbigeoZona.clear();
+    LimpiaArreglos(v);
     return true;
 }
 

@@ -167,7 +167,8 @@ void GrabaMensuales(VentanaGrabacion& v, const QString& ruc) {
         Ejecuta(QStringLiteral("UPDATE ACTA SET ") + kMontos.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ? WHERE rowid = ?"), vals);
         RecalculaControl(QStringLiteral("ACTA"), id.toLongLong(), 5);
         if (Vb::Texto(q.value(1)).trimmed() == QLatin1String("4"))
-            suma += Vb::CLng(Decimal::DesdeDouble(Vb::Val(Vb::Texto(q.value(7)))));
+            // The running sum itself is rounded, halves to even, after each addition.
+            suma = Vb::CLng(Decimal(suma) + Decimal::DesdeDouble(Vb::Val(Vb::Texto(q.value(7)))));
     }
     GrabaCasilla(QStringLiteral("284"), QString::number(suma), v.sRuc, sEjercicio);
 }

@@ -56,6 +56,17 @@ struct VentanaGrabacion {
     std::function<void()> ObtengoCasillas103y105;
     std::function<void()> Cierra;  // unloads the window
     std::function<void()> MuestraConsistencias;  // FrmConsist over the message file
+    std::function<void(const QString& tira, int i)> MuestraPestana;  // brings tab i of "SSTab1".."SSTab4" to the front
+    std::function<void(const QString& control)> Foco;                 // casilla boxes as "txtValor(n)"
+    std::function<void(const QString& control)> MuestraControl;       // makes a frame visible
+    std::function<void()> BorrarArray;  // the window's accountant phones and e-mail pieces
+
+    void Pestana(const QString& tira, int i) {
+        if (MuestraPestana) MuestraPestana(tira, i);
+    }
+    void PonFoco(const QString& control) {
+        if (Foco) Foco(control);
+    }
 
     // The casilla box text and value.
     QString Caja(int n) const { return modelo ? modelo->Texto(n) : QString(); }
