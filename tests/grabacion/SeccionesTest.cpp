@@ -74,6 +74,25 @@ TEST_F(PruebaGrabacion, FilasSegunRectificacionYPago) {
     EXPECT_EQ(dbBase.Valor("SELECT rectifica FROM CAB").toString(), "1");
 }
 
+// The assistant check runs after the validation has passed: its mismatch
+// marks the header inconsistent, with a control number that covers estado 9.
+TEST_F(PruebaGrabacion, ChequeoDeAsistentesMarcaLaCabecera) {
+    Inserta("TMPACTA", "per_pag, tipo_asist, pago_iean_r", {"201901", "4", "100"});
+    ASSERT_TRUE(Grabar(v));
+    QSqlQuery q = dbBase.Consulta("SELECT * FROM CAB");
+    ASSERT_TRUE(q.next());
+    QSqlRecord r = q.record();
+    EXPECT_EQ(r.value("estado").toInt(), 9);
+    const QString control = r.value("cNumero").toString();
+    r.setValue("cNumero", QVariant());
+    EXPECT_EQ(control, CalculaControl(r, 5, "CAB"));
+    ASSERT_GE(mensajes_->mensajes.size(), 2u);
+    EXPECT_EQ(mensajes_->mensajes.back().texto,
+              "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser enviada a TAVRO.");
+    EXPECT_EQ(mensajes_->mensajes.back().Icono(), Msg::Exclamacion);
+    EXPECT_EQ(iEstadoGrabacion, 1);
+}
+
 TEST_F(PruebaGrabacion, SinValidacionNuncaQuedaConsistente) {
     v.ValidaDeclaracion = nullptr;
     ASSERT_TRUE(Grabar(v));

@@ -266,10 +266,12 @@ bool Grabar(VentanaGrabacion& v) {
     if (!v.sRuc.trimmed().isEmpty() && !v.Elegida("OptMineria", 1) && !v.Elegida("OptHidrocarburos", 1) &&
         !ValidaAsistentes(v.sRuc)) {
         // Only estado changes here; the row's control number follows it.
-        dbBase.Ejecuta(QStringLiteral("UPDATE CAB SET estado = 9") + kClave, Clave(v.sRuc));
-        const QVariant id = dbBase.Valor(QStringLiteral("SELECT rowid FROM CAB") + kClave, Clave(v.sRuc));
         try {
+            Transaccion t;
+            Ejecuta(QStringLiteral("UPDATE CAB SET estado = 9") + kClave, Clave(v.sRuc));
+            const QVariant id = dbBase.Valor(QStringLiteral("SELECT rowid FROM CAB") + kClave, Clave(v.sRuc));
             if (id.isValid()) RecalculaControl(QStringLiteral("CAB"), id.toLongLong(), 5);
+            if (!t.Confirma()) throw Fallo{ErrorSQL{3051, QStringLiteral("No se pudo confirmar la grabación.")}};
         } catch (const Fallo& f) {
             MuestraFallo(f);
         }
