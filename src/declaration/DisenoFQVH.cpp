@@ -98,13 +98,13 @@ void FrmQVH::Construye() {
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     const std::pair<const char*, const char*> cmds[] = {
-        {"CmdValidar", "&Validar"}, {"CmdGrabar", "&Grabar"}, {"CmdSalir", "&Salir"}};
+        {"CmdValidar", "&Validar"}, {"CmdGrabar", "&Grabar"}, {"CmdCancelar", "&Salir"}};
     for (const auto& [nombre, texto] : cmds) {
         auto* b = new QPushButton(QString::fromUtf8(texto), this);
         b->setObjectName(QString::fromLatin1(nombre));
         b->setAutoDefault(false);
         botones->addWidget(b);
-        if (QLatin1String(nombre) == QLatin1String("CmdSalir")) connect(b, &QPushButton::clicked, this, &QDialog::reject);
+        if (QLatin1String(nombre) == QLatin1String("CmdCancelar")) connect(b, &QPushButton::clicked, this, &QDialog::reject);
     }
     v->addLayout(botones);
     // The answers a new window starts with; choosing them runs no handler.

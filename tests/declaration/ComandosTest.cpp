@@ -136,7 +136,10 @@ TEST_F(Comandos, SalirConCambios) {
         if (c.itf) w->Opcion("OptITF")->Selecciona(0);
         mensajes_->Limpia();
         mensajes_->Responde(c.respuesta);
-        Pulsa(*w, "CmdSalir");
+        auto* salir = w->findChild<QPushButton*>("CmdCancelar");
+        ASSERT_NE(salir, nullptr);
+        EXPECT_EQ(salir->text(), "&Salir");
+        salir->click();
         EXPECT_TRUE(mensajes_->Contiene(kPregunta));
         EXPECT_EQ(w->isVisible(), !c.cierra);
         EXPECT_EQ(Guardada(461), c.guardado);
