@@ -274,3 +274,79 @@ TEST_F(PruebaGrabacion, SalirMarcaInconsistenteSiLa113CambioSinGuardar) {
     EXPECT_TRUE(Salir(v));
     EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 0);
 }
+
+// ---- Header payment columns and the casillas that depend on the window ----
+
+TEST_F(PruebaGrabacion, PagoDeLaCabeceraYCorreos) {
+    struct Caso {
+        const char* forma;
+        const char* c180;
+        const char* banco, *nrocheque, *cheque, *efectivo;
+    } casos[] = {
+        {"E", "", " ", " ", " ", " "},
+        {"C", "", "02", "123", "", " "},
+        {"C", "1,500", "02", "123", "1500", " "},
+        {"E", "1,500", " ", " ", " ", "1500"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.forma) + c.c180);
+        v.pago = {c.forma, "02", "123", ""};
+        v.FijaCaja(180, c.c180);
+        GrabaCabecera(v);
+        QSqlQuery q = dbBase.Consulta("SELECT fec_pro, bcolibrad, nrocheque, cheque, Efectivo FROM CAB");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "05/03/2020");
+        EXPECT_EQ(q.value(1).toString(), c.banco);
+        EXPECT_EQ(q.value(2).toString(), c.nrocheque);
+        EXPECT_EQ(q.value(3).toString(), c.cheque);
+        EXPECT_EQ(q.value(4).toString(), c.efectivo);
+    }
+    v.opciones.remove("OptRectifica");
+    GrabaCabecera(v);
+    EXPECT_EQ(dbBase.Valor("SELECT rectifica FROM CAB").toString(), "");
+    EXPECT_EQ(Cuenta("CAB"), 1);
+
+    // The taxpayer's e-mail in pieces of 15, none beyond 45 characters.
+    const std::pair<int, QStringList> correos[] = {
+        {15, {"580"}}, {16, {"580", "581"}}, {45, {"580", "581", "582"}}, {46, {}}};
+    v.opciones["OptRectifica"] = 0;
+    for (const auto& [largo, filas] : correos) {
+        v.txtmail = QString(largo, 'a');
+        GrabaCasillas(v);
+        EXPECT_EQ(Filas("(SELECT casilla FROM DET WHERE casilla BETWEEN '580' AND '582')"), filas) << largo;
+    }
+}
+
+TEST_F(PruebaGrabacion, BalanceCreditosYVehiculos) {
+    v.opciones.insert("OptActEco", 1);
+    for (const char* c : {"891", "10"}) Inserta("TMPFQVUBALANCE", "codigo, saldos_ini_d", {c, "5"});
+    Inserta("TMPFQVWCREDITOS", "tip_doc_d, doc_id_d, periodo, formulario, casilla, correl_norma, tip_norma, num_norma",
+            K() + QVariantList{"136", "1", 1, "N"});
+    for (auto [n, t] : {std::pair{240, "7"}, std::pair{243, "9"}}) v.FijaCaja(n, t);
+    sPlan = "1";
+    GrabaTablasDetalle(v, v.sRuc);
+    // The work table's own 891 row is edited into the result row: one row only.
+    EXPECT_EQ(Filas("(SELECT codigo || ':' || ifnull(saldos_ini_d, '') || ':' || cuenta_bal_a || ':' || result_nat_g FROM FQVUBALANCE "
+                    "WHERE codigo = '891')"),
+              QStringList{"891:5:7:9"});
+    EXPECT_EQ(Cuenta("FQVUBALANCE"), 2);
+    EXPECT_EQ(dbBase.Valor("SELECT det_credito FROM FQVWCREDITOS").toString(), "");
+    EXPECT_FALSE(dbBase.Valor("SELECT det_credito FROM FQVWCREDITOS").isNull());
+    v.opciones["OptActEco"] = 0;
+    GrabaTablasDetalle(v, v.sRuc);
+    EXPECT_EQ(Cuenta("FQVUBALANCE"), 0);
+
+    // Vehicles answered No: none of 701-716 stays, whatever the work table holds.
+    Inserta("TMPFQVWDET", "tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, i_valor, idcasilla, estado, cnumero",
+            K() + QVariantList{0, "701", "3", "01", 0, "000000"});
+    v.opciones["optAutos"] = 1;
+    GrabaCasillas(v);
+    EXPECT_EQ(Det("701"), "3");
+    v.opciones["optAutos"] = 0;
+    GrabaCasillas(v);
+    EXPECT_FALSE(HayDet("701"));
+    // Mining and hydrocarbons with different carry-forward systems: the hydrocarbon one is stored.
+    v.opciones.insert({{"OptMineria", 1}, {"OptHidrocarburos", 1}, {"optArrastreMin", 0}, {"optArrastreHid", 1}});
+    GrabaCasillas(v);
+    EXPECT_EQ(Det("444"), "1");
+}
