@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "BarradeEstadoZOV.h"
 #include "Base.h"
 #include "Entorno.h"
 #include "FrmQVH.h"
@@ -217,6 +218,8 @@ TEST_F(PruebaIdent, ElegirContribuyenteMarcaElCambioYBlanqueaMenosEl359Al390) {
     ASSERT_LT(i, w_->CmbRuc->count());
     for (int n : {100, 201, 358, 359, 375, 390, 391}) w_->Modelo().FijaTexto(n, QStringLiteral("5"));
     w_->FijaAlgunCambio(false);
+    BarradeEstadoZOV barra;  // other windows read the current taxpayer from it
+    barra.HazPrincipal();
     w_->CmbRuc->setCurrentIndex(i);
     w_->CmbRuc_Click();
     const QString item = w_->CmbRuc->itemText(i);
@@ -225,6 +228,8 @@ TEST_F(PruebaIdent, ElegirContribuyenteMarcaElCambioYBlanqueaMenosEl359Al390) {
     EXPECT_FALSE(w_->TxtRazon->text().startsWith(QLatin1Char(' ')));
     EXPECT_EQ(w_->sDeclaracionNueva, QStringLiteral("S"));
     EXPECT_TRUE(w_->AlgunCambio());
+    EXPECT_EQ(barra.numdoc(), w_->sRuc);
+    EXPECT_EQ(barra.razonsocial(), w_->TxtRazon->text().trimmed());
     for (int n : {100, 201, 358, 391}) EXPECT_EQ(Cas(n), QString()) << n;
     for (int n : {359, 375, 390}) EXPECT_EQ(Cas(n), QStringLiteral("5")) << n;
 }
