@@ -13,6 +13,7 @@
 #include "FrmQVH.h"
 #include "Globales.h"
 #include "Mensajes.h"
+#include "Rutinas.h"
 #include "Vb.h"
 #include "Asistentes.h"
 #include "casillas/DetCasillas.h"
@@ -201,6 +202,8 @@ void FrmQVH::CargaContribuyentes() {
 }
 
 void FrmQVH::CmbRuc_Click() {
+    // The list drops down wide enough for the whole name.
+    AnchoCombo(this, CmbRuc, 65);
     if (iAccion != 0) return;
     const QString ruc = CmbRuc->currentText().left(11).trimmed();
     if (dbBase.HayFila(QStringLiteral("SELECT 1 FROM CAB") + QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"),
@@ -218,11 +221,18 @@ void FrmQVH::CmbRuc_Click() {
     sDeclaracionNueva = QStringLiteral("S");
     sRuc = ruc;
     calc_.sRuc = ruc;
-    TxtRazon->setText(CmbRuc->currentText().mid(18));
+    // The name follows the RUC and its seven blanks in the item.
+    TxtRazon->setText(CmbRuc->currentText().mid(ruc.size() + 7));
+    ActualizaBarra(ruc, TxtRazon->text().trimmed(), sEjercicio, sCodFormulario);
+    FijaAlgunCambio(true);
 }
 
 void FrmQVH::TxtRazon_Change() {
-    if (!CargaDeclaracion()) modelo_.LimpiaSinEventos();
+    if (CargaDeclaracion()) return;
+    // A return without stored casillas starts blank, each box through its
+    // own change; the boxes of 359 to 390 keep what they hold.
+    for (int n : Casillas::ListaCasillas())
+        if (n < 359 || n > 390) modelo_.FijaTexto(n, QString());
 }
 
 void FrmQVH::CargaUIT2() { calc_.CargaUIT2(); }

@@ -90,7 +90,9 @@ QWidget* FrmQVH::PaginaDatosGenerales() {
     f->addRow(QStringLiteral("RUC :"), CmbRuc);
     TxtNumRuc = Texto(QStringLiteral("TxtNumRuc"), contrib, 11);
     f->addRow(QStringLiteral("Número de RUC :"), TxtNumRuc);
+    // Written by the taxpayer's choice or the load, never typed: its change loads the return.
     TxtRazon = Texto(QStringLiteral("TxtRazon"), contrib);
+    TxtRazon->setEnabled(false);
     f->addRow(QStringLiteral("Razón Social :"), TxtRazon);
     CmbEjercicio = Combo(QStringLiteral("CmbEjercicio"), contrib);
     CmbEjercicio->setMaximumWidth(120);

@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <functional>
 #include <memory>
 
+#include "BarradeEstadoZOV.h"
 #include "Base.h"
 #include "Entorno.h"
 #include "FrmQVH.h"
@@ -174,6 +176,62 @@ TEST_F(PruebaIdent, CombosAbrenSuCasillaOtros) {
         EXPECT_FALSE(w_->Modelo().Habilitada(c.casilla));
         EXPECT_EQ(Cas(c.casilla), QString());
     }
+}
+
+// With no income in 100, 101, 103 and 105 these answers blank 106 and 107,
+// except while a stored return loads.
+TEST_F(PruebaIdent, RespuestasQueRefrescanLosTotalesDeIngresos) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> responde;
+        bool cargando, conIngreso, blanquea;
+    } casos[] = {
+        {"BeneficiosNo", [this] { h_->OptBeneficiosTrib_Click(0); }, false, false, true},
+        {"BeneficiosSi", [this] { h_->OptBeneficiosTrib_Click(1); }, false, false, true},
+        {"BeneficiosCargando", [this] { h_->OptBeneficiosTrib_Click(0); }, true, false, false},
+        {"BeneficiosConIngreso", [this] { h_->OptBeneficiosTrib_Click(0); }, false, true, false},
+        {"Rubro", [this] { h_->cboBeneficiosTrib_Click(); }, false, false, true},
+        {"Zona", [this] { h_->OptZona_Click(0); }, false, false, true},
+        {"ZonaCargando", [this] { h_->OptZona_Click(1); }, true, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (int n : {100, 101, 103, 105}) w_->Modelo().FijaTexto(n, QString());
+        if (c.conIngreso) w_->Modelo().FijaTexto(101, QStringLiteral("10"));
+        for (int n : {106, 107}) w_->Modelo().FijaTexto(n, QStringLiteral("7"));
+        ASSERT_EQ(Cas(106), QStringLiteral("7"));
+        FijaCargando(c.cargando);
+        c.responde();
+        FijaCargando(false);
+        for (int n : {106, 107}) EXPECT_EQ(Cas(n).isEmpty(), c.blanquea) << n;
+    }
+}
+
+// --- The taxpayer of a new return --------------------------------------------
+
+TEST_F(PruebaIdent, ElegirContribuyenteMarcaElCambioYBlanqueaMenosEl359Al390) {
+    EXPECT_FALSE(w_->TxtRazon->isEnabled());  // typing in it would reload the return
+    int i = 0;
+    for (; i < w_->CmbRuc->count(); ++i)
+        if (!dbBase.HayFila(QStringLiteral("SELECT 1 FROM CAB WHERE doc_id_d = ?"), {w_->CmbRuc->itemText(i).left(11).trimmed()}))
+            break;
+    ASSERT_LT(i, w_->CmbRuc->count());
+    for (int n : {100, 201, 358, 359, 375, 390, 391}) w_->Modelo().FijaTexto(n, QStringLiteral("5"));
+    w_->FijaAlgunCambio(false);
+    BarradeEstadoZOV barra;  // other windows read the current taxpayer from it
+    barra.HazPrincipal();
+    w_->CmbRuc->setCurrentIndex(i);
+    w_->CmbRuc_Click();
+    const QString item = w_->CmbRuc->itemText(i);
+    EXPECT_EQ(w_->sRuc, item.left(11).trimmed());
+    EXPECT_EQ(w_->TxtRazon->text(), item.mid(18));
+    EXPECT_FALSE(w_->TxtRazon->text().startsWith(QLatin1Char(' ')));
+    EXPECT_EQ(w_->sDeclaracionNueva, QStringLiteral("S"));
+    EXPECT_TRUE(w_->AlgunCambio());
+    EXPECT_EQ(barra.numdoc(), w_->sRuc);
+    EXPECT_EQ(barra.razonsocial(), w_->TxtRazon->text().trimmed());
+    for (int n : {100, 201, 358, 391}) EXPECT_EQ(Cas(n), QString()) << n;
+    for (int n : {359, 375, 390}) EXPECT_EQ(Cas(n), QStringLiteral("5")) << n;
 }
 
 // --- The tax follows the regime; the MYPE limit ----------------------------

@@ -202,6 +202,83 @@ TEST_F(PruebaOtras, RectificarSoloItfVaciaLaDeudaDeRenta) {
     for (int p : {1, 2, 3, 5}) EXPECT_TRUE(w_->SSTab1->isTabEnabled(p)) << p;
 }
 
+// Each concept box opens or closes the payment casillas of its tax; the
+// closed boxes of 180 and 181 hold "0" until something empties them.
+TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
+    const QList<int> pagoRenta = {144, 180, 141, 145}, pagoItf = {163, 181, 143, 164};
+    auto abiertas = [this](const QList<int>& l, int si) {  // -1: not looked at
+        if (si < 0) return;
+        for (int n : l) EXPECT_EQ(Abierta(n), si == 1) << n;
+    };
+    Responde("OptITF", 1);
+    Responde("OptRectifica", 1);
+    struct Paso {
+        const char* nombre;
+        QCheckBox* caja;
+        bool marca;
+        int renta, itf;  // payment boxes open afterwards (1) or closed (0)
+        const char* cas180;
+        const char* cas181;
+    } pasos[] = {
+        // The ITF boxes keep what the ordinary return's answer opened.
+        {"RentaSi", w_->ChkRenta, true, 1, -1, nullptr, nullptr},
+        {"RentaNo", w_->ChkRenta, false, 0, -1, "", nullptr},
+        {"ItfSi", w_->ChkITF, true, 0, 1, nullptr, nullptr},
+        {"ItfNo", w_->ChkITF, false, 0, 0, nullptr, "0"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.caja->setChecked(p.marca);
+        abiertas(pagoRenta, p.renta);
+        abiertas(pagoItf, p.itf);
+        if (p.cas180) {
+            EXPECT_EQ(Cas(180), QString::fromLatin1(p.cas180));
+        }
+        if (p.cas181) {
+            EXPECT_EQ(Cas(181), QString::fromLatin1(p.cas181));
+        }
+    }
+    for (int n : {137, 138, 139, 161}) EXPECT_FALSE(Abierta(n)) << n;
+    // An ordinary return again: both taxes can be paid.
+    Responde("OptRectifica", 0);
+    abiertas(pagoRenta, true);
+    abiertas(pagoItf, true);
+}
+
+// A grayed concept box is neither ticked nor clear: nothing follows it.
+TEST_F(PruebaOtras, ConceptoEnGrisNoCambiaNada) {
+    Responde("OptRectifica", 1);
+    for (bool marca : {true, false}) w_->ChkRenta->setChecked(marca);
+    ASSERT_FALSE(w_->SSTab1->isTabEnabled(1));
+    for (QCheckBox* c : {w_->ChkRenta, w_->ChkITF}) {
+        c->setTristate(true);
+        c->setCheckState(Qt::PartiallyChecked);
+    }
+    EXPECT_FALSE(w_->SSTab1->isTabEnabled(1));
+    EXPECT_FALSE(w_->SSTab2->isTabEnabled(2));
+    EXPECT_FALSE(Abierta(144));
+    EXPECT_FALSE(w_->Opcion(QStringLiteral("OptITF"))->Boton(1)->isEnabled());
+}
+
+// Casillas fed by an assistant open in cyan and close with the button face.
+TEST_F(PruebaOtras, CasillasDeAsistenteAbrenEnCian) {
+    struct Caso {
+        const char* par;
+        QList<int> casillas;
+    } casos[] = {{"OptDonaciones", {227}}, {"OptReorganizacion", {278}}, {"OptItan", {126, 131}}};
+    auto fondo = [this](int n) { return w_->txtValor(n)->palette().color(QPalette::Base); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.par);
+        Responde(c.par, 1);
+        for (int n : c.casillas) {
+            EXPECT_TRUE(Abierta(n)) << n;
+            EXPECT_EQ(fondo(n), QColor(Qt::cyan)) << n;
+        }
+        Responde(c.par, 0);
+        for (int n : c.casillas) EXPECT_NE(fondo(n), QColor(Qt::cyan)) << n;
+    }
+}
+
 // --- Amazonía and zone -------------------------------------------------------
 
 TEST_F(PruebaOtras, CambiarDeZonaVaciaElUbigeo) {

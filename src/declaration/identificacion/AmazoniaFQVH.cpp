@@ -141,6 +141,7 @@ void IdentificacionFQVH::OptZona_Click(int i) {
     if (w_->TxtUbigeo) w_->TxtUbigeo->setText(sUbigeoZona);
     Hab("CmdZona1", true);
     Calcular113();
+    if (!Cargando()) RefrescarPor();
 }
 
 void IdentificacionFQVH::CmdZona1_Click() {

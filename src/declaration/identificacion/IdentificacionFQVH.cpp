@@ -100,8 +100,9 @@ void IdentificacionFQVH::ConectaOtros() {
     for (int i = 0; i < 2; ++i)
         if (auto* ch = qobject_cast<QAbstractButton*>(Ctl(QStringLiteral("chkItanPagos(%1)").arg(i))))
             connect(ch, &QAbstractButton::toggled, this, [this, i] { chkItanPagos_Click(i); });
-    if (w_->ChkRenta) connect(w_->ChkRenta, &QAbstractButton::toggled, this, &IdentificacionFQVH::ChkRenta_Click);
-    if (w_->ChkITF) connect(w_->ChkITF, &QAbstractButton::toggled, this, &IdentificacionFQVH::ChkITF_Click);
+    // Every change of value raises the click, a grayed one included.
+    if (w_->ChkRenta) connect(w_->ChkRenta, &QCheckBox::stateChanged, this, &IdentificacionFQVH::ChkRenta_Click);
+    if (w_->ChkITF) connect(w_->ChkITF, &QCheckBox::stateChanged, this, &IdentificacionFQVH::ChkITF_Click);
     if (w_->TxtUbigeo) connect(w_->TxtUbigeo, &QLineEdit::textChanged, this, &IdentificacionFQVH::TxtUbigeo_Change);
     for (int i = 0; i < 2; ++i)
         if (w_->TxtNumOrdenE[i]) connect(w_->TxtNumOrdenE[i], &QLineEdit::textChanged, this, [this, i] { TxtNumOrdenE_Change(i); });
@@ -168,6 +169,17 @@ void IdentificacionFQVH::Abre(int n) {
     w_->Modelo().FijaFondoBlanco(n, true);
 }
 
+// The box of a casilla fed by an assistant shows cyan while it is open;
+// closing it gives it the button face again.
+void IdentificacionFQVH::AbreCian(int n) {
+    Abre(n);
+    QLineEdit* caja = w_->txtValor(n);
+    if (!caja) return;
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base, Qt::cyan);
+    caja->setPalette(p);
+}
+
 void IdentificacionFQVH::Cierra(int n) {
     w_->Modelo().FijaHabilitada(n, false);
     w_->Modelo().FijaFondoBlanco(n, false);
@@ -217,6 +229,15 @@ void IdentificacionFQVH::LeeRespuestas() {
 void IdentificacionFQVH::Calcular113() {
     LeeRespuestas();
     w_->Calculo().Calcular113();
+}
+
+// With no income declared in 100, 101, 103 and 105 the totals 106 and 107 go blank.
+void IdentificacionFQVH::RefrescarPor() {
+    ModeloCasillas& m = w_->Modelo();
+    for (int n : {100, 101, 103, 105})
+        if (!m.Vacia(n)) return;
+    Vacia(106);
+    Vacia(107);
 }
 
 // Page 4 opens only when every regime answer but the asking one is "No".

@@ -8,6 +8,7 @@ class FrmQVH;
 class ParOpciones;
 class QTabWidget;
 class QPushButton;
+class QCheckBox;
 
 // Handlers of the identification pages of the declaration window: the regime
 // questions that open, close and empty casillas, show or hide pages, delete
@@ -98,6 +99,14 @@ private:
     void PaginaDeuda();
     void EnlazaBalance();
     bool RentaMarcada(int valor) const;  // ChkRenta holds 1 (ticked) or 0
+    // Rectification: the payment casillas of each concept and the pages and
+    // questions that follow the income-tax concept.
+    static int Marca(const QCheckBox* c);  // 0 off, 1 ticked, 2 grayed
+    void HabilitaPagoRenta(bool si);
+    void HabilitaPagoITF(bool si);
+    void ReaplicaITF();
+    void EstadoRenta(bool si);
+    void RefrescarPor();
     void Enfoca(QWidget* c);
     void EnfocaCasilla(int n);
     void Visible(const char* marco, bool si);
@@ -118,6 +127,7 @@ private:
 
     // Casilla box states on the model.
     void Abre(int n);
+    void AbreCian(int n);  // an assistant's casilla: open, cyan
     void Cierra(int n);
     void Vacia(int n);
 

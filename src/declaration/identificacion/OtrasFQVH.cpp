@@ -56,7 +56,7 @@ void IdentificacionFQVH::OptColab_Click(int i) {
 
 void IdentificacionFQVH::OptDonaciones_Click(int i) {
     if (i == 1) {
-        Abre(227);
+        AbreCian(227);
         Etiqueta(37, true);
         return;
     }
@@ -127,7 +127,7 @@ void IdentificacionFQVH::OptMineria_Click(int i) {
 void IdentificacionFQVH::OptReorganizacion_Click(int i) {
     const bool si = i == 1;
     if (si) {
-        Abre(278);
+        AbreCian(278);
     } else {
         Cierra(278);
         Vacia(278);
@@ -147,8 +147,8 @@ void IdentificacionFQVH::OptItan_Click(int i) {
     if (i == 1) {
         Etiqueta(68, true);
         HabPar("OptItanAnexo", true);
-        Abre(126);
-        Abre(131);
+        AbreCian(126);
+        AbreCian(131);
         return;
     }
     Etiqueta(68, false);
@@ -192,13 +192,13 @@ void IdentificacionFQVH::OptItanAnexo_Click(int i) {
     Borra(QStringLiteral("DELETE FROM TMPACTA WHERE TIPO_ASIST = ?"), {QStringLiteral("7")});
     Vacia(126);
     Cierra(126);
-    Abre(131);
+    AbreCian(131);
 }
 
 // Casilla 126 is open exactly while "Crédito" is ticked, whichever box moved.
 void IdentificacionFQVH::chkItanPagos_Click(int) {
     auto* credito = qobject_cast<QCheckBox*>(Ctl(QStringLiteral("chkItanPagos(1)")));
-    if (credito && credito->isChecked()) return Abre(126);
+    if (credito && credito->isChecked()) return AbreCian(126);
     Borra(QStringLiteral("DELETE FROM TMPACTA WHERE TIPO_ASIST = ?"), {QStringLiteral("7")});
     Vacia(126);
     Cierra(126);

@@ -64,19 +64,28 @@ void IdentificacionFQVH::BloqueaPlan() {
     HabPar("OptPlan", false);
 }
 
-void IdentificacionFQVH::SSTab1_Click(int pagina) {
+void IdentificacionFQVH::SSTab1_Click(int) {
+    // Pending events may move the page meanwhile: each step reads it again.
+    const auto pagina = [this] { return w_->SSTab1->currentIndex(); };
     for (int i = 0; i < 3; ++i) Eventos::DejaPasar();
-    FijaAyuda(Ayuda(kAyudaTab1, 7, pagina));
-    if (pagina == 0) Eventos::DejaPasar();
-    if (pagina == 1) {
+    if (pagina() == 0) {
+        FijaAyuda(1065);
+        Eventos::DejaPasar();
+    }
+    if (pagina() == 1) {
+        FijaAyuda(1054);
         Mensajes::Muestra(QStringLiteral("La información del Resumen de los EEFF deben ser formulados de acuerdo a las "
                                          "Normas y Principios contables los ajustes para determinar la base tributaria "
                                          "deben ser consignados en las Casilla de Adiciones y Deducciones"),
                           Msg::Aceptar | Msg::Exclamacion, w_->windowTitle());
         Eventos::DejaPasar();
     }
-    if (pagina == 2) Eventos::DejaPasar();
-    if (w_->SSTab1->currentIndex() == 0) return;
+    if (pagina() == 2) {
+        FijaAyuda(1069);
+        Eventos::DejaPasar();
+    }
+    if (pagina() >= 3) FijaAyuda(Ayuda(kAyudaTab1, 7, pagina()));
+    if (pagina() == 0) return;
     BloqueaPlan();
     if (!ValidaIdentificacion()) {
         // The check has said why; the user stays on the identification page.

@@ -53,57 +53,112 @@ void IdentificacionFQVH::OptRectifica_Click(int i) {
     ReglaMineria(w_->SSTab1, Sel("OptMineria", 1), Sel("OptHidrocarburos", 1));
     Habilita(w_->SSTab1, 5, true);
     for (int p : {2, 4, 5}) Habilita(w_->SSTab2, p, true);
-    if (Sel("OptITF", 1)) Habilita(w_->SSTab1, 6, true);
+    HabilitaPagoRenta(true);
+    if (Sel("OptITF", 1)) {
+        HabilitaPagoITF(true);
+        Habilita(w_->SSTab1, 6, true);
+    }
     Cambio();
     Etiqueta(25, true);
     HabPar("OptActEco", true);
     Hab("Frame4", true);
 }
 
-void IdentificacionFQVH::ChkRenta_Click() {
-    if (!Sel("OptRectifica", 1) || !w_->ChkRenta) return;
-    const bool renta = w_->ChkRenta->isChecked();
-    Habilita(w_->SSTab1, 1, renta);
-    if (renta) {
-        ReglaMineria(w_->SSTab1, Sel("OptMineria", 1), Sel("OptHidrocarburos", 1));
-        Habilita(w_->SSTab1, 6, true);
-    } else {
-        Habilita(w_->SSTab1, 2, false);
-        Habilita(w_->SSTab1, 3, false);
+int IdentificacionFQVH::Marca(const QCheckBox* c) {
+    if (!c) return 0;
+    switch (c->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::Unchecked: return 0;
+    default: return 2;
     }
-    for (int p : {2, 3, 4, 5}) Habilita(w_->SSTab2, p, renta);
-    if (!renta) Habilita(w_->SSTab1, 5, false);
-    // The ITF answer is applied again.
+}
+
+// The income-tax payment boxes; closing them leaves "0" in 180.
+void IdentificacionFQVH::HabilitaPagoRenta(bool si) {
+    ModeloCasillas& m = w_->Modelo();
+    if (!si) {
+        for (int n : {137, 138, 139}) Cierra(n);
+        Vacia(505);
+        m.FijaTexto(180, QStringLiteral("0"));
+    }
+    for (int n : {144, 180, 141, 145}) si ? Abre(n) : Cierra(n);
+}
+
+// The ITF payment boxes; closing them leaves "0" in 181.
+void IdentificacionFQVH::HabilitaPagoITF(bool si) {
+    ModeloCasillas& m = w_->Modelo();
+    if (!si) {
+        Cierra(161);
+        Vacia(565);
+        m.FijaTexto(181, QStringLiteral("0"));
+    }
+    for (int n : {163, 181, 143, 164}) si ? Abre(n) : Cierra(n);
+}
+
+// The ITF answer given is applied again; none given, nothing runs.
+void IdentificacionFQVH::ReaplicaITF() {
     if (Sel("OptITF", 1)) OptITF_Click(1);
     else if (Sel("OptITF", 0)) OptITF_Click(0);
-    if (renta && w_->ChkITF && !w_->ChkITF->isChecked()) Habilita(w_->SSTab1, 6, false);
+}
+
+// The income-tax pages and questions of a rectification, without the mining rule.
+void IdentificacionFQVH::EstadoRenta(bool si) {
+    for (int p : {1, 2, 3, 5}) Habilita(w_->SSTab1, p, si);
+    for (int p : {2, 3, 4, 5}) Habilita(w_->SSTab2, p, si);
+    HabilitaPagoRenta(si);
+    HabPar("OptActEco", si);
+    Etiqueta(25, si);
+    Hab("Frame4", si);
+}
+
+void IdentificacionFQVH::ChkRenta_Click() {
+    if (!Sel("OptRectifica", 1) || !w_->ChkRenta) return;
+    const int renta = Marca(w_->ChkRenta);
+    if (renta == 2) return;  // grayed: neither concept state
+    if (renta == 1) {
+        Habilita(w_->SSTab1, 1, true);
+        ReglaMineria(w_->SSTab1, Sel("OptMineria", 1), Sel("OptHidrocarburos", 1));
+        Habilita(w_->SSTab1, 6, true);
+        for (int p : {2, 3, 4, 5}) Habilita(w_->SSTab2, p, true);
+        HabilitaPagoRenta(true);
+        ReaplicaITF();
+        if (Marca(w_->ChkITF) == 0) Habilita(w_->SSTab1, 6, false);
+    } else {
+        for (int p : {1, 2, 3, 5}) Habilita(w_->SSTab1, p, false);
+        for (int p : {2, 3, 4, 5}) Habilita(w_->SSTab2, p, false);
+        HabilitaPagoRenta(false);
+        ReaplicaITF();
+    }
     if (Sel("OptInafectacion", 1)) OptInafectacion_Click(1);
-    HabPar("OptActEco", renta);
-    Etiqueta(25, renta);
-    Hab("Frame4", renta);
-    if (renta) Habilita(w_->SSTab1, 5, true);
+    HabPar("OptActEco", renta == 1);
+    Etiqueta(25, renta == 1);
+    Hab("Frame4", renta == 1);
+    if (renta == 1) Habilita(w_->SSTab1, 5, true);
     else
         for (int n : {137, 138, 139, 142, 505, 146, 141, 144, 145, 180}) Vacia(n);
 }
 
 void IdentificacionFQVH::ChkITF_Click() {
     if (!Sel("OptRectifica", 1) || !w_->ChkITF) return;
-    if (Sel("OptITF", 1)) OptITF_Click(1);
-    else if (Sel("OptITF", 0)) OptITF_Click(0);
-    const bool itf = w_->ChkITF->isChecked();
-    Hab("Frame27", itf);
-    Etiqueta(27, itf);
-    HabPar("OptITF", itf);
-    if (!itf) Habilita(w_->SSTab1, 6, false);
-    // The income-tax pages follow the other concept, without the mining rule.
-    const bool renta = w_->ChkRenta && w_->ChkRenta->isChecked();
-    for (int p : {1, 2, 3, 5}) Habilita(w_->SSTab1, p, renta);
-    for (int p : {2, 3, 4, 5}) Habilita(w_->SSTab2, p, renta);
-    HabPar("OptActEco", renta);
-    Etiqueta(25, renta);
-    Hab("Frame4", renta);
-    if (!itf && !renta)
-        for (int p : {1, 2, 3, 5}) Habilita(w_->SSTab1, p, false);
+    const int itf = Marca(w_->ChkITF);
+    if (itf == 2) return;
+    if (itf == 1) {
+        ReaplicaITF();
+        Hab("Frame27", true);
+        Etiqueta(27, true);
+        HabPar("OptITF", true);
+        if (Sel("OptITF", 1)) HabilitaPagoITF(true);
+    } else {
+        Hab("Frame27", false);
+        Etiqueta(27, false);
+        HabPar("OptITF", false);
+        HabilitaPagoITF(false);
+        ReaplicaITF();
+        Habilita(w_->SSTab1, 6, false);
+    }
+    // The income-tax pages follow the other concept; grayed leaves them.
+    const int renta = Marca(w_->ChkRenta);
+    if (renta != 2) EstadoRenta(renta == 1);
 }
 
 void IdentificacionFQVH::TxtNumOrdenE_Change(int) { Cambio(); }

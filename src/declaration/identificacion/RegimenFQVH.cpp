@@ -234,6 +234,7 @@ void IdentificacionFQVH::OptBeneficiosTrib_Click(int i) {
         Pagina4(Codigo("cboBeneficiosTrib") != QLatin1String("1"));
     }
     Calcular113();
+    if (!Cargando()) RefrescarPor();
 }
 
 void IdentificacionFQVH::OptContMonExt_Click(int i) {
@@ -263,6 +264,7 @@ void IdentificacionFQVH::cboBeneficiosTrib_Click() {
             z->Boton(1)->setEnabled(true);
         }
     }
+    if (!Cargando()) RefrescarPor();
     Cambio();
 }
 
