@@ -136,9 +136,15 @@ void FrmQVH::CmdValidar_Click() {
 // "Salir", the close box and Escape: the window closes only when leaving says so.
 void FrmQVH::reject() {
     VentanaGrabacion v = DatosGrabacion();
+    // A sent copy's save closes the window itself: it is not closed again.
+    bool cerrada = false;
+    v.Cierra = [this, &cerrada] {
+        cerrada = true;
+        done(QDialog::Accepted);
+    };
     const bool sale = Grabacion::Salir(v);
     DevuelveGrabacion(v);
-    if (sale) done(QDialog::Rejected);
+    if (sale && !cerrada) done(QDialog::Rejected);
 }
 
 void FrmQVH::ConectaComandos() {
