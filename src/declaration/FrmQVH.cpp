@@ -50,6 +50,12 @@ void FrmQVH::ConectaCasillas() {
         p.setColor(QPalette::Base, modelo_.FondoBlanco(n) ? Qt::white : palette().color(QPalette::Button));
         e->setPalette(p);
     });
+    // The results of the income statement and of the income-tax base are
+    // always written from other boxes; an amount typed over one would be
+    // overwritten by the next recalculation, at the latest when the return is
+    // opened again. They are shown, not typed.
+    static const int kResultados[] = {100, 101, 106, 107, 110, 111, 463, 466, 467, 470, 471, 484, 485, 487, 489, 492, 493};
+    for (int n : kResultados) modelo_.FijaBloqueada(n, true);
     for (auto it = cajas_.begin(); it != cajas_.end(); ++it) {
         const int n = it.key();
         // What is typed goes to the model without its leading blanks.
