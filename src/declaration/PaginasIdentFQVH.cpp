@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "FrmQVH.h"
 
@@ -236,63 +237,75 @@ QWidget* FrmQVH::PaginaExoneracion() {
 QWidget* FrmQVH::PaginaMineria() {
     auto* w = new QWidget;
     auto* v = new QVBoxLayout(w);
-    const auto no = QStringLiteral("No"), si = QStringLiteral("Si");
-    // The loss-carry choice of each sector, shown by the calculation.
-    auto marcoSector = [&](QWidget* padre, const QString& nombre, const QString& etiqueta, const QString& par) {
-        auto* m = new QGroupBox(padre);
-        m->setObjectName(nombre);
+    struct Cantidad {
+        const char* texto;
+        int casilla;
+    };
+    // Mining and hydrocarbons ask the same way: the question, how many of
+    // each, the sector's total tax and its loss-carry choice.
+    const struct {
+        const char* titulo;
+        int rotuloPregunta;
+        const char* pregunta;
+        const char* par;
+        int rotuloCantidad;
+        const char* cantidad;
+        std::vector<Cantidad> filas;
+        const char* rotuloTotal;
+        const char* total;
+        const char* marco;
+        const char* etiqueta;
+        const char* parArrastre;
+    } sectores[] = {
+        {"Minería D.S. 014-92-EM ", 44,
+         "¿Cuenta con Concesiones mineras de labor general , de transporte minero, de beneficio u otras actividades "
+         "mineras? ",
+         "OptMineria", 43, "Cantidad de concesiones y otras actividades :",
+         {{"No vinculadas con inversiones estabilizadas", 228}, {"Vinculadas con inversiones estabilizadas", 238}},
+         "Total Impuesto a la Renta de las concesiones mineras :", "txtTotalImpuestoRenta", "FraArrastreMineria", "LblMin",
+         "optArrastreMin"},
+        {"Hidrocarburos Ley 26221", 41,
+         "¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras actividades "
+         "de Hidrocarburos? ",
+         "OptHidrocarburos", 42, "Cantidad de :",
+         {{"Contratos", 275}, {"Actividades relacionadas", 276}, {"Otras actividades relacionadas", 277}},
+         "Total Impuesto a la Renta de hidrocarburos :", "txtTotalHidrocar", "fraArrastreHidrocarburos", "lblHid",
+         "optArrastreHid"},
+    };
+    for (const auto& sec : sectores) {
+        auto* g = Grupo(QString::fromUtf8(sec.titulo), nullptr, w);
+        Filas f(g);
+        f.Agrega(Rotulo(sec.rotuloPregunta, QString::fromUtf8(sec.pregunta), g),
+                 Par(QString::fromLatin1(sec.par), 0, QStringLiteral("No"), QStringLiteral("Si"), g));
+        f.Todo(Rotulo(sec.rotuloCantidad, QString::fromUtf8(sec.cantidad), g));
+        for (const Cantidad& c : sec.filas) {
+            QLineEdit* caja = Caja(c.casilla, g);
+            caja->setFixedWidth(90);
+            QLabel* rotulo = Pregunta(QStringLiteral("      ") + QString::fromUtf8(c.texto), g);
+            new SigueCaja(caja, rotulo);
+            f.Agrega(rotulo, caja);
+        }
+        QLineEdit* total = Texto(QString::fromLatin1(sec.total), g);
+        total->setReadOnly(true);
+        total->setFixedWidth(140);
+        f.Agrega(Pregunta(QString::fromUtf8(sec.rotuloTotal), g), total);
+        // The loss-carry choice of the sector, shown by the calculation.
+        auto* m = new QGroupBox(g);
+        m->setObjectName(QString::fromLatin1(sec.marco));
         auto* l = new QVBoxLayout(m);
         auto* et = new QLabel(QStringLiteral(" Seleccionar sistema de arrastre de pérdidas del ejercicio 2013"), m);
-        et->setObjectName(etiqueta);
+        et->setObjectName(QString::fromLatin1(sec.etiqueta));
         l->addWidget(et);
-        l->addWidget(Par(par, 0, QStringLiteral("A"), QStringLiteral("B"), m));
+        l->addWidget(Par(QString::fromLatin1(sec.parArrastre), 0, QStringLiteral("A"), QStringLiteral("B"), m));
         m->hide();
-        return m;
-    };
-    auto cantidad = [&](Filas& f, QWidget* padre, const char* texto, int n) {
-        QLineEdit* c = Caja(n, padre);
-        c->setFixedWidth(90);
-        QLabel* rotulo = Pregunta(QStringLiteral("      ") + QString::fromUtf8(texto), padre);
-        new SigueCaja(c, rotulo);
-        f.Agrega(rotulo, c);
-    };
-
-    auto* min = Grupo(QStringLiteral("Minería D.S. 014-92-EM "), nullptr, w);
-    Filas fm(min);
-    fm.Agrega(Rotulo(44, QStringLiteral("¿Cuenta con Concesiones mineras de labor general , de transporte minero, de "
-                                        "beneficio u otras actividades mineras? "),
-                     min),
-              Par(QStringLiteral("OptMineria"), 0, no, si, min));
-    fm.Todo(Rotulo(43, QStringLiteral("Cantidad de concesiones y otras actividades :"), min));
-    cantidad(fm, min, "No vinculadas con inversiones estabilizadas", 228);
-    cantidad(fm, min, "Vinculadas con inversiones estabilizadas", 238);
-    txtTotalImpuestoRenta = Texto(QStringLiteral("txtTotalImpuestoRenta"), min);
-    fm.Agrega(Pregunta(QStringLiteral("Total Impuesto a la Renta de las concesiones mineras :"), min), txtTotalImpuestoRenta);
-    FraArrastreMineria = marcoSector(min, QStringLiteral("FraArrastreMineria"), QStringLiteral("LblMin"),
-                                     QStringLiteral("optArrastreMin"));
-    fm.Todo(FraArrastreMineria);
-    v->addWidget(min);
-
-    auto* hid = Grupo(QStringLiteral("Hidrocarburos Ley 26221"), nullptr, w);
-    Filas fh(hid);
-    fh.Agrega(Rotulo(41, QStringLiteral("¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades "
-                                        "relacionadas u otras actividades de Hidrocarburos? "),
-                     hid),
-              Par(QStringLiteral("OptHidrocarburos"), 0, no, si, hid));
-    fh.Todo(Rotulo(42, QStringLiteral("Cantidad de :"), hid));
-    cantidad(fh, hid, "Contratos", 275);
-    cantidad(fh, hid, "Actividades relacionadas", 276);
-    cantidad(fh, hid, "Otras actividades relacionadas", 277);
-    txtTotalHidrocar = Texto(QStringLiteral("txtTotalHidrocar"), hid);
-    fh.Agrega(Pregunta(QStringLiteral("Total Impuesto a la Renta de hidrocarburos :"), hid), txtTotalHidrocar);
-    fraArrastreHidrocarburos = marcoSector(hid, QStringLiteral("fraArrastreHidrocarburos"), QStringLiteral("lblHid"),
-                                           QStringLiteral("optArrastreHid"));
-    fh.Todo(fraArrastreHidrocarburos);
-    v->addWidget(hid);
-    for (auto* t : {txtTotalImpuestoRenta, txtTotalHidrocar}) {
-        t->setReadOnly(true);
-        t->setFixedWidth(140);
+        f.Todo(m);
+        v->addWidget(g);
     }
+    // The page is not on the window yet: its controls are found below it.
+    txtTotalImpuestoRenta = w->findChild<QLineEdit*>(QStringLiteral("txtTotalImpuestoRenta"));
+    txtTotalHidrocar = w->findChild<QLineEdit*>(QStringLiteral("txtTotalHidrocar"));
+    FraArrastreMineria = w->findChild<QGroupBox*>(QStringLiteral("FraArrastreMineria"));
+    fraArrastreHidrocarburos = w->findChild<QGroupBox*>(QStringLiteral("fraArrastreHidrocarburos"));
     v->addStretch();
     return w;
 }
