@@ -126,6 +126,11 @@ void PruebaConBase::TearDown() {
     dir_.reset();
 }
 
+void PruebaConBase::Ejecuta(const QString& sql, const QVariantList& valores) {
+    const ErrorSQL e = dbBase.Ejecuta(sql, valores);
+    ASSERT_FALSE(e.Hay()) << e.texto.toStdString() << "\n" << sql.toStdString();
+}
+
 QString PruebaConBase::Carpeta() const { return QDir(dir_->path()).filePath(QStringLiteral("sys")) + u'/'; }
 QString PruebaConBase::RutaBase() const { return Carpeta() + Anfitrion::NombreBase(); }
 

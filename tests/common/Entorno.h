@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariantList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,6 +26,8 @@ protected:
 
     QString Carpeta() const;  // SysPath of this test's installation, ending in "/"
     QString RutaBase() const;
+    // Runs a statement that the test needs to succeed (bound values).
+    static void Ejecuta(const QString& sql, const QVariantList& valores = {});
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<GrabadorMensajes> mensajes_;

@@ -18,10 +18,6 @@ protected:
         PruebaConBase::SetUp();
         GrabaDeclaracion(kRuc);
     }
-    static void Ejecuta(const QString& sql, const QVariantList& v = {}) {
-        const ErrorSQL e = dbBase.Ejecuta(sql, v);
-        ASSERT_FALSE(e.Hay()) << e.texto.toStdString() << "\n" << sql.toStdString();
-    }
     // A stored return: its header, two casillas and one monthly row.
     static void GrabaDeclaracion(const QString& ruc) {
         Ejecuta(

@@ -31,10 +31,6 @@ protected:
                  .toString();
         return r;
     }
-    void Ejecuta(const QString& sql, const QVariantList& v = {}) {
-        const ErrorSQL e = dbBase.Ejecuta(sql, v);
-        ASSERT_FALSE(e.Hay()) << sql.toStdString() << ": " << e.texto.toStdString();
-    }
     int Cuenta(const QString& sql, const QVariantList& v = {}) { return dbBase.Valor(sql, v).toInt(); }
 };
 

@@ -66,11 +66,6 @@ protected:
         bRangoPaginas = false;
         PruebaConBase::TearDown();
     }
-    static void Ejecuta(const char* sql, const QVariantList& v = {}) { Ejecuta(QString::fromLatin1(sql), v); }
-    static void Ejecuta(const QString& sql, const QVariantList& v = {}) {
-        const ErrorSQL e = dbBase.Ejecuta(sql, v);
-        ASSERT_FALSE(e.Hay()) << e.texto.toStdString() << " " << sql.toStdString();
-    }
     static void Casilla(const char* tabla, const char* correl, const char* casilla, const char* valor) {
         if (QLatin1String(tabla) == QLatin1String("DET"))
             Ejecuta("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, i_valor) "

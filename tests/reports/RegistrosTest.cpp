@@ -5,6 +5,7 @@
 #include "Base.h"
 #include "DetalleTabla.h"
 #include "Entorno.h"
+#include "ApoyoListado.h"
 #include "ImprimeQString.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
@@ -34,22 +35,6 @@ protected:
         gFlags = FlagsListados();
         PruebaConBase::TearDown();
     }
-    static void Ejecuta(const QString& sql, const QVariantList& v = {}) {
-        const ErrorSQL e = dbBase.Ejecuta(sql, v);
-        ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
-    }
-    template <class F>
-    QStringList Escribe(F f) {
-        EXPECT_TRUE(Escritor::AbreReporte(ruta_));
-        iPaginaReporte = 1;
-        f();
-        Escritor::CierraReporte();
-        QFile a(ruta_);
-        EXPECT_TRUE(a.open(QIODevice::ReadOnly));
-        QStringList l = TextoWin::DecodificaCp1252(a.readAll()).split(QStringLiteral("\r\n"));
-        l.removeLast();
-        return l;
-    }
     // The whole complementary section, starting after sheet 3.
     QStringList Complementaria() {
         return Escribe([] {
@@ -57,18 +42,14 @@ protected:
             ImprimeComplementaria();
         });
     }
-    static QString Pos(int x, int y, const QString& t, int hoja, bool negrita = false, int tam = 8) {
-        return QStringLiteral("pPos|%1|%2|%3|%4|%5|%6|")
-            .arg(x)
-            .arg(y)
-            .arg(t, negrita ? QStringLiteral("True") : QStringLiteral("False"))
-            .arg(tam)
-            .arg(hoja);
-    }
     static int Cuenta(const QStringList& l, const QString& parte) {
         int n = 0;
         for (const QString& x : l) n += x.contains(parte) ? 1 : 0;
         return n;
+    }
+    template <class F>
+    QStringList Escribe(F f) {
+        return EscribeReporte(ruta_, f);
     }
     QString ruta_;
 };

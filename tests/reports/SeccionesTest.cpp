@@ -4,6 +4,7 @@
 
 #include "Base.h"
 #include "Entorno.h"
+#include "ApoyoListado.h"
 #include "ImprimeQString.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
@@ -33,31 +34,11 @@ protected:
         bHistoricoImpresion = false;
         PruebaConBase::TearDown();
     }
-    static void Ejecuta(const QString& sql, const QVariantList& v) {
-        const ErrorSQL e = dbBase.Ejecuta(sql, v);
-        ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
-    }
-    template <class F>
-    QStringList Escribe(F seccion) {
-        EXPECT_TRUE(Escritor::AbreReporte(ruta_));
-        iPaginaReporte = 1;
-        seccion();
-        Escritor::CierraReporte();
-        QFile f(ruta_);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        QStringList l = TextoWin::DecodificaCp1252(f.readAll()).split(QStringLiteral("\r\n"));
-        l.removeLast();
-        return l;
-    }
-    static QString Pos(int x, int y, const QString& texto, int hoja, bool negrita = false, int tam = 8) {
-        return QStringLiteral("pPos|%1|%2|%3|%4|%5|%6|")
-            .arg(x)
-            .arg(y)
-            .arg(texto, negrita ? QStringLiteral("True") : QStringLiteral("False"))
-            .arg(tam)
-            .arg(hoja);
-    }
     static QString Der(const QString& t, int n) { return t.rightJustified(n, ' '); }
+    template <class F>
+    QStringList Escribe(F f) {
+        return EscribeReporte(ruta_, f);
+    }
     QString ruta_;
 };
 
