@@ -107,6 +107,7 @@ private:
     void ReaplicaITF();
     void EstadoRenta(bool si);
     void RefrescarPor();
+    void ReabreDonacionesConvenioYBeneficios();
     void Enfoca(QWidget* c);
     void EnfocaCasilla(int n);
     void Visible(const char* marco, bool si);

@@ -41,6 +41,18 @@ void IdentificacionFQVH::OptDomiciliado_Click(int i) {
     Calcular113();
 }
 
+// Answering No to exoneration or inafectation gives back the donations,
+// the stability agreement (its answer cleared) and the tax benefits.
+void IdentificacionFQVH::ReabreDonacionesConvenioYBeneficios() {
+    HabPar("OptDonaciones", true);
+    Etiqueta(39, true);
+    HabPar("OptConvEstab", true);
+    Limpia("OptConvEstab");
+    Hab("Frame14", true);
+    HabPar("OptBeneficiosTrib", true);
+    Hab("Frame15", true);
+}
+
 void IdentificacionFQVH::OptTipoCont_Click(int i) {
     if (i == 0) {
         sExonerado = QStringLiteral("0");
@@ -50,13 +62,7 @@ void IdentificacionFQVH::OptTipoCont_Click(int i) {
         if ((sConvenio == QLatin1String("1") || Sel("OptConvEstab", 1)) && !Cargando()) Vacia(113);
         if (OtrosRegimenes("OptTipoCont")) Pagina4(true);
         HabPar("OptInafectacion", true);
-        HabPar("OptDonaciones", true);
-        Etiqueta(39, true);
-        HabPar("OptConvEstab", true);
-        Limpia("OptConvEstab");
-        Hab("Frame14", true);
-        HabPar("OptBeneficiosTrib", true);
-        Hab("Frame15", true);
+        ReabreDonacionesConvenioYBeneficios();
     } else {
         sExonerado = QStringLiteral("1");
         Etiqueta(28, true);
@@ -134,13 +140,7 @@ void IdentificacionFQVH::OptInafectacion_Click(int i) {
         Abre(144);
         HabPar("OptTipoCont", true);
         Hab("Frame12", true);
-        HabPar("OptDonaciones", true);
-        Etiqueta(39, true);
-        HabPar("OptConvEstab", true);
-        Limpia("OptConvEstab");
-        Hab("Frame14", true);
-        HabPar("OptBeneficiosTrib", true);
-        Hab("Frame15", true);
+        ReabreDonacionesConvenioYBeneficios();
         Habilita(w_->SSTab2, 5, true);
         HabPar("OptITF", true);
         for (int p : {2, 3, 4}) Habilita(w_->SSTab1, p, true);

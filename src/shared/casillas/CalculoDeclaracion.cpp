@@ -261,21 +261,23 @@ void CalculoDeclaracion::Abre137() {
 
 // ---- Rules of the change handler ----
 
+// Hiding the loss-carry frame lets pending window events run before and after.
+void CalculoDeclaracion::OcultaMarcoArrastre() {
+    DejaPasar();
+    FrameArrastre2005Visible = false;
+    Refresca();
+    DejaPasar();
+}
+
 void CalculoDeclaracion::ReglaMarco() {
-    auto oculta = [this] {
-        DejaPasar();
-        FrameArrastre2005Visible = false;
-        Refresca();
-        DejaPasar();
-    };
-    if (id.OptTipoCont == 1) return oculta();
+    if (id.OptTipoCont == 1) return OcultaMarcoArrastre();
     const QString t107 = m.Texto(107).trimmed();
-    if (t107.isEmpty() || Lee(Vb::Formato(t107, QStringLiteral("###########0"))).Abs().EsCero()) return oculta();
+    if (t107.isEmpty() || Lee(Vb::Formato(t107, QStringLiteral("###########0"))).Abs().EsCero()) return OcultaMarcoArrastre();
     FrameArrastre2005Visible = true;
     Refresca();
     if (OptArrastre2005 < 0) SeleccionaArrastre(0);
     for (int c : PerdidasAnteriores())
-        if (c != 881 && bPerdidaAnterior.value(c)) return oculta();
+        if (c != 881 && bPerdidaAnterior.value(c)) return OcultaMarcoArrastre();
 }
 
 void CalculoDeclaracion::SeleccionaArrastre(int i) {
@@ -289,21 +291,15 @@ void CalculoDeclaracion::SeleccionaArrastre(int i) {
 }
 
 void CalculoDeclaracion::verificaarrastre() {
-    auto oculta = [this] {
-        DejaPasar();
-        FrameArrastre2005Visible = false;
-        Refresca();
-        DejaPasar();
-    };
-    if (id.OptTipoCont == 1) return oculta();
+    if (id.OptTipoCont == 1) return OcultaMarcoArrastre();
     const QString t107 = m.Texto(107).trimmed();
-    if (t107.isEmpty() || Lee(t107).Abs().EsCero()) return oculta();
+    if (t107.isEmpty() || Lee(t107).Abs().EsCero()) return OcultaMarcoArrastre();
     FrameArrastre2005Visible = true;
     Refresca();
     if (OptArrastre2005 < 0) SeleccionaArrastre(0);
     for (int c : PerdidasAnteriores())
-        if (c != 881 && c != 841 && bPerdidaAnterior.value(c)) return oculta();
-    if (bPerdidaAnterior.value(881) && bPerdidaAnterior.value(841)) oculta();
+        if (c != 881 && c != 841 && bPerdidaAnterior.value(c)) return OcultaMarcoArrastre();
+    if (bPerdidaAnterior.value(881) && bPerdidaAnterior.value(841)) OcultaMarcoArrastre();
 }
 
 void CalculoDeclaracion::ReglaCasilla137() {

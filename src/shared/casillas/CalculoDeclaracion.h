@@ -146,6 +146,7 @@ public:
 
     // Rules of the change handler, public for the window's own handlers.
     void ReglaMarco();
+    void OcultaMarcoArrastre();
     void ReglaCasilla137();
     void ReglaSaldos();
     void ReglaItan(int n);
