@@ -171,32 +171,40 @@ QWidget* FrmQVH::PaginaExoneracion() {
     auto* g = new QGridLayout(w);
     const auto no = QStringLiteral("No"), si = QStringLiteral("Si");
 
-    auto* exo = Grupo(QStringLiteral("Exoneración"), "Frame12", w);
-    Filas fe(exo);
-    fe.Agrega(Rotulo(7, QStringLiteral("¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"), exo),
-              Par(QStringLiteral("OptTipoCont"), 0, no, si, exo));
-    cboBaseLegalExonera = ComboLista(Combo(QStringLiteral("cboBaseLegalExonera"), exo));
-    fe.Agrega(Rotulo(28, QStringLiteral("Base Legal :"), exo), cboBaseLegalExonera);
-    fe.Agrega(Rotulo(15, QStringLiteral("Otros - Especifique :"), exo), Caja(216, exo));
-    g->addWidget(exo, 0, 0);
-
-    auto* ina = Grupo(QStringLiteral("Inafectación"), nullptr, w);
-    Filas fi(ina);
-    fi.Agrega(Pregunta(QStringLiteral("¿Está Inafecto al Impuesto a la Renta por alguna norma legal?"), ina),
-              Par(QStringLiteral("OptInafectacion"), 0, no, si, ina));
-    cboBaseLegalInafecta = ComboLista(Combo(QStringLiteral("cboBaseLegalInafecta"), ina));
-    fi.Agrega(Rotulo(33, QStringLiteral("Base Legal :"), ina), cboBaseLegalInafecta);
-    fi.Agrega(Rotulo(34, QStringLiteral("Otros - Especifique :"), ina), Caja(222, ina));
-    g->addWidget(ina, 1, 0);
-
-    auto* ben = Grupo(QStringLiteral("Beneficios Tributarios"), "Frame15", w);
-    Filas fb(ben);
-    fb.Agrega(Rotulo(6, QStringLiteral("¿Está acogido a Beneficios Tributarios?"), ben),
-              Par(QStringLiteral("OptBeneficiosTrib"), 0, no, si, ben));
-    cboBeneficiosTrib = ComboLista(Combo(QStringLiteral("cboBeneficiosTrib"), ben));
-    fb.Agrega(Rotulo(9, QStringLiteral("Rubro del Beneficio :"), ben), cboBeneficiosTrib);
-    fb.Agrega(Rotulo(36, QStringLiteral("Otros - Especifique :"), ben), Caja(201, ben));
-    g->addWidget(ben, 2, 0);
+    // Exoneration, inafectation and benefits ask the same way: the question,
+    // a list of legal bases or items, and "Otros" with its casilla.
+    const struct {
+        const char* titulo;
+        const char* marco;
+        int rotuloPregunta;  // 0: a caption the handlers never grey
+        const char* pregunta;
+        const char* par;
+        const char* combo;
+        QComboBox* FrmQVH::*miembro;
+        int rotuloCombo;
+        const char* textoCombo;
+        int rotuloOtros, casillaOtros;
+    } regimenes[] = {
+        {"Exoneración", "Frame12", 7, "¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?",
+         "OptTipoCont", "cboBaseLegalExonera", &FrmQVH::cboBaseLegalExonera, 28, "Base Legal :", 15, 216},
+        {"Inafectación", nullptr, 0, "¿Está Inafecto al Impuesto a la Renta por alguna norma legal?", "OptInafectacion",
+         "cboBaseLegalInafecta", &FrmQVH::cboBaseLegalInafecta, 33, "Base Legal :", 34, 222},
+        {"Beneficios Tributarios", "Frame15", 6, "¿Está acogido a Beneficios Tributarios?", "OptBeneficiosTrib",
+         "cboBeneficiosTrib", &FrmQVH::cboBeneficiosTrib, 9, "Rubro del Beneficio :", 36, 201},
+    };
+    int fila = 0;
+    for (const auto& r : regimenes) {
+        auto* grupo = Grupo(QString::fromUtf8(r.titulo), r.marco, w);
+        Filas f(grupo);
+        const QString pregunta = QString::fromUtf8(r.pregunta);
+        f.Agrega(r.rotuloPregunta ? Rotulo(r.rotuloPregunta, pregunta, grupo) : Pregunta(pregunta, grupo),
+                 Par(QString::fromLatin1(r.par), 0, no, si, grupo));
+        QComboBox* combo = ComboLista(Combo(QString::fromLatin1(r.combo), grupo));
+        this->*r.miembro = combo;
+        f.Agrega(Rotulo(r.rotuloCombo, QString::fromUtf8(r.textoCombo), grupo), combo);
+        f.Agrega(Rotulo(r.rotuloOtros, QStringLiteral("Otros - Especifique :"), grupo), Caja(r.casillaOtros, grupo));
+        g->addWidget(grupo, fila++, 0);
+    }
 
     auto* don = Grupo(QStringLiteral("Donaciones"), nullptr, w);
     Filas fd(don);
