@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/ (programs land in build/bin/).
+# JOBS limits the parallel compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -17,4 +18,4 @@ for info in "$BUILD_DIR"/src/CMakeFiles/*_autogen.dir/AutogenInfo.json "$BUILD_D
   out="$(dirname "$(dirname "$(dirname "$info")")")/$name/mocs_compilation.cpp"
   if [ -f "$out" ] && [ "$info" -nt "$out" ]; then rm -rf "$(dirname "$out")"; fi
 done
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"

@@ -7,4 +7,4 @@ bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 BUILD_DIR=${BUILD_DIR:-build}
 cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300
