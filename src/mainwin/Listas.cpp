@@ -42,19 +42,6 @@ public:
 
 }  // namespace
 
-ErrorSQL CargaLista(Grilla* g, const QString& sql, const QVariantList& valores,
-                    std::initializer_list<ColumnaLista> columnas) {
-    const ErrorSQL e = RefrescaData(g, sql, valores);
-    const QStringList nombres = g->Columnas();
-    int c = 0;
-    for (const ColumnaLista& col : columnas) {
-        if (c < nombres.size()) g->FijaTitulo(nombres[c], QString::fromUtf8(col.titulo));
-        g->setColumnWidth(c, col.anchoTwips / 15);
-        ++c;
-    }
-    return e;
-}
-
 QString TextoColumna(const Grilla* g, int columna) {
     const int f = g->FilaActual();
     if (f < 0) return QString();

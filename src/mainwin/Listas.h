@@ -4,19 +4,11 @@
 #include <initializer_list>
 
 #include "Base.h"
+#include "ColumnasGrilla.h"
 
 class Grilla;
 
 // Helpers of the module's list windows over the grid component.
-struct ColumnaLista {
-    const char* titulo;
-    int anchoTwips;
-};
-
-// Runs a list's query into the grid and gives the columns their captions and
-// widths; the engine's error when it failed (the grid is then empty).
-ErrorSQL CargaLista(Grilla* grilla, const QString& sql, const QVariantList& valores,
-                    std::initializer_list<ColumnaLista> columnas);
 // Text of a column of the grid's current row by position; "" without rows.
 QString TextoColumna(const Grilla* grilla, int columna);
 // The column's values "0", "1" and "9" show as the pictures of a return's state.

@@ -23,6 +23,15 @@ QString ModeloGrilla::Traduce(int columna, const QVariant& valor) const {
 QVariant ModeloGrilla::data(const QModelIndex& item, int role) const {
     if (role == Qt::DisplayRole && listas.contains(item.column()))
         return Traduce(item.column(), QSqlQueryModel::data(item, Qt::EditRole));
+    if (role == Qt::DisplayRole && formatos.contains(item.column())) {
+        const QString v = Vb::Texto(QSqlQueryModel::data(item, Qt::EditRole));
+        const QString f = formatos.value(item.column());
+        if (f == QLatin1String("dd/mm/yyyy")) {
+            const QString d = Vb::IsoADma(v.left(10));
+            return d.isEmpty() ? v : d;
+        }
+        return Vb::Formato(v.trimmed(), f);
+    }
     return QSqlQueryModel::data(item, role);
 }
 
@@ -69,8 +78,16 @@ bool Grilla::Refresca() {
     }
     modelo_->setQuery(std::move(q));
     while (modelo_->canFetchMore()) modelo_->fetchMore();
+    AplicaPorNombre();
+    AplicaDisposicion();
+    if (Filas() > 0) FijaFilaActual(0);
+    return true;
+}
+
+void Grilla::AplicaPorNombre() {
     modelo_->listas.clear();
     modelo_->titulos.clear();
+    modelo_->formatos.clear();
     for (auto it = listas_.cbegin(); it != listas_.cend(); ++it) {
         const int c = Columna(it.key());
         if (c >= 0) modelo_->listas.insert(c, it.value());
@@ -79,8 +96,38 @@ bool Grilla::Refresca() {
         const int c = Columna(it.key());
         if (c >= 0) modelo_->titulos.insert(c, it.value());
     }
-    if (Filas() > 0) FijaFilaActual(0);
-    return true;
+    for (auto it = formatos_.cbegin(); it != formatos_.cend(); ++it) {
+        const int c = Columna(it.key());
+        if (c >= 0) modelo_->formatos.insert(c, it.value());
+    }
+}
+
+void Grilla::AplicaDisposicion() {
+    if (visibles_.isEmpty()) return;
+    QHeaderView* h = horizontalHeader();
+    const int n = modelo_->columnCount();
+    for (int c = 0; c < n; ++c) setColumnHidden(c, true);
+    int posicion = 0;
+    for (int i = 0; i < visibles_.size(); ++i) {
+        const int c = Columna(visibles_[i]);
+        if (c < 0) continue;
+        setColumnHidden(c, false);
+        h->moveSection(h->visualIndex(c), posicion++);
+        if (i < anchos_.size() && anchos_[i] > 0) setColumnWidth(c, anchos_[i]);
+    }
+}
+
+void Grilla::FijaFormato(const QString& columna, const QString& picture) {
+    if (picture.isEmpty()) formatos_.remove(columna.toLower());
+    else formatos_[columna.toLower()] = picture;
+    AplicaPorNombre();
+    viewport()->update();
+}
+
+void Grilla::FijaDisposicion(const QStringList& columnas, const QList<int>& anchos) {
+    visibles_ = columnas;
+    anchos_ = anchos;
+    AplicaDisposicion();
 }
 
 int Grilla::Filas() const { return modelo_->rowCount(); }
@@ -92,7 +139,17 @@ int Grilla::FilaActual() const {
 
 void Grilla::FijaFilaActual(int fila) {
     if (fila < 0 || fila >= Filas()) return;
-    const int col = currentIndex().isValid() ? currentIndex().column() : 0;
+    int col = currentIndex().isValid() ? currentIndex().column() : -1;
+    if (col < 0 || isColumnHidden(col)) {
+        // The first column shown, so the current cell is one the user sees.
+        col = 0;
+        const QHeaderView* h = horizontalHeader();
+        for (int v = 0; v < h->count(); ++v)
+            if (!isColumnHidden(h->logicalIndex(v))) {
+                col = h->logicalIndex(v);
+                break;
+            }
+    }
     setCurrentIndex(modelo_->index(fila, col));
 }
 

@@ -19,6 +19,7 @@ public:
 
     QHash<int, QList<QPair<QString, QString>>> listas;  // column -> (stored value, shown text)
     QHash<int, QString> titulos;
+    QHash<int, QString> formatos;  // column -> picture; "dd/mm/yyyy" shows an ISO date day first
     // The shown text of a stored value in a column's list (the value itself
     // when the list has no item for it).
     QString Traduce(int columna, const QVariant& valor) const;
@@ -59,6 +60,13 @@ public:
     void FijaListaValores(const QString& columna, const QList<QPair<QString, QString>>& lista);
     void AgregaListaValores(const QString& columna, const QList<QPair<QString, QString>>& lista);
     void FijaTitulo(const QString& columna, const QString& titulo);
+    // How a column's stored value is shown: a number picture (Vb::Formato,
+    // "###,###,###,###"), or "dd/mm/yyyy" for an ISO date. Empty: as stored.
+    void FijaFormato(const QString& columna, const QString& picture);
+    // Only these columns are shown, in this order, with these widths in
+    // pixels (0 keeps the default); the query's other columns stay readable
+    // by name. Kept across refreshes. An empty list shows every column.
+    void FijaDisposicion(const QStringList& columnas, const QList<int>& anchos = {});
 
     ModeloGrilla* Modelo() const { return modelo_; }
 
@@ -74,4 +82,9 @@ private:
     QSqlError error_;
     QHash<QString, QList<QPair<QString, QString>>> listas_;  // by lower-case column name
     QHash<QString, QString> titulos_;
+    QHash<QString, QString> formatos_;
+    QStringList visibles_;
+    QList<int> anchos_;
+    void AplicaPorNombre();
+    void AplicaDisposicion();
 };

@@ -1,0 +1,30 @@
+#include "ColumnasGrilla.h"
+
+#include "Grilla.h"
+#include "Rutinas.h"
+
+ErrorSQL CargaLista(Grilla* g, const QString& sql, const QVariantList& valores,
+                    std::initializer_list<ColumnaLista> columnas) {
+    const ErrorSQL e = RefrescaData(g, sql, valores);
+    const QStringList nombres = g->Columnas();
+    int c = 0;
+    for (const ColumnaLista& col : columnas) {
+        if (c < nombres.size()) g->FijaTitulo(nombres[c], QString::fromUtf8(col.titulo));
+        g->setColumnWidth(c, col.anchoTwips / 15);
+        ++c;
+    }
+    return e;
+}
+
+void FijaColumnas(Grilla* g, const std::vector<ColumnaGrilla>& columnas) {
+    QStringList visibles;
+    QList<int> anchos;
+    for (const ColumnaGrilla& c : columnas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        visibles << campo;
+        anchos << PixelesDeTwips(c.anchoTwips);
+        g->FijaTitulo(campo, c.titulo ? QString::fromUtf8(c.titulo) : campo);
+        g->FijaFormato(campo, c.formato ? QString::fromLatin1(c.formato) : QString());
+    }
+    g->FijaDisposicion(visibles, anchos);
+}
