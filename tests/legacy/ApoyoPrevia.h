@@ -1,5 +1,6 @@
 #pragma once
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -99,3 +100,34 @@ protected:
 
     QString pdf_;
 };
+
+// The drawing lines of a sheet whose top (y of a text, y1 of a box) lies in
+// [desde, hasta).
+inline int CuentaEntre(const MotorPrevia& m, int hoja, int desde, int hasta) {
+    int n = 0;
+    for (const LineaMarcado& l : m.picPrevia().at(hoja).lineas) n += l.y >= desde && l.y < hasta;
+    return n;
+}
+
+// The text drawn at a point of a sheet; "<none>" when nothing is.
+inline QString TextoEn(const MotorPrevia& m, int hoja, int x, int y) {
+    for (const LineaMarcado& l : m.picPrevia().at(hoja).lineas)
+        if (l.tipo == LineaMarcado::Texto && l.x == x && l.y == y) return l.texto;
+    return QStringLiteral("<none>");
+}
+
+// The lowest edge reached by the boxes of a sheet.
+inline int FondoCajas(const MotorPrevia& m, int hoja) {
+    int fondo = 0;
+    for (const LineaMarcado& l : m.picPrevia().at(hoja).lineas)
+        if (l.tipo == LineaMarcado::Cuadro) fondo = std::max(fondo, l.y2);
+    return fondo;
+}
+
+// Draws the sheets before sheet `hoja`, as a page run does: a sheet's
+// picture comes into being with the texts of the sheet before it.
+inline void HojasAnteriores(HojasPrevia& p, int hoja) {
+    const std::function<void()> hojas[] = {[&] { p.pHoja1(); }, [&] { p.pHoja2(); }, [&] { p.pHoja3(); },
+                                           [&] { p.pHoja4(); }, [&] { p.pHoja5(); }};
+    for (int i = 0; i < hoja && i < 5; ++i) hojas[i]();
+}
