@@ -137,8 +137,12 @@ QPainter* MotorPrevia::Pintor(bool exigido) {
         return nullptr;
     }
     if (!pintor_.isActive()) {
-        impresora_->setPageOrientation(QPageLayout::Portrait);
-        if (!pintor_.begin(impresora_.get())) {
+        // A printer that refused the document is not asked again in this run.
+        if (!rechazada_) {
+            impresora_->setPageOrientation(QPageLayout::Portrait);
+            rechazada_ = !pintor_.begin(impresora_.get());
+        }
+        if (rechazada_) {
             if (exigido) LanzaErrorPrevia(482);
             return nullptr;
         }
@@ -202,13 +206,13 @@ void MotorPrevia::pNuevaHoja() {
 
 void MotorPrevia::TerminaDocumento() {
     paginaPendiente_ = false;
+    sinImpresora_ = false;
+    rechazada_ = false;
     if (!pintor_.isActive()) return;
     const bool ok = pintor_.end();
-    if (!ok || impresora_->printerState() == QPrinter::Error) {
-        impresora_.reset();
-        LanzaErrorPrevia(482);
-    }
+    const bool error = !ok || impresora_->printerState() == QPrinter::Error;
     impresora_.reset();
+    if (error) LanzaErrorPrevia(482);
 }
 
 void MotorPrevia::CierraTrabajo() {
@@ -217,6 +221,7 @@ void MotorPrevia::CierraTrabajo() {
     if (pintor_.isActive()) pintor_.end();
     impresora_.reset();
     sinImpresora_ = false;
+    rechazada_ = false;
 }
 
 void MotorPrevia::DibujaHoja(QPainter& p, const HojaPrevia& hoja) {

@@ -87,5 +87,6 @@ private:
     std::unique_ptr<QPrinter> impresora_;
     QPainter pintor_;
     bool sinImpresora_ = false;
+    bool rechazada_ = false;
     bool paginaPendiente_ = false;
 };

@@ -182,11 +182,11 @@ void HojasPrevia::FilaAnexo(const std::vector<const char*>& lineas, const QStrin
 void HojasPrevia::ReporteAnexos1() {
     EstadoAnexo a;
     a.iHoja = iUltimaHoja + 1;
-    // The additions: the casillas of the rows below, 590, and 427 to 442,
-    // which count only in the total.
-    CargaAnexo(QStringLiteral(" AND ((val(CASILLA) >= 520 AND val(CASILLA) <= 546) OR val(CASILLA) = 590"
-                              " OR (val(CASILLA) >= 427 AND val(CASILLA) <= 442))"),
-               520, a, &a.dTotalAdiciones);
+    // The additions: the casillas of the rows below and 590, which counts
+    // only in the total. Casilla 546 is Annex II's first deduction, and 427
+    // to 442 are this edition's adjusted balance sheet: neither is an addition.
+    CargaAnexo(QStringLiteral(" AND ((val(CASILLA) >= 520 AND val(CASILLA) <= 545) OR val(CASILLA) = 590)"), 520, a,
+               &a.dTotalAdiciones);
     CabeceraAnexo(QStringLiteral("I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)"),
                   a);
     const int ultima = static_cast<int>(std::size(kAdiciones1)) - 1;

@@ -218,13 +218,20 @@ void frmVPrevia::showEvent(QShowEvent* e) {
 }
 
 void frmVPrevia::Acomoda() {
-    // The placeholder moves the buttons towards the middle; the page box
-    // stands to the right of "Salir".
-    QWidget* boton2 = tlbPrevia_->widgetForAction(botones_[0]);
-    const int alto2 = boton2 ? boton2->height() : Px(kAltoBarra);
-    boton1_->setFixedWidth(qMax(0, tlbPrevia_->width() / 2 - 2 * alto2));
+    // The placeholder moves the buttons towards the middle, never so far that
+    // a button or the page box would leave the bar; the page box stands to
+    // the right of "Salir".
+    int botones = 0, alto2 = Px(kAltoBarra);
+    for (int i = 0; i < 4; ++i) {
+        QWidget* b = tlbPrevia_->widgetForAction(botones_[i]);
+        if (!b) continue;
+        botones += b->sizeHint().width() + 2;
+        if (i == 0) alto2 = b->sizeHint().height();
+    }
+    const int libre = tlbPrevia_->width() - botones - txtPag_->width() - 24;
+    boton1_->setFixedWidth(qBound(0, tlbPrevia_->width() / 2 - 2 * alto2, qMax(0, libre)));
     if (tlbPrevia_->layout()) tlbPrevia_->layout()->activate();
     if (QWidget* boton5 = tlbPrevia_->widgetForAction(botones_[3]))
-        txtPag_->move(qMax(boton5->x() + Px(1000), boton5->x() + boton5->width() + 4),
+        txtPag_->move(qMin(boton5->x() + Px(1000), tlbPrevia_->width() - txtPag_->width() - 2),
                       (tlbPrevia_->height() - txtPag_->height()) / 2);
 }

@@ -35,12 +35,13 @@ TEST_F(Anexos, AnnexOneShowsTheAdditionsAndATotalOfEveryRowItRead) {
     EXPECT_EQ(FondoCajas(p_, h), 14880);
 
     // The continuation sheet: the last additions and the total, which takes
-    // casillas 546, 590 and 427 to 442 though no row shows them.
+    // casilla 590 though no row shows it, but neither the deduction 546 nor
+    // the balance sheet's 430.
     EXPECT_EQ(TextoEn(p_, h + 1, 9400, 350), QStringLiteral("    Monto"));
     EXPECT_EQ(TextoEn(p_, h + 1, 9000, 620), Der(QStringLiteral("1,234,567")));
     EXPECT_EQ(TextoEn(p_, h + 1, 9000, 5480), Der(QStringLiteral("21")));
     EXPECT_EQ(TextoEn(p_, h + 1, 300, 6020), QStringLiteral("TOTAL ADICIONES"));
-    EXPECT_EQ(TextoEn(p_, h + 1, 9000, 6020), Der(QStringLiteral("1,235,695")));
+    EXPECT_EQ(TextoEn(p_, h + 1, 9000, 6020), Der(QStringLiteral("1,234,595")));
 }
 
 TEST_F(Anexos, AnnexTwoReadsOnlyTheDeductionsBelowAnnexOnesTotal) {
