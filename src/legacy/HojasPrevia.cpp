@@ -16,10 +16,10 @@ struct Copia {
     QString HojasPrevia::*campo;
 };
 const Copia kCopias[] = {
-    {5, &HojasPrevia::sNOrdenR},    {28, &HojasPrevia::sCas28},   {802, &HojasPrevia::sCas802},
-    {803, &HojasPrevia::sCas803},   {804, &HojasPrevia::sCas804}, {807, &HojasPrevia::sCas807},
-    {809, &HojasPrevia::sCas809},   {810, &HojasPrevia::sCas810}, {811, &HojasPrevia::sCas811},
-    {814, &HojasPrevia::sCas814},   {815, &HojasPrevia::sCas815}, {820, &HojasPrevia::sCas820},
+    {5, &HojasPrevia::sNOrdenR},  {28, &HojasPrevia::sCas28},   {802, &HojasPrevia::sCas802},
+    {803, &HojasPrevia::sCas803}, {804, &HojasPrevia::sCas804}, {807, &HojasPrevia::sCas807},
+    {809, &HojasPrevia::sCas809}, {810, &HojasPrevia::sCas810}, {811, &HojasPrevia::sCas811},
+    {814, &HojasPrevia::sCas814}, {815, &HojasPrevia::sCas815}, {820, &HojasPrevia::sCas820},
     {860, &HojasPrevia::sCas860},
 };
 
@@ -57,21 +57,27 @@ void HojasPrevia::CabeceraValores(const QString& titulo, int& y, int& t, int hoj
 }
 
 void HojasPrevia::FilaValores(const char* etiqueta, int historica, int ajustada, int y, int t, int hoja) {
-    Texto(300, y, QString::fromUtf8(etiqueta), hoja);
+    FilaValores(QString::fromUtf8(etiqueta), historica, Monto(historica), ajustada, Monto(ajustada), y, t,
+                hoja);
+}
+
+void HojasPrevia::FilaValores(const QString& etiqueta, int primera, const QString& valor1, int segunda,
+                              const QString& valor2, int y, int t, int hoja) {
+    Texto(300, y, etiqueta, hoja);
     Caja(150, t, 6000, t + 270, hoja);
-    Texto(6050, y, QString::number(historica), hoja);
+    Texto(6050, y, QString::number(primera), hoja);
     Caja(6000, t, 6400, t + 270, hoja);
-    Texto(6500, y, Monto(historica), hoja);
+    Texto(6500, y, valor1, hoja);
     Caja(6400, t, 8500, t + 270, hoja);
-    if (ajustada == 0) return;
-    Texto(8550, y, QString::number(ajustada), hoja);
+    if (segunda == 0) return;
+    Texto(8550, y, QString::number(segunda), hoja);
     Caja(8500, t, 8900, t + 270, hoja);
-    Texto(9000, y, Monto(ajustada), hoja);
+    Texto(9000, y, valor2, hoja);
     Caja(8900, t, 11000, t + 270, hoja);
 }
 
-void HojasPrevia::FilaCasilla(const QString& etiqueta, int casilla, const QString& valor, int y, int t, int hoja,
-                              int xEtiqueta, bool negrita) {
+void HojasPrevia::FilaCasilla(const QString& etiqueta, int casilla, const QString& valor, int y, int t,
+                              int hoja, int xEtiqueta, bool negrita) {
     Texto(xEtiqueta, y, etiqueta, negrita, iTamanoLetra, hoja);
     Caja(150, t, 11000, t + 270, hoja);
     Texto(8550, y, QStringLiteral("%1").arg(casilla, 3, 10, QLatin1Char('0')), hoja);
@@ -102,11 +108,12 @@ QString HojasPrevia::Campo(const QSqlQuery& q, const char* columna) {
     return Vb::Texto(q.value(i));
 }
 
-QString HojasPrevia::FiltroEjercicio(const QString& ruc, QVariantList* valores) const {
-    *valores = {ruc, sEjercicio, sCodFormulario};
+QString HojasPrevia::Filtro(const QString& ruc, const QString& periodo, const QString& formulario,
+                            QVariantList* valores) const {
+    *valores = {ruc, periodo, formulario};
     QString f = QStringLiteral(" WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?");
     if (bHistorico) {
-        f += QStringLiteral(" AND Correl=?");
+        f += QStringLiteral(" AND CORREL=?");
         valores->append(sCorrel);
     }
     return f;
@@ -117,7 +124,9 @@ QString HojasPrevia::FiltroEjercicio(const QString& ruc, QVariantList* valores) 
 int HojasPrevia::CuentaNoDomiciliados() {
     QVariantList v;
     const QString tabla = bHistorico ? QStringLiteral("HFQVUNODOMIC") : QStringLiteral("FQVUNODOMIC");
-    QSqlQuery q = Consulta(QStringLiteral("SELECT count(*) AS NoDomic FROM ") + tabla + FiltroEjercicio(sRuc, &v), v);
+    QSqlQuery q = Consulta(QStringLiteral("SELECT count(*) AS NoDomic FROM ") + tabla +
+                               Filtro(sRuc, sEjercicio, sCodFormulario, &v),
+                           v);
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -130,20 +139,14 @@ short HojasPrevia::NumeroHojas(int noDomiciliados, bool anexos) {
 }
 
 void HojasPrevia::pConsulta() {
+    QVariantList v;
+    const QString filtro = Filtro(sRuc, sPeriodo, sFormulario, &v);
     if (bHistorico) {
-        QSqlQuery q = Consulta(QStringLiteral("SELECT norden FROM HCAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND "
-                                              "PERIODO=? AND FORMULARIO=? AND CORREL=?"),
-                               {sRuc, sPeriodo, sFormulario, sCorrel});
+        QSqlQuery q = Consulta(QStringLiteral("SELECT norden FROM HCAB") + filtro, v);
         if (q.next()) sNroOrden = Campo(q, "norden");
     }
-    QVariantList v = {sRuc, sPeriodo, sFormulario};
-    QString sql = QStringLiteral("SELECT Casilla, i_valor FROM ") +
-                  (bHistorico ? QStringLiteral("HDET") : QStringLiteral("DET")) +
-                  QStringLiteral(" WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?");
-    if (bHistorico) {
-        sql += QStringLiteral(" AND CORREL=?");
-        v.append(sCorrel);
-    }
+    const QString sql = QStringLiteral("SELECT Casilla, i_valor FROM ") +
+                        (bHistorico ? QStringLiteral("HDET") : QStringLiteral("DET")) + filtro;
     QSqlQuery q = Consulta(sql + QStringLiteral(" ORDER BY Casilla"), v);
     while (q.next()) {
         const Decimal n = Vb::ValDec(Campo(q, "Casilla")).RedondeaPar(0);

@@ -77,6 +77,9 @@ protected:
     // A balance-sheet or income-statement row: label, casilla number and
     // amount of the historical column and, when given, of the adjusted one.
     void FilaValores(const char* etiqueta, int historica, int ajustada, int y, int t, int hoja);
+    // The same row with the texts of its two values given.
+    void FilaValores(const QString& etiqueta, int primera, const QString& valor1, int segunda,
+                     const QString& valor2, int y, int t, int hoja);
     // The row of a casilla on sheets three and four: label across the sheet,
     // number cell at 8500, value cell at 8900.
     void FilaCasilla(const QString& etiqueta, int casilla, const QString& valor, int y, int t, int hoja,
@@ -87,10 +90,12 @@ protected:
     // Queries of the sheets; a database error stops the run.
     static QSqlQuery Consulta(const QString& sql, const QVariantList& valores);
     static QString Campo(const QSqlQuery& q, const char* columna);
-    // The filter of the return by the program's year and form code:
-    // " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?"
-    // and, for a sent copy, " AND Correl=?".
-    QString FiltroEjercicio(const QString& ruc, QVariantList* valores) const;
+    // The filter of the return: " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND
+    // PERIODO=? AND FORMULARIO=?" and, for a sent copy, " AND CORREL=?". The
+    // casilla values and the header are read by the window's period and form
+    // code, the lists and annexes by the program's.
+    QString Filtro(const QString& ruc, const QString& periodo, const QString& formulario,
+                   QVariantList* valores) const;
 
 private:
     struct EstadoAnexo;
@@ -98,6 +103,5 @@ private:
     void CabeceraAnexo(const QString& titulo, EstadoAnexo& a);
     void ColumnaMonto(EstadoAnexo& a);
     void FilaAnexo(const std::vector<const char*>& lineas, const QString& monto, EstadoAnexo& a, bool avanza);
-    void CasillasSeccion5(int& y, int& t);
-    void CasillasSeccion6(int& y, int& t);
+    void InversionAmazonia(int y, int t);
 };

@@ -24,8 +24,9 @@ const TextoError kErrores[] = {
     {75, "Error de acceso a la ruta o el archivo"},
     {340, "El elemento de la matriz de controles no existe"},
     {482, "Error de impresora"},
-    {484, "Problema al obtener información de la impresora del sistema. Asegúrese de que la impresora esté "
-          "configurada correctamente"},
+    {484,
+     "Problema al obtener información de la impresora del sistema. Asegúrese de que la impresora esté "
+     "configurada correctamente"},
 };
 
 const QVariant& Elemento(const QVariantList& c, int i) {
@@ -38,18 +39,22 @@ const QVariant& Elemento(const QVariantList& c, int i) {
 int Entero16(const QVariant& v) {
     Decimal d;
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::Short: case QMetaType::LongLong: case QMetaType::UInt:
-        d = Decimal(v.toLongLong());
-        break;
-    case QMetaType::Double: case QMetaType::Float:
-        d = Decimal::DesdeDouble(v.toDouble());
-        break;
-    case QMetaType::Bool:
-        d = Decimal(v.toBool() ? -1 : 0);
-        break;
-    default:
-        if (!Vb::EsNumero(Vb::Texto(v))) LanzaErrorPrevia(13);
-        d = Vb::ANumero(Vb::Texto(v));
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+            d = Decimal(v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            d = Decimal::DesdeDouble(v.toDouble());
+            break;
+        case QMetaType::Bool:
+            d = Decimal(v.toBool() ? -1 : 0);
+            break;
+        default:
+            if (!Vb::EsNumero(Vb::Texto(v))) LanzaErrorPrevia(13);
+            d = Vb::ANumero(Vb::Texto(v));
     }
     const Decimal r = d.RedondeaPar(0);
     if (r < Decimal(-32768) || r > Decimal(32767)) LanzaErrorPrevia(6);
@@ -87,16 +92,18 @@ void MotorPrevia::pImpritext(const QVariantList& sComando) {
     if (nombre == QLatin1String("Cabecera")) {
         if (Imprimiendo()) Cabecera(sComando);
     } else if (nombre == QLatin1String("pPos")) {
-        ppos(Entero16(Elemento(sComando, 1)), Entero16(Elemento(sComando, 2)), Vb::Texto(Elemento(sComando, 3)),
-             Bandera(Elemento(sComando, 4)), Entero16(Elemento(sComando, 5)), Entero16(Elemento(sComando, 6)));
+        ppos(Entero16(Elemento(sComando, 1)), Entero16(Elemento(sComando, 2)),
+             Vb::Texto(Elemento(sComando, 3)), Bandera(Elemento(sComando, 4)),
+             Entero16(Elemento(sComando, 5)), Entero16(Elemento(sComando, 6)));
         if (Imprimiendo())
             EscribeSpool(QStringLiteral("pPos|") + Campo(sComando[1]) + u'|' + Campo(sComando[2]) + u'|' +
                          Campo(sComando[3]) + u'|' +
                          (Bandera(sComando[4]) ? QStringLiteral("TRUE") : QStringLiteral("False")) + u'|' +
                          Campo(sComando[5]) + u'|' + Campo(sComando[6]) + u'|');
     } else if (nombre == QLatin1String("pCuadro")) {
-        pCuadro(Entero16(Elemento(sComando, 1)), Entero16(Elemento(sComando, 2)), Entero16(Elemento(sComando, 3)),
-                Entero16(Elemento(sComando, 4)), Entero16(Elemento(sComando, 5)));
+        pCuadro(Entero16(Elemento(sComando, 1)), Entero16(Elemento(sComando, 2)),
+                Entero16(Elemento(sComando, 3)), Entero16(Elemento(sComando, 4)),
+                Entero16(Elemento(sComando, 5)));
         if (Imprimiendo())
             EscribeSpool(QStringLiteral("pCuadro|") + Campo(sComando[1]) + u'|' + Campo(sComando[2]) + u'|' +
                          Campo(sComando[3]) + u'|' + Campo(sComando[4]) + u'|' + Campo(sComando[5]) + u'|');
@@ -161,14 +168,13 @@ QPainter* MotorPrevia::Pintor(bool exigido) {
 }
 
 void MotorPrevia::ppos(int X, int Y, const QString& stexto, bool bColo, int iTama, int iHoja) {
-    LineaMarcado l;
-    l.tipo = LineaMarcado::Texto;
-    l.x = X;
-    l.y = Y;
-    l.texto = stexto;
-    l.negrita = bColo;
-    l.tamano = iTama;
-    l.hoja = iHoja;
+    const LineaMarcado l{.tipo = LineaMarcado::Texto,
+                         .x = X,
+                         .y = Y,
+                         .texto = stexto,
+                         .negrita = bColo,
+                         .tamano = iTama,
+                         .hoja = iHoja};
     if (!EnPantalla()) {
         // Each step passes over its own failure: without a printer the text is lost.
         if (QPainter* p = Pintor(false)) Paginas::Dibuja(*p, l);
@@ -181,13 +187,15 @@ void MotorPrevia::ppos(int X, int Y, const QString& stexto, bool bColo, int iTam
 }
 
 void MotorPrevia::pCuadro(int x1, int y1, int x2, int y2, int iHoja) {
-    LineaMarcado l;
-    l.tipo = LineaMarcado::Cuadro;
-    l.x = x1;
-    l.y = y1;
-    l.x2 = x2;
-    l.y2 = y2;
-    l.hoja = iHoja;
+    const LineaMarcado l{.tipo = LineaMarcado::Cuadro,
+                         .x = x1,
+                         .y = y1,
+                         .x2 = x2,
+                         .y2 = y2,
+                         .texto = {},
+                         .negrita = false,
+                         .tamano = 0,
+                         .hoja = iHoja};
     if (!EnPantalla()) {
         Paginas::Dibuja(*Pintor(true), l);
         return;

@@ -19,9 +19,12 @@ struct RenglonAnexo {
 };
 
 const RenglonAnexo kAdiciones1[] = {
-    {0, {"Mayor depreciación como consecuencia de revaluaciones ", "voluntarias.", "Base Legal : Inc. I) del Artículo 44"}},
+    {0,
+     {"Mayor depreciación como consecuencia de revaluaciones ", "voluntarias.",
+      "Base Legal : Inc. I) del Artículo 44"}},
     {1,
-     {"Depreciaciones de activo fijo en exceso.", "Base Legal : Inc f) del Artículo 37, 39 y 40 de la Ley del ",
+     {"Depreciaciones de activo fijo en exceso.",
+      "Base Legal : Inc f) del Artículo 37, 39 y 40 de la Ley del ",
       "Imp. a la Renta y Artículo 22 del Reglamento"}},
     {2,
      {"Mermas y desmedros de existencias no sustentados.",
@@ -42,7 +45,8 @@ const RenglonAnexo kAdiciones1[] = {
      {"Multas, recargos, intereses moratorios y sanciones.",
       "Base Legal:Inc.c) del Artículo 44 de la Ley del Imp.a la Renta"}},
     {9,
-     {"Donaciones y cualquier acto de liberalidad.", "Base Legal:Inc.d) del Artículo 44 de la Ley del Imp.a la Renta"}},
+     {"Donaciones y cualquier acto de liberalidad.",
+      "Base Legal:Inc.d) del Artículo 44 de la Ley del Imp.a la Renta"}},
     {10,
      {"Sumas Invertidas en adquisición de bienes o mejoras de ", "carácter permanente cargado a gastos.",
       "Base Legal : Inc. e) del Artículo 44 y Artículo 41 ", "de la Ley del Imp. a la Renta"}},
@@ -94,7 +98,8 @@ const RenglonAnexo kAdiciones2[] = {
     {23,
      {"Gastos no devengados cargados a resultados.",
       "Base Legal:Inc.a) del Artículo 57 de la Ley del Imp.a la Renta"}},
-    {24, {"Gastos de ejercicios anteriores.", "Base Legal:Inc.a) del Artículo 57 de la Ley del Imp.a la Renta"}},
+    {24,
+     {"Gastos de ejercicios anteriores.", "Base Legal:Inc.a) del Artículo 57 de la Ley del Imp.a la Renta"}},
     {25, {"Otros"}},
 };
 
@@ -103,7 +108,8 @@ const RenglonAnexo kDeducciones[] = {
      {"Depreciaciones de activo fijo.", "Base Legal : Inc. f) del Artículo 37, 39 y 40 de la ",
       "Ley del Imp. a la Renta y Artículo 22 del Reglamento"}},
     {1,
-     {"Deducciones por arrendamiento financiero.", "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC"}},
+     {"Deducciones por arrendamiento financiero.",
+      "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC"}},
     {2,
      {"La amortización de llaves, marcas,patentes,procedimientos de",
       "fabricación,juanillos y otros activos intangibles similares.",
@@ -112,8 +118,7 @@ const RenglonAnexo kDeducciones[] = {
     {3,
      {"Deducciones  para lo señalado en el Artículo 63 ", "en empresas de construcción o similares.",
       "Base Legal : Artículo 63 de la Ley del Imp. a la ", "Renta  y Artículo 36 del Reglamento"}},
-    {4,
-     {"Dividendos percibidos.", "Base Legal:Inc.a) del Artículo 25 de la Ley del Imp.a la Renta"}},
+    {4, {"Dividendos percibidos.", "Base Legal:Inc.a) del Artículo 25 de la Ley del Imp.a la Renta"}},
     {5,
      {"Ingresos financieros exonerados neto.", "Base Legal : Artículo 37 de la Ley del Imp. a la Renta ",
       "e Inc. p) del Artículo 21 del Reglamento"}},
@@ -134,8 +139,9 @@ struct HojasPrevia::EstadoAnexo {
 
 void HojasPrevia::CargaAnexo(const QString& condicion, int base, EstadoAnexo& a, Decimal* total) {
     QVariantList v;
-    sSql = QStringLiteral("SELECT Casilla, i_valor FROM ") + (bHistorico ? QStringLiteral("HDET") : QStringLiteral("DET")) +
-           FiltroEjercicio(sRuc.trimmed(), &v) + condicion;
+    sSql = QStringLiteral("SELECT Casilla, i_valor FROM ") +
+           (bHistorico ? QStringLiteral("HDET") : QStringLiteral("DET")) +
+           Filtro(sRuc.trimmed(), sEjercicio, sCodFormulario, &v) + condicion;
     QSqlQuery q = Consulta(sSql, v);
     while (q.next()) {
         const Decimal n = Vb::ValDec(Campo(q, "Casilla")).RedondeaPar(0) - Decimal(base);
@@ -172,7 +178,8 @@ void HojasPrevia::FilaAnexo(const std::vector<const char*>& lineas, const QStrin
     int i = 0;
     for (const char* l : lineas) Texto(300, a.iPosY + 270 * i++, QString::fromUtf8(l), a.iHoja);
     Caja(150, a.iPosYCuadro, 11000, a.iPosYCuadro + alto, a.iHoja);
-    Texto(9000, a.iPosY, oUtilidad.AlineaDerecha(Vb::Formato(monto, QStringLiteral("###,###,###,##0")), 16), a.iHoja);
+    Texto(9000, a.iPosY, oUtilidad.AlineaDerecha(Vb::Formato(monto, QStringLiteral("###,###,###,##0")), 16),
+          a.iHoja);
     Caja(8900, a.iPosYCuadro, 11000, a.iPosYCuadro + alto, a.iHoja);
     if (!avanza) return;
     a.iPosY += alto;
@@ -185,12 +192,13 @@ void HojasPrevia::ReporteAnexos1() {
     // The additions: the casillas of the rows below and 590, which counts
     // only in the total. Casilla 546 is Annex II's first deduction, and 427
     // to 442 are this edition's adjusted balance sheet: neither is an addition.
-    CargaAnexo(QStringLiteral(" AND ((val(CASILLA) >= 520 AND val(CASILLA) <= 545) OR val(CASILLA) = 590)"), 520, a,
-               &a.dTotalAdiciones);
-    CabeceraAnexo(QStringLiteral("I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)"),
-                  a);
+    CargaAnexo(QStringLiteral(" AND ((val(CASILLA) >= 520 AND val(CASILLA) <= 545) OR val(CASILLA) = 590)"),
+               520, a, &a.dTotalAdiciones);
+    CabeceraAnexo(
+        QStringLiteral("I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)"), a);
     const int ultima = static_cast<int>(std::size(kAdiciones1)) - 1;
-    for (int i = 0; i <= ultima; ++i) FilaAnexo(kAdiciones1[i].lineas, a.aAnexo[kAdiciones1[i].slot], a, i < ultima);
+    for (int i = 0; i <= ultima; ++i)
+        FilaAnexo(kAdiciones1[i].lineas, a.aAnexo[kAdiciones1[i].slot], a, i < ultima);
 
     // The second sheet of Annex I: the amount column's heading, the last
     // rows and the total.
@@ -206,9 +214,11 @@ void HojasPrevia::ReporteAnexos1() {
     a.dTotalAdiciones = Decimal();
     a.dTotalDeducciones = Decimal();
     for (int k = 0; k < 26; ++k) a.aAnexo[k].clear();
-    CargaAnexo(QStringLiteral(" AND val(CASILLA) >= 546 AND val(CASILLA) <= 552"), 546, a, &a.dTotalDeducciones);
-    CabeceraAnexo(QStringLiteral("II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)"),
-                  a);
+    CargaAnexo(QStringLiteral(" AND val(CASILLA) >= 546 AND val(CASILLA) <= 552"), 546, a,
+               &a.dTotalDeducciones);
+    CabeceraAnexo(
+        QStringLiteral("II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)"),
+        a);
     for (const RenglonAnexo& f : kDeducciones) FilaAnexo(f.lineas, a.aAnexo[f.slot], a, true);
     FilaAnexo({"TOTAL DEDUCCIONES"}, a.dTotalDeducciones.Texto(), a, true);
 }

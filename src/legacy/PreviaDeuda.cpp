@@ -164,14 +164,10 @@ bool HojasPrevia::fCargaPago() {
     // earlier run is not shown with that run's bank.
     sCodBanco.clear();
     sNroCheque.clear();
-    QVariantList v = {sRuc, sPeriodo, sFormulario};
-    QString sql = QStringLiteral("SELECT bcolibrad, nrocheque FROM ") +
-                  (bHistorico ? QStringLiteral("HCAB") : QStringLiteral("CAB")) +
-                  QStringLiteral(" WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?");
-    if (bHistorico) {
-        sql += QStringLiteral(" AND CORREL=?");
-        v.append(sCorrel);
-    }
+    QVariantList v;
+    const QString sql = QStringLiteral("SELECT bcolibrad, nrocheque FROM ") +
+                        (bHistorico ? QStringLiteral("HCAB") : QStringLiteral("CAB")) +
+                        Filtro(sRuc, sPeriodo, sFormulario, &v);
     QSqlQuery q = Consulta(sql, v);
     if (q.next() && !q.value(0).isNull() && Campo(q, "bcolibrad") != QLatin1String(" ")) {
         sCodBanco = Campo(q, "bcolibrad");

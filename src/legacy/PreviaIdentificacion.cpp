@@ -39,90 +39,71 @@ QString Zona(const QString& copia) {
 // "DEPARTAMENTO - PROVINCIA - DISTRITO" of a ubigeo code, blank for a blank code.
 QString DescripcionUbigeo(const QString& codigo) {
     if (codigo.trimmed().isEmpty()) return QString();
-    return DesDepartamento(codigo).trimmed() + QStringLiteral(" - ") + DesProvincia(codigo).left(25).trimmed() +
-           QStringLiteral(" - ") + DesDistrito(codigo).trimmed();
+    return DesDepartamento(codigo).trimmed() + QStringLiteral(" - ") +
+           DesProvincia(codigo).left(25).trimmed() + QStringLiteral(" - ") + DesDistrito(codigo).trimmed();
 }
 
 }  // namespace
 
-void HojasPrevia::pHoja4() {
-    int y = 350, t = 300;
-    Salto();
-    CasillasSeccion5(y, t);
-    CasillasSeccion6(y, t);
-}
+namespace {
 
-void HojasPrevia::CasillasSeccion5(int& y, int& t) {
-    const auto& a = aCasillaPrevia;
-    const std::vector<Fila> filas = {
+// Section 5: general data, the Amazonía regime, the fiscal domicile, the
+// public registry and the fixed assets in the Amazonía.
+std::vector<Fila> Seccion5(const HojasPrevia& p) {
+    const auto& a = p.aCasillaPrevia;
+    auto Plano = [](const QString& v) { return oUtilidad.AlineaDerecha(v, 16); };
+    return {
         {Forma::Titulo, "5.-  IDENTIFICACION", {}},
         {Forma::Encabezado, "DATOS GENERALES", {}, 0, true},
-        {Forma::Respuesta, "Está acogido a Beneficios Tributarios", DosVias(sCas802)},
-        {Forma::Respuesta, "Está exonerado totalmente del Impuesto a la Renta por alguna norma legal", DosVias(sCas803)},
-        {Forma::Respuesta, "Es productor agrario cuyas ventas anuales no superan las 50 UITs", DosVias(sCas820)},
-        {Forma::Numerada, "Base Legal de la Exoneración", a[210], 210},
+        {Forma::Respuesta, "Está acogido a Beneficios Tributarios", Plano(DosVias(p.sCas802))},
+        {Forma::Respuesta, "Está exonerado totalmente del Impuesto a la Renta por alguna norma legal",
+         Plano(DosVias(p.sCas803))},
+        {Forma::Respuesta, "Es productor agrario cuyas ventas anuales no superan las 50 UITs",
+         Plano(DosVias(p.sCas820))},
+        {Forma::Numerada, "Base Legal de la Exoneración", Plano(a[210]), 210},
         // A stored date that does not read as one prints blank.
-        {Forma::Numerada, "Fecha de Presentación del formulario", FormatoFecha(a[221]), 221},
-        {Forma::Respuesta, "Convenio de Estabilidad", DosVias(sCas804)},
-        {Forma::Numerada, "Número de Orden del Formulario con el que comunica el convenio", a[224], 224},
-        {Forma::Respuesta, "Condición de domicilio", DosVias(sCas807, "DOMICILIADO", "NO DOMICILIADO")},
-        {Forma::Respuesta, "La presente declaración rectifica o sustituye a otra", DosVias(sNOrdenR)},
+        {Forma::Numerada, "Fecha de Presentación del formulario", Plano(FormatoFecha(a[221])), 221},
+        {Forma::Respuesta, "Convenio de Estabilidad", Plano(DosVias(p.sCas804))},
+        {Forma::Numerada, "Número de Orden del Formulario con el que comunica el convenio", Plano(a[224]),
+         224},
+        {Forma::Respuesta, "Condición de domicilio",
+         Plano(DosVias(p.sCas807, "DOMICILIADO", "NO DOMICILIADO"))},
+        {Forma::Respuesta, "La presente declaración rectifica o sustituye a otra",
+         Plano(DosVias(p.sNOrdenR))},
         {Forma::Encabezado, "REGIMEN DE LA AMAZONIA", {}, 0, true},
-        {Forma::Respuesta, "Acogimiento a la Ley de la Amazonía", TresVias(sCas810)},
-        {Forma::Respuesta, "Contribuyente Ubicado en la Amazonía", TresVias(sCas809)},
+        {Forma::Respuesta, "Acogimiento a la Ley de la Amazonía", Plano(TresVias(p.sCas810))},
+        {Forma::Respuesta, "Contribuyente Ubicado en la Amazonía", Plano(TresVias(p.sCas809))},
         {Forma::Encabezado, "Domicilio Fiscal", {}, 0, true},
-        {Forma::Respuesta, "Domicilio Fiscal ubicado en la Amazonía junto con su Administración y Contabilidad",
-         TresVias(sCas860)},
-        {Forma::Respuesta, "Zona a la que corresponde la ubicación de su domicilio", Zona(sCas811)},
-        {Forma::Numerada, "Ubicación Geográfica de su Domicilio Fiscal", a[812], 812},
+        {Forma::Respuesta,
+         "Domicilio Fiscal ubicado en la Amazonía junto con su Administración y Contabilidad",
+         Plano(TresVias(p.sCas860))},
+        {Forma::Respuesta, "Zona a la que corresponde la ubicación de su domicilio", Plano(Zona(p.sCas811))},
+        {Forma::Numerada, "Ubicación Geográfica de su Domicilio Fiscal", Plano(a[812]), 812},
         {Forma::Ancha, "Descripción de Ubicación Geográfica de su Domicilio Fiscal",
-         DescripcionUbigeo(a[812]).left(40)},
+         oUtilidad.AlineaDerecha(DescripcionUbigeo(a[812]).left(40), 40)},
         {Forma::Encabezado, "Registros Públicos", {}, 0, true},
-        {Forma::Numerada, "Oficina Registral", a[280], 280},
-        {Forma::Numerada, "Tomo o Ficha", a[281], 281},
-        {Forma::Numerada, "Folio", a[282], 282},
-        {Forma::Numerada, "Asiento", a[283], 283},
+        {Forma::Numerada, "Oficina Registral", Plano(a[280]), 280},
+        {Forma::Numerada, "Tomo o Ficha", Plano(a[281]), 281},
+        {Forma::Numerada, "Folio", Plano(a[282]), 282},
+        {Forma::Numerada, "Asiento", Plano(a[283]), 283},
         {Forma::Encabezado, "Activos Fijos", {}, 0, true},
-        {Forma::Numerada, "Monto de Activos Fijos al 31/12/2006 ubicados en la Amazonía", a[223], 223},
+        {Forma::Numerada, "Monto de Activos Fijos al 31/12/2006 ubicados en la Amazonía", Plano(a[223]), 223},
     };
-    const int h = 3;
-    for (const Fila& f : filas) {
-        const QString etiqueta = QString::fromUtf8(f.etiqueta);
-        switch (f.forma) {
-        case Forma::Titulo: Titulo(etiqueta, true, 9, y, t, h); break;
-        case Forma::Encabezado: Titulo(etiqueta, f.negrita, iTamanoLetra, y, t, h); break;
-        case Forma::Respuesta:
-            Texto(300, y, etiqueta, h);
-            Caja(150, t, 11000, t + 270, h);
-            Texto(9000, y, oUtilidad.AlineaDerecha(f.valor, 16), h);
-            Caja(8900, t, 11000, t + 270, h);
-            break;
-        case Forma::Numerada:
-            FilaCasilla(etiqueta, f.casilla, oUtilidad.AlineaDerecha(f.valor, 16), y, t, h);
-            break;
-        case Forma::Ancha:
-            Texto(300, y, etiqueta, h);
-            Caja(150, t, 11000, t + 270, h);
-            Texto(6700, y, oUtilidad.AlineaDerecha(f.valor, 40), h);
-            break;
-        case Forma::SinNumero: break;
-        }
-        y += 270;
-        t += 270;
-    }
 }
 
-void HojasPrevia::CasillasSeccion6(int& y, int& t) {
-    const auto& a = aCasillaPrevia;
+// Section 6 down to the investment in the Amazonía: the accountant and the
+// legal representative.
+std::vector<Fila> Seccion6(const HojasPrevia& p) {
+    const auto& a = p.aCasillaPrevia;
     auto Plano = [](const QString& v) { return oUtilidad.AlineaDerecha(v, 16); };
-    const std::vector<Fila> filas = {
+    return {
         {Forma::Titulo, "6.-  INFORMACIÓN COMPLEMENTARIA", {}},
         {Forma::Encabezado, "INFORMACIÓN GENERAL", {}, 0, true},
         {Forma::Encabezado, "Datos del Contador", {}, 0, false},
-        {Forma::SinNumero, "Apellidos", Plano(sCas815)},
-        {Forma::SinNumero, "Nombres", Plano(sCas814)},
-        {Forma::Numerada, "Código de zona de la colegiatura o registro", Plano(Vb::Formato(a[209], QStringLiteral("0#"))),
-         209},
+        {Forma::SinNumero, "Apellidos", Plano(p.sCas815)},
+        {Forma::SinNumero, "Nombres", Plano(p.sCas814)},
+        {Forma::Numerada, "Código de zona de la colegiatura o registro",
+         Plano(Vb::Formato(a[209], QStringLiteral("0#"))), 209},
         {Forma::Numerada, "RUC", Plano(a[208]), 208},
         {Forma::Numerada, "C. P. C.  Nro.", Plano(a[211]), 211},
         {Forma::Numerada, "C. M. A.  Nro.", Plano(a[212]), 212},
@@ -132,26 +113,51 @@ void HojasPrevia::CasillasSeccion6(int& y, int& t) {
         {Forma::SinNumero, "Apellidos", Plano(a[817])},
         {Forma::SinNumero, "Nombres", Plano(a[818])},
     };
+}
+
+}  // namespace
+
+void HojasPrevia::pHoja4() {
     const int h = 3;
+    int y = 350, t = 300;
+    Salto();
+    std::vector<Fila> filas = Seccion5(*this);
+    const std::vector<Fila> seis = Seccion6(*this);
+    filas.insert(filas.end(), seis.begin(), seis.end());
     for (const Fila& f : filas) {
         const QString etiqueta = QString::fromUtf8(f.etiqueta);
         switch (f.forma) {
-        case Forma::Titulo: Titulo(etiqueta, true, 9, y, t, h); break;
-        case Forma::Encabezado: Titulo(etiqueta, f.negrita, iTamanoLetra, y, t, h); break;
-        case Forma::SinNumero:
-            Texto(300, y, etiqueta, h);
-            Caja(150, t, 11000, t + 270, h);
-            Texto(8950, y, f.valor, h);
-            Caja(8900, t, 11000, t + 270, h);
-            break;
-        case Forma::Numerada: FilaCasilla(etiqueta, f.casilla, f.valor, y, t, h); break;
-        case Forma::Respuesta:
-        case Forma::Ancha: break;
+            case Forma::Titulo:
+                Titulo(etiqueta, true, 9, y, t, h);
+                break;
+            case Forma::Encabezado:
+                Titulo(etiqueta, f.negrita, iTamanoLetra, y, t, h);
+                break;
+            case Forma::Numerada:
+                FilaCasilla(etiqueta, f.casilla, f.valor, y, t, h);
+                break;
+            case Forma::Respuesta:
+            case Forma::SinNumero:
+                // An answer stands at 9000, a value without number 50 twips to its left.
+                Texto(300, y, etiqueta, h);
+                Caja(150, t, 11000, t + 270, h);
+                Texto(f.forma == Forma::Respuesta ? 9000 : 8950, y, f.valor, h);
+                Caja(8900, t, 11000, t + 270, h);
+                break;
+            case Forma::Ancha:
+                Texto(300, y, etiqueta, h);
+                Caja(150, t, 11000, t + 270, h);
+                Texto(6700, y, f.valor, h);
+                break;
         }
         y += 270;
         t += 270;
     }
+    InversionAmazonia(y, t);
+}
 
+void HojasPrevia::InversionAmazonia(int y, int t) {
+    const int h = 3;
     // The investment in the Amazonía: its total and two principal beneficiaries.
     Texto(300, y, QStringLiteral("Inversión en la Amazonía"), true, iTamanoLetra, h);
     Caja(150, t, 11000, t + 540, h);
@@ -172,16 +178,8 @@ void HojasPrevia::CasillasSeccion6(int& y, int& t) {
     for (const auto& [ruc, monto] : {std::pair{231, 234}, std::pair{232, 235}}) {
         y += 270;
         t += 270;
-        Texto(300, y, QStringLiteral("RUC principales beneficiarios y Monto invertido"), h);
-        Caja(150, t, 6000, t + 270, h);
-        Texto(6050, y, QString::number(ruc), h);
-        Caja(6000, t, 6400, t + 270, h);
-        Texto(6500, y, Plano(a[ruc]), h);
-        Caja(6400, t, 8500, t + 270, h);
-        Texto(8550, y, QString::number(monto), h);
-        Caja(8500, t, 8900, t + 270, h);
-        Texto(9000, y, Monto(monto), h);
-        Caja(8900, t, 11000, t + 270, h);
+        FilaValores(QStringLiteral("RUC principales beneficiarios y Monto invertido"), ruc,
+                    oUtilidad.AlineaDerecha(aCasillaPrevia[ruc], 16), monto, Monto(monto), y, t, h);
     }
     y += 270;
     t += 270;

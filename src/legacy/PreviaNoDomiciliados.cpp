@@ -26,7 +26,8 @@ void HojasPrevia::pHoja5() {
     iUltimaHoja = 4;
     int y = 350, t = 300;
     Salto();
-    Texto(300, y, QStringLiteral("PERDIDA TRIBUTARIA COMPENSABLE DE EJERCICIOS ANTERIORES"), true, iTamanoLetra, h);
+    Texto(300, y, QStringLiteral("PERDIDA TRIBUTARIA COMPENSABLE DE EJERCICIOS ANTERIORES"), true,
+          iTamanoLetra, h);
     Caja(150, t, 11000, t + 270, h);
     y += 270;
     t += 270;
@@ -79,7 +80,8 @@ void HojasPrevia::pHoja5() {
     // amount withheld have no column, so they print blank and add nothing.
     QVariantList v;
     const QString tabla = bHistorico ? QStringLiteral("HFQVUNODOMIC") : QStringLiteral("FQVUNODOMIC");
-    sSql = QStringLiteral("SELECT * FROM ") + tabla + FiltroEjercicio(sRuc, &v) + QStringLiteral(" ORDER BY referencia");
+    sSql = QStringLiteral("SELECT * FROM ") + tabla + Filtro(sRuc, sEjercicio, sCodFormulario, &v) +
+           QStringLiteral(" ORDER BY referencia");
     QSqlQuery q = Consulta(sSql, v);
     int n = 0;
     Decimal noSujeto, sujeto, retenido;

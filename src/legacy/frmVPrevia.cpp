@@ -172,29 +172,34 @@ void frmVPrevia::vsbPic_Change() {
     if (mostrada_) mostrada_->move(mostrada_->x(), -Px(vsbPic_->value()));
 }
 
-void frmVPrevia::MuestraPagina() { txtPag_->setText(QStringLiteral("%1/%2").arg(iHojaMostrada).arg(iNumHojas)); }
+void frmVPrevia::MuestraPagina() {
+    txtPag_->setText(QStringLiteral("%1/%2").arg(iHojaMostrada).arg(iNumHojas));
+}
 
 void frmVPrevia::tlbPrevia_ButtonClick(int indice) {
     switch (indice) {
-    case 2:
-        if (iHojaMostrada > 1) {
-            pMostrar(iHojaMostrada - 1);
-            pCuadre();
-        }
-        MuestraPagina();
-        break;
-    case 3:
-        if (iHojaMostrada < iNumHojas) {
-            pMostrar(iHojaMostrada + 1);
-            pCuadre();
-        }
-        MuestraPagina();
-        break;
-    case 4:
-        if (pImprimir()) close();
-        break;
-    case 5: close(); break;
-    default: break;
+        case 2:
+            if (iHojaMostrada > 1) {
+                pMostrar(iHojaMostrada - 1);
+                pCuadre();
+            }
+            MuestraPagina();
+            break;
+        case 3:
+            if (iHojaMostrada < iNumHojas) {
+                pMostrar(iHojaMostrada + 1);
+                pCuadre();
+            }
+            MuestraPagina();
+            break;
+        case 4:
+            if (pImprimir()) close();
+            break;
+        case 5:
+            close();
+            break;
+        default:
+            break;
     }
 }
 

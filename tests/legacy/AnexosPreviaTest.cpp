@@ -19,18 +19,25 @@ protected:
 };
 
 TEST_F(Anexos, AnnexOneShowsTheAdditionsAndATotalOfEveryRowItRead) {
-    for (const auto& [c, v] : {std::pair{"520", "1500"}, {"538", "-1500"}, {"539", "1234567"}, {"545", "20.5"},
-                               {"546", "100"}, {"590", "7"}, {"430", "1000"}, {"519", "50000"}})
+    for (const auto& [c, v] : {std::pair{"520", "1500"},
+                               {"538", "-1500"},
+                               {"539", "1234567"},
+                               {"545", "20.5"},
+                               {"546", "100"},
+                               {"590", "7"},
+                               {"430", "1000"},
+                               {"519", "50000"}})
         Casilla(QString::fromLatin1(c), QString::fromLatin1(v));
     Carga();
     const int h = p_.iUltimaHoja + 1;
     ASSERT_EQ(h, 5);
-    EXPECT_EQ(TextoEn(p_, h, 300, 350),
-              QStringLiteral("I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)"));
+    EXPECT_EQ(
+        TextoEn(p_, h, 300, 350),
+        QStringLiteral("I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)"));
     EXPECT_EQ(TextoEn(p_, h, 9000, 890), Der(QStringLiteral("1,500")));
     EXPECT_EQ(TextoEn(p_, h, 300, 1430), QStringLiteral("Base Legal : Inc. I) del Artículo 44"));
     EXPECT_TRUE(Lineas(p_, h).contains(Cuadro(150, 840, 11000, 1650, h)));
-    EXPECT_TRUE(Lineas(p_, h).contains(Cuadro(150, 570, 11000, 570, h)));  // the rule under the title
+    EXPECT_TRUE(Lineas(p_, h).contains(Cuadro(150, 570, 11000, 570, h)));   // the rule under the title
     EXPECT_EQ(TextoEn(p_, h, 9000, 13850), Der(QStringLiteral("-1,500")));  // its sign kept
     EXPECT_EQ(FondoCajas(p_, h), 14880);
 
@@ -49,8 +56,9 @@ TEST_F(Anexos, AnnexTwoReadsOnlyTheDeductionsBelowAnnexOnesTotal) {
         Casilla(QString::fromLatin1(c), QString::fromLatin1(v));
     Carga();
     const int h = p_.iUltimaHoja + 2;
-    EXPECT_EQ(TextoEn(p_, h, 300, 6560),
-              QStringLiteral("II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)"));
+    EXPECT_EQ(
+        TextoEn(p_, h, 300, 6560),
+        QStringLiteral("II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)"));
     EXPECT_EQ(TextoEn(p_, h, 9400, 6830), QStringLiteral("    Monto"));
     EXPECT_EQ(TextoEn(p_, h, 9000, 7100), Der(QStringLiteral("100")));
     EXPECT_EQ(TextoEn(p_, h, 9000, 7910), Der(QString()));  // 521 was Annex I's

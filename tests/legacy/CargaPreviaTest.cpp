@@ -26,8 +26,13 @@ std::vector<QStringList> PorHoja(const QStringList& spool) {
 }
 
 TEST_F(Carga, TheValuesOfTheReturnAreKeptByCasillaUpTo899) {
-    for (const auto& [c, v] : {std::pair{"005", "antes"}, {"5", "despues"}, {"028", "4445566"}, {"802", "1"},
-                               {"899", "ultimo"}, {"950", "fuera"}, {"860", "0"}})
+    for (const auto& [c, v] : {std::pair{"005", "antes"},
+                               {"5", "despues"},
+                               {"028", "4445566"},
+                               {"802", "1"},
+                               {"899", "ultimo"},
+                               {"950", "fuera"},
+                               {"860", "0"}})
         Casilla(QString::fromLatin1(c), QString::fromLatin1(v));
     HojasPrevia p;
     Prepara(p);
@@ -90,7 +95,8 @@ TEST_F(Carga, APrintRunDrawsWhatTheScreenShowsPageByPage) {
     EXPECT_FALSE(p.pImprimir());
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La impresión del Reporte ha sido finalizada."));
-    EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Reporte Formulario Renta Anual Tercera Categoría 2006"));
+    EXPECT_EQ(mensajes_->mensajes[0].titulo,
+              QStringLiteral("Reporte Formulario Renta Anual Tercera Categoría 2006"));
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), static_cast<int>(Msg::Informacion));
 
     const std::vector<QStringList> hojas = PorHoja(LeeSpool(p.ArchivoSpool()));
@@ -116,7 +122,8 @@ TEST_F(Carga, AFilledReturnPrintsTheGoldenSpoolPageByPage) {
     ASSERT_EQ(hojas.size(), esperadas.size());
     for (size_t h = 0; h < hojas.size(); ++h) {
         ASSERT_EQ(hojas[h].size(), esperadas[h].size()) << "sheet " << h;
-        for (int i = 0; i < hojas[h].size(); ++i) EXPECT_EQ(hojas[h][i], esperadas[h][i]) << "sheet " << h << " line " << i;
+        for (int i = 0; i < hojas[h].size(); ++i)
+            EXPECT_EQ(hojas[h][i], esperadas[h][i]) << "sheet " << h << " line " << i;
     }
 }
 
@@ -124,10 +131,11 @@ TEST_F(Carga, ASentCopyDrawsThePagesOfTheReturnItWasSentFrom) {
     LlenaDeclaracion();
     Anfitrion::ResultadoEnvio envio;
     QString error;
-    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRucPrevia, QDateTime(QDate(2020, 4, 1), QTime(9, 0)), &envio,
-                                            &error))
+    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRucPrevia, QDateTime(QDate(2020, 4, 1), QTime(9, 0)),
+                                            &envio, &error))
         << error.toStdString();
-    Ejecuta(QStringLiteral("UPDATE HCAB SET norden=? WHERE correl=?"), {envio.numeroOrden.toLongLong(), envio.correl});
+    Ejecuta(QStringLiteral("UPDATE HCAB SET norden=? WHERE correl=?"),
+            {envio.numeroOrden.toLongLong(), envio.correl});
 
     HojasPrevia trabajo, enviada;
     Prepara(trabajo);

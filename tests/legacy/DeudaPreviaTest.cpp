@@ -29,11 +29,12 @@ TEST_F(Deuda, TheSheetOpensWithTheTaxDeterminationAsTheOldFormDrewIt) {
     p_.TerminaDocumento();
     QStringList l = LeeSpool(p_.ArchivoSpool());
     l = l.mid(l.lastIndexOf(QStringLiteral("pNuevaHoja")));
-    EXPECT_EQ(l.mid(0, 7), (QStringList{"pNuevaHoja", "pPos|300|350|2.-  DETERMINACION DEL IMPUESTO A LA RENTA|TRUE|9|2|",
-                                        "pCuadro|150|300|11000|570|2|",
-                                        QStringLiteral("pPos|300|620|Utilidad antes del impuesto|False|8|2|"),
-                                        "pCuadro|150|570|11000|840|2|", "pPos|8550|620|100|False|8|2|",
-                                        "pCuadro|8500|570|8900|840|2|"}));
+    EXPECT_EQ(l.mid(0, 7),
+              (QStringList{"pNuevaHoja", "pPos|300|350|2.-  DETERMINACION DEL IMPUESTO A LA RENTA|TRUE|9|2|",
+                           "pCuadro|150|300|11000|570|2|",
+                           QStringLiteral("pPos|300|620|Utilidad antes del impuesto|False|8|2|"),
+                           "pCuadro|150|570|11000|840|2|", "pPos|8550|620|100|False|8|2|",
+                           "pCuadro|8500|570|8900|840|2|"}));
     EXPECT_EQ(l.at(7), QStringLiteral("pPos|9000|620|                |False|8|2|"));
 }
 
@@ -44,8 +45,9 @@ TEST_F(Deuda, SectionsFollowOneAnotherWithAnEmptyRowBetween) {
     // Section 3: its ten rows and the lines of casillas 124 and 129.
     EXPECT_EQ(CuentaEntre(p_, 2, 3810, 7320), 48 + 12);
     const QStringList l = Lineas(p_, 2);
-    EXPECT_TRUE(l.contains(Pos(300, 3860, QStringLiteral("3.-  DETERMINACION DE LA DEUDA TRIBUTARIA-CREDITOS CONTRA "
-                                                         "EL IMPUESTO A LA RENTA"),
+    EXPECT_TRUE(l.contains(Pos(300, 3860,
+                               QStringLiteral("3.-  DETERMINACION DE LA DEUDA TRIBUTARIA-CREDITOS CONTRA "
+                                              "EL IMPUESTO A LA RENTA"),
                                2, true, 9)));
     EXPECT_TRUE(l.contains(Pos(300, 4130, QStringLiteral("Créditos sin devolución"), 2)));
     EXPECT_TRUE(l.contains(Pos(8550, 6290, QStringLiteral("130"), 2)));
@@ -106,11 +108,13 @@ TEST_F(Deuda, ThePaymentFormMarksCashOrTheChequeWithItsBank) {
         const QString marca = QString::fromLatin1(c.marca);
         const QString caso = marca + c.codigo;
         EXPECT_EQ(TextoEn(p, 2, marca.toInt(), kFormaPago), QStringLiteral(" X ")) << caso.toStdString();
-        EXPECT_EQ(TextoEn(p, 2, 9000, kFormaPago + 270), c.numero.isEmpty() ? QStringLiteral("<none>") : c.numero);
-        EXPECT_EQ(TextoEn(p, 2, 6500, kFormaPago + 540), c.codigo.isEmpty() ? QStringLiteral("<none>") : c.codigo);
-        EXPECT_EQ(TextoEn(p, 2, 9000, kFormaPago + 540), c.nombre.isEmpty() ? QStringLiteral("<none>") : c.nombre);
-        EXPECT_EQ(FondoCajas(p, 2), c.numero.isEmpty() ? 10560 : 11100)
-            << caso.toStdString();
+        EXPECT_EQ(TextoEn(p, 2, 9000, kFormaPago + 270),
+                  c.numero.isEmpty() ? QStringLiteral("<none>") : c.numero);
+        EXPECT_EQ(TextoEn(p, 2, 6500, kFormaPago + 540),
+                  c.codigo.isEmpty() ? QStringLiteral("<none>") : c.codigo);
+        EXPECT_EQ(TextoEn(p, 2, 9000, kFormaPago + 540),
+                  c.nombre.isEmpty() ? QStringLiteral("<none>") : c.nombre);
+        EXPECT_EQ(FondoCajas(p, 2), c.numero.isEmpty() ? 10560 : 11100) << caso.toStdString();
     }
 }
 
@@ -131,10 +135,11 @@ TEST_F(Deuda, AHeaderThatLostItsBankIsReadAfreshOnTheNextRun) {
 TEST_F(Deuda, ASentCopyReadsItsOwnHistoryHeader) {
     Cabecera(QStringLiteral("02"), QStringLiteral("1"));
     for (const char* correl : {"001", "002"})
-        Ejecuta(QStringLiteral("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, bcolibrad, "
-                               "nrocheque, estado, cNumero) VALUES (6,?,'2019','0QVZ',?,?,?,0,'000000')"),
-                {kRucPrevia, QString::fromLatin1(correl), correl[2] == '1' ? QStringLiteral(" ") : QStringLiteral("11"),
-                 QStringLiteral("900")});
+        Ejecuta(
+            QStringLiteral("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, bcolibrad, "
+                           "nrocheque, estado, cNumero) VALUES (6,?,'2019','0QVZ',?,?,?,0,'000000')"),
+            {kRucPrevia, QString::fromLatin1(correl),
+             correl[2] == '1' ? QStringLiteral(" ") : QStringLiteral("11"), QStringLiteral("900")});
     HojasPrevia p;
     Prepara(p, true, QStringLiteral("002"));
     EXPECT_TRUE(p.fCargaPago());

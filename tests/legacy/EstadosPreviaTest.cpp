@@ -54,16 +54,17 @@ TEST_F(Estados, TheHeaderNamesTheFormTheYearTheTaxpayerAndASentCopysNumbers) {
     enviada.sNroOrden = QStringLiteral("7654321");
     enviada.pHoja1();
     const QStringList e = Lineas(enviada, 0);
-    const QStringList banda = {Pos(300, 2000, QStringLiteral("Nro. Control:"), 0), Cuadro(150, 1950, 2800, 2220, 0),
-                               Pos(1600, 2000, QStringLiteral("  12345678"), 0),
-                               Pos(8700, 2000, QStringLiteral("Nro. Orden:"), 0),
-                               Pos(9800, 2000, QStringLiteral("   7654321"), 0), Cuadro(8500, 1950, 11000, 2220, 0)};
+    const QStringList banda = {
+        Pos(300, 2000, QStringLiteral("Nro. Control:"), 0), Cuadro(150, 1950, 2800, 2220, 0),
+        Pos(1600, 2000, QStringLiteral("  12345678"), 0),   Pos(8700, 2000, QStringLiteral("Nro. Orden:"), 0),
+        Pos(9800, 2000, QStringLiteral("   7654321"), 0),   Cuadro(8500, 1950, 11000, 2220, 0)};
     EXPECT_EQ(e.mid(24, 6), banda);
     // Everything else stands where it stands on a working return.
     QStringList resto = e;
     for (const QString& b : banda) resto.removeOne(b);
     QStringList trabajo = l;
-    trabajo.replace(trabajo.indexOf(Pos(9000, 1450, QStringLiteral("4445566"), 0)), Pos(9000, 1450, QString(), 0));
+    trabajo.replace(trabajo.indexOf(Pos(9000, 1450, QStringLiteral("4445566"), 0)),
+                    Pos(9000, 1450, QString(), 0));
     EXPECT_EQ(resto, trabajo);
 }
 
@@ -73,14 +74,9 @@ TEST_F(Estados, AmountCellsAreGroupedAndRightAlignedWithNegativesOneColumnFurthe
         const char* celda;
     };
     const Caso casos[] = {
-        {"", "                "},
-        {"0", "               0"},
-        {"1500", "           1,500"},
-        {"-1500", "          (1,500)"},
-        {"1234567", "       1,234,567"},
-        {"-1234567", "      (1,234,567)"},
-        {"1500.5", "           1,501"},
-        {"ABC", "             ABC"},
+        {"", "                "},       {"0", "               0"},       {"1500", "           1,500"},
+        {"-1500", "          (1,500)"}, {"1234567", "       1,234,567"}, {"-1234567", "      (1,234,567)"},
+        {"1500.5", "           1,501"}, {"ABC", "             ABC"},
     };
     for (const Caso& c : casos) {
         HojasPrevia p;
@@ -98,13 +94,15 @@ TEST_F(Estados, AmountCellsAreGroupedAndRightAlignedWithNegativesOneColumnFurthe
 
 TEST_F(Estados, RowsStandWhereTheFormHasThemAndShowOnlyTheirOwnCasillas) {
     // Casillas without a row of their own never appear; totals are shown as stored.
-    for (int c : {309, 312, 318, 334, 434, 351, 357, 465, 474, 488}) p_.aCasillaPrevia[c] = QStringLiteral("999");
+    for (int c : {309, 312, 318, 334, 434, 351, 357, 465, 474, 488})
+        p_.aCasillaPrevia[c] = QStringLiteral("999");
     p_.aCasillaPrevia[330] = QStringLiteral("10");
     p_.aCasillaPrevia[353] = QStringLiteral("-2500");
     p_.pHoja1();
     p_.pHoja2();
     for (int h : {0, 1})
-        for (const LineaMarcado& l : p_.picPrevia()[h].lineas) EXPECT_FALSE(l.texto.contains(QStringLiteral("999")));
+        for (const LineaMarcado& l : p_.picPrevia()[h].lineas)
+            EXPECT_FALSE(l.texto.contains(QStringLiteral("999")));
 
     const QStringList s0 = Lineas(p_, 0);
     // The 22nd asset row, then the liabilities block.
@@ -123,7 +121,8 @@ TEST_F(Estados, RowsStandWhereTheFormHasThemAndShowOnlyTheirOwnCasillas) {
     EXPECT_TRUE(s1.contains(Pos(300, 4670, QStringLiteral("II.-Estado de Resultado-Valores Históricos"), 1)));
     EXPECT_TRUE(s1.contains(Cuadro(150, 4620, 8500, 4890, 1)));
     EXPECT_TRUE(s1.contains(Pos(6900, 4940, QStringLiteral("Importe"), 1)));
-    EXPECT_TRUE(s1.contains(Pos(300, 6830, QStringLiteral("                                     Pérdida"), 1)));
+    EXPECT_TRUE(
+        s1.contains(Pos(300, 6830, QStringLiteral("                                     Pérdida"), 1)));
     EXPECT_EQ(s1.last(), Cuadro(6400, 11910, 8500, 12180, 1));
 }
 

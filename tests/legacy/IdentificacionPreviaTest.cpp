@@ -51,7 +51,8 @@ TEST_F(Identificacion, AnswersFollowTheirCopiesExactly) {
         p.*c.copia = QString::fromLatin1(c.valor);
         HojasAnteriores(p, 3);
         p.pHoja4();
-        EXPECT_EQ(TextoEn(p, 3, 9000, c.y), Der(QString::fromLatin1(c.respuesta))) << c.y << " '" << c.valor << "'";
+        EXPECT_EQ(TextoEn(p, 3, 9000, c.y), Der(QString::fromLatin1(c.respuesta)))
+            << c.y << " '" << c.valor << "'";
     }
 }
 
@@ -60,7 +61,8 @@ TEST_F(Identificacion, TheFilingDatePrintsAsADateOrBlankWhenItIsNone) {
         const char* guardado;
         const char* impreso;
     };
-    const Caso casos[] = {{"20061231", "31/12/2006"}, {"", ""}, {"2006133", ""}, {"20061332", ""}, {"ABCDEFGH", ""}};
+    const Caso casos[] = {
+        {"20061231", "31/12/2006"}, {"", ""}, {"2006133", ""}, {"20061332", ""}, {"ABCDEFGH", ""}};
     for (const Caso& c : casos) {
         HojasPrevia p;
         Prepara(p);
@@ -73,10 +75,11 @@ TEST_F(Identificacion, TheFilingDatePrintsAsADateOrBlankWhenItIsNone) {
 }
 
 TEST_F(Identificacion, TheFiscalDomicileIsDescribedFromItsUbigeoNames) {
-    for (const char* fila : {"031|1599|PROVINCIA DE NOMBRE MUY LARGO EN EXCESO", "030|88|DEPARTAMENTO DE OTRO PAIS",
-                             "031|8801|CAPITAL", "001|880101|CENTRO"}) {
+    for (const char* fila : {"031|1599|PROVINCIA DE NOMBRE MUY LARGO EN EXCESO",
+                             "030|88|DEPARTAMENTO DE OTRO PAIS", "031|8801|CAPITAL", "001|880101|CENTRO"}) {
         const QStringList f = QString::fromLatin1(fila).split(u'|');
-        Ejecuta(QStringLiteral("INSERT INTO PARAM (Numero, Argumento, Funcion) VALUES (?,?,?)"), {f[0], f[1], f[2]});
+        Ejecuta(QStringLiteral("INSERT INTO PARAM (Numero, Argumento, Funcion) VALUES (?,?,?)"),
+                {f[0], f[1], f[2]});
     }
     struct Caso {
         const char* codigo;
@@ -125,7 +128,8 @@ TEST_F(Identificacion, ComplementaryInformationFormatsEachValueByItsKind) {
     EXPECT_EQ(TextoEn(p_, 3, 9000, 12230), Der(QStringLiteral("2,500")));
 
     const QStringList l = Lineas(p_, 3);
-    EXPECT_TRUE(l.contains(Pos(300, 7100, QStringLiteral("Monto de Activos Fijos al 31/12/2006 ubicados en la Amazonía"), 3)));
+    EXPECT_TRUE(l.contains(
+        Pos(300, 7100, QStringLiteral("Monto de Activos Fijos al 31/12/2006 ubicados en la Amazonía"), 3)));
     EXPECT_TRUE(l.contains(Pos(300, 7370, QStringLiteral("6.-  INFORMACIÓN COMPLEMENTARIA"), 3, true, 9)));
     EXPECT_TRUE(l.contains(Pos(300, 7910, QStringLiteral("Datos del Contador"), 3)));
     EXPECT_TRUE(l.contains(Pos(300, 9800, QStringLiteral("Datos del Representante Legal"), 3, true)));

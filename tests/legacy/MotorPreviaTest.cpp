@@ -97,9 +97,10 @@ TEST_F(Motor, APrintRunWritesOneSpoolLinePerCommandAfterItsThreeTags) {
     m_.pImpritext({QStringLiteral("Fin")});
     m_.TerminaDocumento();
 
-    ASSERT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105' AND Doc_id_d=? AND "
-                                          "TIP_DOC_D=6 AND Archivo=?"),
-                           {kRucPrevia, QFileInfo(m_.ArchivoSpool()).fileName()})
+    ASSERT_EQ(dbBase
+                  .Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105' AND Doc_id_d=? AND "
+                                        "TIP_DOC_D=6 AND Archivo=?"),
+                         {kRucPrevia, QFileInfo(m_.ArchivoSpool()).fileName()})
                   .toInt(),
               1);
     EXPECT_EQ(QFileInfo(m_.ArchivoSpool()).fileName(), QStringLiteral("00000001.PRN"));
@@ -121,7 +122,10 @@ TEST_F(Motor, APrintRunWritesOneSpoolLinePerCommandAfterItsThreeTags) {
 
 TEST_F(Motor, ALineWithoutAnOpenSpoolFileFails) {
     Imprime();
-    EXPECT_EQ(Error([&] { m_.pImpritext({QStringLiteral("pPos"), 300, 350, QStringLiteral("x"), false, 8, 0}); }), 52);
+    EXPECT_EQ(Error([&] {
+                  m_.pImpritext({QStringLiteral("pPos"), 300, 350, QStringLiteral("x"), false, 8, 0});
+              }),
+              52);
 }
 
 TEST_F(Motor, APrinterThatCannotStartTheDocumentFailsTheFirstBoxNotTheTexts) {

@@ -11,13 +11,16 @@ protected:
     static void Gasto(int i, const QVariant& nombre, const QString& monto, const QString& correl = QString(),
                       const QVariant& pais = QStringLiteral("9023")) {
         const QString columnas = QStringLiteral(
-            "tip_doc_d, doc_id_d, Periodo, formulario, Semana, tipo_doc, nro_doc, tip_renta, cod_pais, cod_ubigeo, "
+            "tip_doc_d, doc_id_d, Periodo, formulario, Semana, tipo_doc, nro_doc, tip_renta, cod_pais, "
+            "cod_ubigeo, "
             "tip_via, des_via, tip_zona, des_zona, numero, kilometro, manzana, interior, departamento, lote, "
             "referencia, mto_tasa, mto_no_retencion, cnumero");
-        QVariantList v = {kRucPrevia, QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')), pais, nombre, monto};
+        QVariantList v = {kRucPrevia, QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')), pais, nombre,
+                          monto};
         QString tabla = QStringLiteral("FQVUNODOMIC");
-        QString valores = QStringLiteral("6,?,'2019','0QVZ',0,'01',?,'01',?,'000000','01','Los Olivos','','','123',"
-                                         "'','','','','',?,'0',?,'000000'");
+        QString valores = QStringLiteral(
+            "6,?,'2019','0QVZ',0,'01',?,'01',?,'000000','01','Los Olivos','','','123',"
+            "'','','','','',?,'0',?,'000000'");
         if (!correl.isEmpty()) {
             tabla = QStringLiteral("HFQVUNODOMIC");
             QString c = columnas;
@@ -31,8 +34,9 @@ protected:
     }
     static void Gastos(int n, const QString& correl = QString()) {
         Transaccion t;
-        for (int i = 1; i <= n; ++i) Gasto(i, QStringLiteral("BENEFICIARIO %1").arg(i, 3, 10, QLatin1Char('0')),
-                                           QStringLiteral("1"), correl);
+        for (int i = 1; i <= n; ++i)
+            Gasto(i, QStringLiteral("BENEFICIARIO %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("1"),
+                  correl);
         ASSERT_TRUE(t.Confirma());
     }
     static void Dibuja(HojasPrevia& p) {
@@ -93,8 +97,8 @@ TEST_F(NoDomiciliados, TheListRunsOnOverFourSheetsAtMost) {
         const char* total;
     };
     const Caso casos[] = {
-        {0, 4, 3320, "0"},       {13, 4, 10340, "13"},     {14, 5, 1430, "14"},
-        {109, 8, 13850, "109"},  {110, 8, 13850, "109"},   {111, 8, 0, ""},
+        {0, 4, 3320, "0"},      {13, 4, 10340, "13"},   {14, 5, 1430, "14"},
+        {109, 8, 13850, "109"}, {110, 8, 13850, "109"}, {111, 8, 0, ""},
     };
     for (const Caso& c : casos) {
         Ejecuta(QStringLiteral("DELETE FROM FQVUNODOMIC"));
@@ -109,7 +113,8 @@ TEST_F(NoDomiciliados, TheListRunsOnOverFourSheetsAtMost) {
             hayTotales = hayTotales || l.texto == QLatin1String("TOTALES:");
         EXPECT_EQ(hayTotales, c.yTotales != 0) << c.filas;
         if (c.yTotales) {
-            EXPECT_EQ(TextoEn(p, c.ultimaHoja, 5300, c.yTotales), Der(QString::fromLatin1(c.total))) << c.filas;
+            EXPECT_EQ(TextoEn(p, c.ultimaHoja, 5300, c.yTotales), Der(QString::fromLatin1(c.total)))
+                << c.filas;
         }
         if (c.filas >= 14) {
             // A continuation sheet starts its entries at the top, without headings.
@@ -118,7 +123,8 @@ TEST_F(NoDomiciliados, TheListRunsOnOverFourSheetsAtMost) {
         }
         if (c.filas >= 109) {
             EXPECT_EQ(TextoEn(p, 8, 250, 13040), Izq(QStringLiteral("BENEFICIARIO 109"), 25));
-            for (const LineaMarcado& l : p.picPrevia()[8].lineas) EXPECT_FALSE(l.texto.contains(QStringLiteral("110")));
+            for (const LineaMarcado& l : p.picPrevia()[8].lineas)
+                EXPECT_FALSE(l.texto.contains(QStringLiteral("110")));
         }
         EXPECT_EQ(HojasPrevia::NumeroHojas(p.CuentaNoDomiciliados(), false) - 1, c.ultimaHoja) << c.filas;
     }
@@ -137,8 +143,9 @@ TEST_F(NoDomiciliados, TheSheetCountFollowsTheListAndTheAnnexes) {
 
 TEST_F(NoDomiciliados, ASentCopyListsTheRowsOfItsOwnCopy) {
     Gasto(1, QStringLiteral("TRABAJO"), QStringLiteral("5"));
-    for (int i = 1; i <= 14; ++i) Gasto(i, QStringLiteral("COPIA UNO %1").arg(i, 2, 10, QLatin1Char('0')),
-                                        QStringLiteral("2"), QStringLiteral("001"));
+    for (int i = 1; i <= 14; ++i)
+        Gasto(i, QStringLiteral("COPIA UNO %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("2"),
+              QStringLiteral("001"));
     Gasto(1, QStringLiteral("COPIA DOS"), QStringLiteral("3"), QStringLiteral("002"));
     HojasPrevia p;
     Prepara(p, true, QStringLiteral("001"));

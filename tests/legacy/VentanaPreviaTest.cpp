@@ -45,11 +45,14 @@ protected:
     }
     static void Clic(frmVPrevia* v, int boton) {
         auto* barra = v->findChild<QToolBar*>(QStringLiteral("tlbPrevia"));
-        QWidget* w = barra->widgetForAction(v->findChild<QAction*>(QStringLiteral("tlbPrevia(%1)").arg(boton)));
+        QWidget* w =
+            barra->widgetForAction(v->findChild<QAction*>(QStringLiteral("tlbPrevia(%1)").arg(boton)));
         ASSERT_NE(w, nullptr);
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    static QString Pagina(frmVPrevia* v) { return v->findChild<QLineEdit*>(QStringLiteral("txtPag"))->text(); }
+    static QString Pagina(frmVPrevia* v) {
+        return v->findChild<QLineEdit*>(QStringLiteral("txtPag"))->text();
+    }
     // The picture on show, by its name.
     static QString Mostrada(frmVPrevia* v) {
         QString nombre;
@@ -142,8 +145,9 @@ TEST_F(Ventana_, PrintingRegistersTheSpoolAndClosesWhenAskedTo) {
             EXPECT_EQ(v->picPrevia().size(), 7u);
         });
     }
-    EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105' AND Doc_id_d=?"),
-                           {kRucPrevia})
+    EXPECT_EQ(dbBase
+                  .Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105' AND Doc_id_d=?"),
+                         {kRucPrevia})
                   .toInt(),
               2);
 }
@@ -161,7 +165,7 @@ TEST_F(Ventana_, TheSheetsOfAFilledReturnRenderAsImages) {
     Abre(true, 0, [&](frmVPrevia* v) {
         const QImage h0 = v->Imagen(0);
         EXPECT_GT(Tinta(h0, 300, 350, 1500, 650), 50);   // "TAVRO", bold 16
-        EXPECT_GT(Tinta(h0, 140, 300, 165, 1640), 80);  // the form box's left edge
+        EXPECT_GT(Tinta(h0, 140, 300, 165, 1640), 80);   // the form box's left edge
         EXPECT_EQ(Tinta(h0, 200, 2000, 2700, 2200), 0);  // the empty band of a working return
         // The cheque's mark on sheet three, and no mark in the cash cell.
         const QImage h2 = v->Imagen(2);
