@@ -6,6 +6,7 @@
 #include "ApoyoPrevia.h"
 #include "Base.h"
 #include "Envio.h"
+#include "Escritor.h"
 #include "PaginasPdf.h"
 
 namespace {
@@ -107,6 +108,22 @@ TEST_F(Carga, APrintRunDrawsWhatTheScreenShowsPageByPage) {
     EXPECT_TRUE(p.picPrevia()[8].lineas.empty());
     // One upright PDF page per sheet.
     EXPECT_EQ(PaginasPdf(pdf_), std::vector<bool>(8, false));
+}
+
+TEST_F(Carga, APrintRunWithAnnexesWritesOnlyIntoItsOwnSpoolFile) {
+    LlenaDeclaracion();
+    // A declaration report being written at the same time keeps its state.
+    const QString informe = sRutaRpt + QStringLiteral("/informe.PRN");
+    ASSERT_TRUE(Escritor::AbreReporte(informe));
+    iHojaReporte = 3;
+    HojasPrevia p;
+    Prepara(p);
+    p.bAnexo = true;
+    EXPECT_FALSE(p.pImprimir());
+    EXPECT_EQ(iHojaReporte, 3);
+    ASSERT_TRUE(Escritor::CierraReporte());
+    EXPECT_EQ(QFileInfo(informe).size(), 0);
+    EXPECT_EQ(QDir(sRutaRpt).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(Carga, AFilledReturnPrintsTheGoldenSpoolPageByPage) {
