@@ -84,7 +84,7 @@ void HojasPrevia::pHoja5() {
            QStringLiteral(" ORDER BY referencia");
     QSqlQuery q = Consulta(sSql, v);
     int n = 0;
-    Decimal noSujeto, sujeto, retenido;
+    Decimal noSujeto;
     while (q.next()) {
         if (n == 32767) LanzaErrorPrevia(6);
         ++n;
@@ -113,13 +113,14 @@ void HojasPrevia::pHoja5() {
         Texto(9100, y, Importe(QString()), h);
         noSujeto += Vb::ValDec(Vb::Formato(monto, QStringLiteral("##############0")));
     }
-    // With more rows than the sheets hold, the totals would not be those of the list.
+    // Past 110 rows the list has no totals line (the 110th is read, not drawn).
     if (n > kMaximo + 1) return;
     y += 540;
     t += 540;
     const QString picture = QStringLiteral("###,###,###,##0");
     Texto(300, y, QStringLiteral("TOTALES:"), h);
     Texto(5300, y, oUtilidad.AlineaDerecha(Vb::Formato(noSujeto, picture), 15), h);
-    Texto(7300, y, oUtilidad.AlineaDerecha(Vb::Formato(sujeto, picture), 15), h);
-    Texto(9100, y, oUtilidad.AlineaDerecha(Vb::Formato(retenido, picture), 15), h);
+    const QString cero = oUtilidad.AlineaDerecha(Vb::Formato(Decimal(), picture), 15);
+    Texto(7300, y, cero, h);
+    Texto(9100, y, cero, h);
 }
