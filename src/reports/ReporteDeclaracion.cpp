@@ -4,15 +4,12 @@
 #include "EstadoImpresion.h"
 #include "Globales.h"
 #include "Mensajes.h"
-#include "Utilitarios.h"
+#include "Montos.h"
 #include "Vb.h"
 
 namespace Reporte {
 
-QString Monto(const QString& valor) {
-    const QString f = Vb::Formato(valor, QStringLiteral("###,###,###,##0;(###,###,###,##0)"));
-    return oUtilidad.AlineaDerecha(f, Vb::Val(valor) < 0 ? 17 : 16);
-}
+QString Monto(const QString& valor) { return MontoCelda(valor); }
 
 QString DescParamVia(const QString& codigo) { return DescParam058(codigo); }
 QString DescParamZona(const QString& codigo) { return DescParam059(codigo); }

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "Decimal.h"
+#include "Direcciones.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
 #include "Globales.h"
@@ -125,19 +126,7 @@ void CabeceraNoDomiciliados(const Rejilla& r) {
 }
 
 QString Direccion(const QSqlQuery& q) {
-    QString d;
-    auto Parte = [&](const char* columna) { return Reporte::Campo(q, columna).trimmed(); };
-    if (!Parte("tip_via").isEmpty())
-        d += Reporte::DescParamVia(Reporte::Campo(q, "tip_via")) + QStringLiteral(" ") + Reporte::Campo(q, "des_via") +
-             QStringLiteral(" ");
-    if (!Parte("tip_zona").isEmpty())
-        d += Reporte::DescParamZona(Reporte::Campo(q, "tip_zona")) + QStringLiteral(" ") +
-             Reporte::Campo(q, "des_zona") + QStringLiteral(" ");
-    for (const char* c : {"numero", "kilometro", "manzana", "interior", "departamento", "lote"}) {
-        if (Parte(c).isEmpty()) continue;
-        d += QString::fromLatin1(c).left(3).toUpper() + QStringLiteral(". ") + Reporte::Campo(q, c) + QStringLiteral(" ");
-    }
-    return d;
+    return ComponeDireccion([&](const char* columna) { return Reporte::Campo(q, columna); });
 }
 
 void ImprimeNoDomiciliados(Rejilla& r) {

@@ -187,6 +187,13 @@ const std::vector<Fila>& Tabla() {
          Mas(Cuatro(), {{"sNumDocumento", F::Item, 0}, {"sTipDocumento", F::Item, 1}}), R::Nada},
         {"frmImportarGastoPresent", "frmImportarGastoPresent",
          {{"sRuc", F::Ruc}, {"sCasilla", F::Valor}, {"sCorrel", F::Correl}, {"sTipo", F::Item, 1}}, R::Miembro, "bEstado"},
+        // The earlier edition's page preview; vDatos: period, form code, name,
+        // with annexes, order number, control number, option, report code.
+        {"frmVPrevia", "frmVPrevia",
+         {{"sRuc", F::Ruc}, {"bHistorico", F::Historico}, {"sCorrel", F::Correl}, {"sPeriodo", F::Item, 0},
+          {"sFormulario", F::Item, 1}, {"sRaSoc", F::Item, 2}, {"bAnexo", F::ItemFlag, 3}, {"sNOrdenR", F::Item, 4},
+          {"sControl", F::Item, 5}, {"iOpcion", F::ItemInt16, 6}, {"sCodReporte", F::Item, 7}},
+         R::Nada},
         {"frmExesoRem", "frmExesoRem",
          {{"sRuc", F::Ruc}, {"iAccion", F::AccionByte}, {"bHistorico", F::Historico}, {"sCorrel", F::Correl}, {"sNumAnexo", F::Item, 0},
           {"sCasilla", F::Casilla}, {"sTipo", F::Item, 1}},

@@ -1,10 +1,10 @@
 // Printing a report file: a PDF file stands for the paper.
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include "Entorno.h"
 #include "ImprimeQString.h"
+#include "PaginasPdf.h"
 #include "EstadoImpresion.h"
 #include "Globales.h"
 #include "Impresion.h"
@@ -13,21 +13,6 @@
 namespace {
 
 const QString kMuestra = QStringLiteral(ORV_FIXTURES_DIR "/reports/muestra.PRN");
-
-// The page objects of a PDF and whether each is landscape.
-std::vector<bool> PaginasPdf(const QString& ruta) {
-    QFile f(ruta);
-    std::vector<bool> apaisadas;
-    if (!f.open(QIODevice::ReadOnly)) return apaisadas;
-    const QString pdf = QString::fromLatin1(f.readAll());
-    static const QRegularExpression pagina(QStringLiteral("/Type /Page\\b(?!s)[^>]*?/MediaBox \\[([\\d. ]+)\\]"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = pagina.globalMatch(pdf); it.hasNext();) {
-        const QStringList caja = it.next().captured(1).split(' ', Qt::SkipEmptyParts);
-        apaisadas.push_back(caja.size() == 4 && caja[2].toDouble() > caja[3].toDouble());
-    }
-    return apaisadas;
-}
 
 class Impresion_ : public PruebaSinBase {
 protected:

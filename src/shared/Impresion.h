@@ -23,6 +23,10 @@ struct Resultado {
 void FijaArchivoPdf(const QString& ruta);
 QString ArchivoPdf();
 
+// The printer of a job: the PDF file when one is set, else the default
+// printer; nullptr (with the state SinImpresora) when there is none.
+std::unique_ptr<QPrinter> CreaImpresora(Resultado* r);
+
 // Draws the lines in file order, a new page at each "pNuevaHoja", the
 // orientation tags acting on the pages that follow; the range keeps only its
 // sheets. A page is started only when something is drawn on it.

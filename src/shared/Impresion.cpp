@@ -10,8 +10,8 @@
 namespace Impresion {
 
 namespace {
-
 QString g_pdf;
+}  // namespace
 
 std::unique_ptr<QPrinter> CreaImpresora(Resultado* r) {
     if (!g_pdf.isEmpty()) {
@@ -33,6 +33,8 @@ std::unique_ptr<QPrinter> CreaImpresora(Resultado* r) {
     }
     return p;
 }
+
+namespace {
 
 // Follows the file line by line; the painter begins with the first drawn line.
 class Trazador {

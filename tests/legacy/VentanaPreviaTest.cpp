@@ -1,0 +1,190 @@
+// The preview window, opened by its key as an opener would, paged, scrolled
+// and printed through its toolbar with real clicks.
+#include <QAction>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "ApoyoPrevia.h"
+#include "Base.h"
+#include "PaginasPdf.h"
+#include "PreviaAnterior.h"
+#include "Ventanas.h"
+#include "frmVPrevia.h"
+
+namespace {
+
+class Ventana_ : public PruebaPrevia {
+protected:
+    void SetUp() override {
+        PruebaPrevia::SetUp();
+        RegistraPreviaVentanas();
+    }
+    void TearDown() override {
+        Ventanas::FijaMostrador([](QDialog*) {});
+        Ventanas::Quita(QStringLiteral("frmVPrevia"));
+        PruebaPrevia::TearDown();
+    }
+    // Opens the preview of the working return by its key and runs `accion`
+    // on the loaded window, shown as the user sees it.
+    void Abre(bool anexos, short opcion, const std::function<void(frmVPrevia*)>& accion) {
+        bool visto = false;
+        Ventanas::FijaMostrador([&](QDialog* d) {
+            auto* v = qobject_cast<frmVPrevia*>(d);
+            ASSERT_NE(v, nullptr);
+            v->show();
+            QApplication::processEvents();
+            accion(v);
+            visto = true;
+        });
+        AbreDetalle(kRucPrevia, 0, QStringLiteral("frmVPrevia"), QString(), QString(), false, QString(),
+                    {sEjercicio, sCodFormulario, kRazonPrevia, anexos, QString(), QString(), opcion,
+                     QStringLiteral("RPJ105")});
+        EXPECT_TRUE(visto);
+    }
+    static void Clic(frmVPrevia* v, int boton) {
+        auto* barra = v->findChild<QToolBar*>(QStringLiteral("tlbPrevia"));
+        QWidget* w =
+            barra->widgetForAction(v->findChild<QAction*>(QStringLiteral("tlbPrevia(%1)").arg(boton)));
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    static QString Pagina(frmVPrevia* v) {
+        return v->findChild<QLineEdit*>(QStringLiteral("txtPag"))->text();
+    }
+    // The picture on show, by its name.
+    static QString Mostrada(frmVPrevia* v) {
+        QString nombre;
+        for (QWidget* w : v->findChild<QWidget*>(QStringLiteral("picFondo"))->findChildren<QWidget*>())
+            if (w->isVisible()) nombre += w->objectName();
+        return nombre;
+    }
+};
+
+TEST_F(Ventana_, TheKeyOpensTheWindowWithItsMembersAndTheFirstSheet) {
+    LlenaDeclaracion();
+    Abre(false, 0, [&](frmVPrevia* v) {
+        EXPECT_EQ(v->windowTitle(), QStringLiteral("Vista Preliminar del Impuesto a la Renta"));
+        EXPECT_EQ(v->sRuc, kRucPrevia);
+        EXPECT_EQ(v->sRaSoc, kRazonPrevia);
+        EXPECT_EQ(v->sCodReporte, QStringLiteral("RPJ105"));
+        EXPECT_EQ(v->HelpContextID, 1022);
+        EXPECT_EQ(v->iNumHojas, 6);  // 15 non-domiciled rows: one more sheet
+        EXPECT_EQ(Pagina(v), QStringLiteral("1/6"));
+        EXPECT_EQ(Mostrada(v), QStringLiteral("picPrevia(0)"));
+        // Sheets 0 to 5 drawn, and the spare picture.
+        EXPECT_EQ(v->picPrevia().size(), 7u);
+        EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+    });
+}
+
+TEST_F(Ventana_, TheToolbarPagesForwardAndBackWithinTheCount) {
+    Abre(false, 0, [&](frmVPrevia* v) {
+        Clic(v, 2);  // nothing before the first sheet
+        EXPECT_EQ(Pagina(v), QStringLiteral("1/5"));
+        EXPECT_EQ(Mostrada(v), QStringLiteral("picPrevia(0)"));
+        for (int i = 1; i <= 4; ++i) {
+            Clic(v, 3);
+            EXPECT_EQ(Pagina(v), QStringLiteral("%1/5").arg(i + 1));
+            EXPECT_EQ(Mostrada(v), QStringLiteral("picPrevia(%1)").arg(i));
+        }
+        Clic(v, 3);  // nor after the last
+        EXPECT_EQ(Pagina(v), QStringLiteral("5/5"));
+        EXPECT_EQ(v->iHojaMostrada, 5);
+        Clic(v, 2);
+        EXPECT_EQ(Pagina(v), QStringLiteral("4/5"));
+    });
+}
+
+TEST_F(Ventana_, SheetsTheCountAnnouncesButNothingDrawsShowEmpty) {
+    Abre(true, 0, [&](frmVPrevia* v) {
+        EXPECT_EQ(Pagina(v), QStringLiteral("1/12"));
+        for (int i = 1; i < 7; ++i) Clic(v, 3);
+        EXPECT_EQ(Mostrada(v), QStringLiteral("picPrevia(6)"));  // Annex I's second sheet
+        Clic(v, 3);
+        EXPECT_EQ(Pagina(v), QStringLiteral("8/12"));
+        EXPECT_EQ(Mostrada(v), QStringLiteral("picVacia"));
+        for (int i = 8; i < 14; ++i) Clic(v, 3);
+        EXPECT_EQ(Pagina(v), QStringLiteral("12/12"));
+        EXPECT_EQ(Mostrada(v), QStringLiteral("picVacia"));
+    });
+}
+
+TEST_F(Ventana_, TheScrollBarsMoveTheSheetAndPagingPutsThemBack) {
+    Abre(false, 0, [&](frmVPrevia* v) {
+        auto* vsb = v->findChild<QScrollBar*>(QStringLiteral("vsbPic"));
+        auto* hsb = v->findChild<QScrollBar*>(QStringLiteral("hsbPrevia"));
+        // The sheet can go 1000 twips beyond its bottom edge.
+        EXPECT_EQ(vsb->maximum(), 15900 - (vsb->height() * 15 - 1000));
+        EXPECT_EQ(hsb->maximum(), 2000);
+        QWidget* hoja = v->PictureMostrada();
+        QTest::mouseClick(vsb, Qt::LeftButton, Qt::NoModifier, QPoint(vsb->width() / 2, vsb->height() - 25));
+        EXPECT_EQ(vsb->value(), 500);
+        EXPECT_EQ(hoja->y(), -500 / 15);
+        hsb->setValue(1500);
+        EXPECT_EQ(hoja->x(), -100);
+        Clic(v, 3);
+        EXPECT_EQ(vsb->value(), 0);
+        EXPECT_EQ(v->PictureMostrada()->pos(), QPoint(0, 0));
+    });
+}
+
+TEST_F(Ventana_, PrintingRegistersTheSpoolAndClosesWhenAskedTo) {
+    LlenaDeclaracion();
+    for (short opcion : {0, 2}) {
+        mensajes_->Limpia();
+        Abre(false, opcion, [&](frmVPrevia* v) {
+            const QString antes = Pagina(v);
+            Clic(v, 4);
+            EXPECT_EQ(Pagina(v), antes);
+            EXPECT_EQ(v->isVisible(), opcion != 2);
+            EXPECT_EQ(PaginasPdf(pdf_).size(), 6u);
+            EXPECT_TRUE(mensajes_->Contiene(QStringLiteral("La impresión del Reporte ha sido finalizada.")));
+            // The screen keeps what it drew at the load.
+            EXPECT_EQ(v->picPrevia().size(), 7u);
+        });
+    }
+    EXPECT_EQ(dbBase
+                  .Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105' AND Doc_id_d=?"),
+                         {kRucPrevia})
+                  .toInt(),
+              2);
+}
+
+// Dark pixels inside a rectangle given in twips.
+int Tinta(const QImage& img, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int x = x1 / 15; x < x2 / 15; ++x)
+        for (int y = y1 / 15; y < y2 / 15; ++y) n += qGray(img.pixel(x, y)) < 96;
+    return n;
+}
+
+TEST_F(Ventana_, TheSheetsOfAFilledReturnRenderAsImages) {
+    LlenaDeclaracion();
+    Abre(true, 0, [&](frmVPrevia* v) {
+        const QImage h0 = v->Imagen(0);
+        EXPECT_GT(Tinta(h0, 300, 350, 1500, 650), 50);   // "TAVRO", bold 16
+        EXPECT_GT(Tinta(h0, 140, 300, 165, 1640), 80);   // the form box's left edge
+        EXPECT_EQ(Tinta(h0, 200, 2000, 2700, 2200), 0);  // the empty band of a working return
+        // The cheque's mark on sheet three, and no mark in the cash cell.
+        const QImage h2 = v->Imagen(2);
+        EXPECT_GT(Tinta(h2, 8550, 10340, 8890, 10560), 0);
+        EXPECT_EQ(Tinta(h2, 6030, 10320, 6390, 10560), 0);
+        // Whoever wants to look sets ORV_PREVIA_PNG to a folder.
+        const QString carpeta = qEnvironmentVariable("ORV_PREVIA_PNG");
+        if (carpeta.isEmpty()) return;
+        for (int h = 0; h + 1 < static_cast<int>(v->picPrevia().size()); ++h)
+            v->Imagen(h).save(QDir(carpeta).filePath(QStringLiteral("hoja%1.png").arg(h + 1)));
+        v->grab().save(QDir(carpeta).filePath(QStringLiteral("ventana.png")));
+    });
+}
+
+TEST_F(Ventana_, SalirClosesTheWindow) {
+    Abre(false, 0, [&](frmVPrevia* v) {
+        Clic(v, 5);
+        EXPECT_FALSE(v->isVisible());
+    });
+}
+
+}  // namespace
