@@ -11,6 +11,8 @@ short CuentaDistribucionLegal();
 short CuentaDeduccionesConcesion();
 short CuentaAdicionesConcesion();
 short CuentaAnexoMineria();
+// The sheets the annexes of a report printed "Con Anexos" take.
+short CuentaHojasAnexos();
 void CuentaPaginas();
 
 namespace Conteos {

@@ -259,8 +259,11 @@ protected:
 TEST_F(PrePasada, EstimateOfAReturnWithoutDetailRows) {
     EXPECT_EQ(Estimado(false), 5);
     EXPECT_FALSE(gFlags.bHayNoDomic);
-    EXPECT_EQ(Estimado(true), 18);  // PCGE plan
-    EXPECT_EQ(Estimado(true, true, "002"), 16);  // that copy follows the revised plan
+    // With annexes, the sheets they always take: 103 (three), the two excess
+    // details, 105, the credits of 103 and 105, 108, the second sheet of 464,
+    // the payments (three) and the asset assistants (four for the PCGE plan).
+    EXPECT_EQ(Estimado(true), 5 + 13 + 4);
+    EXPECT_EQ(Estimado(true, true, "002"), 5 + 13 + 2);  // that copy follows the revised plan
     EXPECT_EQ(sModoImpresion, QStringLiteral("Picprevia"));
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include "Decimal.h"
+#include "Escritor.h"
+
+// What the annex printers share: the query of the return being printed, the
+// sheet break, the text fitting and the reading of stored amounts.
+namespace Anexo {
+
+// "SELECT * FROM" the stored table, or its history copy for a sent copy,
+// filtered on the return being printed (the RUC trimmed), then `resto` (more
+// conditions and the order) with its own bound values.
+QSqlQuery Lee(const QString& tabla, const QString& resto = QString(), const QVariantList& valores = {});
+
+// Starts a sheet: the bare "pNuevaHoja" line.
+void NuevaHoja(int hoja);
+
+QString Der(const QString& texto, int ancho);
+QString Izq(const QString& texto, int ancho);
+QString Fmt(const QString& valor, const char* picture);
+QString Campo(const QSqlQuery& q, const char* columna);  // "" for a Null
+
+// A stored amount as a whole number (rounded as the system formats it); a
+// text that is no number counts 0.
+Decimal Entero(const QString& texto);
+
+// The lines of one sheet: texts (size 8, not bold unless said) and boxes.
+struct Lamina {
+    int n;
+    void T(int x, int y, const QString& texto, bool negrita = false, int tam = 8) const {
+        AgregaPos(x, y, texto, negrita, tam, n);
+    }
+    void C(int x1, int y1, int x2, int y2) const { AgregaCuadro(x1, y1, x2, y2, n); }
+};
+
+// The two running positions of a writer: the text line and the top of its
+// boxes, 50 twips above it.
+struct Pos {
+    short y = 350;
+    short t = 300;
+    void Avanza(int k = 270) {
+        y = static_cast<short>(y + k);
+        t = static_cast<short>(t + k);
+    }
+    void Reinicia(int yTexto = 350) {
+        y = static_cast<short>(yTexto);
+        t = static_cast<short>(yTexto - 50);
+    }
+};
+
+// The asset blocks of the casilla-assistant printer; `dy` is 0 for casillas
+// 317 and 328 and -270 for 380 to 383, which start one line higher.
+void ImprimeMovimientoActivos(const QString& casilla, int dy);
+void ImprimeDepreciacion(const QString& casilla, int dy);
+void ImprimeSaldosFinales417();
+
+}  // namespace Anexo
