@@ -46,17 +46,27 @@ const int kClases[10] = {1, 2, 10, 3, 4, 5, 6, 7, 8, 9};
 
 std::vector<const char*> Etiquetas(int fila, bool primera) {
     switch (fila) {
-    case 0: return {"Terrenos"};
-    case 1: return {"Edificios y", "otras construc."};
-    case 2: return primera ? std::vector<const char*>{"Edificios y Otr", "const.Ley 30264"}
+        case 0:
+            return {"Terrenos"};
+        case 1:
+            return {"Edificios y", "otras construc."};
+        case 2:
+            return primera ? std::vector<const char*>{"Edificios y Otr", "const.Ley 30264"}
                            : std::vector<const char*>{"Edificios y otr.", "const. Ley 30264"};
-    case 3: return {primera ? "Maquinaria," : "Maquinaria", "Equipo y otras", "unid. de explot."};
-    case 4: return {"Unidades de", "Transporte"};
-    case 5: return {"Muebles y", "Enseres"};
-    case 6: return {"Equipos Diversos"};
-    case 7: return {"Unidades de", "Reemplazo"};
-    case 8: return {"Unidades", "por recibir"};
-    default: return {"Trabajos", "en curso"};
+        case 3:
+            return {primera ? "Maquinaria," : "Maquinaria", "Equipo y otras", "unid. de explot."};
+        case 4:
+            return {"Unidades de", "Transporte"};
+        case 5:
+            return {"Muebles y", "Enseres"};
+        case 6:
+            return {"Equipos Diversos"};
+        case 7:
+            return {"Unidades de", "Reemplazo"};
+        case 8:
+            return {"Unidades", "por recibir"};
+        default:
+            return {"Trabajos", "en curso"};
     }
 }
 int Alto(int fila) { return fila == 3 ? 810 : 540; }
@@ -68,7 +78,8 @@ QString ConAnio(const char* texto) {
 // The texts of one class: column -> display text; empty when it has no row.
 using Cifras = std::map<QString, QString>;
 
-Cifras LeeClase(const char* tabla, const QString& casilla, int clase, const std::vector<const char*>& columnas) {
+Cifras LeeClase(const char* tabla, const QString& casilla, int clase,
+                const std::vector<const char*>& columnas) {
     Cifras c;
     QSqlQuery q = Lee(QString::fromLatin1(tabla), QStringLiteral(" AND CASILLA=? AND CLASEACT=?"),
                       {casilla, QString::number(clase)});
@@ -137,7 +148,8 @@ void ImprimeTabla(const TablaActivos& t, const QString& casilla, const QString& 
             const int lineas = static_cast<int>(Etiquetas(f, true).size());
             const bool ultima = m.cifraEnUltima || f == 3;
             const int linea = ultima ? qMax(lineas - 1, 1) : 0;
-            for (const Columna& c : m.columnas) EscribeCifra(h, c, top + 50 + 270 * linea, clases[static_cast<size_t>(f)]);
+            for (const Columna& c : m.columnas)
+                EscribeCifra(h, c, top + 50 + 270 * linea, clases[static_cast<size_t>(f)]);
             top += Alto(f);
         }
     }
@@ -167,7 +179,11 @@ const TablaActivos& Movimientos() {
           true,
           true,
           {{300, 2050}, {2050, 3550}, {3550, 5050}, {5050, 6550}, {5050, 8050}, {300, 9550}},
-          {{2050, "SaldoIni"}, {3550, "AdiCompMej"}, {5050, "AdiAportes"}, {6500, "AdiCosto"}, {8050, "AdiIncMayorVal"}}},
+          {{2050, "SaldoIni"},
+           {3550, "AdiCompMej"},
+           {5050, "AdiAportes"},
+           {6500, "AdiCosto"},
+           {8050, "AdiIncMayorVal"}}},
          SegundaMitadComun(false)}};
     return t;
 }
@@ -289,7 +305,8 @@ void SaldosFinales(const Lamina& h, const char* tabla, const char* casilla, cons
         h.C(300, top, 2050, top + Alto(f));
         h.C(2050, top, 3550, top + Alto(f));
         const int lineas = static_cast<int>(Etiquetas(f, true).size());
-        EscribeCifra(h, {2050, "SaldoFin"}, top + 50 + 270 * qMax(lineas - 1, 1), clases[static_cast<size_t>(i)]);
+        EscribeCifra(h, {2050, "SaldoFin"}, top + 50 + 270 * qMax(lineas - 1, 1),
+                     clases[static_cast<size_t>(i)]);
         top += Alto(f);
     }
     h.T(400, 7100 + dy, Der(QStringLiteral("TOTAL Cas. ") + QString::fromLatin1(casilla), 14), true);
@@ -302,21 +319,24 @@ void SaldosFinales(const Lamina& h, const char* tabla, const char* casilla, cons
 namespace Anexo {
 
 void ImprimeMovimientoActivos(const QString& casilla, int dy) {
-    const QString titulo = casilla == QLatin1String("380")   ? QStringLiteral("(MOVIMIENTO DE INVERSIONES INMOBILIARIAS)")
-                           : casilla == QLatin1String("381") ? QStringLiteral(
-                                                                   "(MOVIMIENTO DE ACTIVOS ADQUIRIDOS EN ARRENDAMIENTO "
-                                                                   "FINANCIERO)")
-                                                             : QStringLiteral(
-                                                                   "(MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)");
-    ImprimeTabla(Movimientos(), casilla, QStringLiteral("IX.-  ASISTENTE DE LA CASILLA ") + casilla + u' ' + titulo, dy);
+    const QString titulo =
+        casilla == QLatin1String("380")   ? QStringLiteral("(MOVIMIENTO DE INVERSIONES INMOBILIARIAS)")
+        : casilla == QLatin1String("381") ? QStringLiteral(
+                                                "(MOVIMIENTO DE ACTIVOS ADQUIRIDOS EN ARRENDAMIENTO "
+                                                "FINANCIERO)")
+                                          : QStringLiteral("(MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)");
+    ImprimeTabla(Movimientos(), casilla,
+                 QStringLiteral("IX.-  ASISTENTE DE LA CASILLA ") + casilla + u' ' + titulo, dy);
 }
 
 void ImprimeDepreciacion(const QString& casilla, int dy) {
     const QString titulo =
         casilla == QLatin1String("383")
-            ? QStringLiteral("(MOV. DE LA DEPREC.INVER.INMOB, ACTIVOS ADQUIRIDOS EN ARREND. FINANC. E IME ACUM.)")
+            ? QStringLiteral(
+                  "(MOV. DE LA DEPREC.INVER.INMOB, ACTIVOS ADQUIRIDOS EN ARREND. FINANC. E IME ACUM.)")
             : QStringLiteral("(MOV. DE LA DEPREC. ACUMULADA INMUEBLES, MAQUINARIA Y  EQUIPO)");
-    ImprimeTabla(Depreciacion(), casilla, QStringLiteral("X .-  ASISTENTE DE LA CASILLA ") + casilla + u' ' + titulo, dy);
+    ImprimeTabla(Depreciacion(), casilla,
+                 QStringLiteral("X .-  ASISTENTE DE LA CASILLA ") + casilla + u' ' + titulo, dy);
 }
 
 void ImprimeSaldosFinales417() {
@@ -325,9 +345,10 @@ void ImprimeSaldosFinales417() {
     NuevaHoja(h.n);
     SaldosFinales(h, "FQVGMOV_IME", "417",
                   "V.-  ASISTENTE DE LA CASILLA 417 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)", 0);
-    SaldosFinales(h, "FQVGMOVDA_IME", "428",
-                  "VI.-  ASISTENTE DE LA CASILLA 428 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, MAQUINARIA Y  EQUIPO)",
-                  7020);
+    SaldosFinales(
+        h, "FQVGMOVDA_IME", "428",
+        "VI.-  ASISTENTE DE LA CASILLA 428 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, MAQUINARIA Y  EQUIPO)",
+        7020);
 }
 
 }  // namespace Anexo

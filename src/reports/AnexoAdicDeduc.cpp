@@ -17,11 +17,11 @@ namespace {
 
 // The casilla each printed line of the 103 assistant shows, by text row.
 const std::pair<int, int> kCasillasAdicion[] = {
-    {0, 536},  {1, 727},  {3, 521},  {4, 294},  {5, 522},  {6, 537},  {7, 538},  {8, 730},  {9, 731},  {10, 539},
-    {11, 732}, {12, 733}, {13, 540}, {14, 541}, {15, 734}, {16, 735}, {17, 736}, {18, 737}, {19, 542}, {20, 526},
-    {21, 527}, {22, 528}, {23, 529}, {24, 530}, {25, 531}, {26, 524}, {29, 533}, {30, 534}, {31, 520}, {32, 739},
-    {36, 535}, {37, 543}, {38, 544}, {39, 744}, {40, 745}, {41, 746}, {42, 545}, {43, 590}, {44, 747}, {45, 525},
-    {46, 523}, {49, 546}};
+    {0, 536},  {1, 727},  {3, 521},  {4, 294},  {5, 522},  {6, 537},  {7, 538},  {8, 730},  {9, 731},
+    {10, 539}, {11, 732}, {12, 733}, {13, 540}, {14, 541}, {15, 734}, {16, 735}, {17, 736}, {18, 737},
+    {19, 542}, {20, 526}, {21, 527}, {22, 528}, {23, 529}, {24, 530}, {25, 531}, {26, 524}, {29, 533},
+    {30, 534}, {31, 520}, {32, 739}, {36, 535}, {37, 543}, {38, 544}, {39, 744}, {40, 745}, {41, 746},
+    {42, 545}, {43, 590}, {44, 747}, {45, 525}, {46, 523}, {49, 546}};
 
 // The lines of an addition text: the description, cut at fixed character
 // positions when it is long, then its legal basis ("Base" onwards).
@@ -51,12 +51,15 @@ struct Corrida {
     }
 };
 
-QSqlQuery LeeCasillas(const QString& condicion) { return Lee(QStringLiteral("DET"), condicion + QStringLiteral(" ORDER BY Casilla")); }
+QSqlQuery LeeCasillas(const QString& condicion) {
+    return Lee(QStringLiteral("DET"), condicion + QStringLiteral(" ORDER BY Casilla"));
+}
 
 void LeeAdiciones(Corrida& c) {
-    QSqlQuery q = LeeCasillas(
-        QStringLiteral(" AND ((val(CASILLA) >= 520 AND val(CASILLA) <= 546) OR val(CASILLA) = 590 OR val(CASILLA) = 294"
-                       " OR (val(CASILLA) >= 727 AND val(CASILLA) <= 742) OR (val(CASILLA) >= 744 AND val(CASILLA) <= 749))"));
+    QSqlQuery q = LeeCasillas(QStringLiteral(
+        " AND ((val(CASILLA) >= 520 AND val(CASILLA) <= 546) OR val(CASILLA) = 590 OR val(CASILLA) = 294"
+        " OR (val(CASILLA) >= 727 AND val(CASILLA) <= 742) OR (val(CASILLA) >= 744 AND val(CASILLA) <= "
+        "749))"));
     while (q.next()) {
         const QString valor = Campo(q, "i_valor");
         c.adiciones[static_cast<int>(Vb::Val(Campo(q, "Casilla")))] = valor;
@@ -75,7 +78,8 @@ void LeeDeducciones(Corrida& c) {
         "val(CASILLA) = 750)"));
     while (q.next()) {
         const QString valor = Campo(q, "i_valor");
-        c.deducciones[PosicionDeduccion(static_cast<int>(Vb::Val(Campo(q, "Casilla"))))] = Fmt(valor, "#,###,###,##0");
+        c.deducciones[PosicionDeduccion(static_cast<int>(Vb::Val(Campo(q, "Casilla"))))] =
+            Fmt(valor, "#,###,###,##0");
         c.totalDeducciones += Entero(valor);
     }
 }
@@ -92,7 +96,8 @@ void Fila(Corrida& c, const QStringList& lineas, const QString& monto, int xMont
 }
 
 void Asistente103(Corrida& c) {
-    c.h.T(300, 350, QStringLiteral("I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)"),
+    c.h.T(300, 350,
+          QStringLiteral("I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)"),
           true, 9);
     c.h.C(150, 300, 11700, 570);
     c.h.C(150, 570, 11700, 570);
@@ -100,7 +105,8 @@ void Asistente103(Corrida& c) {
     c.h.C(10000, 570, 11700, 840);
     c.p.Reinicia(890);
     TextoBaseLegal();
-    for (const auto& [fila, casilla] : kCasillasAdicion) aTextoAdicion[static_cast<size_t>(fila)][1] = QString::number(casilla);
+    for (const auto& [fila, casilla] : kCasillasAdicion)
+        aTextoAdicion[static_cast<size_t>(fila)][1] = QString::number(casilla);
     for (const auto& [fila, casilla] : kCasillasAdicion) {
         const auto& texto = aTextoAdicion[static_cast<size_t>(fila)];
         const QStringList lineas = LineasAdicion(texto[0]);
@@ -117,8 +123,10 @@ void Asistente103(Corrida& c) {
 }
 
 void Asistente105(Corrida& c) {
-    c.h.T(300, 350, QStringLiteral("II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)"),
-          true, 9);
+    c.h.T(
+        300, 350,
+        QStringLiteral("II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)"),
+        true, 9);
     c.h.C(150, 300, 11000, 570);
     c.h.C(150, 570, 11000, 570);
     c.h.T(9400, 620, QStringLiteral("    Monto"), true);
@@ -133,7 +141,8 @@ void Asistente105(Corrida& c) {
          {"Ingresos financieros exonerados.", "Base Legal: inciso a) del artículo 37º del TUO de la Ley del ",
           "Impuesto a la Renta "}},
         {9,
-         {"Deducción por intereses de deuda en la parte que exceda el monto de intereses", "exonerados o inafectos. ",
+         {"Deducción por intereses de deuda en la parte que exceda el monto de intereses",
+          "exonerados o inafectos. ",
           "Base Legal : Inc. a) del Artículo 37 del TUO de la Ley del Impuesto a la Renta "}},
         {6,
          {"Deducciones por personal con discapacidad empleado.",
@@ -145,11 +154,14 @@ void Asistente105(Corrida& c) {
           "e Inc. a) del Artículo 25 del Reglamento"}},
         {3,
          {"Deducciones  para lo señalado en el Artículo 63 ", "en empresas de construcción o similares.",
-          "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta ", "y Artículo 36 del Reglamento"}},
+          "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta ",
+          "y Artículo 36 del Reglamento"}},
         {8,
          {"Ajustes por aplicación de las normas de Precios de Transferencia",
           "Base Legal: Artículo 32 A del TUO de la Ley del Impuesto a la Renta."}},
-        {1, {"Deducciones por arrendamiento financiero.", "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC"}},
+        {1,
+         {"Deducciones por arrendamiento financiero.",
+          "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC"}},
         {10, {"Deducción por depreciación acelerada - Ley 30264"}},
         {0,
          {"Depreciaciones de activo fijo.", "Base Legal : Inc. f) del Artículo 37, 39 y 40  ",
@@ -162,8 +174,8 @@ void Asistente105(Corrida& c) {
         Fila(c, lineas, Monto16(c.deducciones[f.posicion]), 9000, 8900, 11000);
         c.p.Avanza(270 * static_cast<int>(lineas.size()));
     }
-    Fila(c, {QStringLiteral("TOTAL DEDUCCIONES")}, Der(Vb::Formato(c.totalDeducciones, QStringLiteral("###,###,###,##0")), 16), 9000,
-         8900, 11000);
+    Fila(c, {QStringLiteral("TOTAL DEDUCCIONES")},
+         Der(Vb::Formato(c.totalDeducciones, QStringLiteral("###,###,###,##0")), 16), 9000, 8900, 11000);
 }
 
 }  // namespace
@@ -203,13 +215,14 @@ void ImprimeExcesos(short casillaDetalle, short casillaAsistente, short& hoja) {
     const Lamina h{hoja};
     NuevaHoja(h.n);
 
-    static const char* kMeses[] = {"ENERO",  "FEBRERO", "MARZO",     "ABRIL",   "MAYO",      "JUNIO",
-                                   "JULIO",  "AGOSTO",  "SETIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+    static const char* kMeses[] = {"ENERO", "FEBRERO", "MARZO",     "ABRIL",   "MAYO",      "JUNIO",
+                                   "JULIO", "AGOSTO",  "SETIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
     QString montos[12];
     Decimal total;
     for (int m = 1; m <= 12; ++m) {
-        QSqlQuery q = Lee(QStringLiteral("FQVTDETBAS"), QStringLiteral(" AND mes_base=? AND cas_adi=? AND cas_det=?"),
-                          {m, QString::number(casillaAsistente), QString::number(casillaDetalle)});
+        QSqlQuery q =
+            Lee(QStringLiteral("FQVTDETBAS"), QStringLiteral(" AND mes_base=? AND cas_adi=? AND cas_det=?"),
+                {m, QString::number(casillaAsistente), QString::number(casillaDetalle)});
         if (!q.next()) continue;
         montos[m - 1] = Fmt(Campo(q, "mto_base_mes").trimmed(), "#,###,###,##0.00");
         total += Vb::ANumero(montos[m - 1]);
@@ -217,8 +230,9 @@ void ImprimeExcesos(short casillaDetalle, short casillaAsistente, short& hoja) {
     if (total.EsNegativo()) total = Decimal();
 
     h.T(350, 1080,
-        casillaDetalle == 539 ? QStringLiteral("DETALLE DE LA CASILLA 103 - EXCESO DE REMUNERACIONES DEL DIRECTORIO ")
-                              : QStringLiteral("DETALLE DE LA CASILLA 103 - EXCESO DE GASTOS RECREATIVOS "),
+        casillaDetalle == 539
+            ? QStringLiteral("DETALLE DE LA CASILLA 103 - EXCESO DE REMUNERACIONES DEL DIRECTORIO ")
+            : QStringLiteral("DETALLE DE LA CASILLA 103 - EXCESO DE GASTOS RECREATIVOS "),
         true);
     h.T(350, 1350, QStringLiteral(" MES "), true);
     h.T(1350, 1350, QStringLiteral("BASE CONTABLE"), true);
@@ -231,7 +245,8 @@ void ImprimeExcesos(short casillaDetalle, short casillaAsistente, short& hoja) {
         h.C(300, y, 3100, y + 270);
     };
     for (int m = 1; m <= 12; ++m)
-        fila(1620 + 270 * (m - 1), QString::fromLatin1(kMeses[m - 1]), Fmt(montos[m - 1], "#,###,###,##0"), false);
+        fila(1620 + 270 * (m - 1), QString::fromLatin1(kMeses[m - 1]), Fmt(montos[m - 1], "#,###,###,##0"),
+             false);
     fila(4860, QStringLiteral("TOTAL  "), Vb::Formato(total, QStringLiteral("#,###,###,##0")), true);
 
     const struct {

@@ -39,8 +39,8 @@ void Encabezado(const Lamina& h, Pos& p, const QString& texto, int derecha, cons
 }
 
 // One amount row of n lines: its texts, its box, the amount and its box.
-void FilaMonto(const Lamina& h, const Pos& p, const QStringList& lineas, const QString& monto, int xMonto, int xCaja,
-               int derecha) {
+void FilaMonto(const Lamina& h, const Pos& p, const QStringList& lineas, const QString& monto, int xMonto,
+               int xCaja, int derecha) {
     const int alto = 270 * static_cast<int>(lineas.size());
     for (int k = 0; k < lineas.size(); ++k) h.T(300, p.y + 270 * k, lineas[k]);
     h.C(150, p.t, derecha, p.t + alto);
@@ -50,10 +50,11 @@ void FilaMonto(const Lamina& h, const Pos& p, const QStringList& lineas, const Q
 
 // The amount column each text row of the additions shows.
 const std::pair<int, int> kColumnaAdicion[] = {
-    {0, 17},  {1, 29},  {2, 30},  {3, 31},  {4, 2},   {5, 3},   {6, 18},  {7, 19},  {8, 32},  {9, 33},  {10, 20},
-    {11, 34}, {12, 35}, {13, 21}, {14, 22}, {15, 36}, {16, 37}, {17, 38}, {18, 39}, {19, 23}, {20, 7},  {21, 8},
-    {22, 9},  {23, 10}, {24, 11}, {25, 12}, {26, 5},  {27, 13}, {28, 40}, {29, 14}, {30, 15}, {31, 1},  {32, 41},
-    {33, 42}, {34, 43}, {35, 44}, {36, 16}, {37, 24}, {38, 25}, {42, 26}, {43, 28}, {45, 6},  {46, 4},  {49, 27}};
+    {0, 17},  {1, 29},  {2, 30},  {3, 31},  {4, 2},   {5, 3},   {6, 18},  {7, 19},  {8, 32},
+    {9, 33},  {10, 20}, {11, 34}, {12, 35}, {13, 21}, {14, 22}, {15, 36}, {16, 37}, {17, 38},
+    {18, 39}, {19, 23}, {20, 7},  {21, 8},  {22, 9},  {23, 10}, {24, 11}, {25, 12}, {26, 5},
+    {27, 13}, {28, 40}, {29, 14}, {30, 15}, {31, 1},  {32, 41}, {33, 42}, {34, 43}, {35, 44},
+    {36, 16}, {37, 24}, {38, 25}, {42, 26}, {43, 28}, {45, 6},  {46, 4},  {49, 27}};
 
 // The lines of an addition text: its description, cut after character 100
 // when longer, and its legal basis ("Base" onwards).
@@ -103,7 +104,8 @@ void ImprimeDeduccionesConcesion() {
         {{"Ingresos financieros exonerados.", "Base Legal: inciso a) del artículo 37º del TUO de la Ley del ",
           "Impuesto a la Renta "},
          6},
-        {{"Deducción por intereses de deuda en la parte que exceda el monto de intereses", "exonerados o inafectos. ",
+        {{"Deducción por intereses de deuda en la parte que exceda el monto de intereses",
+          "exonerados o inafectos. ",
           "Base Legal : Inc. a) del Artículo 37 del TUO de la Ley del Impuesto a la Renta "},
          10},
         {{"Deducciones por personal con discapacidad empleado.",
@@ -115,12 +117,15 @@ void ImprimeDeduccionesConcesion() {
           "e Inc. a) del Artículo 25 del Reglamento"},
          3},
         {{"Deducciones  para lo señalado en el Artículo 63 ", "en empresas de construcción o similares.",
-          "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta ", "y Artículo 36 del Reglamento"},
+          "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta ",
+          "y Artículo 36 del Reglamento"},
          4},
         {{"Ajustes por aplicación de las normas de Precios de Transferencia",
           "Base Legal: Artículo 32 A del TUO de la Ley del Impuesto a la Renta."},
          9},
-        {{"Deducciones por arrendamiento financiero.", "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC"}, 2},
+        {{"Deducciones por arrendamiento financiero.",
+          "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC"},
+         2},
         {{"Depreciaciones de activo fijo.", "Base Legal : Inc. f) del Artículo 37, 39 y 40  ",
           "del TUO de la Ley del Impuesto a la Renta y Artículo 22 del Reglamento"},
          1},
@@ -138,7 +143,8 @@ void ImprimeDeduccionesConcesion() {
         for (const auto& f : filas) {
             QStringList lineas;
             for (const char* l : f.lineas) lineas << QString::fromUtf8(l);
-            const QString monto = Campo(q, QStringLiteral("mto_deduc_%1").arg(f.columna).toLatin1().constData());
+            const QString monto =
+                Campo(q, QStringLiteral("mto_deduc_%1").arg(f.columna).toLatin1().constData());
             total += Entero(monto);
             FilaMonto(h, p, lineas, Monto16(monto), 9000, 8900, 11000);
             p.Avanza(270 * static_cast<int>(lineas.size()));
@@ -165,7 +171,9 @@ void ImprimeDistribucionLegal() {
     // Four concessions a sheet.
     for (int n = 0; q.next(); ++n) {
         if (n % 4 == 0) NuevaHojaConcesion(h, p);
-        h.T(300, p.y, QStringLiteral("DISTRIBUCIÓN LEGAL DE LA RENTA: CONCESIÓN ") + Campo(q, "num_conc_lote"), true, 9);
+        h.T(300, p.y,
+            QStringLiteral("DISTRIBUCIÓN LEGAL DE LA RENTA: CONCESIÓN ") + Campo(q, "num_conc_lote"), true,
+            9);
         h.C(150, p.t, 8500, p.t + 270);
         p.Avanza();
         for (const auto& l : lineas) {
@@ -192,8 +200,9 @@ void ImprimeOtrasAdicDeduc() {
     };
     empieza();
     // By concession, additions (1) before the other types.
-    QSqlQuery q = Lee(QStringLiteral("FQVKOTRAS"),
-                      QStringLiteral(" ORDER BY num_conc_lote, nro_anexo, tip_adi_ded, tip_norma, num_norma"));
+    QSqlQuery q =
+        Lee(QStringLiteral("FQVKOTRAS"),
+            QStringLiteral(" ORDER BY num_conc_lote, nro_anexo, tip_adi_ded, tip_norma, num_norma"));
     int filas = 0;
     while (q.next()) {
         if (++filas > 50) {
@@ -202,7 +211,8 @@ void ImprimeOtrasAdicDeduc() {
             filas = 1;
         }
         p.Avanza();
-        const bool adicion = !Campo(q, "tip_adi_ded").trimmed().isEmpty() && Vb::Val(Campo(q, "tip_adi_ded")) == 1;
+        const bool adicion =
+            !Campo(q, "tip_adi_ded").trimmed().isEmpty() && Vb::Val(Campo(q, "tip_adi_ded")) == 1;
         h.T(250, p.y, Izq(Campo(q, "num_conc_lote"), 15));
         h.T(2400, p.y, Izq(adicion ? QStringLiteral("Adición") : QStringLiteral("Deducción"), 9));
         h.T(4000, p.y, Izq(DescParam(QStringLiteral("833"), Campo(q, "tip_norma"), 20, 1), 20));

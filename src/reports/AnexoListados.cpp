@@ -95,8 +95,8 @@ void Listado(short casilla, int primeraHoja, Cabecera cabecera, QSqlQuery& q, Fi
 
 void ImprimeAnexoCasilla(short casilla) {
     bHistoricoReporte = bHistoricoImpresion;
-    QSqlQuery q = Lee(QStringLiteral("FQVGCASEF"), QStringLiteral(" AND val(CASILLA) = ? ORDER BY tipo_doc, nro_doc"),
-                      {casilla});
+    QSqlQuery q = Lee(QStringLiteral("FQVGCASEF"),
+                      QStringLiteral(" AND val(CASILLA) = ? ORDER BY tipo_doc, nro_doc"), {casilla});
     Listado(casilla, iHojaReporte + 1, CabeceraAnexoCasilla, q,
             [](const Lamina& h, const Pos& p, const QSqlQuery& r) { FilaCasilla(h, p.y, r); });
 }
@@ -104,17 +104,19 @@ void ImprimeAnexoCasilla(short casilla) {
 void ImprimeAnexoCreditos(short casilla) {
     bHistoricoReporte = bHistoricoImpresion;
     if (casilla == 123) {
-        QSqlQuery q = Lee(QStringLiteral("FQVURTAFTEEXT"),
-                          QStringLiteral(" AND val(CASILLA) = 123 ORDER BY tip_doc_ext, doc_id_ext, cod_pais"));
+        QSqlQuery q =
+            Lee(QStringLiteral("FQVURTAFTEEXT"),
+                QStringLiteral(" AND val(CASILLA) = 123 ORDER BY tip_doc_ext, doc_id_ext, cod_pais"));
         Listado(casilla, iHojaReporte + 1, CabeceraAnexoCreditos, q, FilaCreditoExterior);
         return;
     }
     // The lines "Otros" of the additions and deductions assistants keep their
     // credits under casillas 546 and 554.
     const int seleccion = casilla == 103 ? 546 : casilla == 105 ? 554 : casilla;
-    QSqlQuery q = Lee(QStringLiteral("FQVWCREDITOS"),
-                      QStringLiteral(" AND val(CASILLA) = ? ORDER BY val(correl_norma), tip_norma, num_norma"),
-                      {seleccion});
+    QSqlQuery q =
+        Lee(QStringLiteral("FQVWCREDITOS"),
+            QStringLiteral(" AND val(CASILLA) = ? ORDER BY val(correl_norma), tip_norma, num_norma"),
+            {seleccion});
     // From the excess details on the counter stays one below the sheet in use.
     Listado(casilla, iHojaReporte + (casilla == 103 ? 2 : 1), CabeceraAnexoCreditos, q,
             [](const Lamina& h, const Pos& p, const QSqlQuery& r) { FilaCredito(h, p.y, r); });
@@ -134,10 +136,11 @@ void CabeceraAnexoCreditos(short& t, short& y, short tam, short hoja, short casi
     const Lamina h{hoja};
     if (casilla == 103 || casilla == 105) {
         h.T(300, y,
-            casilla == 103 ? QStringLiteral("III.- DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 103(Adiciones "
-                                            "para determinar la Renta Imponible)")
-                           : QStringLiteral("IV.-DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 105(Deducciones "
-                                            "para determinar la Renta Imponible)"),
+            casilla == 103
+                ? QStringLiteral("III.- DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 103(Adiciones "
+                                 "para determinar la Renta Imponible)")
+                : QStringLiteral("IV.-DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 105(Deducciones "
+                                 "para determinar la Renta Imponible)"),
             true, 9);
         h.C(200, t, 11800, t + 270);
         t = static_cast<short>(t + 270);
@@ -159,8 +162,8 @@ void CabeceraAnexoCreditos(short& t, short& y, short tam, short hoja, short casi
     const struct {
         int x;
         const char* texto;
-    } titulos[] = {{250, "Tipo de norma"},   {2400, "Número"},          {3400, "Tipo"},
-                   {4000, "Base Contable"},  {6000, "Base Tributaria"}, {8000, "Monto Adición"},
+    } titulos[] = {{250, "Tipo de norma"},        {2400, "Número"},          {3400, "Tipo"},
+                   {4000, "Base Contable"},       {6000, "Base Tributaria"}, {8000, "Monto Adición"},
                    {10000, "Detalle del crédito"}};
     for (const auto& c : titulos) h.T(c.x, y, QString::fromUtf8(c.texto), false, tam);
 }
@@ -175,6 +178,10 @@ void CabeceraOtrasAdicDeduc(short& t, short& y, short tam, short hoja) {
     const struct {
         int x;
         const char* texto;
-    } titulos[] = {{250, "Concesión"}, {2400, "Tipo Adi/Ded"}, {4000, "Tipo de norma"}, {6800, "Número"}, {9500, "Monto"}};
+    } titulos[] = {{250, "Concesión"},
+                   {2400, "Tipo Adi/Ded"},
+                   {4000, "Tipo de norma"},
+                   {6800, "Número"},
+                   {9500, "Monto"}};
     for (const auto& c : titulos) h.T(c.x, y, QString::fromUtf8(c.texto), false, tam);
 }

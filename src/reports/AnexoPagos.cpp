@@ -19,9 +19,12 @@ constexpr int kMeses = 16;  // January of the year to April of the next one
 // Slot m (1..16): the twelve months of the exercise, then January to April.
 int Anio(int m) { return static_cast<int>(Vb::Val(sEjercicio)) + (m > 12 ? 1 : 0); }
 int Mes(int m) { return m > 12 ? m - 12 : m; }
-QString Periodo(int m) { return QString::number(Anio(m)) + QStringLiteral("%1").arg(Mes(m), 2, 10, QLatin1Char('0')); }
+QString Periodo(int m) {
+    return QString::number(Anio(m)) + QStringLiteral("%1").arg(Mes(m), 2, 10, QLatin1Char('0'));
+}
 QString Etiqueta(int m) {
-    return Vb::Formato(Decimal(Mes(m)), QStringLiteral("#00")) + QStringLiteral("-") + QString::number(Anio(m));
+    return Vb::Formato(Decimal(Mes(m)), QStringLiteral("#00")) + QStringLiteral("-") +
+           QString::number(Anio(m));
 }
 
 // The amounts of one assistant type, slot by slot: column -> formatted text,
@@ -63,7 +66,8 @@ void TotalSimple(const Lamina& h, int y, int x2, const Decimal& total) {
 Decimal FilasSimples(const Lamina& h, const Meses& meses, const char* col, int desde, int y0, int x2) {
     Decimal total;
     for (int m = 1; m <= kMeses; ++m) {
-        const QString monto = meses[m].count(QString::fromLatin1(col)) ? meses[m].at(QString::fromLatin1(col)) : QString();
+        const QString monto =
+            meses[m].count(QString::fromLatin1(col)) ? meses[m].at(QString::fromLatin1(col)) : QString();
         total += Entero(monto);
         if (m < desde) continue;
         const int y = y0 + 270 * (m - desde);
@@ -122,11 +126,11 @@ void SaldoAnterior(const Lamina& h) {
         int casilla;
     } filas[] = {
         {QStringLiteral("Saldo a favor del ejercicio ") + previo, 202},
-        {QStringLiteral("(-) Saldo a favor del ejercicio ") + previo + QStringLiteral(" aplicado en el ejercicio ") +
-             QString::number(anio),
+        {QStringLiteral("(-) Saldo a favor del ejercicio ") + previo +
+             QStringLiteral(" aplicado en el ejercicio ") + QString::number(anio),
          203},
-        {QStringLiteral("(-) Saldo a favor del ejercicio ") + previo + QStringLiteral(" aplicado en el ejercicio ") +
-             QString::number(anio + 1),
+        {QStringLiteral("(-) Saldo a favor del ejercicio ") + previo +
+             QStringLiteral(" aplicado en el ejercicio ") + QString::number(anio + 1),
          204},
         {QString(), 127},
     };
@@ -145,9 +149,11 @@ void SaldoAnterior(const Lamina& h) {
 void Asistente128() {
     const Lamina h{NuevaHojaAsistente()};
     const Meses meses = LeeMeses("4", {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r"});
-    h.T(350, 890, QStringLiteral("XII.-  ASISTENTE DE LA CASILLA 128 (Pagos a cuenta mensuales del Ejercicio)"), true);
+    h.T(350, 890,
+        QStringLiteral("XII.-  ASISTENTE DE LA CASILLA 128 (Pagos a cuenta mensuales del Ejercicio)"), true);
     h.C(300, 840, 9800, 1110);
-    h.T(370, 1160, QStringLiteral("PAGOS A CUENTA DEL IMPUESTO A LA RENTA DEL EJERCICIO ") + sEjercicio, true);
+    h.T(370, 1160, QStringLiteral("PAGOS A CUENTA DEL IMPUESTO A LA RENTA DEL EJERCICIO ") + sEjercicio,
+        true);
     h.C(300, 1110, 9800, 1380);
     h.T(350, 1430, QStringLiteral(" Mes de"));
     h.T(350, 1700, QStringLiteral("  Pago"));
@@ -179,7 +185,8 @@ void Asistente128() {
             return i == fila.end() ? QString() : i->second;
         };
         Decimal suma;
-        for (const char* c : {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r"}) suma += Entero(monto(c));
+        for (const char* c : {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r"})
+            suma += Entero(monto(c));
         const QString totalFila = Importe(suma);
         total += Entero(totalFila);
         const int y = 1970 + 270 * (m - 1);
@@ -190,8 +197,8 @@ void Asistente128() {
         h.T(5450, y, Der(monto("otrcre"), 14));
         h.T(6900, y, Der(monto("pago_r"), 14));
         h.T(8350, y, Der(totalFila, 14));
-        for (const auto& [x1, x2] : {std::pair{300, 1150}, {2600, 4050}, {5500, 6900}, {6900, 8400}, {8400, 9800},
-                                      {300, 9800}})
+        for (const auto& [x1, x2] :
+             {std::pair{300, 1150}, {2600, 4050}, {5500, 6900}, {6900, 8400}, {8400, 9800}, {300, 9800}})
             h.C(x1, y - 50, x2, y + 220);
     }
     h.T(7000, 6290, Der(QStringLiteral("TOTAL IMPORTE"), 14), true);
@@ -207,7 +214,8 @@ void Asistente126() {
     const Meses meses = LeeMeses("7", {"saluti"}, true);
     h.T(350, 890, QStringLiteral("XI .-  ASISTENTE DE LA CASILLA 126 "), true);
     h.C(300, 840, 11000, 1110);
-    h.T(370, 1160, QStringLiteral("(PAGOS A CUENTA DEL IMPUESTO A LA RENTA ACREDITADOS CONTRA EL ITAN) ") + sEjercicio,
+    h.T(370, 1160,
+        QStringLiteral("(PAGOS A CUENTA DEL IMPUESTO A LA RENTA ACREDITADOS CONTRA EL ITAN) ") + sEjercicio,
         true);
     h.C(300, 1110, 11000, 1380);
     h.T(350, 1430, QStringLiteral(" Mes de"));
@@ -245,8 +253,8 @@ void ImprimeAsistenteCasilla(const QString& casilla, bool /*bAnexo332*/) {
     const bool alto = casilla == QLatin1String("380") || casilla == QLatin1String("381") ||
                       casilla == QLatin1String("382") || casilla == QLatin1String("383");
     const int dy = alto ? -270 : 0;
-    if (casilla == QLatin1String("317") || casilla == QLatin1String("380") || casilla == QLatin1String("381") ||
-        casilla == QLatin1String("382"))
+    if (casilla == QLatin1String("317") || casilla == QLatin1String("380") ||
+        casilla == QLatin1String("381") || casilla == QLatin1String("382"))
         ImprimeMovimientoActivos(casilla, dy);
     else if (casilla == QLatin1String("328") || casilla == QLatin1String("383"))
         ImprimeDepreciacion(casilla, dy);

@@ -18,10 +18,11 @@ QString Monto108(const QString& v) { return Der(Fmt(v, "###,###,###,##0"), 16); 
 const struct {
     const char* ejercicio;
     int saldo, compensacion;
-} kEjercicios[] = {{"2002", 881, 885}, {"2003", 882, 886}, {"2004", 883, 887}, {"2005", 884, 888}, {"2006", 889, 890},
-                   {"2007", 891, 892}, {"2008", 893, 894}, {"2009", 896, 897}, {"2010", 898, 899}, {"2011", 861, 862},
-                   {"2012", 863, 864}, {"2013", 865, 866}, {"2014", 867, 868}, {"2015", 833, 834}, {"2016", 835, 836},
-                   {"2017", 837, 838}, {"2018", 841, 842}};
+} kEjercicios[] = {{"2002", 881, 885}, {"2003", 882, 886}, {"2004", 883, 887}, {"2005", 884, 888},
+                   {"2006", 889, 890}, {"2007", 891, 892}, {"2008", 893, 894}, {"2009", 896, 897},
+                   {"2010", 898, 899}, {"2011", 861, 862}, {"2012", 863, 864}, {"2013", 865, 866},
+                   {"2014", 867, 868}, {"2015", 833, 834}, {"2016", 835, 836}, {"2017", 837, 838},
+                   {"2018", 841, 842}};
 
 // A row of an income-statement assistant; casilla 0 is an "Otros Conceptos"
 // row, shown from its zero-or-positive casilla or else its negative one.
@@ -36,10 +37,13 @@ struct Bloque {
     std::vector<Fila> filas;
 };
 
-Fila Otros(int positiva, const char* numero = "") { return {0, "Otros Conceptos", positiva, positiva - 200, numero}; }
+Fila Otros(int positiva, const char* numero = "") {
+    return {0, "Otros Conceptos", positiva, positiva - 200, numero};
+}
 
 void EscribeFila(const Lamina& h, int y, const Fila& f) {
-    const int casilla = f.casilla ? f.casilla : (aValorCasilla[f.positiva].isEmpty() ? f.negativa : f.positiva);
+    const int casilla =
+        f.casilla ? f.casilla : (aValorCasilla[f.positiva].isEmpty() ? f.negativa : f.positiva);
     h.T(300, y, QString::fromUtf8(f.etiqueta));
     h.C(150, y - 50, 6000, y + 220);
     h.T(6050, y, f.casilla ? QString::number(f.casilla) : QString::fromLatin1(f.numero));
@@ -63,9 +67,11 @@ void EscribeTitulo(const Lamina& h, int& y, const char* titulo) {
 
 const Bloque kVentas{"VI.- ASISTENTE DE LA CASILLA 461 (Ventas netas por  Ingresos o servicios)",
                      {{670, "Fuente Peruana"}, {671, "Fuente extranjera"}}};
-const std::vector<Fila> kExistencias = {
-    {755, "Inventario Inicial"}, {756, "Compras"}, Otros(791, " "), {757, "Inventario Final"},
-    {758, "COSTOS DE VENTAS DE EXISTENCIAS(755+756-757)"}};
+const std::vector<Fila> kExistencias = {{755, "Inventario Inicial"},
+                                        {756, "Compras"},
+                                        Otros(791, " "),
+                                        {757, "Inventario Final"},
+                                        {758, "COSTOS DE VENTAS DE EXISTENCIAS(755+756-757)"}};
 const std::vector<Fila> kProduccion = {{759, "Inventario Inicial de Materias Primas"},
                                        {760, "Compras de Materia Prima"},
                                        Otros(792),
@@ -104,8 +110,10 @@ const Bloque kFinales[] = {
       {653, "ingresos financieros gravados Fuente Extranjera"},
       {654, "Ganancia Neta por Diferencia de Cambio fuente per."},
       {655, "Ganancia Neta por Diferencia de Cambio fuente ext."}}},
-    {"IX.- ASISTENTE DE LA CASILLA 475 (Otros Ingresos  gravados)", {{672, "Fuente Peruana"}, {673, "Fuente extranjera"}}},
-    {"X.- ASISTENTE DE LA CASILLA 476 (Otros Ingresos no gravados)", {{674, "Fuente Peruana"}, {675, "Fuente extranjera"}}},
+    {"IX.- ASISTENTE DE LA CASILLA 475 (Otros Ingresos  gravados)",
+     {{672, "Fuente Peruana"}, {673, "Fuente extranjera"}}},
+    {"X.- ASISTENTE DE LA CASILLA 476 (Otros Ingresos no gravados)",
+     {{674, "Fuente Peruana"}, {675, "Fuente extranjera"}}},
     {"XI.- ASISTENTE DE LA CASILLA 477 (Enajen. de val. y bienes del act. f.)",
      {{432, "Ingresos Afectos"}, {433, "Ingresos exonerados"}}},
     {"XII.- ASISTENTE DE LA CASILLA 486 (Distribución Legal)",
@@ -122,7 +130,8 @@ void ImprimeAsistente108(int hoja) {
     const Lamina h{hoja};
     NuevaHoja(hoja);
     h.T(300, 350,
-        QStringLiteral("V.-  ASISTENTE DE LA CASILLA 108 (Pérdida Tributaria compensable de ejercicios anteriores)"),
+        QStringLiteral(
+            "V.-  ASISTENTE DE LA CASILLA 108 (Pérdida Tributaria compensable de ejercicios anteriores)"),
         true, 9);
     h.C(150, 300, 10000, 570);
     h.C(3400, 570, 10000, 840);

@@ -28,7 +28,8 @@ struct Sector {
 
 // The rows both annexes share from the balance sheet on; `perdidaOtros` adds
 // the hydrocarbons' loss of other contracts and `minimo` names the minimum tax.
-std::vector<Renglon> Renglones(const char* clave, const char* etiquetaClave, bool perdidaOtros, const char* minimo) {
+std::vector<Renglon> Renglones(const char* clave, const char* etiquetaClave, bool perdidaOtros,
+                               const char* minimo) {
     std::vector<Renglon> r = {
         {etiquetaClave, clave, Regla::Clave},
         {"Descripción de la actividad relacionada:", "des_activ_rel", Regla::Descripcion},
@@ -50,7 +51,8 @@ std::vector<Renglon> Renglones(const char* clave, const char* etiquetaClave, boo
         {"Resultado antes de Impto. (Utilidad)", "mto_res_utilid", Regla::Monto},
         {"Resultado antes de Impto. (Pérdida)", "mto_res_perdid", Regla::Monto},
     };
-    if (perdidaOtros) r.push_back({"Pérdida de otros contratos o actividades", "mto_per_ot_cnt", Regla::Monto});
+    if (perdidaOtros)
+        r.push_back({"Pérdida de otros contratos o actividades", "mto_per_ot_cnt", Regla::Monto});
     const std::vector<Renglon> resto = {
         {"Adiciones", "mto_adiciones", Regla::Monto},
         {"Deducciones", "mto_deduccione", Regla::Monto},
@@ -76,8 +78,8 @@ const Sector& Hidrocarburos() {
 
 const Sector& Mineria() {
     static const Sector s{"FQVRMINERIA", "Anexo de Minería", false,
-                          Renglones("nro_concesion", "N° de Código de la Inversión Estabilizada o UEA ", false,
-                                    "Impuesto Mínimo a la Renta (de corresponder)")};
+                          Renglones("nro_concesion", "N° de Código de la Inversión Estabilizada o UEA ",
+                                    false, "Impuesto Mínimo a la Renta (de corresponder)")};
     return s;
 }
 
@@ -87,19 +89,24 @@ bool EscribeValor(const Lamina& h, int y, const Renglon& r, const QSqlQuery& q, 
     const QVariant crudo = q.value(QString::fromLatin1(r.columna));
     const QString texto = Vb::Texto(crudo);
     switch (r.regla) {
-    case Regla::Clave: h.T(6500, y, Der(texto, 16)); break;
-    case Regla::Descripcion: h.T(4700, y, Izq(texto.left(30), 30)); return false;
-    case Regla::Fecha:
-    case Regla::Plazo:
-        if (!crudo.isNull() || nuloEnBlanco) {
-            const QString fecha = r.regla == Regla::Fecha ? Vb::IsoADma(texto) : QString();
-            h.T(6500, y, Der(fecha.isEmpty() ? texto : fecha, 16));
-        }
-        break;
-    case Regla::Monto:
-        if (!crudo.isNull()) h.T(6500, y, Reporte::Monto(texto));
-        break;
-    case Regla::Titulo: break;
+        case Regla::Clave:
+            h.T(6500, y, Der(texto, 16));
+            break;
+        case Regla::Descripcion:
+            h.T(4700, y, Izq(texto.left(30), 30));
+            return false;
+        case Regla::Fecha:
+        case Regla::Plazo:
+            if (!crudo.isNull() || nuloEnBlanco) {
+                const QString fecha = r.regla == Regla::Fecha ? Vb::IsoADma(texto) : QString();
+                h.T(6500, y, Der(fecha.isEmpty() ? texto : fecha, 16));
+            }
+            break;
+        case Regla::Monto:
+            if (!crudo.isNull()) h.T(6500, y, Reporte::Monto(texto));
+            break;
+        case Regla::Titulo:
+            break;
     }
     return true;
 }
@@ -113,8 +120,8 @@ void ImprimeSector(const Sector& s) {
     };
     empieza();
     // One row per annex; the key's order keeps each annex's blocks together.
-    QSqlQuery q = Lee(QString::fromLatin1(s.tabla),
-                      QStringLiteral(" ORDER BY nro_anexo, ") + QString::fromLatin1(s.renglones.front().columna));
+    QSqlQuery q = Lee(QString::fromLatin1(s.tabla), QStringLiteral(" ORDER BY nro_anexo, ") +
+                                                        QString::fromLatin1(s.renglones.front().columna));
     bool primera = true;
     while (q.next()) {
         if (!primera) {

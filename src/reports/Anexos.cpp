@@ -25,7 +25,9 @@ void NuevaHoja(int hoja) { AgregaPos(0, 0, QStringLiteral("pNuevaHoja"), false, 
 
 QString Der(const QString& texto, int ancho) { return oUtilidad.AlineaDerecha(texto, ancho); }
 QString Izq(const QString& texto, int ancho) { return oUtilidad.AlineaIzquierda(texto, ancho); }
-QString Fmt(const QString& valor, const char* picture) { return Vb::Formato(valor, QString::fromLatin1(picture)); }
+QString Fmt(const QString& valor, const char* picture) {
+    return Vb::Formato(valor, QString::fromLatin1(picture));
+}
 QString Campo(const QSqlQuery& q, const char* columna) { return Reporte::Campo(q, columna); }
 
 Decimal Entero(const QString& texto) {

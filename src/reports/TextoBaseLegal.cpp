@@ -43,7 +43,9 @@ const Linea kLineas[] = {
      {{0, "Provisiones por deudas de cobranza dudosa que incumplen con los requisitos legales."},
       {82, "Base Legal: inciso i) del artículo 37º del TUO de la Ley del Impuesto a la Renta."}}},
     {8,
-     {{0, "Bonificaciones, gratificaciones y retrib. acordados al personal no pagados en el ejercicio.  Base Legal: inciso i) del artículo 37º del TUO de la Ley del Impuesto a la Renta."}}},
+     {{0,
+       "Bonificaciones, gratificaciones y retrib. acordados al personal no pagados en el ejercicio.  Base "
+       "Legal: inciso i) del artículo 37º del TUO de la Ley del Impuesto a la Renta."}}},
     {9,
      {{0, "Exceso de gastos recreativos (0.5% de los ingresos netos; límite máximo de 40 UIT)."},
       {65, "Base Legal: inciso ll) del artículo 37º del TUO de la Ley del Impuesto a la Renta."}}},
@@ -129,7 +131,11 @@ const Linea kLineas[] = {
      {{0, "Gastos de ejercicios anteriores."},
       {150, "Base Legal: artículo 57º del TUO de la Ley del Impuesto a la Renta"}}},
     {39,
-     {{0, "Toda suma o entrega en especie que resulte renta gravable de la tercera categoría, en tanto signifique una disposición indirecta de dicha renta no susceptible de posterior control tributario, incluyendo las sumas cargadas a gastos e ingresos no declarados Base Legal: inciso g) Artículo 24-A° del TUO de la Ley del Impuesto a la Renta"}}},
+     {{0,
+       "Toda suma o entrega en especie que resulte renta gravable de la tercera categoría, en tanto "
+       "signifique una disposición indirecta de dicha renta no susceptible de posterior control tributario, "
+       "incluyendo las sumas cargadas a gastos e ingresos no declarados Base Legal: inciso g) Artículo 24-A° "
+       "del TUO de la Ley del Impuesto a la Renta"}}},
     {40,
      {{0, "Comprobante de Pago de contribuyentes no habidos."},
       {113, "Base Legal: inciso j) Artículo 44° numeral i) del TUO de la Ley del Impuesto a la Renta"}}},
@@ -142,20 +148,16 @@ const Linea kLineas[] = {
     {43,
      {{0, "Ajustes por aplicación de las normas de Precios de Transferencia."},
       {97, "Base Legal: artículo 32º-A del TUO de la Ley del Impuesto a la Renta"}}},
-    {44,
-     {{0, "Adiciones por depreciación acelerada – Ley 30264"}}},
+    {44, {{0, "Adiciones por depreciación acelerada – Ley 30264"}}},
     {45,
      {{0, "Agregados según lo señalado en el artículo 63º para empresas de construcción o similares."},
       {57, "Base Legal: artículo 63º del TUO de la Ley del Impuesto a la Renta"}}},
     {46,
      {{0, "Adiciones por arrendamiento financiero"},
       {138, "Base Legal: Decreto Legislativo Nº 299 y normas modificatorias"}}},
-    {47,
-     {{0, "Adición por Renta Internacional"}}},
-    {48,
-     {{0, "Adición por  Transparencia Fiscal Internacional Atribuida"}}},
-    {49,
-     {{0, "Otros"}}},
+    {47, {{0, "Adición por Renta Internacional"}}},
+    {48, {{0, "Adición por  Transparencia Fiscal Internacional Atribuida"}}},
+    {49, {{0, "Otros"}}},
 };
 
 }  // namespace

@@ -10,7 +10,8 @@ class Activos : public ConAnexos {
 protected:
     static void Clase(const char* tabla, const char* casilla, int clase, const Valores& montos,
                       const char* correl = "") {
-        Fila(tabla, Une({{"semana", 0}, {"casilla", casilla}, {"claseact", QString::number(clase)}}, montos), correl);
+        Fila(tabla, Une({{"semana", 0}, {"casilla", casilla}, {"claseact", QString::number(clase)}}, montos),
+             correl);
     }
     static void Movimiento(const char* casilla, int clase, const Valores& montos, const char* correl = "") {
         Clase("FQVGMOV_IME", casilla, clase, montos, correl);
@@ -27,22 +28,36 @@ protected:
 
 TEST_F(Activos, MovementAndDepreciationTablesOfTheLeasedAndInvestmentAssets) {
     Movimiento("380", 1,
-               {{"saldoini", "1000"}, {"AdiCompMej", "500"}, {"AdiAportes", "0"}, {"AdiCosto", ""},
-                {"AdiIncMayorVal", "20"}, {"AdiIncRevVol", "30"}, {"AdiOtras", "-10"}, {"RetVentas", "-1500"},
-                {"RetOtros", "0"}, {"SaldoFin", "1540"}});
-    Movimiento("380", 10, {{"saldoini", "2500000"}, {"RetVentas", "2500"}, {"RetOtros", ""}, {"SaldoFin", "2500000"}});
+               {{"saldoini", "1000"},
+                {"AdiCompMej", "500"},
+                {"AdiAportes", "0"},
+                {"AdiCosto", ""},
+                {"AdiIncMayorVal", "20"},
+                {"AdiIncRevVol", "30"},
+                {"AdiOtras", "-10"},
+                {"RetVentas", "-1500"},
+                {"RetOtros", "0"},
+                {"SaldoFin", "1540"}});
+    Movimiento("380", 10,
+               {{"saldoini", "2500000"}, {"RetVentas", "2500"}, {"RetOtros", ""}, {"SaldoFin", "2500000"}});
     Movimiento("380", 3, {{"SaldoFin", "-5000"}});
     Movimiento("381", 2, {{"SaldoFin", "-70"}});
     Depreciacion("383", 1,
-                 {{"saldoini", "800"}, {"Deprec", "10"}, {"CarDPSaldoIni", "80"}, {"CarDPTotCarPer", "80"},
-                  {"RetVentas", "0"}, {"SaldoFin", "880"}});
+                 {{"saldoini", "800"},
+                  {"Deprec", "10"},
+                  {"CarDPSaldoIni", "80"},
+                  {"CarDPTotCarPer", "80"},
+                  {"RetVentas", "0"},
+                  {"SaldoFin", "880"}});
     Depreciacion("383", 10, {{"Deprec", ""}, {"SaldoFin", "20"}});
     const QStringList l = Casillas({"380", "381", "382", "383"});
     ComparaConReferencia(l, QStringLiteral("anexo-activos.PRN"));
     EXPECT_EQ(iHojaReporte, 4);
 
     // One line higher than 317: the title at 350, the total at 14660.
-    EXPECT_EQ(l[1], Pos(350, 350, "IX.-  ASISTENTE DE LA CASILLA 380 (MOVIMIENTO DE INVERSIONES INMOBILIARIAS)", 1, true));
+    EXPECT_EQ(l[1],
+              Pos(350, 350, "IX.-  ASISTENTE DE LA CASILLA 380 (MOVIMIENTO DE INVERSIONES INMOBILIARIAS)", 1,
+                  true));
     // Class 1, first half on its second line, second half on its first.
     EXPECT_TRUE(l.contains(Pos(2050, 2240, Der("1,000", 14), 1)));
     EXPECT_TRUE(l.contains(Pos(5050, 2240, Der("0", 14), 1)));
@@ -76,8 +91,9 @@ TEST_F(Activos, PlanOneTablesReadAllTenClasses) {
     Movimiento("317", 9, {{"SaldoFin", "5"}});
     Depreciacion("328", 10, {{"SaldoFin", "400"}});
     const QStringList l = Casillas({"317", "328"});
-    EXPECT_EQ(l[1], Pos(350, 620, "IX.-  ASISTENTE DE LA CASILLA 317 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)", 1,
-                        true));
+    EXPECT_EQ(l[1], Pos(350, 620,
+                        "IX.-  ASISTENTE DE LA CASILLA 317 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)",
+                        1, true));
     EXPECT_TRUE(l.contains(Pos(8050, 10340, Der("1,000", 14), 1)));
     EXPECT_TRUE(l.contains(Pos(8050, 14390, Der("5", 14), 1)));  // class 9 in the last row
     EXPECT_TRUE(l.contains(Pos(7550, 14930, Der("1,005", 19), 1, true)));
@@ -95,8 +111,9 @@ TEST_F(Activos, Request417PrintsBothFinalBalanceTablesOnOneSheet) {
     EXPECT_TRUE(l.contains(Pos(2050, 2240, Der("100", 14), 1)));
     EXPECT_TRUE(l.contains(Pos(1550, 7100, Der("100", 19), 1, true)));
     EXPECT_TRUE(l.contains(Pos(400, 7100, "TOTAL Cas. 417", 1, true)));
-    EXPECT_TRUE(l.contains(Pos(350, 7640, "VI.-  ASISTENTE DE LA CASILLA 428 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, "
-                                          "MAQUINARIA Y  EQUIPO)",
+    EXPECT_TRUE(l.contains(Pos(350, 7640,
+                               "VI.-  ASISTENTE DE LA CASILLA 428 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, "
+                               "MAQUINARIA Y  EQUIPO)",
                                1, true)));
     EXPECT_TRUE(l.contains("pCuadro|300|7590|11000|7860|1|"));
     EXPECT_TRUE(l.contains(Pos(2050, 9260, Der("", 14), 1)));  // class 1 has no 428 row

@@ -16,17 +16,19 @@ TEST(TextoBaseLegal, TextsKeepTheirExactLengthsAndBlanks) {
     for (auto& f : aTextoAdicion) f = {};
     aTextoAdicion[8][1] = QStringLiteral("clave");
     TextoBaseLegal();
-    const int largos[50] = {237, 254, 0,   274, 423, 249, 236, 246, 174, 230, 236, 311, 294, 173, 258, 314, 312,
-                            296, 311, 260, 242, 269, 315, 239, 234, 323, 360, 0,   0,   312, 252, 239, 311, 0,
-                            0,   0,   239, 248, 248, 334, 249, 250, 287, 230, 48,  212, 238, 31,  57,  5};
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(aTextoAdicion[static_cast<size_t>(i)][0].size(), largos[i]) << "row " << i;
+    const int largos[50] = {237, 254, 0,   274, 423, 249, 236, 246, 174, 230, 236, 311, 294,
+                            173, 258, 314, 312, 296, 311, 260, 242, 269, 315, 239, 234, 323,
+                            360, 0,   0,   312, 252, 239, 311, 0,   0,   0,   239, 248, 248,
+                            334, 249, 250, 287, 230, 48,  212, 238, 31,  57,  5};
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(aTextoAdicion[static_cast<size_t>(i)][0].size(), largos[i]) << "row " << i;
     EXPECT_TRUE(aTextoAdicion[8][0].contains(QStringLiteral("ejercicio.  Base Legal")));
     EXPECT_EQ(aTextoAdicion[39][0].indexOf(QStringLiteral("Base")) + 1, 257);
     EXPECT_EQ(aTextoAdicion[4][0].mid(100, 7), QStringLiteral("similar"));  // second piece at character 101
-    EXPECT_EQ(aTextoAdicion[12][0].mid(101, 5), QStringLiteral("/2do."));  // and at 102
+    EXPECT_EQ(aTextoAdicion[12][0].mid(101, 5), QStringLiteral("/2do."));   // and at 102
     EXPECT_EQ(aTextoAdicion[44][0], QStringLiteral("Adiciones por depreciación acelerada – Ley 30264"));
     EXPECT_EQ(TextoWin::Codifica(aTextoAdicion[44][0]).at(37), '\x96');  // the en dash of Windows-1252
-    EXPECT_EQ(aTextoAdicion[8][1], QStringLiteral("clave"));  // the key column is the caller's
+    EXPECT_EQ(aTextoAdicion[8][1], QStringLiteral("clave"));             // the key column is the caller's
     const auto antes = aTextoAdicion;
     TextoBaseLegal();
     EXPECT_EQ(aTextoAdicion, antes);
@@ -36,7 +38,11 @@ class AdicDeduc : public ConAnexos {
 protected:
     static void Base(int mes, const char* casillaDetalle, const char* monto, const char* correl = "") {
         Fila("FQVTDETBAS",
-             {{"semana", 0}, {"cas_adi", "103"}, {"cas_det", casillaDetalle}, {"mes_base", mes}, {"mto_base_mes", monto}},
+             {{"semana", 0},
+              {"cas_adi", "103"},
+              {"cas_det", casillaDetalle},
+              {"mes_base", mes},
+              {"mto_base_mes", monto}},
              correl);
     }
     // The run as the annex pass makes it, from the sheet it opened.
@@ -49,16 +55,19 @@ protected:
     }
     static void Declaracion() {
         const std::pair<int, const char*> casillas[] = {
-            {536, "1500"}, {727, "200"},   {294, "-300"}, {744, "1000"},  {546, "50"},    {532, "7"},
-            {743, "80"},   {547, "10"},    {551, "2000"}, {554, "5"},     {600, "-90"},   {751, "999999"},
-            {688, "-1000"}, {689, "60000"}, {692, "1000000"}, {699, "12"}, {108, "-2500"}, {881, "10000"},
-            {885, "3000"}, {833, "-500"},  {670, "150000"}, {671, "-2000"}, {591, "-400"}, {792, "300"},
-            {593, "-1"},   {796, "0"},     {596, "-7"},   {438, "4444"}};
+            {536, "1500"},  {727, "200"},   {294, "-300"},    {744, "1000"},  {546, "50"},    {532, "7"},
+            {743, "80"},    {547, "10"},    {551, "2000"},    {554, "5"},     {600, "-90"},   {751, "999999"},
+            {688, "-1000"}, {689, "60000"}, {692, "1000000"}, {699, "12"},    {108, "-2500"}, {881, "10000"},
+            {885, "3000"},  {833, "-500"},  {670, "150000"},  {671, "-2000"}, {591, "-400"},  {792, "300"},
+            {593, "-1"},    {796, "0"},     {596, "-7"},      {438, "4444"}};
         for (const auto& [c, v] : casillas) Casilla(c, v);
         Base(1, "539", "1234.56");
         Base(2, "539", "100.44");
         Base(3, "731", "-50");
-        Fila("FQVWCREDITOS", {{"casilla", "546"}, {"correl_norma", "1"}, {"tip_norma", 1}, {"num_norma", "30296"},
+        Fila("FQVWCREDITOS", {{"casilla", "546"},
+                              {"correl_norma", "1"},
+                              {"tip_norma", 1},
+                              {"num_norma", "30296"},
                               {"mto_credito", "50"}});
     }
 };
@@ -79,22 +88,27 @@ TEST_F(AdicDeduc, OneRunOfSheetsFromTheAdditionsToTheDistribution) {
 
     // 103: amounts as stored, a negative one with its sign; row 22 opens the second sheet.
     EXPECT_TRUE(l.contains(Pos(9800, 890, Der("1,500", 16), 6)));
-    EXPECT_TRUE(l.contains(Pos(300, 890, "La parte de los intereses que no excede el monto de los ingresos por "
-                                         "intereses exonerados",
+    EXPECT_TRUE(l.contains(Pos(300, 890,
+                               "La parte de los intereses que no excede el monto de los ingresos por "
+                               "intereses exonerados",
                                6)));
-    EXPECT_TRUE(l.contains(Pos(300, 2510, "Regalías y retribuciones por servic, asistencia técnica, cesión en uso u "
-                                          "otros de naturaleza",
+    EXPECT_TRUE(l.contains(Pos(300, 2510,
+                               "Regalías y retribuciones por servic, asistencia técnica, cesión en uso u "
+                               "otros de naturaleza",
                                6)));
     EXPECT_TRUE(l.contains(Pos(9800, 2510, Der("-300", 16), 6)));
-    EXPECT_TRUE(l.contains(Pos(300, 350, "Multas, recargos, intereses moratorios previstos en el Código Tributario y "
-                                         "sanciones",
+    EXPECT_TRUE(l.contains(Pos(300, 350,
+                               "Multas, recargos, intereses moratorios previstos en el Código Tributario y "
+                               "sanciones",
                                7)));
-    const int i744 = static_cast<int>(l.indexOf(Pos(300, 7910, "Toda suma o entrega en especie que resulte renta "
-                                                               "gravable de la tercera categoría, en tant",
+    const int i744 = static_cast<int>(l.indexOf(Pos(300, 7910,
+                                                    "Toda suma o entrega en especie que resulte renta "
+                                                    "gravable de la tercera categoría, en tant",
                                                     7)));
     ASSERT_GT(i744, 0);
-    EXPECT_EQ(l[i744 + 1], Pos(300, 8180, "o signifique una disposición indirecta de dicha renta no susceptible de "
-                                          "posterior control",
+    EXPECT_EQ(l[i744 + 1], Pos(300, 8180,
+                               "o signifique una disposición indirecta de dicha renta no susceptible de "
+                               "posterior control",
                                7));
     EXPECT_EQ(l[i744 + 4], "pCuadro|150|7860|11700|8940|7|");  // four lines high
     EXPECT_TRUE(l.contains(Pos(300, 890, "Adiciones por depreciación acelerada – Ley 30264", 8)));
@@ -113,8 +127,9 @@ TEST_F(AdicDeduc, OneRunOfSheetsFromTheAdditionsToTheDistribution) {
 
     // 105: 743 third, 751 neither printed nor counted.
     EXPECT_TRUE(l.contains(Pos(9000, 2240, Der("80", 16), 11)));
-    EXPECT_TRUE(l.contains(Pos(300, 2240, "Deducción por intereses de deuda en la parte que exceda el monto de "
-                                          "intereses",
+    EXPECT_TRUE(l.contains(Pos(300, 2240,
+                               "Deducción por intereses de deuda en la parte que exceda el monto de "
+                               "intereses",
                                11)));
     EXPECT_TRUE(l.contains(Pos(300, 8180, "TOTAL DEDUCCIONES", 11)));
     EXPECT_TRUE(l.contains(Pos(9000, 8180, Der("2,005", 16), 11)));
@@ -135,8 +150,8 @@ TEST_F(AdicDeduc, OneRunOfSheetsFromTheAdditionsToTheDistribution) {
     EXPECT_TRUE(l.contains("pCuadro|150|300|6000|570|15|"));
     EXPECT_TRUE(l.contains(Pos(6050, 890, "", 15)));
     EXPECT_TRUE(l.contains(Pos(6500, 890, Der("300", 16), 15)));
-    EXPECT_TRUE(l.contains(Pos(6500, 2240, Der("(1)", 17), 15)));   // 793 empty: 593
-    EXPECT_TRUE(l.contains(Pos(6500, 5750, Der("0", 16), 15)));     // 796 holds 0: not 596
+    EXPECT_TRUE(l.contains(Pos(6500, 2240, Der("(1)", 17), 15)));  // 793 empty: 593
+    EXPECT_TRUE(l.contains(Pos(6500, 5750, Der("0", 16), 15)));    // 796 holds 0: not 596
     EXPECT_TRUE(l.contains(Pos(300, 5210, "Inventario Inicial de Materiales y Suministros ", 15)));
     EXPECT_TRUE(l.contains(Pos(6500, 14390, Der("4,444", 16), 15)));
 }
@@ -151,7 +166,9 @@ TEST_F(AdicDeduc, AReturnWithoutAnyOfTheseCasillas) {
     EXPECT_TRUE(l.contains(Pos(8100, 5480, Der("0", 16), 8)));
     // Every line of 103 and 105 prints with a blank amount.
     EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^pPos\\|9800\\|\\d+\\| {16}\\|"))).size(), 42);
-    EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^pPos\\|9000\\|\\d+\\| {16}\\|False\\|8\\|5\\|"))).size(), 11);
+    EXPECT_EQ(
+        l.filter(QRegularExpression(QStringLiteral("^pPos\\|9000\\|\\d+\\| {16}\\|False\\|8\\|5\\|"))).size(),
+        11);
 }
 
 TEST_F(AdicDeduc, ASentCopyPrintsItsOwnRows) {

@@ -20,21 +20,33 @@ protected:
         for (int i = 1; i <= 44; ++i) v.push_back({columnas[i - 1].constData(), 100 + i});
         Fila("FQVRADMINH", v, correl);
     }
-    static void Otra(const char* concesion, int anexo, int tipo, int norma, const char* numero, const char* monto) {
-        Fila("FQVKOTRAS", {{"nro_anexo", anexo}, {"num_conc_lote", concesion}, {"tip_adi_ded", tipo},
-                           {"tip_norma", norma}, {"num_norma", numero}, {"mto_credito", monto}});
+    static void Otra(const char* concesion, int anexo, int tipo, int norma, const char* numero,
+                     const char* monto) {
+        Fila("FQVKOTRAS", {{"nro_anexo", anexo},
+                           {"num_conc_lote", concesion},
+                           {"tip_adi_ded", tipo},
+                           {"tip_norma", norma},
+                           {"num_norma", numero},
+                           {"mto_credito", monto}});
     }
 };
 
 TEST_F(Concesiones, EveryListingOfTheConcessions) {
     Adiciones(1, "CONC-A");
-    Fila("FQVRDEMINH", {{"nro_anexo", 2}, {"num_conc_lote", "C-1"}, {"mto_deduc_1", "1234.4"},
-                        {"mto_deduc_2", "1234.6"}, {"mto_deduc_5", "-300"}, {"mto_deduc_8", ""}});
+    Fila("FQVRDEMINH", {{"nro_anexo", 2},
+                        {"num_conc_lote", "C-1"},
+                        {"mto_deduc_1", "1234.4"},
+                        {"mto_deduc_2", "1234.6"},
+                        {"mto_deduc_5", "-300"},
+                        {"mto_deduc_8", ""}});
     Fila("FQVRDEMINH", {{"nro_anexo", 1}, {"num_conc_lote", "C-1"}, {"mto_deduc_10", "10"}});
     Fila("FQVRDEMINH", {{"nro_anexo", 1}, {"num_conc_lote", "B-9"}});
     for (int i = 1; i <= 5; ++i)
-        Fila("FQVJDISLEG", {{"nro_anexo", i}, {"num_conc_lote", QStringLiteral("L-%1").arg(i)}, {"mto_tra", "1000"},
-                            {"mto_com", "0"}, {"mto_dis", i == 1 ? "-2500" : "5"}});
+        Fila("FQVJDISLEG", {{"nro_anexo", i},
+                            {"num_conc_lote", QStringLiteral("L-%1").arg(i)},
+                            {"mto_tra", "1000"},
+                            {"mto_com", "0"},
+                            {"mto_dis", i == 1 ? "-2500" : "5"}});
     Otra("Z-1", 1, 2, 3, "123-2019", "0");
     Otra("A-1", 1, 2, 1, "27506", "700");
     Otra("A-1", 1, 1, 9, "X", "1500");
@@ -57,22 +69,28 @@ TEST_F(Concesiones, EveryListingOfTheConcessions) {
     // row 4 on three, split after character 100; an empty row keeps its amount.
     EXPECT_TRUE(l.contains(Pos(300, 350, "ADICIONES CONCESION :CONC-A", 41, true, 9)));
     EXPECT_TRUE(l.contains(Pos(11000, 620, "Monto", 41, true)));
-    EXPECT_TRUE(l.contains(Pos(10100, 890, Der("117", 16), 41)));  // row 0: mto_adicion_17
+    EXPECT_TRUE(l.contains(Pos(10100, 890, Der("117", 16), 41)));   // row 0: mto_adicion_17
     EXPECT_TRUE(l.contains(Pos(10100, 1970, Der("130", 16), 41)));  // row 2: empty, mto_adicion_30
     EXPECT_TRUE(l.contains(Pos(300, 1970, "", 41)));
-    EXPECT_TRUE(l.contains(Pos(300, 3050, "Regalías y retribuciones por servic, asistencia técnica, cesión en uso u otros "
-                                          "de naturaleza",
+    EXPECT_TRUE(
+        l.contains(Pos(300, 3050,
+                       "Regalías y retribuciones por servic, asistencia técnica, cesión en uso u otros "
+                       "de naturaleza",
+                       41)));
+    EXPECT_TRUE(l.contains(Pos(300, 3590,
+                               "Base legal: inciso a.4) del artículo 37º del TUO de la Ley del Impuesto a la "
+                               "Renta",
                                41)));
-    EXPECT_TRUE(l.contains(Pos(300, 3590, "Base legal: inciso a.4) del artículo 37º del TUO de la Ley del Impuesto a la "
-                                          "Renta",
+    EXPECT_TRUE(l.contains(Pos(300, 5750,
+                               "Base Legal: inciso i) del artículo 37º del TUO de la Ley del Impuesto a la "
+                               "Renta.",
                                41)));
-    EXPECT_TRUE(l.contains(Pos(300, 5750, "Base Legal: inciso i) del artículo 37º del TUO de la Ley del Impuesto a la "
-                                          "Renta.",
-                               41)));
-    EXPECT_TRUE(l.contains(Pos(300, 350, "Multas, recargos, intereses moratorios previstos en el Código Tributario y "
-                                         "sanciones",
+    EXPECT_TRUE(l.contains(Pos(300, 350,
+                               "Multas, recargos, intereses moratorios previstos en el Código Tributario y "
+                               "sanciones",
                                42)));
-    EXPECT_TRUE(l.contains(Pos(300, 350, "Ajustes por aplicación de las normas de Precios de Transferencia.", 43)));
+    EXPECT_TRUE(
+        l.contains(Pos(300, 350, "Ajustes por aplicación de las normas de Precios de Transferencia.", 43)));
     EXPECT_TRUE(l.contains(Pos(300, 2510, "TOTAL ADICIONES", 43)));
     EXPECT_TRUE(l.contains(Pos(10100, 2510, Der("99,999", 16), 43)));
     EXPECT_TRUE(l.contains("pCuadro|150|2460|11700|3000|43|"));
@@ -89,7 +107,8 @@ TEST_F(Concesiones, EveryListingOfTheConcessions) {
     EXPECT_TRUE(l.contains(Pos(9000, 7910, Der("2,169", 16), 45)));  // 1,234 + 1,235 - 300
 
     // Legal distribution: four blocks a sheet, the fifth alone.
-    for (int t : {300, 2190, 4080, 5970}) EXPECT_TRUE(l.contains(QStringLiteral("pCuadro|150|%1|8500|%2|46|").arg(t).arg(t + 270)));
+    for (int t : {300, 2190, 4080, 5970})
+        EXPECT_TRUE(l.contains(QStringLiteral("pCuadro|150|%1|8500|%2|46|").arg(t).arg(t + 270)));
     EXPECT_TRUE(l.contains(Pos(300, 350, "DISTRIBUCIÓN LEGAL DE LA RENTA: CONCESIÓN L-5", 47, true, 9)));
     EXPECT_TRUE(l.contains(Pos(6500, 1700, Der("(2,500)", 17), 46)));
     EXPECT_TRUE(l.contains(Pos(6500, 620, Der("1,000", 16), 46)));
@@ -122,17 +141,21 @@ TEST_F(Concesiones, TwoConcessionsFillSixSheetsOfAdditions) {
 }
 
 TEST_F(Concesiones, FiftyFirstOtherRowStartsASheetWithItsHeadings) {
-    for (int i = 1; i <= 51; ++i) Otra(qPrintable(QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0'))), 1, 1, 1, "1", "5");
+    for (int i = 1; i <= 51; ++i)
+        Otra(qPrintable(QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0'))), 1, 1, 1, "1", "5");
     Otra("X", 1, 1, 1, "1", "5");
-    Ejecuta("INSERT INTO HFQVKOTRAS (tip_doc_d, doc_id_d, periodo, formulario, correl, nro_anexo, num_conc_lote, "
-            "tip_adi_ded, tip_norma, num_norma, mto_credito) VALUES (6, ?, '2019', '0QVZ', '003', 1, 'ENVIADA', 1, 1, "
-            "'1', '8')",
-            {kRucAnexos});
+    Ejecuta(
+        "INSERT INTO HFQVKOTRAS (tip_doc_d, doc_id_d, periodo, formulario, correl, nro_anexo, num_conc_lote, "
+        "tip_adi_ded, tip_norma, num_norma, mto_credito) VALUES (6, ?, '2019', '0QVZ', '003', 1, 'ENVIADA', "
+        "1, 1, "
+        "'1', '8')",
+        {kRucAnexos});
     EXPECT_EQ(CuentaOtrasAdicDeduc(), 2);
     const QStringList l = Escribe([] { ImprimeOtrasAdicDeduc(); });
     EXPECT_EQ(iHojaReporte, 2);
     EXPECT_TRUE(l.contains(Pos(250, 14390, Izq("C050", 15), 1)));
-    EXPECT_TRUE(l.contains(Pos(300, 350, "OTRAS ADICIONES Y DEDUCCIONES DE MINERIA E HIDROCARBUROS", 2, true, 9)));
+    EXPECT_TRUE(
+        l.contains(Pos(300, 350, "OTRAS ADICIONES Y DEDUCCIONES DE MINERIA E HIDROCARBUROS", 2, true, 9)));
     EXPECT_TRUE(l.contains(Pos(250, 620, "Concesión", 2)));
     EXPECT_TRUE(l.contains(Pos(250, 1160, Izq("C051", 15), 2)));
     EXPECT_TRUE(l.contains(Pos(250, 1430, Izq("X", 15), 2)));

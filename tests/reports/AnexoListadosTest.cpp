@@ -13,7 +13,8 @@ QString Izq(const QString& t, int n) { return t.leftJustified(n, ' ', true); }
 class Listados : public ConAnexos {
 protected:
     static void Contraparte(const char* casilla, int tipo, const char* nro, const Valores& resto) {
-        Fila("FQVGCASEF", Une({{"semana", 0}, {"Casilla", casilla}, {"tipo_doc", tipo}, {"nro_doc", nro}}, resto));
+        Fila("FQVGCASEF",
+             Une({{"semana", 0}, {"Casilla", casilla}, {"tipo_doc", tipo}, {"nro_doc", nro}}, resto));
     }
     static void Credito(const char* casilla, const char* correl, const Valores& resto) {
         Fila("FQVWCREDITOS", Une({{"casilla", casilla}, {"correl_norma", correl}}, resto));
@@ -21,14 +22,16 @@ protected:
     // n counterparts of one casilla, numbered so that their key order is 1..n.
     static void Contrapartes(const char* casilla, int n, const char* correl = "") {
         const bool h = *correl;
-        Ejecuta(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                               "INSERT INTO %2FQVGCASEF (tip_doc_d, doc_id_d, periodo, formulario, %3 semana, Casilla, "
-                               "tipo_doc, nro_doc, tipo_des, des_razon, saldo) "
-                               "SELECT 6, ?, '2019', '0QVZ', %4 0, ?, 6, printf('20%09d', i), '2', "
-                               "'EMPRESA ' || i, i FROM n")
-                    .arg(n)
-                    .arg(h ? "H" : "", h ? "correl," : "", h ? QStringLiteral("'%1',").arg(correl) : QString()),
-                {kRucAnexos, casilla});
+        Ejecuta(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO %2FQVGCASEF (tip_doc_d, doc_id_d, periodo, formulario, %3 semana, Casilla, "
+                "tipo_doc, nro_doc, tipo_des, des_razon, saldo) "
+                "SELECT 6, ?, '2019', '0QVZ', %4 0, ?, 6, printf('20%09d', i), '2', "
+                "'EMPRESA ' || i, i FROM n")
+                .arg(n)
+                .arg(h ? "H" : "", h ? "correl," : "", h ? QStringLiteral("'%1',").arg(correl) : QString()),
+            {kRucAnexos, casilla});
     }
     // Row number (x 2500, the document) of every line written: sheet, y, text.
     struct Linea {
@@ -52,19 +55,38 @@ TEST_F(Listados, CounterpartsCreditsAndForeignCredits) {
     funcion.replace(0, 30, Izq("CARNET DE IDENTIDAD", 30));
     funcion.replace(31, 11, Izq("CARNET IDE.", 11));
     funcion[87] = u'1';
-    Ejecuta("INSERT INTO PARAM (Numero, Argumento, Funcion, Correl_param) VALUES ('044', '101', ?, '000')", {funcion});
-    Contraparte("361", 101, "X123", {{"tipo_des", "1"}, {"des_apellido_p", "QUISPE"}, {"des_apellido_m", "MAMANI"},
-                                     {"des_nombres", "JUAN CARLOS ALBERTO"}, {"saldo", "1500"}});
-    Contraparte("361", 6, "20123456789", {{"tipo_des", "2"}, {"des_razon", "CONSTRUCTORA DE LOS ANDES DEL SUR SAC"},
-                                          {"saldo", "0"}});
-    Contraparte("361", 1, "12345678", {{"tipo_des", "1"}, {"des_apellido_p", "ROJAS"}, {"des_apellido_m", "DIAZ"},
-                                       {"des_nombres", "ANA"}, {"saldo", "-250"}});
+    Ejecuta("INSERT INTO PARAM (Numero, Argumento, Funcion, Correl_param) VALUES ('044', '101', ?, '000')",
+            {funcion});
+    Contraparte("361", 101, "X123",
+                {{"tipo_des", "1"},
+                 {"des_apellido_p", "QUISPE"},
+                 {"des_apellido_m", "MAMANI"},
+                 {"des_nombres", "JUAN CARLOS ALBERTO"},
+                 {"saldo", "1500"}});
+    Contraparte("361", 6, "20123456789",
+                {{"tipo_des", "2"}, {"des_razon", "CONSTRUCTORA DE LOS ANDES DEL SUR SAC"}, {"saldo", "0"}});
+    Contraparte("361", 1, "12345678",
+                {{"tipo_des", "1"},
+                 {"des_apellido_p", "ROJAS"},
+                 {"des_apellido_m", "DIAZ"},
+                 {"des_nombres", "ANA"},
+                 {"saldo", "-250"}});
     Contraparte("362", 6, "20999999999", {{"tipo_des", "2"}, {"des_razon", "OTRA"}, {"saldo", "7"}});
-    Credito("136", "2", {{"tip_norma", 3}, {"num_norma", "179-2004-EF"}, {"tipo", "A"}, {"mto_base_cont", "1000"},
-                         {"mto_base_trib", "0"}, {"mto_credito", "1234567"}, {"det_credito", "Crédito por reinversión"}});
+    Credito("136", "2",
+            {{"tip_norma", 3},
+             {"num_norma", "179-2004-EF"},
+             {"tipo", "A"},
+             {"mto_base_cont", "1000"},
+             {"mto_base_trib", "0"},
+             {"mto_credito", "1234567"},
+             {"det_credito", "Crédito por reinversión"}});
     Credito("136", "10", {{"tip_norma", 7}, {"num_norma", "1"}, {"mto_credito", ""}});
-    Fila("FQVURTAFTEEXT", {{"casilla", 123}, {"tip_doc_ext", 1}, {"doc_id_ext", "TIN-998877"}, {"cod_pais", "9249"},
-                           {"mto_impuesto", "4500"}, {"mto_alicuota", "12.5"}});
+    Fila("FQVURTAFTEEXT", {{"casilla", 123},
+                           {"tip_doc_ext", 1},
+                           {"doc_id_ext", "TIN-998877"},
+                           {"cod_pais", "9249"},
+                           {"mto_impuesto", "4500"},
+                           {"mto_alicuota", "12.5"}});
     const QStringList l = Escribe([] {
         iHojaReporte = 9;
         ImprimeAnexoCasilla(361);
@@ -129,17 +151,20 @@ TEST_F(Listados, CreditsOfTheOtherLinesOf103And105) {
         ImprimeAnexoCreditos(105);
     });
     EXPECT_EQ(iHojaReporte, 6);
-    EXPECT_EQ(l[1], Pos(300, 350,
-                        "III.- DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 103(Adiciones para determinar la "
-                        "Renta Imponible)",
-                        5, true, 9));
+    EXPECT_EQ(
+        l[1],
+        Pos(300, 350,
+            "III.- DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 103(Adiciones para determinar la "
+            "Renta Imponible)",
+            5, true, 9));
     EXPECT_TRUE(l.contains(Pos(2500, 1160, Izq("27506", 15), 5)));  // one line lower than other listings
     EXPECT_TRUE(l.contains(Pos(8000, 620, "Monto Adición", 5)));
     // 105 without rows: its heading alone on the next sheet.
-    EXPECT_TRUE(l.contains(Pos(300, 350,
-                               "IV.-DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 105(Deducciones para determinar "
-                               "la Renta Imponible)",
-                               6, true, 9)));
+    EXPECT_TRUE(l.contains(
+        Pos(300, 350,
+            "IV.-DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 105(Deducciones para determinar "
+            "la Renta Imponible)",
+            6, true, 9)));
     EXPECT_EQ(l.filter(QStringLiteral("|6|")).filter(QStringLiteral("pPos|")).size(), 8);
 }
 

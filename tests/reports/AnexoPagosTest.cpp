@@ -14,7 +14,8 @@ protected:
     QStringList Tres(short desde = 0) {
         return Escribe([desde] {
             iHojaReporte = desde;
-            for (const char* c : {"126", "128", "131"}) ImprimeAsistenteCasilla(QString::fromLatin1(c), false);
+            for (const char* c : {"126", "128", "131"})
+                ImprimeAsistenteCasilla(QString::fromLatin1(c), false);
         });
     }
 };
@@ -27,13 +28,13 @@ TEST_F(Pagos, WithoutMonthlyRowsTheThreeSheetsPrintBlankMonthsAndZeroTotals) {
     for (int k = 0; k < 16; ++k) {
         EXPECT_TRUE(l.contains(Pos(1300, 1970 + 270 * k, Der("0", 14), 8))) << k;
         EXPECT_TRUE(l.contains(Pos(3250, 1970 + 270 * k, Der("0", 14), 8))) << k;
-        EXPECT_TRUE(l.contains(Pos(1150, 1970 + 270 * k, Der("", 14), 9))) << k;  // 128: blank amounts
+        EXPECT_TRUE(l.contains(Pos(1150, 1970 + 270 * k, Der("", 14), 9))) << k;   // 128: blank amounts
         EXPECT_TRUE(l.contains(Pos(8350, 1970 + 270 * k, Der("0", 14), 9))) << k;  // and a row total of 0
     }
     EXPECT_TRUE(l.contains(Pos(2700, 6290, Der("0", 19), 8, true)));
-    EXPECT_TRUE(l.contains(Pos(7820, 6290, Der("0", 19), 9, true)));   // 128
-    EXPECT_TRUE(l.contains(Pos(770, 12230, Der("0", 19), 9, true)));   // 130
-    EXPECT_TRUE(l.contains(Pos(770, 5480, Der("0", 19), 10, true)));   // 131
+    EXPECT_TRUE(l.contains(Pos(7820, 6290, Der("0", 19), 9, true)));  // 128
+    EXPECT_TRUE(l.contains(Pos(770, 12230, Der("0", 19), 9, true)));  // 130
+    EXPECT_TRUE(l.contains(Pos(770, 5480, Der("0", 19), 10, true)));  // 131
     // The slots run from January of the year to April of the next.
     EXPECT_TRUE(l.contains(Pos(400, 1970, "01-2019", 9)));
     EXPECT_TRUE(l.contains(Pos(400, 6020, "04-2020", 9)));
@@ -43,7 +44,11 @@ TEST_F(Pagos, WithoutMonthlyRowsTheThreeSheetsPrintBlankMonthsAndZeroTotals) {
 
 TEST_F(Pagos, MonthlyRowsTotalsAndThePreviousYearsBalance) {
     Mes("201901", "4",
-        {{"saluti", "100"}, {"compen", "50"}, {"otrcre", "25"}, {"pago_r", "1000"}, {"pago_iean", "10"},
+        {{"saluti", "100"},
+         {"compen", "50"},
+         {"otrcre", "25"},
+         {"pago_r", "1000"},
+         {"pago_iean", "10"},
          {"pago_iean_r", "5"}});
     Mes("202003", "4", {{"saluti", "1234567"}, {"pago_r", ""}});
     Mes("201902", "8", {{"saluti", "-300"}});
@@ -67,10 +72,11 @@ TEST_F(Pagos, MonthlyRowsTotalsAndThePreviousYearsBalance) {
     EXPECT_TRUE(l.contains(Pos(1300, 8180, Der("-300", 14), 2)));
     EXPECT_TRUE(l.contains(Pos(770, 12230, Der("0", 19), 2, true)));
     // The balance rows of 2018 on the 128 sheet.
-    EXPECT_TRUE(l.contains(Pos(300, 13310, "(-) Saldo a favor del ejercicio 2018 aplicado en el ejercicio 2019", 2)));
+    EXPECT_TRUE(
+        l.contains(Pos(300, 13310, "(-) Saldo a favor del ejercicio 2018 aplicado en el ejercicio 2019", 2)));
     EXPECT_TRUE(l.contains(Pos(9000, 13310, Der("(1,500)", 17), 2)));
     EXPECT_TRUE(l.contains(Pos(9000, 13580, Der("", 16), 2)));  // 204 without a value
-    EXPECT_TRUE(l.contains(Pos(300, 13850, "", 2)));           // 127's empty description
+    EXPECT_TRUE(l.contains(Pos(300, 13850, "", 2)));            // 127's empty description
     // 126: trimmed amount in both columns.
     EXPECT_TRUE(l.contains(Pos(1300, 3050, Der("450", 14), 1)));
     EXPECT_TRUE(l.contains(Pos(3250, 3050, Der("450", 14), 1)));

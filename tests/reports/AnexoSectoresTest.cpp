@@ -5,10 +5,11 @@ namespace {
 
 QString Der(const QString& t, int n) { return t.rightJustified(n, ' '); }
 
-const char* kMontos[] = {"mto_tot_activo", "mto_tot_pasivo",  "mto_tot_patrim", "mto_vtas_netas", "mto_cost_vntas",
-                         "mto_otros_ingr", "mto_rei_positi",  "mto_rei_negati", "mto_otros_gast", "mto_dis_le_rta",
-                         "mto_res_utilid", "mto_res_perdid",  "mto_adiciones",  "mto_deduccione", "mto_tot_renta",
-                         "mto_tot_perdida", "mto_per_ejer_a", "mto_inv_amazon", "mto_rta_neta_im", "tasa_imp_renta",
+const char* kMontos[] = {"mto_tot_activo",    "mto_tot_pasivo", "mto_tot_patrim",  "mto_vtas_netas",
+                         "mto_cost_vntas",    "mto_otros_ingr", "mto_rei_positi",  "mto_rei_negati",
+                         "mto_otros_gast",    "mto_dis_le_rta", "mto_res_utilid",  "mto_res_perdid",
+                         "mto_adiciones",     "mto_deduccione", "mto_tot_renta",   "mto_tot_perdida",
+                         "mto_per_ejer_a",    "mto_inv_amazon", "mto_rta_neta_im", "tasa_imp_renta",
                          "mto_imp_min_renta", "mto_imp_renta"};
 
 class Sectores : public ConAnexos {
@@ -31,15 +32,23 @@ protected:
 
 TEST_F(Sectores, BlocksAndMiningRowsEachOnTheirOwnSheet) {
     // Inserted out of order: the annexes print by annex number and code.
-    Fila("FQVJHIDROCAR", {{"nro_anexo", 2}, {"nro_lote", "Z-2B"}, {"des_activ_rel", "Exploración"},
-                          {"mto_tot_activo", "-1234"}, {"tasa_imp_renta", "29.5"}});
-    Fila("FQVJHIDROCAR",
-         Une({{"nro_anexo", 1}, {"nro_lote", "LOTE 88"},
-              {"des_activ_rel", "EXPLOTACION DE GAS NATURAL EN CAMISEA 88"},
-              {"fec_firma_conv", "2000-12-09"}, {"fec_vigen_conv", "2001-01-01"}, {"num_plazo_dura", "40"}},
-             Completo("mto_per_ot_cnt")));
-    Fila("FQVRMINERIA", Une({{"nro_anexo", 0}, {"nro_concesion", "UEA-01"}, {"des_activ_rel", "Oro"},
-                             {"fec_firma_conv", "2010-05-31"}, {"num_plazo_dura", "15"}},
+    Fila("FQVJHIDROCAR", {{"nro_anexo", 2},
+                          {"nro_lote", "Z-2B"},
+                          {"des_activ_rel", "Exploración"},
+                          {"mto_tot_activo", "-1234"},
+                          {"tasa_imp_renta", "29.5"}});
+    Fila("FQVJHIDROCAR", Une({{"nro_anexo", 1},
+                              {"nro_lote", "LOTE 88"},
+                              {"des_activ_rel", "EXPLOTACION DE GAS NATURAL EN CAMISEA 88"},
+                              {"fec_firma_conv", "2000-12-09"},
+                              {"fec_vigen_conv", "2001-01-01"},
+                              {"num_plazo_dura", "40"}},
+                             Completo("mto_per_ot_cnt")));
+    Fila("FQVRMINERIA", Une({{"nro_anexo", 0},
+                             {"nro_concesion", "UEA-01"},
+                             {"des_activ_rel", "Oro"},
+                             {"fec_firma_conv", "2010-05-31"},
+                             {"num_plazo_dura", "15"}},
                             Completo("")));
     const QStringList l = Escribe([] {
         iHojaReporte = 20;

@@ -60,10 +60,13 @@ protected:
         }
         QStringList marcas;
         for (int i = 0; i < v.size(); ++i) marcas << QStringLiteral("?");
-        Ejecuta(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nombre, columnas.join(','), marcas.join(',')), v);
+        Ejecuta(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(nombre, columnas.join(','), marcas.join(',')),
+                v);
     }
     static void Casilla(int casilla, const char* valor, const char* correl = "") {
-        Fila("DET", {{"semana", 0}, {"casilla", QString::number(casilla)}, {"i_valor", QString::fromUtf8(valor)}},
+        Fila("DET",
+             {{"semana", 0}, {"casilla", QString::number(casilla)}, {"i_valor", QString::fromUtf8(valor)}},
              correl);
     }
     // The values CargaValores would load.
