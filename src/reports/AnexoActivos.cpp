@@ -15,15 +15,6 @@ using namespace Anexo;
 
 namespace {
 
-struct Caja {
-    int x1, y1, x2, y2;
-};
-// A heading text and the boxes drawn right after it ("%A" stands for the year).
-struct Encabezado {
-    const char* texto;
-    int x, y;
-    std::vector<Caja> cajas;
-};
 struct Columna {
     int x;
     const char* nombre;
@@ -31,7 +22,7 @@ struct Columna {
 };
 struct Mitad {
     int tope;  // top of the band of the half's heading
-    std::vector<Encabezado> encabezados;
+    std::vector<Trazo> encabezados;
     bool etiquetasPrimera;  // labels of rows 3 and 4 as the first half writes them
     bool cifraEnUltima;     // figures on a row's last label line (else on its first)
     std::vector<std::pair<int, int>> cajas;
@@ -71,8 +62,25 @@ std::vector<const char*> Etiquetas(int fila, bool primera) {
 }
 int Alto(int fila) { return fila == 3 ? 810 : 540; }
 
-QString ConAnio(const char* texto) {
-    return QString::fromUtf8(texto).replace(QStringLiteral("%A"), sEjercicio);
+// The headings both tables share at the left of each half, then their own.
+std::vector<Trazo> PrimeraMitad(std::vector<Trazo> propios) {
+    std::vector<Trazo> t = {{"Clase de Activo", 350, 1430},
+                            {"     Fijo", 350, 1700, {{300, 1110, 2050, 2190}}},
+                            {" Saldos inic.", 2150, 1430},
+                            {"al 01/01/%A", 2150, 1700, {{2050, 1110, 3550, 2190}}}};
+    t.insert(t.end(), propios.begin(), propios.end());
+    return t;
+}
+std::vector<Trazo> SegundaMitad(std::vector<Trazo> propios) {
+    std::vector<Trazo> t = {{"Clase de Activo", 350, 8450},
+                            {"     Fijo", 350, 8720, {{300, 8130, 2050, 9210}}},
+                            {"ADICIONES", 2950, 8180, {{2050, 8130, 5050, 8400}, {2050, 8130, 9550, 8400}}},
+                            {"Incremento ", 2150, 8450},
+                            {"por revaluac.", 2150, 8720},
+                            {"voluntaria", 2150, 8990, {{2050, 8400, 3550, 9210}}},
+                            {"    Otras", 3650, 8990, {{2050, 8400, 5050, 9210}}}};
+    t.insert(t.end(), propios.begin(), propios.end());
+    return t;
 }
 
 // The texts of one class: column -> display text; empty when it has no row.
@@ -129,10 +137,7 @@ void ImprimeTabla(const TablaActivos& t, const QString& casilla, const QString& 
     h.T(370, 890 + dy, QStringLiteral("Valor Histórico al 31/12/") + sEjercicio, true);
     h.C(300, 840 + dy, 11000, 1110 + dy);
     for (const Mitad& m : t.mitades) {
-        for (const Encabezado& e : m.encabezados) {
-            h.T(e.x, e.y + dy, ConAnio(e.texto));
-            for (const Caja& c : e.cajas) h.C(c.x1, c.y1 + dy, c.x2, c.y2 + dy);
-        }
+        Dibuja(h, m.encabezados, dy);
         // The labels of every row first, then row by row its boxes and figures.
         const int primeraFila = m.tope + 1080 + dy;
         int top = primeraFila;
@@ -164,18 +169,14 @@ const TablaActivos& Movimientos() {
     static const TablaActivos t{
         "FQVGMOV_IME",
         {{1110,
-          {{"Clase de Activo", 350, 1430, {}},
-           {"     Fijo", 350, 1700, {{300, 1110, 2050, 2190}}},
-           {" Saldos inic.", 2150, 1430, {}},
-           {"al 01/01/%A", 2150, 1700, {{2050, 1110, 3550, 2190}}},
-           {"ADICIONES", 5800, 1160, {{3550, 1110, 9550, 1380}}},
-           {"  Compras y  ", 3650, 1700, {}},
-           {"   Mejoras  ", 3650, 1970, {}},
-           {"   Aportes", 5150, 1970, {{5050, 1380, 6550, 2190}}},
-           {" Reorganiz. de Sociedades", 6650, 1430, {{6550, 1380, 9550, 1650}}},
-           {"    Costo", 6650, 1970, {{6550, 1650, 8050, 2190}}},
-           {" Incremento", 8150, 1700, {}},
-           {" Mayor valor", 8150, 1970, {{8050, 1650, 9550, 2190}}}},
+          PrimeraMitad({{"ADICIONES", 5800, 1160, {{3550, 1110, 9550, 1380}}},
+                        {"  Compras y  ", 3650, 1700},
+                        {"   Mejoras  ", 3650, 1970},
+                        {"   Aportes", 5150, 1970, {{5050, 1380, 6550, 2190}}},
+                        {" Reorganiz. de Sociedades", 6650, 1430, {{6550, 1380, 9550, 1650}}},
+                        {"    Costo", 6650, 1970, {{6550, 1650, 8050, 2190}}},
+                        {" Incremento", 8150, 1700},
+                        {" Mayor valor", 8150, 1970, {{8050, 1650, 9550, 2190}}}}),
           true,
           true,
           {{300, 2050}, {2050, 3550}, {3550, 5050}, {5050, 6550}, {5050, 8050}, {300, 9550}},
@@ -192,20 +193,16 @@ const TablaActivos& Depreciacion() {
     static const TablaActivos t{
         "FQVGMOVDA_IME",
         {{1110,
-          {{"Clase de Activo", 350, 1430, {}},
-           {"     Fijo", 350, 1700, {{300, 1110, 2050, 2190}}},
-           {" Saldos inic.", 2150, 1430, {}},
-           {"al 01/01/%A", 2150, 1700, {{2050, 1110, 3550, 2190}}},
-           {"ADICIONES", 8000, 1160, {{6550, 1110, 11000, 1380}}},
-           {"  % Deprec.", 3650, 1970, {{3550, 1110, 5050, 2190}}},
-           {"De Saldos ", 5150, 1730, {}},
-           {"Iniciales ", 5150, 1970, {{5050, 1110, 6550, 2190}}},
-           {" Reorganiz. de Sociedades", 8150, 1430, {}},
-           {"Compras  Mej.", 6650, 1700, {}},
-           {"y Aportes", 6650, 1970, {{6550, 1380, 8050, 2190}, {8050, 1380, 11000, 1650}}},
-           {"   Costo   ", 8150, 1700, {{9550, 1650, 11000, 2190}}},
-           {" Incremento", 9650, 1700, {}},
-           {" Mayor valor", 9650, 1970, {}}},
+          PrimeraMitad({{"ADICIONES", 8000, 1160, {{6550, 1110, 11000, 1380}}},
+                        {"  % Deprec.", 3650, 1970, {{3550, 1110, 5050, 2190}}},
+                        {"De Saldos ", 5150, 1730},
+                        {"Iniciales ", 5150, 1970, {{5050, 1110, 6550, 2190}}},
+                        {" Reorganiz. de Sociedades", 8150, 1430},
+                        {"Compras  Mej.", 6650, 1700},
+                        {"y Aportes", 6650, 1970, {{6550, 1380, 8050, 2190}, {8050, 1380, 11000, 1650}}},
+                        {"   Costo   ", 8150, 1700, {{9550, 1650, 11000, 2190}}},
+                        {" Incremento", 9650, 1700},
+                        {" Mayor valor", 9650, 1970}}),
           true,
           true,
           {{300, 2050}, {2050, 3550}, {3550, 5050}, {5050, 6550}, {5050, 8050}, {5050, 9550}, {300, 11000}},
@@ -222,19 +219,12 @@ const TablaActivos& Depreciacion() {
 const Mitad& SegundaMitadComun(bool depreciacion) {
     static const Mitad movimientos{
         8130,
-        {{"Clase de Activo", 350, 8450, {}},
-         {"     Fijo", 350, 8720, {{300, 8130, 2050, 9210}}},
-         {"ADICIONES", 2950, 8180, {{2050, 8130, 5050, 8400}, {2050, 8130, 9550, 8400}}},
-         {"Incremento ", 2150, 8450, {}},
-         {"por revaluac.", 2150, 8720, {}},
-         {"voluntaria", 2150, 8990, {{2050, 8400, 3550, 9210}}},
-         {"    Otras", 3650, 8990, {{2050, 8400, 5050, 9210}}},
-         {"RETIROS", 6100, 8180, {{5050, 8130, 8050, 8400}}},
-         {"   Ventas", 5150, 8990, {}},
-         {"    Otros", 6650, 8990, {{6550, 8400, 8050, 9210}}},
-         {"  Saldos   ", 8150, 8450, {}},
-         {" Finales al ", 8150, 8720, {}},
-         {" 31/12/%A", 8150, 8990, {{8050, 8400, 9550, 9210}}}},
+        SegundaMitad({{"RETIROS", 6100, 8180, {{5050, 8130, 8050, 8400}}},
+                      {"   Ventas", 5150, 8990},
+                      {"    Otros", 6650, 8990, {{6550, 8400, 8050, 9210}}},
+                      {"  Saldos   ", 8150, 8450},
+                      {" Finales al ", 8150, 8720},
+                      {" 31/12/%A", 8150, 8990, {{8050, 8400, 9550, 9210}}}}),
         false,
         false,
         {{300, 2050}, {2050, 3550}, {3550, 5050}, {5050, 6550}, {5050, 8050}, {300, 9550}},
@@ -245,22 +235,15 @@ const Mitad& SegundaMitadComun(bool depreciacion) {
          {8050, "SaldoFin"}}};
     static const Mitad deprec{
         8130,
-        {{"Clase de Activo", 350, 8450, {}},
-         {"     Fijo", 350, 8720, {{300, 8130, 2050, 9210}}},
-         {"ADICIONES", 2950, 8180, {{2050, 8130, 5050, 8400}, {2050, 8130, 9550, 8400}}},
-         {"Incremento ", 2150, 8450, {}},
-         {"por revaluac.", 2150, 8720, {}},
-         {"voluntaria", 2150, 8990, {{2050, 8400, 3550, 9210}}},
-         {"    Otras", 3650, 8990, {{2050, 8400, 5050, 9210}}},
-         {" Total", 5150, 8450, {}},
-         {"Cargos del", 5150, 8720, {}},
-         {" periodo", 5150, 8990, {}},
-         {" Retiros", 6650, 8450, {}},
-         {"por Ventas", 6650, 8720, {}},
-         {" y otros", 6650, 8990, {{6550, 8400, 8050, 9210}}},
-         {"  Saldos   ", 8150, 8450, {}},
-         {" Finales al ", 8150, 8720, {}},
-         {" 31/12/%A ", 8150, 8990, {{8050, 8400, 9550, 9210}}}},
+        SegundaMitad({{" Total", 5150, 8450},
+                      {"Cargos del", 5150, 8720},
+                      {" periodo", 5150, 8990},
+                      {" Retiros", 6650, 8450},
+                      {"por Ventas", 6650, 8720},
+                      {" y otros", 6650, 8990, {{6550, 8400, 8050, 9210}}},
+                      {"  Saldos   ", 8150, 8450},
+                      {" Finales al ", 8150, 8720},
+                      {" 31/12/%A ", 8150, 8990, {{8050, 8400, 9550, 9210}}}}),
         true,
         false,
         {{300, 2050}, {2050, 3550}, {3550, 5050}, {5050, 6550}, {5050, 8050}, {5050, 9550}},
@@ -278,17 +261,15 @@ void SaldosFinales(const Lamina& h, const char* tabla, const char* casilla, cons
     std::vector<Cifras> clases;
     for (int k = 1; k <= 9; ++k)
         clases.push_back(LeeClase(tabla, QString::fromLatin1(casilla), k, {"SaldoFin"}));
-    h.T(350, 620 + dy, QString::fromUtf8(titulo), true);
-    h.C(300, 570 + dy, 11000, 840 + dy);
-    h.T(350, 890 + dy, QStringLiteral("Valor Ajustado al 31/12/") + sEjercicio, true);
-    h.C(300, 840 + dy, 11000, 1110 + dy);
-    h.T(350, 1160 + dy, QStringLiteral("Clase de Activo"));
-    h.T(350, 1430 + dy, QStringLiteral("     Fijo"));
-    h.C(300, 1110 + dy, 2050, 1920 + dy);
-    h.T(2150, 1160 + dy, QStringLiteral(" Saldos"));
-    h.T(2150, 1430 + dy, QStringLiteral("Finales al"));
-    h.T(2150, 1700 + dy, QStringLiteral("31/12/") + sEjercicio);
-    h.C(2050, 1110 + dy, 3550, 1920 + dy);
+    Dibuja(h,
+           {{titulo, 350, 620, {{300, 570, 11000, 840}}, true},
+            {"Valor Ajustado al 31/12/%A", 350, 890, {{300, 840, 11000, 1110}}, true},
+            {"Clase de Activo", 350, 1160},
+            {"     Fijo", 350, 1430, {{300, 1110, 2050, 1920}}},
+            {" Saldos", 2150, 1160},
+            {"Finales al", 2150, 1430},
+            {"31/12/%A", 2150, 1700, {{2050, 1110, 3550, 1920}}}},
+           dy);
     // Nine rows, classes 1 to 9 in order: the label rows of the two-half
     // tables without class 10.
     const int filas[9] = {0, 1, 3, 4, 5, 6, 7, 8, 9};

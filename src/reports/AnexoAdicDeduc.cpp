@@ -23,18 +23,6 @@ const std::pair<int, int> kCasillasAdicion[] = {
     {30, 534}, {31, 520}, {32, 739}, {36, 535}, {37, 543}, {38, 544}, {39, 744}, {40, 745}, {41, 746},
     {42, 545}, {43, 590}, {44, 747}, {45, 525}, {46, 523}, {49, 546}};
 
-// The lines of an addition text: the description, cut at fixed character
-// positions when it is long, then its legal basis ("Base" onwards).
-QStringList LineasAdicion(const QString& t) {
-    const int p = static_cast<int>(t.indexOf(QStringLiteral("Base"))) + 1;  // 1-based, 0: none
-    if (p == 0) return {t.trimmed(), QString()};
-    const QString descripcion = t.left(p - 1).trimmed();
-    const QString base = t.mid(p - 1).trimmed();
-    if (descripcion.size() < 101) return {descripcion, base};
-    if (descripcion.size() < 200) return {t.left(100).trimmed(), t.mid(100, p - 101).trimmed(), base};
-    return {t.left(90).trimmed(), t.mid(90, 90).trimmed(), t.mid(180, p - 181).trimmed(), base};
-}
-
 // State of one run, shared by its blocks.
 struct Corrida {
     Lamina h{0};
@@ -86,32 +74,24 @@ void LeeDeducciones(Corrida& c) {
 
 QString Monto16(const QString& v) { return Der(Fmt(v, "###,###,###,##0"), 16); }
 
-// One line row: its text lines, its box, its amount and the amount's box.
-void Fila(Corrida& c, const QStringList& lineas, const QString& monto, int xMonto, int xCaja, int xFin) {
-    const int alto = 270 * static_cast<int>(lineas.size());
-    for (int k = 0; k < lineas.size(); ++k) c.h.T(300, c.p.y + 270 * k, lineas[k]);
-    c.h.C(150, c.p.t, xFin, c.p.t + alto);
-    c.h.T(xMonto, c.p.y, monto);
-    c.h.C(xCaja, c.p.t, xFin, c.p.t + alto);
-}
-
 void Asistente103(Corrida& c) {
-    c.h.T(300, 350,
-          QStringLiteral("I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)"),
-          true, 9);
-    c.h.C(150, 300, 11700, 570);
-    c.h.C(150, 570, 11700, 570);
-    c.h.T(10400, 620, QStringLiteral("   Monto"), true);
-    c.h.C(10000, 570, 11700, 840);
+    Dibuja(c.h, {{"I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)",
+                  300,
+                  350,
+                  {{150, 300, 11700, 570}, {150, 570, 11700, 570}},
+                  true,
+                  9},
+                 {"   Monto", 10400, 620, {{10000, 570, 11700, 840}}, true}});
     c.p.Reinicia(890);
     TextoBaseLegal();
     for (const auto& [fila, casilla] : kCasillasAdicion)
         aTextoAdicion[static_cast<size_t>(fila)][1] = QString::number(casilla);
     for (const auto& [fila, casilla] : kCasillasAdicion) {
         const auto& texto = aTextoAdicion[static_cast<size_t>(fila)];
-        const QStringList lineas = LineasAdicion(texto[0]);
+        const QStringList lineas = LineasAdicion(texto[0], true);
         const auto i = c.adiciones.find(static_cast<int>(Vb::Val(texto[1])));
-        Fila(c, lineas, Monto16(i == c.adiciones.end() ? QString() : i->second), 9800, 10000, 11700);
+        FilaMonto(c.h, c.p, lineas, Monto16(i == c.adiciones.end() ? QString() : i->second), 9800, 10000,
+                  11700);
         if (fila != 49) c.p.Avanza(270 * static_cast<int>(lineas.size()));
         if (fila == 21 || fila == 42) c.NuevaHojaContador();
     }
@@ -123,59 +103,21 @@ void Asistente103(Corrida& c) {
 }
 
 void Asistente105(Corrida& c) {
-    c.h.T(
-        300, 350,
-        QStringLiteral("II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)"),
-        true, 9);
-    c.h.C(150, 300, 11000, 570);
-    c.h.C(150, 570, 11000, 570);
-    c.h.T(9400, 620, QStringLiteral("    Monto"), true);
-    c.h.C(8900, 570, 11000, 840);
+    Dibuja(c.h, {{"II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)",
+                  300,
+                  350,
+                  {{150, 300, 11000, 570}, {150, 570, 11000, 570}},
+                  true,
+                  9},
+                 {"    Monto", 9400, 620, {{8900, 570, 11000, 840}}, true}});
     c.p.Reinicia(890);
-    const struct {
-        int posicion;
-        std::vector<const char*> lineas;
-    } filas[] = {
-        {4, {"Dividendos percibidos.", "Artículo 24-B del TUO de la Ley del Impuesto a la Renta"}},
-        {5,
-         {"Ingresos financieros exonerados.", "Base Legal: inciso a) del artículo 37º del TUO de la Ley del ",
-          "Impuesto a la Renta "}},
-        {9,
-         {"Deducción por intereses de deuda en la parte que exceda el monto de intereses",
-          "exonerados o inafectos. ",
-          "Base Legal : Inc. a) del Artículo 37 del TUO de la Ley del Impuesto a la Renta "}},
-        {6,
-         {"Deducciones por personal con discapacidad empleado.",
-          "Base Legal: Inc. z) del Artículo 37 del TUO de la Ley del Impuesto a la Renta."}},
-        {2,
-         {"La amortización de llaves, marcas,patentes,procedimientos de",
-          "fabricación,juanillos y otros activos intangibles similares.",
-          "Base Legal :  Inc. g) del Artículo 44 del TUO de la Ley del Impuesto a la Renta",
-          "e Inc. a) del Artículo 25 del Reglamento"}},
-        {3,
-         {"Deducciones  para lo señalado en el Artículo 63 ", "en empresas de construcción o similares.",
-          "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta ",
-          "y Artículo 36 del Reglamento"}},
-        {8,
-         {"Ajustes por aplicación de las normas de Precios de Transferencia",
-          "Base Legal: Artículo 32 A del TUO de la Ley del Impuesto a la Renta."}},
-        {1,
-         {"Deducciones por arrendamiento financiero.",
-          "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC"}},
-        {10, {"Deducción por depreciación acelerada - Ley 30264"}},
-        {0,
-         {"Depreciaciones de activo fijo.", "Base Legal : Inc. f) del Artículo 37, 39 y 40  ",
-          "del TUO de la Ley del Impuesto a la Renta y Artículo 22 del Reglamento"}},
-        {7, {"Otros"}},
-    };
-    for (const auto& f : filas) {
-        QStringList lineas;
-        for (const char* l : f.lineas) lineas << QString::fromUtf8(l);
-        Fila(c, lineas, Monto16(c.deducciones[f.posicion]), 9000, 8900, 11000);
+    for (const LineaDeduccion& d : LineasDeduccion()) {
+        const QStringList lineas = Lineas(d.lineas);
+        FilaMonto(c.h, c.p, lineas, Monto16(c.deducciones[d.posicion]), 9000, 8900, 11000);
         c.p.Avanza(270 * static_cast<int>(lineas.size()));
     }
-    Fila(c, {QStringLiteral("TOTAL DEDUCCIONES")},
-         Der(Vb::Formato(c.totalDeducciones, QStringLiteral("###,###,###,##0")), 16), 9000, 8900, 11000);
+    FilaMonto(c.h, c.p, {QStringLiteral("TOTAL DEDUCCIONES")},
+              Der(Vb::Formato(c.totalDeducciones, QStringLiteral("###,###,###,##0")), 16), 9000, 8900, 11000);
 }
 
 }  // namespace

@@ -38,16 +38,6 @@ void Encabezado(const Lamina& h, Pos& p, const QString& texto, int derecha, cons
     p.Avanza();
 }
 
-// One amount row of n lines: its texts, its box, the amount and its box.
-void FilaMonto(const Lamina& h, const Pos& p, const QStringList& lineas, const QString& monto, int xMonto,
-               int xCaja, int derecha) {
-    const int alto = 270 * static_cast<int>(lineas.size());
-    for (int k = 0; k < lineas.size(); ++k) h.T(300, p.y + 270 * k, lineas[k]);
-    h.C(150, p.t, derecha, p.t + alto);
-    h.T(xMonto, p.y, monto);
-    h.C(xCaja, p.t, derecha, p.t + alto);
-}
-
 // The amount column each text row of the additions shows.
 const std::pair<int, int> kColumnaAdicion[] = {
     {0, 17},  {1, 29},  {2, 30},  {3, 31},  {4, 2},   {5, 3},   {6, 18},  {7, 19},  {8, 32},
@@ -55,16 +45,6 @@ const std::pair<int, int> kColumnaAdicion[] = {
     {18, 39}, {19, 23}, {20, 7},  {21, 8},  {22, 9},  {23, 10}, {24, 11}, {25, 12}, {26, 5},
     {27, 13}, {28, 40}, {29, 14}, {30, 15}, {31, 1},  {32, 41}, {33, 42}, {34, 43}, {35, 44},
     {36, 16}, {37, 24}, {38, 25}, {42, 26}, {43, 28}, {45, 6},  {46, 4},  {49, 27}};
-
-// The lines of an addition text: its description, cut after character 100
-// when longer, and its legal basis ("Base" onwards).
-QStringList LineasConcesion(const QString& t) {
-    const int p = static_cast<int>(t.indexOf(QStringLiteral("Base"))) + 1;
-    if (p == 0) return {t.trimmed(), QString()};
-    const QString base = t.mid(p - 1).trimmed();
-    if (t.left(p - 1).trimmed().size() <= 100) return {t.left(p - 1).trimmed(), base};
-    return {t.left(100).trimmed(), t.mid(100, p - 101).trimmed(), base};
-}
 
 }  // namespace
 
@@ -81,7 +61,7 @@ void ImprimeAdicionesConcesion() {
                    QStringLiteral("Monto"), 11000, 10000);
         for (const auto& [fila, columna] : kColumnaAdicion) {
             const auto& texto = aTextoAdicion[static_cast<size_t>(fila)];
-            const QStringList lineas = LineasConcesion(texto[0]);
+            const QStringList lineas = LineasAdicion(texto[0], false);
             FilaMonto(h, p, lineas, Monto16(Campo(q, texto[1].toLatin1().constData())), 10100, 10000, 11700);
             if (fila != 49) p.Avanza(270 * static_cast<int>(lineas.size()));
             if (fila == 21 || fila == 42) NuevaHojaConcesion(h, p);
@@ -96,41 +76,6 @@ void ImprimeAdicionesConcesion() {
 
 void ImprimeDeduccionesConcesion() {
     bHistoricoReporte = bHistoricoImpresion;
-    const struct {
-        std::vector<const char*> lineas;
-        int columna;
-    } filas[] = {
-        {{"Dividendos percibidos.", "Artículo 24-B del TUO de la Ley del Impuesto a la Renta"}, 5},
-        {{"Ingresos financieros exonerados.", "Base Legal: inciso a) del artículo 37º del TUO de la Ley del ",
-          "Impuesto a la Renta "},
-         6},
-        {{"Deducción por intereses de deuda en la parte que exceda el monto de intereses",
-          "exonerados o inafectos. ",
-          "Base Legal : Inc. a) del Artículo 37 del TUO de la Ley del Impuesto a la Renta "},
-         10},
-        {{"Deducciones por personal con discapacidad empleado.",
-          "Base Legal: Inc. z) del Artículo 37 del TUO de la Ley del Impuesto a la Renta."},
-         7},
-        {{"La amortización de llaves, marcas,patentes,procedimientos de",
-          "fabricación,juanillos y otros activos intangibles similares.",
-          "Base Legal :  Inc. g) del Artículo 44 del TUO de la Ley del Impuesto a la Renta",
-          "e Inc. a) del Artículo 25 del Reglamento"},
-         3},
-        {{"Deducciones  para lo señalado en el Artículo 63 ", "en empresas de construcción o similares.",
-          "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta ",
-          "y Artículo 36 del Reglamento"},
-         4},
-        {{"Ajustes por aplicación de las normas de Precios de Transferencia",
-          "Base Legal: Artículo 32 A del TUO de la Ley del Impuesto a la Renta."},
-         9},
-        {{"Deducciones por arrendamiento financiero.",
-          "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC"},
-         2},
-        {{"Depreciaciones de activo fijo.", "Base Legal : Inc. f) del Artículo 37, 39 y 40  ",
-          "del TUO de la Ley del Impuesto a la Renta y Artículo 22 del Reglamento"},
-         1},
-        {{"Otros"}, 8},
-    };
     QSqlQuery q = Lee(QStringLiteral("FQVRDEMINH"), kOrdenConcesion);
     Lamina h{iHojaReporte};
     Pos p;
@@ -140,11 +85,11 @@ void ImprimeDeduccionesConcesion() {
         Encabezado(h, p, QStringLiteral("DEDUCCIONES CONCESION :") + Campo(q, "num_conc_lote"), 11000,
                    QStringLiteral("    Monto"), 9400, 8900);
         Decimal total;
-        for (const auto& f : filas) {
-            QStringList lineas;
-            for (const char* l : f.lineas) lineas << QString::fromUtf8(l);
+        for (const LineaDeduccion& d : LineasDeduccion()) {
+            if (d.columna == 0) continue;
+            const QStringList lineas = Lineas(d.lineas);
             const QString monto =
-                Campo(q, QStringLiteral("mto_deduc_%1").arg(f.columna).toLatin1().constData());
+                Campo(q, QStringLiteral("mto_deduc_%1").arg(d.columna).toLatin1().constData());
             total += Entero(monto);
             FilaMonto(h, p, lineas, Monto16(monto), 9000, 8900, 11000);
             p.Avanza(270 * static_cast<int>(lineas.size()));

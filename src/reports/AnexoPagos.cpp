@@ -82,17 +82,12 @@ Decimal FilasSimples(const Lamina& h, const Meses& meses, const char* col, int d
 void Asistente131() {
     const Lamina h{NuevaHojaAsistente()};
     const Meses meses = LeeMeses("9", {"saluti"});
-    h.T(350, 890, QStringLiteral("ASISTENTE DE LA CASILLA 131"), true);
-    h.C(300, 840, 3300, 1110);
-    h.T(370, 1160, QStringLiteral("Pagos del ITAN"), true);
-    h.C(300, 1110, 3300, 1380);
-    h.T(350, 1430, QStringLiteral(" Mes de"));
-    h.T(335, 1700, QStringLiteral("  Pago"));
-    h.C(300, 1380, 1250, 1920);
-    h.T(1310, 1430, QStringLiteral("    Monto"));
-    h.T(1310, 1700, QStringLiteral("    Pago"));
-    h.C(1250, 1380, 3300, 1920);
-    h.C(300, 1380, 3300, 1920);
+    Dibuja(h, {{"ASISTENTE DE LA CASILLA 131", 350, 890, {{300, 840, 3300, 1110}}, true},
+               {"Pagos del ITAN", 370, 1160, {{300, 1110, 3300, 1380}}, true},
+               {" Mes de", 350, 1430},
+               {"  Pago", 335, 1700, {{300, 1380, 1250, 1920}}},
+               {"    Monto", 1310, 1430},
+               {"    Pago", 1310, 1700, {{1250, 1380, 3300, 1920}, {300, 1380, 3300, 1920}}}});
     // The first three months count in the total but are not listed.
     const Decimal total = FilasSimples(h, meses, "saluti", 4, 1970, 3300);
     TotalSimple(h, 5480, 3300, total);
@@ -100,17 +95,12 @@ void Asistente131() {
 
 void Asistente130(const Lamina& h) {
     const Meses meses = LeeMeses("8", {"saluti"});
-    h.T(350, 6830, QStringLiteral("ASISTENTE DE LA CASILLA 130"), true);
-    h.C(300, 6780, 9400, 7050);
-    h.T(370, 7100, QStringLiteral("Retenciones renta de tercera categoría"), true);
-    h.C(300, 7050, 9400, 7320);
-    h.T(350, 7370, QStringLiteral("  Mes"));
-    h.T(335, 7640, QStringLiteral("Retención"));
-    h.C(300, 7320, 1250, 7860);
-    h.T(1310, 7370, QStringLiteral("  Monto de"));
-    h.T(1310, 7640, QStringLiteral(" la Retención"));
-    h.C(1250, 7320, 2900, 7860);
-    h.C(300, 7320, 2900, 7860);
+    Dibuja(h, {{"ASISTENTE DE LA CASILLA 130", 350, 6830, {{300, 6780, 9400, 7050}}, true},
+               {"Retenciones renta de tercera categoría", 370, 7100, {{300, 7050, 9400, 7320}}, true},
+               {"  Mes", 350, 7370},
+               {"Retención", 335, 7640, {{300, 7320, 1250, 7860}}},
+               {"  Monto de", 1310, 7370},
+               {" la Retención", 1310, 7640, {{1250, 7320, 2900, 7860}, {300, 7320, 2900, 7860}}}});
     const Decimal total = FilasSimples(h, meses, "saluti", 1, 7910, 2900);
     TotalSimple(h, 12230, 2900, total);
 }
@@ -149,33 +139,29 @@ void SaldoAnterior(const Lamina& h) {
 void Asistente128() {
     const Lamina h{NuevaHojaAsistente()};
     const Meses meses = LeeMeses("4", {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r"});
-    h.T(350, 890,
-        QStringLiteral("XII.-  ASISTENTE DE LA CASILLA 128 (Pagos a cuenta mensuales del Ejercicio)"), true);
-    h.C(300, 840, 9800, 1110);
-    h.T(370, 1160, QStringLiteral("PAGOS A CUENTA DEL IMPUESTO A LA RENTA DEL EJERCICIO ") + sEjercicio,
-        true);
-    h.C(300, 1110, 9800, 1380);
-    h.T(350, 1430, QStringLiteral(" Mes de"));
-    h.T(350, 1700, QStringLiteral("  Pago"));
-    h.C(300, 1380, 1150, 1920);
-    h.T(1250, 1430, QStringLiteral("Utilización"));
-    h.T(1250, 1700, QStringLiteral("saldo a favor"));
-    h.C(1150, 1380, 2600, 1920);
-    h.T(2700, 1430, QStringLiteral("Compensación"));
-    h.T(2700, 1700, QStringLiteral("    SFMB"));
-    h.C(2600, 1380, 4050, 1920);
-    h.T(4150, 1430, QStringLiteral("Compensación"));
-    h.T(4150, 1700, QStringLiteral("    ITAN"));
-    h.C(4050, 1380, 5500, 1920);
-    h.C(5500, 1380, 6900, 1920);
-    h.T(5600, 1430, QStringLiteral("Otros "));
-    h.T(5800, 1700, QStringLiteral("Créditos"));
-    h.C(6900, 1380, 8400, 1920);
-    h.T(6950, 1430, QStringLiteral("Monto"));
-    h.T(6950, 1700, QStringLiteral("Pagado"));
-    h.C(8400, 1380, 9800, 1920);
-    h.T(8950, 1430, QStringLiteral("Total"));
-    h.C(300, 1380, 9800, 1920);
+    Dibuja(h, {{"XII.-  ASISTENTE DE LA CASILLA 128 (Pagos a cuenta mensuales del Ejercicio)",
+                350,
+                890,
+                {{300, 840, 9800, 1110}},
+                true},
+               {"PAGOS A CUENTA DEL IMPUESTO A LA RENTA DEL EJERCICIO %A",
+                370,
+                1160,
+                {{300, 1110, 9800, 1380}},
+                true},
+               {" Mes de", 350, 1430},
+               {"  Pago", 350, 1700, {{300, 1380, 1150, 1920}}},
+               {"Utilización", 1250, 1430},
+               {"saldo a favor", 1250, 1700, {{1150, 1380, 2600, 1920}}},
+               {"Compensación", 2700, 1430},
+               {"    SFMB", 2700, 1700, {{2600, 1380, 4050, 1920}}},
+               {"Compensación", 4150, 1430},
+               {"    ITAN", 4150, 1700, {{4050, 1380, 5500, 1920}, {5500, 1380, 6900, 1920}}},
+               {"Otros ", 5600, 1430},
+               {"Créditos", 5800, 1700, {{6900, 1380, 8400, 1920}}},
+               {"Monto", 6950, 1430},
+               {"Pagado", 6950, 1700, {{8400, 1380, 9800, 1920}}},
+               {"Total", 8950, 1430, {{300, 1380, 9800, 1920}}}});
 
     Decimal total;
     for (int m = 1; m <= kMeses; ++m) {
@@ -212,19 +198,16 @@ void Asistente128() {
 void Asistente126() {
     const Lamina h{NuevaHojaAsistente()};
     const Meses meses = LeeMeses("7", {"saluti"}, true);
-    h.T(350, 890, QStringLiteral("XI .-  ASISTENTE DE LA CASILLA 126 "), true);
-    h.C(300, 840, 11000, 1110);
-    h.T(370, 1160,
-        QStringLiteral("(PAGOS A CUENTA DEL IMPUESTO A LA RENTA ACREDITADOS CONTRA EL ITAN) ") + sEjercicio,
-        true);
-    h.C(300, 1110, 11000, 1380);
-    h.T(350, 1430, QStringLiteral(" Mes de"));
-    h.T(350, 1700, QStringLiteral("  Pago"));
-    h.C(300, 1380, 1250, 1920);
-    h.T(1300, 1430, QStringLiteral("Pago Efectivo"));
-    h.T(3100, 1430, QStringLiteral("Total "));
-    h.C(2900, 1380, 4950, 1920);
-    h.C(300, 1380, 4950, 1920);
+    Dibuja(h, {{"XI .-  ASISTENTE DE LA CASILLA 126 ", 350, 890, {{300, 840, 11000, 1110}}, true},
+               {"(PAGOS A CUENTA DEL IMPUESTO A LA RENTA ACREDITADOS CONTRA EL ITAN) %A",
+                370,
+                1160,
+                {{300, 1110, 11000, 1380}},
+                true},
+               {" Mes de", 350, 1430},
+               {"  Pago", 350, 1700, {{300, 1380, 1250, 1920}}},
+               {"Pago Efectivo", 1300, 1430},
+               {"Total ", 3100, 1430, {{2900, 1380, 4950, 1920}, {300, 1380, 4950, 1920}}}});
     Decimal total;
     for (int m = 1; m <= kMeses; ++m) {
         const auto i = meses[m].find(QStringLiteral("saluti"));

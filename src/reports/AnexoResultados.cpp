@@ -129,17 +129,16 @@ const Bloque kFinales[] = {
 void ImprimeAsistente108(int hoja) {
     const Lamina h{hoja};
     NuevaHoja(hoja);
-    h.T(300, 350,
-        QStringLiteral(
-            "V.-  ASISTENTE DE LA CASILLA 108 (Pérdida Tributaria compensable de ejercicios anteriores)"),
-        true, 9);
-    h.C(150, 300, 10000, 570);
-    h.C(3400, 570, 10000, 840);
-    h.T(3600, 620, QStringLiteral("Saldo de pérdidas al 31/12/") + sEjercicio, true);
-    h.C(150, 570, 10000, 570);
-    h.T(7200, 620, QStringLiteral("Compensación de Pérdidas"), true);
-    h.C(150, 570, 10000, 840);
-    h.C(7000, 570, 10000, 840);
+    Dibuja(
+        h,
+        {{"V.-  ASISTENTE DE LA CASILLA 108 (Pérdida Tributaria compensable de ejercicios anteriores)",
+          300,
+          350,
+          {{150, 300, 10000, 570}, {3400, 570, 10000, 840}},
+          true,
+          9},
+         {"Saldo de pérdidas al 31/12/%A", 3600, 620, {{150, 570, 10000, 570}}, true},
+         {"Compensación de Pérdidas", 7200, 620, {{150, 570, 10000, 840}, {7000, 570, 10000, 840}}, true}});
     Decimal saldos;
     int y = 890;
     for (const auto& e : kEjercicios) {

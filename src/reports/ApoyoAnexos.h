@@ -1,7 +1,9 @@
 #pragma once
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+#include <vector>
 
 #include "Decimal.h"
 #include "Escritor.h"
@@ -36,6 +38,21 @@ struct Lamina {
     void C(int x1, int y1, int x2, int y2) const { AgregaCuadro(x1, y1, x2, y2, n); }
 };
 
+// A fixed piece of a layout: a text ("%A" stands for the exercise year; none
+// for boxes alone) and the boxes drawn right after it.
+struct Caja {
+    int x1, y1, x2, y2;
+};
+struct Trazo {
+    const char* texto;
+    int x, y;
+    std::vector<Caja> cajas = {};
+    bool negrita = false;
+    int tam = 8;
+};
+// Draws the pieces in their order, `dy` lower on the sheet.
+void Dibuja(const Lamina& h, const std::vector<Trazo>& trazos, int dy = 0);
+
 // The two running positions of a writer: the text line and the top of its
 // boxes, 50 twips above it.
 struct Pos {
@@ -50,6 +67,28 @@ struct Pos {
         t = static_cast<short>(yTexto - 50);
     }
 };
+
+// One amount row of as many lines as it has texts, from the current
+// position: its texts, its box to `derecha`, the amount and its box.
+void FilaMonto(const Lamina& h, const Pos& p, const QStringList& lineas, const QString& monto, int xMonto,
+               int xCaja, int derecha);
+
+// The lines of an addition text: its description, cut at fixed character
+// positions when it is long (after character 100; a description of 200 or
+// more in three pieces of 90 when `enTresTramos`), then its legal basis,
+// "Base" onwards; a text without a basis has an empty second line.
+QStringList LineasAdicion(const QString& texto, bool enTresTramos);
+
+// The deduction lines, as the assistant of 105 and the deductions per
+// concession print them: the position of their amount in the assistant and
+// the amount column of a concession (0: a line the concessions lack).
+struct LineaDeduccion {
+    std::vector<const char*> lineas;
+    int posicion;
+    int columna;
+};
+const std::vector<LineaDeduccion>& LineasDeduccion();
+QStringList Lineas(const std::vector<const char*>& lineas);
 
 // The asset blocks of the casilla-assistant printer; `dy` is 0 for casillas
 // 317 and 328 and -270 for 380 to 383, which start one line higher.

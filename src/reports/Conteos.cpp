@@ -31,8 +31,8 @@ short CuentaTabla(const QString& tabla, bool historico, const QString& filtroExt
     const bool antes = bHistoricoReporte;
     bHistoricoReporte = historico;
     QVariantList v;
-    const QString sql = QStringLiteral("SELECT count(*) AS NumReg FROM ") + Reporte::Tabla(tabla) +
-                        Reporte::Filtro(&v) + filtroExtra;
+    const QString sql = QStringLiteral("SELECT count(*) AS NumReg FROM ") + Reporte::Tabla(tabla) + Reporte::Filtro(&v) +
+                        filtroExtra;
     bHistoricoReporte = antes;
     QSqlQuery q = Reporte::Consulta(sql, v);
     return q.next() ? Corto(q.value(0).toLongLong()) : 0;
@@ -46,9 +46,7 @@ short Cuenta(const char* tabla, const QString& extra = QString()) {
 
 short CuentaRegistrosCasilla(short casilla) {
     if (casilla == 103 || casilla == 105) return 1;
-    const char* tabla = casilla == 123                       ? "FQVURTAFTEEXT"
-                        : (casilla == 136 || casilla == 125) ? "FQVWCREDITOS"
-                                                             : "FQVGCASEF";
+    const char* tabla = casilla == 123 ? "FQVURTAFTEEXT" : (casilla == 136 || casilla == 125) ? "FQVWCREDITOS" : "FQVGCASEF";
     // The casilla is a number of the code, never outside input.
     const int filas = Cuenta(tabla, QStringLiteral(" AND val(CASILLA) = %1").arg(casilla));
     return Corto(Conteos::Hojas(filas, 50));
@@ -62,20 +60,21 @@ short CuentaDeduccionesConcesion() { return Corto(Conteos::HojasDeduccionesConce
 short CuentaAdicionesConcesion() { return Cuenta("FQVRADMINH"); }
 short CuentaAnexoMineria() { return Cuenta("FQVRMINERIA"); }
 
+QList<short> CasillasAnexoCasilla() {
+    if (aValorCasilla[870] == QLatin1String("1")) return {301, 304, 303, 335, 337};
+    return {361, 362, 364, 365, 367, 404, 405, 407, 408};
+}
+
 short CuentaHojasAnexos() {
-    const bool plan1 = aValorCasilla[870] == QLatin1String("1");
     // The opening sheet with the first of the three of casilla 103, its other
     // two, the two excess details, 105, 108 and the second sheet of 464; the
     // credits behind the lines "Otros" of 103 and 105, whose heading prints
     // with no rows; the asset assistants; the three payment sheets.
     long long total = 8;
     for (int c : {546, 554})
-        total += qMax(
-            1, Conteos::Hojas(Cuenta("FQVWCREDITOS", QStringLiteral(" AND val(CASILLA) = %1").arg(c)), 50));
-    total += (plan1 ? 2 : 4) + 3;
-    const QList<short> fin1 = {301, 304, 303, 335, 337};
-    const QList<short> fin2 = {361, 362, 364, 365, 367, 404, 405, 407, 408};
-    for (short c : plan1 ? fin1 : fin2) total += CuentaRegistrosCasilla(c);
+        total += qMax(1, Conteos::Hojas(Cuenta("FQVWCREDITOS", QStringLiteral(" AND val(CASILLA) = %1").arg(c)), 50));
+    total += (aValorCasilla[870] == QLatin1String("1") ? 2 : 4) + 3;
+    for (short c : CasillasAnexoCasilla()) total += CuentaRegistrosCasilla(c);
     for (short c : {123, 125, 136}) total += CuentaRegistrosCasilla(c);
     // Three sheets of additions per concession.
     total += CuentaAnexoHidrocarburos() + CuentaAnexoMineria() + 3 * CuentaAdicionesConcesion() +

@@ -149,7 +149,7 @@ TEST_F(Concesiones, FiftyFirstOtherRowStartsASheetWithItsHeadings) {
         "tip_adi_ded, tip_norma, num_norma, mto_credito) VALUES (6, ?, '2019', '0QVZ', '003', 1, 'ENVIADA', "
         "1, 1, "
         "'1', '8')",
-        {kRucAnexos});
+        {kRucReporte});
     EXPECT_EQ(CuentaOtrasAdicDeduc(), 2);
     const QStringList l = Escribe([] { ImprimeOtrasAdicDeduc(); });
     EXPECT_EQ(iHojaReporte, 2);

@@ -31,7 +31,7 @@ protected:
                 "'EMPRESA ' || i, i FROM n")
                 .arg(n)
                 .arg(h ? "H" : "", h ? "correl," : "", h ? QStringLiteral("'%1',").arg(correl) : QString()),
-            {kRucAnexos, casilla});
+            {kRucReporte, casilla});
     }
     // Row number (x 2500, the document) of every line written: sheet, y, text.
     struct Linea {

@@ -7,6 +7,7 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 
+#include "ApoyoDialogo.h"
 #include "Conteos.h"
 #include "DatosAnexos.h"
 #include "FrmTipPrnR.h"
@@ -25,16 +26,16 @@ protected:
         Ejecuta(
             "INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, USUARIO) VALUES (6, ?, 'MINERA ANDINA SAC', "
             "'ADMIN')",
-            {kRucAnexos});
+            {kRucReporte});
         Ejecuta(
             "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
             "VALUES (6, ?, '2019', '0QVZ', 0, '000000')",
-            {kRucAnexos});
+            {kRucReporte});
         Ejecuta(
             "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, estado, norden, fec_env, "
             "control) "
             "VALUES (6, ?, '2019', '0QVZ', '001', 0, 7654321, '2020-03-30', 'CTL99')",
-            {kRucAnexos});
+            {kRucReporte});
         sSysUser = QStringLiteral("ADMIN");
         Impresion::FijaArchivoPdf(Carpeta() + QStringLiteral("anexos.pdf"));
         bRangoPaginas = false;
@@ -125,21 +126,7 @@ protected:
              correl);
     }
 
-    QStringList Imprime(bool historico) {
-        bHistoricoImpresion = historico;
-        FrmTipPrnR dlg;
-        dlg.bHistorico = historico;
-        dlg.Carga();
-        EXPECT_GT(dlg.Dta1->rowCount(), 0);
-        dlg.grdContrib->setCurrentIndex(dlg.Dta1->index(0, 0));
-        dlg.ChkAnexo->setChecked(true);
-        dlg.CmdImprimir_Click(1);
-        QFile f(sRutaRpt + QStringLiteral("/") + sArchivoSalida);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        QStringList l = TextoWin::DecodificaCp1252(f.readAll()).split(QStringLiteral("\r\n"));
-        l.removeLast();
-        return l;
-    }
+    static QStringList Imprime(bool historico) { return ImprimeConDialogo(historico, 1, true); }
 
     // Every sheet begins with "pNuevaHoja" and the lines after it carry the
     // next index; the count tag holds the number of sheets written.
@@ -229,6 +216,22 @@ TEST_F(ImpresionConAnexos, AnEmptyReturnPrintsTheAnnexesItAlwaysHas) {
     EXPECT_EQ(iNumHojas, hojas);
     EXPECT_EQ(iTotalHojas, hojas);
     SinHuecos(l, hojas);
+}
+
+TEST_F(ImpresionConAnexos, AnErrorInAnAnnexEndsTheReportAfterTheSheetsWritten) {
+    LlenaDeclaracion("", "2");
+    Ejecuta("DROP TABLE FQVGMOV_IME");
+    const QStringList l = Imprime(false);
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.contains(QStringLiteral("FQVGMOV_IME")))
+        << mensajes_->mensajes[0].texto.toStdString();
+    const QString texto = l.join('\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("ASISTENTE DE LA CASILLA 486")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("ASISTENTE DE LA CASILLA 126")));
+    // The sheet the failing assistant had started stays, empty, as the last one.
+    EXPECT_EQ(iNumHojas, 5 + 10 + 1);
+    EXPECT_EQ(CuentaLineas(l, "pNuevaHoja"), 5 + 10);
+    EXPECT_EQ(Hojas(l).last(), 5 + 10 - 1);
 }
 
 }  // namespace

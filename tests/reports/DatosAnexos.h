@@ -6,15 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Anexos.h"
-#include "ApoyoListado.h"
-#include "Entorno.h"
-#include "Escritor.h"
-#include "EstadoImpresion.h"
-#include "Globales.h"
 #include "ImprimeQString.h"
-
-inline const char* kRucAnexos = "20100100100";
+#include "PruebaReporte.h"
 
 using Valores = std::vector<std::pair<const char*, QVariant>>;
 
@@ -23,31 +16,12 @@ inline Valores Une(Valores a, const Valores& b) {
     return a;
 }
 
-class ConAnexos : public PruebaConBase {
+class ConAnexos : public PruebaReporte {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        sRucActual = QString::fromLatin1(kRucAnexos);
-        sEjercicio = QStringLiteral("2019");
-        sCodFormulario = QStringLiteral("0QVZ");
-        sCorrelActual.clear();
-        bHistoricoImpresion = false;
-        bHistoricoReporte = false;
-        for (QString& v : aValorCasilla) v.clear();
-        for (auto& f : aTextoAdicion) f = {};
-        ruta_ = Carpeta() + QStringLiteral("anexo.PRN");
-    }
-    void TearDown() override {
-        bHistoricoImpresion = false;
-        bHistoricoReporte = false;
-        sCorrelActual.clear();
-        PruebaConBase::TearDown();
-    }
-
     // A row of the return in `tabla` (its history copy when correl is given).
     static void Fila(const char* tabla, const Valores& valores, const char* correl = "") {
         QStringList columnas = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
-        QVariantList v = {6, QString::fromLatin1(kRucAnexos), QStringLiteral("2019"), QStringLiteral("0QVZ")};
+        QVariantList v = {6, QString::fromLatin1(kRucReporte), QStringLiteral("2019"), QStringLiteral("0QVZ")};
         QString nombre = QString::fromLatin1(tabla);
         if (*correl) {
             nombre.prepend(u'H');
@@ -72,16 +46,10 @@ protected:
     // The values CargaValores would load.
     static void Valor(int casilla, const char* valor) { aValorCasilla[casilla] = QString::fromUtf8(valor); }
 
-    template <class F>
-    QStringList Escribe(F f) {
-        return EscribeReporte(ruta_, f);
-    }
     void ImprimeEnviada(const char* correl) {
         bHistoricoImpresion = bHistoricoReporte = true;
         sCorrelActual = QString::fromLatin1(correl);
     }
-
-    QString ruta_;
 };
 
 // Sheet indexes of the lines written (the last field of pPos and pCuadro).

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QRegularExpression>
 
+#include "ApoyoDialogo.h"
 #include "Base.h"
 #include "Conteos.h"
 #include "Entorno.h"
@@ -76,25 +77,10 @@ protected:
                     "VALUES (6, ?, '2019', '0QVZ', ?, 0, ?, ?)",
                     {kRuc, correl, casilla, valor});
     }
-    // Opens the print dialog on the list, chooses the first row and presses a button.
     QStringList Imprime(bool historico, int boton, bool anexos = false) {
-        bHistoricoImpresion = historico;
-        FrmTipPrnR dlg;
-        dlg.bHistorico = historico;
-        dlg.Carga();
-        EXPECT_GT(dlg.Dta1->rowCount(), 0);
-        dlg.grdContrib->setCurrentIndex(dlg.Dta1->index(0, 0));
-        dlg.ChkAnexo->setChecked(anexos);
-        dlg.CmdImprimir_Click(boton);
-        return Lineas(sArchivoSalida);
+        return ImprimeConDialogo(historico, boton, anexos);
     }
-    static QStringList Lineas(const QString& nombre) {
-        QFile f(sRutaRpt + QStringLiteral("/") + nombre);
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QStringList l = TextoWin::DecodificaCp1252(f.readAll()).split(QStringLiteral("\r\n"));
-        l.removeLast();
-        return l;
-    }
+    static QStringList Lineas(const QString& nombre) { return LineasReporte(nombre); }
     static QStringList Codigos() {
         QStringList c;
         QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT CodRep FROM SPOOL ORDER BY Archivo"));
