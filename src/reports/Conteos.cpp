@@ -20,10 +20,8 @@ namespace Conteos {
 
 int Hojas(int filas, int k) { return filas / k + (filas % k > 0 ? 1 : 0); }
 
-int HojasDistribucionLegal(int filas) {
-    if (filas == 1) return 1;
-    return filas / 2 + ((filas % 4 > 0 && filas > 4) ? 1 : 0);
-}
+// Four concessions a sheet, as the legal-distribution annex prints them.
+int HojasDistribucionLegal(int filas) { return Hojas(filas, 4); }
 
 int HojasDeduccionesConcesion(int filas) { return filas / 2 + (filas % 2 == 1 ? 1 : 0); }
 
@@ -61,6 +59,28 @@ short CuentaDistribucionLegal() { return Corto(Conteos::HojasDistribucionLegal(C
 short CuentaDeduccionesConcesion() { return Corto(Conteos::HojasDeduccionesConcesion(Cuenta("FQVRDEMINH"))); }
 short CuentaAdicionesConcesion() { return Cuenta("FQVRADMINH"); }
 short CuentaAnexoMineria() { return Cuenta("FQVRMINERIA"); }
+
+QList<short> CasillasAnexoCasilla() {
+    if (aValorCasilla[870] == QLatin1String("1")) return {301, 304, 303, 335, 337};
+    return {361, 362, 364, 365, 367, 404, 405, 407, 408};
+}
+
+short CuentaHojasAnexos() {
+    // The opening sheet with the first of the three of casilla 103, its other
+    // two, the two excess details, 105, 108 and the second sheet of 464; the
+    // credits behind the lines "Otros" of 103 and 105, whose heading prints
+    // with no rows; the asset assistants; the three payment sheets.
+    long long total = 8;
+    for (int c : {546, 554})
+        total += qMax(1, Conteos::Hojas(Cuenta("FQVWCREDITOS", QStringLiteral(" AND val(CASILLA) = %1").arg(c)), 50));
+    total += (aValorCasilla[870] == QLatin1String("1") ? 2 : 4) + 3;
+    for (short c : CasillasAnexoCasilla()) total += CuentaRegistrosCasilla(c);
+    for (short c : {123, 125, 136}) total += CuentaRegistrosCasilla(c);
+    // Three sheets of additions per concession.
+    total += CuentaAnexoHidrocarburos() + CuentaAnexoMineria() + 3 * CuentaAdicionesConcesion() +
+             CuentaDeduccionesConcesion() + CuentaDistribucionLegal() + CuentaOtrasAdicDeduc();
+    return Corto(total);
+}
 
 namespace {
 
@@ -106,7 +126,7 @@ int HojasLista(const Lista& l, int filas) {
 void CuentaPaginas() {
     CargaValores();
     bHistoricoReporte = bHistoricoImpresion;
-    long long total = bConAnexos ? 14 : 5;
+    long long total = 5;
     for (const Lista& l : kListas) {
         const int filas = Cuenta(l.tabla, QString::fromLatin1(l.extra));
         gFlags.*l.flag = filas > 0;
@@ -117,16 +137,7 @@ void CuentaPaginas() {
             total += hojas;
         }
     }
-    if (bConAnexos) {
-        const bool plan1 = aValorCasilla[870] == QLatin1String("1");
-        const QList<short> fin1 = {301, 304, 303, 335, 337};
-        const QList<short> fin2 = {361, 362, 364, 365, 367, 404, 405, 407, 408};
-        for (short c : plan1 ? fin1 : fin2) total += CuentaRegistrosCasilla(c);
-        if (!plan1) total += 2;
-        for (short c : {123, 125, 136, 103, 105}) total += CuentaRegistrosCasilla(c);
-        total += CuentaAnexoHidrocarburos() + CuentaAnexoMineria() + 2 * CuentaAdicionesConcesion() +
-                 CuentaDeduccionesConcesion() + CuentaDistribucionLegal() + CuentaOtrasAdicDeduc() + CuentaAlquileres();
-    }
+    if (bConAnexos) total += CuentaHojasAnexos();
     iTotalHojas = Corto(total);
     sModoImpresion = QStringLiteral("Picprevia");
     ImprimeSecciones();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 // The page-count pre-pass and the annex counters of the declaration report.
@@ -11,6 +12,11 @@ short CuentaDistribucionLegal();
 short CuentaDeduccionesConcesion();
 short CuentaAdicionesConcesion();
 short CuentaAnexoMineria();
+// The financial-statement casillas whose annex listings print, by the plan
+// of the return being printed (casilla 870).
+QList<short> CasillasAnexoCasilla();
+// The sheets the annexes of a report printed "Con Anexos" take.
+short CuentaHojasAnexos();
 void CuentaPaginas();
 
 namespace Conteos {

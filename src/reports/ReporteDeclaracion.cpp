@@ -102,11 +102,3 @@ void ImprimeSecciones() {
     Eventos::DejaPasar();
     Eventos::DejaPasar();
 }
-
-void ImprimeAnexos() {
-    ++iHojaReporte;
-    AgregaPos(0, 0, QStringLiteral("pNuevaHoja"), false, 8, iHojaReporte);
-    AgregaLinea(QStringLiteral("<!Orientacion!>V<!/Orientacion!>"));
-    // The annex printers of the return are called from here, each when its
-    // counter finds rows; none of them is part of this build yet.
-}

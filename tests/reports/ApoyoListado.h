@@ -1,6 +1,7 @@
 #pragma once
 #include <QFile>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include "Escritor.h"
 #include "EstadoImpresion.h"
@@ -28,4 +29,29 @@ inline QString Pos(int x, int y, const QString& texto, int hoja, bool negrita = 
         .arg(texto, negrita ? QStringLiteral("True") : QStringLiteral("False"))
         .arg(tam)
         .arg(hoja);
+}
+
+// Compares the lines written with a reference file under fixtures/reports
+// (Windows-1252, CR LF, as the report files are). With
+// ORV_ACTUALIZA_REFERENCIAS set the file is written from the lines instead;
+// a rewritten reference is read through before it is committed.
+inline void ComparaConReferencia(const QStringList& lineas, const QString& nombre) {
+    const QString ruta = QStringLiteral(ORV_FIXTURES_DIR "/reports/") + nombre;
+    if (qEnvironmentVariableIsSet("ORV_ACTUALIZA_REFERENCIAS")) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QString& l : lineas) f.write(TextoWin::Codifica(l + QStringLiteral("\r\n")));
+    }
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+    QStringList esperadas = TextoWin::DecodificaCp1252(f.readAll()).split(QStringLiteral("\r\n"));
+    esperadas.removeLast();
+    const qsizetype n = qMin(lineas.size(), esperadas.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (lineas[i] != esperadas[i]) {
+            ADD_FAILURE() << nombre.toStdString() << ", line " << i + 1 << ":\n  written  " << lineas[i].toStdString()
+                          << "\n  expected " << esperadas[i].toStdString();
+            return;
+        }
+    EXPECT_EQ(lineas.size(), esperadas.size()) << nombre.toStdString();
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QRegularExpression>
 
+#include "ApoyoDialogo.h"
 #include "Base.h"
 #include "Conteos.h"
 #include "Entorno.h"
@@ -76,25 +77,10 @@ protected:
                     "VALUES (6, ?, '2019', '0QVZ', ?, 0, ?, ?)",
                     {kRuc, correl, casilla, valor});
     }
-    // Opens the print dialog on the list, chooses the first row and presses a button.
     QStringList Imprime(bool historico, int boton, bool anexos = false) {
-        bHistoricoImpresion = historico;
-        FrmTipPrnR dlg;
-        dlg.bHistorico = historico;
-        dlg.Carga();
-        EXPECT_GT(dlg.Dta1->rowCount(), 0);
-        dlg.grdContrib->setCurrentIndex(dlg.Dta1->index(0, 0));
-        dlg.ChkAnexo->setChecked(anexos);
-        dlg.CmdImprimir_Click(boton);
-        return Lineas(sArchivoSalida);
+        return ImprimeConDialogo(historico, boton, anexos);
     }
-    static QStringList Lineas(const QString& nombre) {
-        QFile f(sRutaRpt + QStringLiteral("/") + nombre);
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QStringList l = TextoWin::DecodificaCp1252(f.readAll()).split(QStringLiteral("\r\n"));
-        l.removeLast();
-        return l;
-    }
+    static QStringList Lineas(const QString& nombre) { return LineasReporte(nombre); }
     static QStringList Codigos() {
         QStringList c;
         QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT CodRep FROM SPOOL ORDER BY Archivo"));
@@ -259,8 +245,11 @@ protected:
 TEST_F(PrePasada, EstimateOfAReturnWithoutDetailRows) {
     EXPECT_EQ(Estimado(false), 5);
     EXPECT_FALSE(gFlags.bHayNoDomic);
-    EXPECT_EQ(Estimado(true), 18);  // PCGE plan
-    EXPECT_EQ(Estimado(true, true, "002"), 16);  // that copy follows the revised plan
+    // With annexes, the sheets they always take: 103 (three), the two excess
+    // details, 105, the credits of 103 and 105, 108, the second sheet of 464,
+    // the payments (three) and the asset assistants (four for the PCGE plan).
+    EXPECT_EQ(Estimado(true), 5 + 13 + 4);
+    EXPECT_EQ(Estimado(true, true, "002"), 5 + 13 + 2);  // that copy follows the revised plan
     EXPECT_EQ(sModoImpresion, QStringLiteral("Picprevia"));
 }
 

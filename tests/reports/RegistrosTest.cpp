@@ -6,6 +6,7 @@
 #include "DetalleTabla.h"
 #include "Entorno.h"
 #include "ApoyoListado.h"
+#include "PruebaReporte.h"
 #include "ImprimeQString.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
@@ -17,24 +18,8 @@ namespace {
 
 const char* kRuc = "20100100100";
 
-class Listado : public PruebaConBase {
+class Listado : public PruebaReporte {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        sRucActual = QString::fromLatin1(kRuc);
-        sEjercicio = QStringLiteral("2019");
-        sCodFormulario = QStringLiteral("0QVZ");
-        sCorrelActual.clear();
-        bHistoricoImpresion = bHistoricoReporte = false;
-        for (QString& v : aValorCasilla) v.clear();
-        gFlags = FlagsListados();
-        ruta_ = Carpeta() + QStringLiteral("listado.PRN");
-    }
-    void TearDown() override {
-        bHistoricoImpresion = bHistoricoReporte = false;
-        gFlags = FlagsListados();
-        PruebaConBase::TearDown();
-    }
     // The whole complementary section, starting after sheet 3.
     QStringList Complementaria() {
         return Escribe([] {
@@ -47,11 +32,6 @@ protected:
         for (const QString& x : l) n += x.contains(parte) ? 1 : 0;
         return n;
     }
-    template <class F>
-    QStringList Escribe(F f) {
-        return EscribeReporte(ruta_, f);
-    }
-    QString ruta_;
 };
 
 TEST_F(Listado, ShrinkageFiftyRowsASheetThenTheLegendOnTheLastSheet) {

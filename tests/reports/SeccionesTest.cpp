@@ -5,6 +5,7 @@
 #include "Base.h"
 #include "Entorno.h"
 #include "ApoyoListado.h"
+#include "PruebaReporte.h"
 #include "ImprimeQString.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
@@ -16,30 +17,9 @@ namespace {
 
 const char* kRuc = "20100100100";
 
-class Seccion : public PruebaConBase {
+class Seccion : public PruebaReporte {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        sRucActual = QString::fromLatin1(kRuc);
-        sEjercicio = QStringLiteral("2019");
-        sCodFormulario = QStringLiteral("0QVZ");
-        sCorrelActual.clear();
-        bHistoricoImpresion = false;
-        bHistoricoReporte = false;
-        for (QString& v : aValorCasilla) v.clear();
-        sBancoCheque.clear();
-        ruta_ = Carpeta() + QStringLiteral("seccion.PRN");
-    }
-    void TearDown() override {
-        bHistoricoImpresion = false;
-        PruebaConBase::TearDown();
-    }
     static QString Der(const QString& t, int n) { return t.rightJustified(n, ' '); }
-    template <class F>
-    QStringList Escribe(F f) {
-        return EscribeReporte(ruta_, f);
-    }
-    QString ruta_;
 };
 
 TEST_F(Seccion, DeterminationRowsRatesAndCashPayment) {

@@ -1,0 +1,237 @@
+// "Con Anexos" through the print dialog as the user runs it: a return with
+// every annex filled prints them all in one run of sheets, numbered without
+// gap, and the pre-pass estimate is the number of sheets printed.
+#include <QCheckBox>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+#include "ApoyoDialogo.h"
+#include "Conteos.h"
+#include "DatosAnexos.h"
+#include "FrmTipPrnR.h"
+#include "Impresion.h"
+#include "Reportes.h"
+#include "TextoWin.h"
+
+namespace {
+
+class ImpresionConAnexos : public ConAnexos {
+protected:
+    void SetUp() override {
+        ConAnexos::SetUp();
+        RegistraReportesVentanas();
+        QDir().mkpath(sRutaRpt);
+        Ejecuta(
+            "INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, USUARIO) VALUES (6, ?, 'MINERA ANDINA SAC', "
+            "'ADMIN')",
+            {kRucReporte});
+        Ejecuta(
+            "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
+            "VALUES (6, ?, '2019', '0QVZ', 0, '000000')",
+            {kRucReporte});
+        Ejecuta(
+            "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, estado, norden, fec_env, "
+            "control) "
+            "VALUES (6, ?, '2019', '0QVZ', '001', 0, 7654321, '2020-03-30', 'CTL99')",
+            {kRucReporte});
+        sSysUser = QStringLiteral("ADMIN");
+        Impresion::FijaArchivoPdf(Carpeta() + QStringLiteral("anexos.pdf"));
+        bRangoPaginas = false;
+    }
+    void TearDown() override {
+        Impresion::FijaArchivoPdf(QString());
+        bRangoPaginas = false;
+        ConAnexos::TearDown();
+    }
+
+    // A return with a row in every annex table; for a sent copy, its history rows.
+    static void LlenaDeclaracion(const char* correl, const char* plan) {
+        const std::pair<int, const char*> casillas[] = {
+            {870, plan},    {536, "1500"},  {744, "1000"},  {546, "50"},    {743, "80"},    {551, "2000"},
+            {688, "-1000"}, {692, "10000"}, {108, "-2500"}, {881, "10000"}, {885, "3000"},  {670, "150000"},
+            {671, "-2000"}, {591, "-400"},  {438, "4444"},  {202, "1000"},  {203, "-1500"}, {332, "1"}};
+        for (const auto& [c, v] : casillas) Casilla(c, v, correl);
+        Fila("ACTA", {{"per_pag", "201901"}, {"tipo_asist", "4"}, {"saluti", "100"}, {"pago_r", "900"}},
+             correl);
+        Fila("ACTA", {{"per_pag", "201902"}, {"tipo_asist", "8"}, {"saluti", "300"}}, correl);
+        Fila("ACTA", {{"per_pag", "201905"}, {"tipo_asist", "7"}, {"saluti", "450"}}, correl);
+        Fila("ACTA", {{"per_pag", "201906"}, {"tipo_asist", "9"}, {"saluti", "700"}}, correl);
+        Fila("FQVTDETBAS",
+             {{"semana", 0},
+              {"cas_adi", "103"},
+              {"cas_det", "539"},
+              {"mes_base", 1},
+              {"mto_base_mes", "1234.56"}},
+             correl);
+        for (const char* c : {"317", "380", "381", "382"})
+            Fila("FQVGMOV_IME",
+                 {{"semana", 0},
+                  {"casilla", c},
+                  {"claseact", "10"},
+                  {"RetVentas", "-1500"},
+                  {"SaldoFin", "2500"}},
+                 correl);
+        for (const char* c : {"328", "383"})
+            Fila("FQVGMOVDA_IME",
+                 {{"semana", 0}, {"casilla", c}, {"claseact", "1"}, {"Deprec", "10"}, {"SaldoFin", "800"}},
+                 correl);
+        for (const char* c : {"301", "361", "404"})
+            Fila("FQVGCASEF",
+                 {{"semana", 0},
+                  {"Casilla", c},
+                  {"tipo_doc", 6},
+                  {"nro_doc", "20123456789"},
+                  {"tipo_des", "2"},
+                  {"des_razon", "PROVEEDORA SAC"},
+                  {"saldo", "777"}},
+                 correl);
+        for (const char* c : {"546", "554", "136", "125"})
+            Fila("FQVWCREDITOS",
+                 {{"casilla", c},
+                  {"correl_norma", "1"},
+                  {"tip_norma", 1},
+                  {"num_norma", "30296"},
+                  {"mto_credito", "50"}},
+                 correl);
+        Fila("FQVURTAFTEEXT",
+             {{"casilla", 123},
+              {"tip_doc_ext", 1},
+              {"doc_id_ext", "TIN-1"},
+              {"cod_pais", "9249"},
+              {"mto_impuesto", "4500"},
+              {"mto_alicuota", "10"}},
+             correl);
+        Fila("FQVJHIDROCAR",
+             {{"nro_anexo", 1},
+              {"nro_lote", "LOTE 88"},
+              {"fec_firma_conv", "2000-12-09"},
+              {"mto_imp_renta", "3000"}},
+             correl);
+        Fila("FQVRMINERIA", {{"nro_anexo", 0}, {"nro_concesion", "UEA-01"}, {"mto_imp_renta", "-10"}},
+             correl);
+        Fila("FQVRADMINH", {{"nro_anexo", 1}, {"num_conc_lote", "UEA-01"}, {"mto_adicion_17", "5"}}, correl);
+        for (const char* c : {"UEA-01", "LOTE 88", "UEA-02"})
+            Fila("FQVRDEMINH", {{"nro_anexo", 1}, {"num_conc_lote", c}, {"mto_deduc_1", "9"}}, correl);
+        for (const char* c : {"UEA-01", "UEA-02", "UEA-03", "UEA-04", "LOTE 88"})
+            Fila("FQVJDISLEG", {{"nro_anexo", 1}, {"num_conc_lote", c}, {"mto_tra", "100"}}, correl);
+        Fila("FQVKOTRAS",
+             {{"nro_anexo", 1},
+              {"num_conc_lote", "UEA-01"},
+              {"tip_adi_ded", 1},
+              {"tip_norma", 1},
+              {"num_norma", "1"},
+              {"mto_credito", "60"}},
+             correl);
+    }
+
+    static QStringList Imprime(bool historico) { return ImprimeConDialogo(historico, 1, true); }
+
+    // Every sheet begins with "pNuevaHoja" and the lines after it carry the
+    // next index; the count tag holds the number of sheets written.
+    static void SinHuecos(const QStringList& l, int hojas) {
+        int actual = 0, nuevas = 0;
+        bool enNueva = false;
+        for (const QString& s : l) {
+            if (s == QLatin1String("pNuevaHoja")) {
+                ++nuevas;
+                enNueva = true;
+                continue;
+            }
+            if (!s.startsWith(QLatin1String("pPos|")) && !s.startsWith(QLatin1String("pCuadro|"))) continue;
+            const int h = s.section(u'|', -2, -2).toInt();
+            if (enNueva) {
+                ASSERT_EQ(h, actual + 1) << s.toStdString();
+                actual = h;
+                enNueva = false;
+            }
+            ASSERT_EQ(h, actual) << s.toStdString();
+        }
+        EXPECT_EQ(nuevas + 1, hojas);
+        EXPECT_EQ(actual + 1, hojas);
+        EXPECT_TRUE(l.contains(QStringLiteral("<!nHojas!>%1<!/nHojas!>").arg(hojas)));
+    }
+    // The annexes: from the sheet break before the assistant of 103 to the tags at the end.
+    static QStringList Anexos(const QStringList& l) {
+        const qsizetype i =
+            l.indexOf(QRegularExpression(QStringLiteral("pPos\\|300\\|350\\|I\\.-  ASISTENTE.*")));
+        const qsizetype fin = l.indexOf(QRegularExpression(QStringLiteral("<!nHojas!>.*")));
+        EXPECT_GT(i, 2);
+        return l.mid(i - 2, fin - i + 2);
+    }
+};
+
+TEST_F(ImpresionConAnexos, EveryAnnexPrintsInOneRunOfSheetsAndTheEstimateIsThePrintedCount) {
+    LlenaDeclaracion("", "2");
+    const QStringList l = Imprime(false);
+    EXPECT_EQ(sCodRepActual, QStringLiteral("RPJ107"));
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+    // The body's five sheets, then 10 of the assistants of 103 to 486, four
+    // asset sheets, three payment sheets, the casilla annexes (361, 404),
+    // the credits (123, 136, 125), a block, a mining row, three sheets of
+    // additions, two of deductions, two of the distribution and one of others.
+    const int hojas = 5 + 10 + 4 + 3 + 2 + 3 + 1 + 1 + 3 + 2 + 2 + 1;
+    EXPECT_EQ(iNumHojas, hojas);
+    EXPECT_EQ(iTotalHojas, hojas);
+    SinHuecos(l, hojas);
+    const QStringList anexos = Anexos(l);
+    EXPECT_EQ(anexos.mid(0, 2), (QStringList{"pNuevaHoja", "<!Orientacion!>V<!/Orientacion!>"}));
+    ComparaConReferencia(anexos, QStringLiteral("anexos-declaracion.PRN"));
+    // The order of the pass: 361 before 404, the credits 123, 136, 125,
+    // the hydrocarbons before the mining, the others last.
+    auto primera = [&](const char* texto) {
+        return anexos.indexOf(QRegularExpression(QStringLiteral(".*%1.*").arg(QString::fromUtf8(texto))));
+    };
+    EXPECT_LT(primera("Anexo Casilla 361"), primera("Anexo Casilla 404"));
+    EXPECT_LT(primera("Anexo Casilla 404"), primera("Anexo Casilla 123"));
+    EXPECT_LT(primera("Anexo Casilla 123"), primera("Anexo Casilla 136"));
+    EXPECT_LT(primera("Anexo Casilla 136"), primera("Anexo Casilla 125"));
+    EXPECT_LT(primera("Anexo Casilla 125"), primera("Anexo de Hidrocarburos"));
+    EXPECT_LT(primera("Anexo de Hidrocarburos"), primera("Anexo de Minería"));
+    EXPECT_LT(primera("Anexo de Minería"), primera("ADICIONES CONCESION"));
+    EXPECT_LT(primera("ADICIONES CONCESION"), primera("DEDUCCIONES CONCESION"));
+    EXPECT_LT(primera("DEDUCCIONES CONCESION"), primera("DISTRIBUCIÓN LEGAL"));
+    EXPECT_LT(primera("DISTRIBUCIÓN LEGAL"), primera("OTRAS ADICIONES"));
+    EXPECT_EQ(primera("ASISTENTE DE LA CASILLA 317"), -1);  // the PCGE plan prints 380 to 383
+}
+
+TEST_F(ImpresionConAnexos, ASentCopyOnTheRevisedPlanPrintsItsOwnAnnexes) {
+    LlenaDeclaracion("001", "1");
+    const QStringList l = Imprime(true);
+    // The revised plan: 317 and 328, and the casilla annex of 301 alone.
+    const int hojas = 5 + 10 + 2 + 3 + 1 + 3 + 1 + 1 + 3 + 2 + 2 + 1;
+    EXPECT_EQ(iNumHojas, hojas);
+    EXPECT_EQ(iTotalHojas, hojas);
+    SinHuecos(l, hojas);
+    EXPECT_TRUE(l.join('\n').contains(QStringLiteral("ASISTENTE DE LA CASILLA 317")));
+    EXPECT_TRUE(l.join('\n').contains(QStringLiteral("Anexo Casilla 301")));
+    EXPECT_FALSE(l.join('\n').contains(QStringLiteral("Anexo Casilla 361")));
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+}
+
+TEST_F(ImpresionConAnexos, AnEmptyReturnPrintsTheAnnexesItAlwaysHas) {
+    const QStringList l = Imprime(false);
+    const int hojas = 5 + 10 + 4 + 3;
+    EXPECT_EQ(iNumHojas, hojas);
+    EXPECT_EQ(iTotalHojas, hojas);
+    SinHuecos(l, hojas);
+}
+
+TEST_F(ImpresionConAnexos, AnErrorInAnAnnexEndsTheReportAfterTheSheetsWritten) {
+    LlenaDeclaracion("", "2");
+    Ejecuta("DROP TABLE FQVGMOV_IME");
+    const QStringList l = Imprime(false);
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.contains(QStringLiteral("FQVGMOV_IME")))
+        << mensajes_->mensajes[0].texto.toStdString();
+    const QString texto = l.join('\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("ASISTENTE DE LA CASILLA 486")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("ASISTENTE DE LA CASILLA 126")));
+    // The sheet the failing assistant had started stays, empty, as the last one.
+    EXPECT_EQ(iNumHojas, 5 + 10 + 1);
+    EXPECT_EQ(CuentaLineas(l, "pNuevaHoja"), 5 + 10);
+    EXPECT_EQ(Hojas(l).last(), 5 + 10 - 1);
+}
+
+}  // namespace
