@@ -48,9 +48,13 @@ bool ValidaUsoTipoDoc(const QString& codigo, int posicion) {
     return dbBase.HayFila(sql, valores);
 }
 
-bool ValidaNumDoc(const QString& tipo, const QString& numero) {
-    if (tipo.trimmed().isEmpty() || numero.trimmed().isEmpty()) return false;
-    const QString f = FuncionTipoDoc(Vb::ValDec(tipo).Texto());
+namespace {
+
+bool UsoTipoDoc(const QString& funcion, int posicion) {
+    return posicion <= 0 || Vb::Mid(funcion, posicion, 1) == QLatin1String("1");
+}
+
+bool NumeroValidoPara(const QString& f, const QString& numero) {
     if (f.isEmpty()) return false;
     const int largoDoc = static_cast<int>(Vb::Val(Vb::Mid(f, 46, 2)));
     const int largo = numero.trimmed().size();
@@ -58,6 +62,33 @@ bool ValidaNumDoc(const QString& tipo, const QString& numero) {
     const bool caracteresOk =
         Vb::Val(Vb::Mid(f, 128, 1)) != 0 ? oUtilidad.EsNumerico(numero) : oUtilidad.EsAlfanumerico(numero);
     return largoOk && caracteresOk;
+}
+
+}  // namespace
+
+bool ValidaNumDoc(const QString& tipo, const QString& numero) {
+    if (tipo.trimmed().isEmpty() || numero.trimmed().isEmpty()) return false;
+    return NumeroValidoPara(FuncionTipoDoc(Vb::ValDec(tipo).Texto()), numero);
+}
+
+const QString& TiposDocumento::Funcion(const QString& argumento) {
+    auto it = funcion_.find(argumento);
+    if (it == funcion_.end()) it = funcion_.insert(argumento, FuncionTipoDoc(argumento));
+    return it.value();
+}
+
+QString TiposDocumento::Corto(const QString& codigo) { return Vb::Mid(Funcion(codigo.trimmed()), 32, 11); }
+
+bool TiposDocumento::Usable(const QString& codigo, int posicion) {
+    const QString c = codigo.trimmed();
+    if (c == QLatin1String("2") || c == QLatin1String("3") || c.isEmpty()) return false;
+    const QString& f = Funcion(c);
+    return !f.isEmpty() && UsoTipoDoc(f, posicion);
+}
+
+bool TiposDocumento::NumeroValido(const QString& tipo, const QString& numero) {
+    if (tipo.trimmed().isEmpty() || numero.trimmed().isEmpty()) return false;
+    return NumeroValidoPara(Funcion(Vb::ValDec(tipo).Texto()), numero);
 }
 
 QString ObtieneUIT(const QString& anio) {
