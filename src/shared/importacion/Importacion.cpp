@@ -1,5 +1,7 @@
 #include "importacion/Importacion.h"
 
+#include <QSqlError>
+
 #include "Base.h"
 #include "Ejecucion.h"
 #include "Vb.h"
@@ -149,6 +151,27 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
     }
     r.guardado = true;
     return r;
+}
+
+Sentencia::Sentencia(const QString& sql) : sql_(sql), q_(dbBase.Conexion()) {}
+
+QSqlQuery& Sentencia::Ejecuta(const QVariantList& valores) {
+    if (!preparada_) {
+        q_ = QSqlQuery(dbBase.Conexion());
+        if (!q_.prepare(sql_)) throw FalloSQL{BaseDatos::ErrorDe(q_.lastError(), sql_)};
+        preparada_ = true;
+    }
+    for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, valores[i]);
+    if (!q_.exec()) throw FalloSQL{BaseDatos::ErrorDe(q_.lastError(), sql_)};
+    return q_;
+}
+
+QVariant Sentencia::Valor(const QVariantList& valores) {
+    QSqlQuery& q = Ejecuta(valores);
+    QVariant v;
+    if (q.next()) v = q.value(0);
+    q.finish();
+    return v;
 }
 
 Decimal ValorNumerico(const QString& texto) { return Vb::ValDec(texto); }

@@ -1,6 +1,8 @@
 #pragma once
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 
 #include "Decimal.h"
@@ -144,6 +146,22 @@ struct ResultadoImportacion {
 ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& tipo, Informe& informe,
                                    Avance* avance = nullptr, int tamanoCampos = 21,
                                    const std::function<void(int, const QString&)>& falloValidacion = {});
+
+// A statement prepared once on dbBase and run for many lines. A failure
+// throws FalloSQL (Ejecucion.h), as every saver's failures do.
+class Sentencia {
+public:
+    explicit Sentencia(const QString& sql);
+    // Runs with these values; a query is positioned before its first row.
+    QSqlQuery& Ejecuta(const QVariantList& valores);
+    // First column of the first row; an invalid QVariant without a row.
+    QVariant Valor(const QVariantList& valores);
+
+private:
+    QString sql_;
+    QSqlQuery q_;
+    bool preparada_ = false;
+};
 
 // ---- Pieces the kinds' rules share ----
 

@@ -137,6 +137,11 @@ void VentanaImportacion::reject() {
     if (importando_) cancelado_ = true;
 }
 
+bool VentanaImportacion::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && iAyudaActivacion != 0) HelpContextID = iAyudaActivacion;
+    return Ventana::event(e);
+}
+
 void VentanaImportacion::closeEvent(QCloseEvent* e) {
     if (importando_) cancelado_ = true;
     e->ignore();

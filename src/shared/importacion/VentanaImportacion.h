@@ -36,6 +36,9 @@ public:
     QPushButton* cmCancelar;
 
     QString sUnidadAnterior;
+    // Help topic of the window: set at load, and again when it is activated.
+    int HelpContextID = 0;
+    int iAyudaActivacion = 0;
 
     // Aceptar: "En el directorio no existen archivos a importar." when the
     // file list is empty; otherwise the subclass's import.
@@ -61,6 +64,7 @@ protected:
     Importacion::Proceso ProcesoBase() const;
 
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     class AvanceVentana;
