@@ -104,7 +104,10 @@ bool LectorLineas::LeeBytes(QByteArray* linea) {
         while (i < n && d[i] != '\n' && d[i] != '\r') ++i;
         if (i < n) {
             // A CR at the very end of the buffer may be the first half of CR LF.
-            if (d[i] == '\r' && i + 1 == n && !fin_ && Llena()) continue;
+            if (d[i] == '\r' && i + 1 == n && !fin_) {
+                Llena();  // may move the buffer: look again
+                continue;
+            }
             *linea = buf_.mid(pos_, i - pos_);
             qsizetype sig = i + 1;
             if (d[i] == '\r' && sig < buf_.size() && buf_.at(sig) == '\n') ++sig;
