@@ -132,7 +132,7 @@ public:
             c[2] = QStringLiteral("000000000000");
             c[3] = QStringLiteral("CONSOLIDADO OTROS SOCIOS");
             c[4] = QStringLiteral("01/01/") + sEjercicio;
-            c[5].clear();
+            c[5] = QStringLiteral("");
             c[7] = QStringLiteral("01/01/") + sEjercicio;
         } else {
             valida = Importacion::AplicaReglas<LineaSocio>(ReglasFechas(), l, columnas, informe) && valida;
@@ -165,7 +165,7 @@ public:
         const QString tipoSocio = TipoSocio(c[0]);
         const QString pais =
             tipoSocio == QLatin1String("01") || tipoSocio == QLatin1String("02") || tipoSocio == QLatin1String("05")
-                ? QString()
+                ? QStringLiteral("")
                 : c[5];
         const QVariant nacimiento = c[4].isEmpty() ? QVariant() : QVariant(Vb::DmaAIso(c[4]));
         const QVariantList valores = {Importacion::MayusculasCortadas(c[3], 40), nacimiento, pais,
