@@ -20,7 +20,8 @@ struct LineaAlquiler {
     QString tipoDoc;  // field 1 as a number ("" when it is not written with digits only)
     int bien = 0;     // field 4 as a number (0 when it is not written with digits only)
     Decimal clase;    // field 5 as a number
-    bool NumeroValido() const { return tipos.NumeroValido(tipoDoc, c[1]); }
+    bool montoEntero;  // field 3 is a number without a fractional part
+    bool numeroValido;
 };
 
 bool ClaseEs(const LineaAlquiler& l, std::initializer_list<int> clases) {
@@ -38,20 +39,17 @@ const std::vector<Regla<LineaAlquiler>>& Reglas() {
         R([](const L& l) { return !l.tipos.Usable(l.tipoDoc, 97); }, "El tipo de documento no es válido.", 0),
         R([](const L& l) { return l.c[0].isEmpty(); }, "El tipo de documento está en blanco", 1, true),
         R([](const L& l) { return l.c[1].isEmpty(); }, "El número de documento está en blanco", 0),
-        R([](const L& l) { return !l.c[1].isEmpty() && !l.NumeroValido(); }, "El número de documento es inválido", 0),
+        R([](const L& l) { return !l.c[1].isEmpty() && !l.numeroValido; }, "El número de documento es inválido", 0),
         R([](const L& l) {
-              return !l.c[1].isEmpty() && l.tipoDoc == QLatin1String("6") && l.NumeroValido() &&
+              return !l.c[1].isEmpty() && l.tipoDoc == QLatin1String("6") && l.numeroValido &&
                      !oUtilidad.ValidaRuc(l.c[1]);
           },
           "El número de RUC es inválido", 0),
         R([](const L& l) {
-              return !l.c[1].isEmpty() && l.tipoDoc == QLatin1String("1") && l.NumeroValido() && l.c[1].size() != 8;
+              return !l.c[1].isEmpty() && l.tipoDoc == QLatin1String("1") && l.numeroValido && l.c[1].size() != 8;
           },
           "El Número de DNI debe ser de 8 dígitos", 0),
-        R([](const L& l) {
-              return !Vb::EsNumero(l.c[2]) || Vb::ANumero(l.c[2]) != Vb::ANumero(l.c[2]).Trunca(0);
-          },
-          "El monto del alquiler debe ser un numero entero.", 2),
+        R([](const L& l) { return !l.montoEntero; }, "El monto del alquiler debe ser un numero entero.", 2),
         // The kind of good is stored as a byte: the whole field must be its number.
         R([](const L& l) { return l.bien < 1 || l.bien > 3 || l.c[3].size() > 2; }, "El tipo de bien debe ser 1, 2 o 3.",
           3),
@@ -85,7 +83,15 @@ public:
         if (c[0] == QLatin1String("A")) c[0] = QStringLiteral("101");
         if (c[0] == QLatin1String("F")) c[0] = QStringLiteral("102");
         const QString bien = CodigoEntero(c[3]);
-        LineaAlquiler l{c, tipos_, CodigoEntero(c[0]), bien.size() <= 2 ? bien.toInt() : 0, ValorNumerico(c[4])};
+        const QString tipoDoc = CodigoEntero(c[0]);
+        const Decimal monto = Vb::ANumero(c[2]);
+        LineaAlquiler l{c,
+                        tipos_,
+                        tipoDoc,
+                        bien.size() <= 2 ? bien.toInt() : 0,
+                        ValorNumerico(c[4]),
+                        Vb::EsNumero(c[2]) && monto == monto.Trunca(0),
+                        tipos_.NumeroValido(tipoDoc, c[1])};
         const auto columnas = [](const LineaAlquiler& x, int fmt) {
             const QString tipo = fmt == 1 || fmt == 3 ? x.c[0] : x.tipoDoc;
             return Izq(x.tipos.Corto(tipo), fmt < 2 ? 15 : 17) + Izq(x.c[1], 20);
@@ -98,9 +104,9 @@ public:
         // read once, then counted, since only this import adds rows now.
         if (correl_ < 0) correl_ = Vb::ValDec(Vb::Texto(maximo_.Valor({}))).AEntero();
         ++correl_;
+        // The amount is a whole number: its digits are what "##############0" writes.
         agrega_.Ejecuta({sRuc_, sEjercicio, sCodFormulario, correl_, CodigoEntero(c[0]).toInt(), c[1].toUpper(),
-                         Vb::Formato(c[2], QStringLiteral("##############0")), CodigoEntero(c[3]).toInt(), c[4],
-                         c[5].toUpper()});
+                         Vb::ANumero(c[2]).Texto(), CodigoEntero(c[3]).toInt(), c[4], c[5].toUpper()});
     }
 
     void Descarta() override { correl_ = -1; }

@@ -201,10 +201,10 @@ private:
     // being replaced), plus this percentage pass 100.
     bool SumaPorcentajes(const LineaSocio& l) {
         const QVariant propia = Busca(l.c);
-        QSqlQuery& q = porcentajes_.Ejecuta({sRuc_, sEjercicio, sCodFormulario, propia.isValid() ? propia : -1});
         Decimal total;
-        while (q.next()) total += ValorNumerico(Vb::Texto(q.value(0))).RedondeaPar(4);
-        q.finish();
+        for (const QVariant& p :
+             porcentajes_.Columna({sRuc_, sEjercicio, sCodFormulario, propia.isValid() ? propia : QVariant(-1)}))
+            total += ValorNumerico(Vb::Texto(p)).RedondeaPar(4);
         return total + l.porcentaje > Decimal(100);
     }
 

@@ -30,9 +30,19 @@ public:
     bool Usable(const QString& codigo, int posicion);                 // ValidaUsoTipoDoc
     bool NumeroValido(const QString& tipo, const QString& numero);    // ValidaNumDoc
 
+    // What a type's row says of its numbers: the length, whether it is the
+    // exact length or the most, and whether a number is digits only.
+    struct ReglaNumero {
+        bool existe = false;
+        int largo = 0;
+        bool exacto = false;
+        bool numerico = false;
+    };
+
 private:
     const QString& Funcion(const QString& argumento);
     QHash<QString, QString> funcion_;
+    QHash<QString, ReglaNumero> reglas_;  // by the type as asked
 };
 
 // UIT in force for a year ("4200"); "" when no row is early enough.

@@ -1,6 +1,7 @@
 #include "importacion/Importacion.h"
 
-#include <QSqlError>
+#include <QSqlDriver>
+#include <sqlite3.h>
 
 #include "Base.h"
 #include "Ejecucion.h"
@@ -153,25 +154,108 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
     return r;
 }
 
-Sentencia::Sentencia(const QString& sql) : sql_(sql), q_(dbBase.Conexion()) {}
+Sentencia::Sentencia(const QString& sql) : sql_(sql) {}
 
-QSqlQuery& Sentencia::Ejecuta(const QVariantList& valores) {
-    if (!preparada_) {
-        q_ = QSqlQuery(dbBase.Conexion());
-        if (!q_.prepare(sql_)) throw FalloSQL{BaseDatos::ErrorDe(q_.lastError(), sql_)};
-        preparada_ = true;
+Sentencia::~Sentencia() {
+    if (stmt_) sqlite3_finalize(static_cast<sqlite3_stmt*>(stmt_));
+}
+
+void Sentencia::Falla(int codigo) {
+    auto* db = static_cast<sqlite3*>(db_);
+    const QString texto = db ? QString::fromUtf8(sqlite3_errmsg(db)) : DescripcionJet(3420);
+    if (stmt_) sqlite3_reset(static_cast<sqlite3_stmt*>(stmt_));
+    throw FalloSQL{{db ? NumeroJet(codigo, texto, sql_) : 3420, texto}};
+}
+
+void Sentencia::Prepara(const QVariantList& valores) {
+    // The connection may have been reopened since the last line: prepare on the current one.
+    const QVariant h = dbBase.EstaAbierta() ? dbBase.Conexion().driver()->handle() : QVariant();
+    sqlite3* db = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data())
+                                                                       : nullptr;
+    if (!db) {
+        db_ = nullptr;
+        Falla(SQLITE_ERROR);
     }
-    for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, valores[i]);
-    if (!q_.exec()) throw FalloSQL{BaseDatos::ErrorDe(q_.lastError(), sql_)};
-    return q_;
+    if (db != db_ && stmt_) {
+        sqlite3_finalize(static_cast<sqlite3_stmt*>(stmt_));
+        stmt_ = nullptr;
+    }
+    db_ = db;
+    if (!stmt_) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray texto = sql_.toUtf8();
+        const int rc = sqlite3_prepare_v2(db, texto.constData(), static_cast<int>(texto.size()), &st, nullptr);
+        if (rc != SQLITE_OK) Falla(rc);
+        stmt_ = st;
+    }
+    auto* st = static_cast<sqlite3_stmt*>(stmt_);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    for (int i = 0; i < valores.size(); ++i) {
+        const QVariant& v = valores[i];
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(st, i + 1);
+        } else {
+            switch (v.typeId()) {
+                case QMetaType::Int:
+                case QMetaType::LongLong:
+                case QMetaType::UInt:
+                case QMetaType::Bool: rc = sqlite3_bind_int64(st, i + 1, v.toLongLong()); break;
+                case QMetaType::Double: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+                default: {
+                    const QByteArray t = v.toString().toUtf8();
+                    rc = sqlite3_bind_text(st, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+                }
+            }
+        }
+        if (rc != SQLITE_OK) Falla(rc);
+    }
+}
+
+QVariant Sentencia::Lee(int columna) const {
+    auto* st = static_cast<sqlite3_stmt*>(stmt_);
+    switch (sqlite3_column_type(st, columna)) {
+        case SQLITE_NULL: return QVariant();
+        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, columna)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, columna));
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, columna)),
+                                     sqlite3_column_bytes(st, columna));
+    }
+}
+
+void Sentencia::Ejecuta(const QVariantList& valores) {
+    Prepara(valores);
+    auto* st = static_cast<sqlite3_stmt*>(stmt_);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) Falla(rc);
+    sqlite3_reset(st);
 }
 
 QVariant Sentencia::Valor(const QVariantList& valores) {
-    QSqlQuery& q = Ejecuta(valores);
-    QVariant v;
-    if (q.next()) v = q.value(0);
-    q.finish();
+    Prepara(valores);
+    auto* st = static_cast<sqlite3_stmt*>(stmt_);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Falla(rc);
+    // A first row whose column is Null is still a row.
+    const QVariant v = rc == SQLITE_ROW ? (sqlite3_column_type(st, 0) == SQLITE_NULL ? QVariant(QString()) : Lee(0))
+                                        : QVariant();
+    sqlite3_reset(st);
     return v;
+}
+
+QVariantList Sentencia::Columna(const QVariantList& valores) {
+    Prepara(valores);
+    auto* st = static_cast<sqlite3_stmt*>(stmt_);
+    QVariantList out;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) out << Lee(0);
+    if (rc != SQLITE_DONE) Falla(rc);
+    sqlite3_reset(st);
+    return out;
 }
 
 Decimal ValorNumerico(const QString& texto) { return Vb::ValDec(texto); }

@@ -1,5 +1,4 @@
 #pragma once
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -147,20 +146,32 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
                                    Avance* avance = nullptr, int tamanoCampos = 21,
                                    const std::function<void(int, const QString&)>& falloValidacion = {});
 
-// A statement prepared once on dbBase and run for many lines. A failure
-// throws FalloSQL (Ejecucion.h), as every saver's failures do.
+// A statement prepared once on dbBase and run for many lines, straight on
+// the engine (an import runs it once or twice a line). Values are bound by
+// position: null, integers, reals and texts. A failure throws FalloSQL
+// (Ejecucion.h), as every saver's failures do.
 class Sentencia {
 public:
     explicit Sentencia(const QString& sql);
-    // Runs with these values; a query is positioned before its first row.
-    QSqlQuery& Ejecuta(const QVariantList& valores);
+    ~Sentencia();
+    Sentencia(const Sentencia&) = delete;
+    Sentencia& operator=(const Sentencia&) = delete;
+
+    // Runs an action statement.
+    void Ejecuta(const QVariantList& valores);
     // First column of the first row; an invalid QVariant without a row.
     QVariant Valor(const QVariantList& valores);
+    // First column of every row.
+    QVariantList Columna(const QVariantList& valores);
 
 private:
+    void Prepara(const QVariantList& valores);
+    [[noreturn]] void Falla(int codigo);
+    QVariant Lee(int columna) const;
+
     QString sql_;
-    QSqlQuery q_;
-    bool preparada_ = false;
+    void* stmt_ = nullptr;
+    void* db_ = nullptr;
 };
 
 // ---- Pieces the kinds' rules share ----
