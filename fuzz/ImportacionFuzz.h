@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "Anfitrion.h"
@@ -44,6 +45,8 @@ inline QString Inicia() {
         sCodFormulario = QString::fromLatin1(kCodFormulario);
         sEjercicio = QString::fromLatin1(kEjercicio);
         InicioMorvel::GrabaDocumentos044();
+        // Closed while Qt's SQL registry still stands, whatever way the run ends.
+        std::atexit([] { dbBase.Cierra(); });
         listo = true;
     }
     return dir.filePath(QStringLiteral("entrada.txt"));
