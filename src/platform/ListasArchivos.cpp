@@ -66,12 +66,18 @@ bool ListaUnidades::FijaUnidad(const QString& ruta) {
 
 // ---------------------------------------------------------------- folders
 
-ListaCarpetas::ListaCarpetas(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemActivated, this, &ListaCarpetas::Elige);
+ListaCarpetas::ListaCarpetas(QWidget* parent) : QTreeWidget(parent) {
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setIndentation(8);
+    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) { Elige(item); });
 }
 
-void ListaCarpetas::Elige(QListWidgetItem* item) {
-    if (item) FijaPath(item->data(kRolRuta).toString());
+void ListaCarpetas::Elige(QTreeWidgetItem* item) {
+    // The list is rebuilt once the activation is over: its items are still in use now.
+    if (!item) return;
+    const QString ruta = item->data(0, kRolRuta).toString();
+    QMetaObject::invokeMethod(this, [this, ruta] { FijaPath(ruta); }, Qt::QueuedConnection);
 }
 
 bool ListaCarpetas::FijaPath(const QString& carpeta) {
@@ -82,22 +88,25 @@ bool ListaCarpetas::FijaPath(const QString& carpeta) {
     // The chain of folders from the root down to the chosen one, then its
     // subfolders one step further in.
     QStringList cadena;
-    for (QDir d(nuevo);; ) {
+    for (QDir d(nuevo);;) {
         cadena.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp()) break;
     }
-    int nivel = 0;
+    QTreeWidgetItem* padre = nullptr;
     for (const QString& c : cadena) {
-        const QString nombre = QDir(c).isRoot() ? c : QFileInfo(c).fileName();
-        auto* it = new QListWidgetItem(QString(nivel * 2, u' ') + nombre, this);
-        it->setData(kRolRuta, c);
-        ++nivel;
+        auto* it = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(this);
+        it->setText(0, QDir(c).isRoot() ? c : QFileInfo(c).fileName());
+        it->setData(0, kRolRuta, c);
+        it->setExpanded(true);
+        padre = it;
     }
-    setCurrentRow(count() - 1);
+    setCurrentItem(padre);
     for (const QString& s : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto* it = new QListWidgetItem(QString(nivel * 2, u' ') + s, this);
-        it->setData(kRolRuta, dir.absoluteFilePath(s));
+        auto* it = new QTreeWidgetItem(padre);
+        it->setText(0, s);
+        it->setData(0, kRolRuta, dir.absoluteFilePath(s));
     }
+    if (padre) padre->setExpanded(true);
     if (nuevo != path_) {
         path_ = nuevo;
         emit Cambio(path_);

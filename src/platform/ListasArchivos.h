@@ -1,6 +1,7 @@
 #pragma once
 #include <QComboBox>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +29,10 @@ private:
     QString actual_;
 };
 
-// The folders: the chosen folder's ancestors and, below it, its subfolders.
-// A double-click or Enter on a folder chooses it.
-class ListaCarpetas : public QListWidget {
+// The folders: the chosen folder's ancestors, one inside the other, and
+// below it its subfolders. A double-click or Enter on a folder chooses it;
+// typing a folder's first letters goes to it.
+class ListaCarpetas : public QTreeWidget {
     Q_OBJECT
 public:
     explicit ListaCarpetas(QWidget* parent = nullptr);
@@ -42,7 +44,7 @@ signals:
     void Cambio(const QString& carpeta);
 
 private:
-    void Elige(QListWidgetItem* item);
+    void Elige(QTreeWidgetItem* item);
     QString path_;
 };
 

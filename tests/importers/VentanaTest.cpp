@@ -1,6 +1,7 @@
 // The detail importer as a user runs it: opened by its key, the file picked
 // in its list with the mouse, "&Aceptar" clicked; then the rows, the
 // messages, the report in the viewer and the result the opener gets.
+#include <QApplication>
 #include <QTest>
 
 #include "ApoyoImportacion.h"
@@ -274,6 +275,31 @@ TEST_F(VentanaImportar, CollaborationContractsAndTheirParties) {
     EXPECT_EQ(Filas("SELECT tipo_doc, nro_doc, tipo, des_razon, por_participacion FROM TMPFQVUCOLDET ORDER BY tipo"),
               QStringList({"6|" + R1 + "|0|SOCIO UNO BIS|40", "6|" + R1 + "|1|SOCIO UNO|60"}));
     EXPECT_EQ(Filas("SELECT CodRep FROM SPOOL"), QStringList({"RPJ105"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VentanaImportar, TheUserWalksDownToTheFolderWithTheKeyboard) {
+    QDir().mkpath(carpeta_ + QStringLiteral("/sub/mas"));
+    Escribe(QStringLiteral("sub/mas/") + Archivo("GASTOSREP.TXT"), (R1 + "|Empresa Uno|1500|\r\n").toUtf8());
+    accion_ = [&](VentanaImportacion* w) {
+        EXPECT_EQ(w->flFiles->count(), 0);
+        // Each key starts its own search, whatever time passes between keys.
+        QApplication::setKeyboardInputInterval(0);
+        for (const char* carpeta : {"s", "m"}) {
+            w->DirDirectorio->setFocus();
+            QTest::keyClicks(w->DirDirectorio, QString::fromLatin1(carpeta));
+            QTest::keyClick(w->DirDirectorio, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(w->DirDirectorio->Path(), carpeta_ + QStringLiteral("/sub/mas"));
+        EligeYAcepta(w, Archivo("GASTOSREP.TXT"));
+    };
+    EXPECT_TRUE(Abre("3").toBool());
+    EXPECT_EQ(Cuenta("TMPFQVTGASREP"), 1);
+    QApplication::setKeyboardInputInterval(400);
 }
 
 }  // namespace
