@@ -114,23 +114,24 @@ private:
     TiposDocumento tipos_;
     Importacion::Sentencia existeContrato_{QStringLiteral(
         "SELECT 1 FROM TMPFQVUCOLCAB WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=? AND "
-        "cod_contrato=?")};
+        "semana=0 AND cod_contrato=?")};
     Importacion::Sentencia agregaContrato_{QStringLiteral(
         "INSERT INTO TMPFQVUCOLCAB (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_contrato, des_contrato, "
         "cnumero) VALUES (6, ?, ?, ?, 0, ?, ?, '000000')")};
     Importacion::Sentencia actualizaContrato_{QStringLiteral(
-        "UPDATE TMPFQVUCOLCAB SET des_contrato=?, semana=0, cnumero='000000' WHERE tip_doc_d=6 AND doc_id_d=? "
-        "AND periodo=? AND formulario=? AND cod_contrato=?")};
+        "UPDATE TMPFQVUCOLCAB SET des_contrato=?, cnumero='000000' WHERE tip_doc_d=6 AND doc_id_d=? "
+        "AND periodo=? AND formulario=? AND semana=0 AND cod_contrato=?")};
     Importacion::Sentencia existeParte_{QStringLiteral(
         "SELECT 1 FROM TMPFQVUCOLDET WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=? AND "
-        "cod_contrato=? AND tipo_doc=? AND nro_doc=? AND tipo=?")};
+        "semana=0 AND cod_contrato=? AND tipo_doc=? AND nro_doc=? AND tipo=?")};
     Importacion::Sentencia agregaParte_{QStringLiteral(
         "INSERT INTO TMPFQVUCOLDET (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_contrato, tipo_doc, "
         "nro_doc, tipo, des_razon, por_participacion, cnumero) VALUES (6, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, "
         "'000000')")};
     Importacion::Sentencia actualizaParte_{QStringLiteral(
-        "UPDATE TMPFQVUCOLDET SET des_razon=?, por_participacion=?, semana=0, cnumero='000000' WHERE tip_doc_d=6 "
-        "AND doc_id_d=? AND periodo=? AND formulario=? AND cod_contrato=? AND tipo_doc=? AND nro_doc=? AND tipo=?")};
+        "UPDATE TMPFQVUCOLDET SET des_razon=?, por_participacion=?, cnumero='000000' WHERE tip_doc_d=6 "
+        "AND doc_id_d=? AND periodo=? AND formulario=? AND semana=0 AND cod_contrato=? AND tipo_doc=? AND nro_doc=? "
+        "AND tipo=?")};
 };
 
 }  // namespace

@@ -86,13 +86,13 @@ private:
     TiposDocumento tipos_;
     Importacion::Sentencia existe_{QStringLiteral(
         "SELECT 1 FROM TMPFQVTGASREP WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=? AND "
-        "tipo_doc=6 AND nro_doc=?")};
+        "semana=0 AND tipo_doc=6 AND nro_doc=?")};
     Importacion::Sentencia agrega_{QStringLiteral(
         "INSERT INTO TMPFQVTGASREP (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, "
         "des_razon, mto_anual, cnumero) VALUES (6, ?, ?, ?, 0, 6, ?, ?, ?, '000000')")};
     Importacion::Sentencia actualiza_{QStringLiteral(
         "UPDATE TMPFQVTGASREP SET des_razon=?, mto_anual=?, cnumero='000000' WHERE tip_doc_d=6 AND doc_id_d=? "
-        "AND periodo=? AND formulario=? AND tipo_doc=6 AND nro_doc=?")};
+        "AND periodo=? AND formulario=? AND semana=0 AND tipo_doc=6 AND nro_doc=?")};
 };
 
 // ---------------------------------------------------------------- kind "5"
