@@ -84,6 +84,8 @@ bool ListaCarpetas::FijaPath(const QString& carpeta) {
     const QDir dir(carpeta);
     if (!dir.exists() || !dir.isReadable()) return false;
     const QString nuevo = dir.absolutePath();
+    // Emptying the list takes the keyboard focus away from it; the user goes on typing here.
+    const bool foco = hasFocus();
     clear();
     // The chain of folders from the root down to the chosen one, then its
     // subfolders one step further in.
@@ -107,6 +109,7 @@ bool ListaCarpetas::FijaPath(const QString& carpeta) {
         it->setData(0, kRolRuta, dir.absoluteFilePath(s));
     }
     if (padre) padre->setExpanded(true);
+    if (foco) setFocus();
     if (nuevo != path_) {
         path_ = nuevo;
         emit Cambio(path_);

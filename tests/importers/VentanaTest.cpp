@@ -288,8 +288,8 @@ TEST_F(VentanaImportar, TheUserWalksDownToTheFolderWithTheKeyboard) {
         EXPECT_EQ(w->flFiles->count(), 0);
         // Each key starts its own search, whatever time passes between keys.
         QApplication::setKeyboardInputInterval(0);
+        w->DirDirectorio->setFocus();
         for (const char* carpeta : {"s", "m"}) {
-            w->DirDirectorio->setFocus();
             QTest::keyClicks(w->DirDirectorio, QString::fromLatin1(carpeta));
             QTest::keyClick(w->DirDirectorio, Qt::Key_Return);
             QCoreApplication::processEvents();
