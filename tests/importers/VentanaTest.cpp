@@ -295,6 +295,7 @@ TEST_F(VentanaImportar, TheUserWalksDownToTheFolderWithTheKeyboard) {
             QCoreApplication::processEvents();
         }
         EXPECT_EQ(w->DirDirectorio->Path(), carpeta_ + QStringLiteral("/sub/mas"));
+        EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
         EligeYAcepta(w, Archivo("GASTOSREP.TXT"));
     };
     EXPECT_TRUE(Abre("3").toBool());

@@ -94,6 +94,9 @@ VentanaImportacion::VentanaImportacion(QWidget* parent) : Ventana(parent) {
     cmCancelar->setObjectName(QStringLiteral("cmCancelar"));
     cmCancelar->setGeometry(Twips(4560, 5940, 1305, 375));
 
+    // Enter opens a folder in the folder list; it must not also start an import.
+    cmdTransferir->setAutoDefault(false);
+    cmCancelar->setAutoDefault(false);
     connect(cmdTransferir, &QPushButton::clicked, this, [this] { cmdTransferir_Click(); });
     connect(cmCancelar, &QPushButton::clicked, this, [this] { cmCancelar_Click(); });
     connect(DirDirectorio, &ListaCarpetas::Cambio, this, [this](const QString& c) { flFiles->FijaPath(c); });
