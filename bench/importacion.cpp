@@ -9,6 +9,8 @@
 // Each case is a row of kCasos: the kind of file, how many lines, how a line
 // is written, and how the same row is written for ".import". The trial
 // balance's case joins the table when its importer lands.
+#include "importacion/Importacion.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +28,6 @@
 #include "Globales.h"
 #include "Instalador.h"
 #include "LineasDetalle.h"
-#include "importacion/Importacion.h"
 #include "importacion/InformeImportacion.h"
 
 namespace {
@@ -64,16 +65,23 @@ struct Caso {
 // Rentals: vehicles, real estate and concessions, lessors by RUC and DNI.
 QByteArray LineaAlquiler(int i) {
     switch (i % 3) {
-        case 0: return (QStringLiteral("6|") + Ruc(i) + QStringLiteral("|%1|1|1|ABC%2|").arg(1000 + i % 5000).arg(i % 1000)).toLatin1();
-        case 1: return QStringLiteral("1|%1|%2|2|||").arg(10000000 + i % 89999999).arg(i % 7000).toLatin1();
-        default: return (QStringLiteral("6|") + Ruc(i) + QStringLiteral("|%1|3|2|CONCESION %2|").arg(i % 90000).arg(i)).toLatin1();
+        case 0:
+            return (QStringLiteral("6|") + Ruc(i) +
+                    QStringLiteral("|%1|1|1|ABC%2|").arg(1000 + i % 5000).arg(i % 1000))
+                .toLatin1();
+        case 1:
+            return QStringLiteral("1|%1|%2|2|||").arg(10000000 + i % 89999999).arg(i % 7000).toLatin1();
+        default:
+            return (QStringLiteral("6|") + Ruc(i) +
+                    QStringLiteral("|%1|3|2|CONCESION %2|").arg(i % 90000).arg(i))
+                .toLatin1();
     }
 }
 
 QByteArray FilaAlquiler(int i) {
     const QList<QByteArray> f = LineaAlquiler(i).split('|');
-    return "6," + kRuc.toLatin1() + ",2019,0QVZ," + QByteArray::number(i + 1) + "," + f[0] + "," + f[1] + "," + f[2] +
-           "," + f[3] + "," + f[4] + "," + f[5] + ",,,,,,,,,,,,,,000000";
+    return "6," + kRuc.toLatin1() + ",2019,0QVZ," + QByteArray::number(i + 1) + "," + f[0] + "," + f[1] +
+           "," + f[2] + "," + f[3] + "," + f[4] + "," + f[5] + ",,,,,,,,,,,,,,000000";
 }
 
 bool Escribe(const QString& ruta, int lineas, const std::function<QByteArray(int)>& f) {
@@ -95,14 +103,16 @@ qint64 Importa(const Caso& c, const QString& archivo, int* adicionados) {
     t.start();
     Importacion::LectorLineas lector;
     if (!lector.Abre(archivo)) return -1;
-    if (Importacion::RevisaForma(lector, {c.campos, false}).falla != Importacion::FallaForma::Ninguna) return -1;
+    if (Importacion::RevisaForma(lector, {c.campos, false}).falla != Importacion::FallaForma::Ninguna)
+        return -1;
     Importacion::InformeImportacion informe;
     if (!informe.Abre(QStringLiteral("RPJ113"), kRuc, {QStringLiteral("T"), QString(), QString()})) return -1;
     auto tipo = c.tipo();
     const auto r = Importacion::ImportaLineas(lector, c.campos, *tipo, informe);
     informe.Cierra();
     if (!r.guardado) {
-        std::fprintf(stderr, "%s: not kept (%d refused, %s)\n", c.nombre, r.conteos.rechazados, qPrintable(r.error));
+        std::fprintf(stderr, "%s: not kept (%d refused, %s)\n", c.nombre, r.conteos.rechazados,
+                     qPrintable(r.error));
         return -1;
     }
     *adicionados = r.conteos.adicionados;
@@ -144,7 +154,8 @@ int main(int argc, char** argv) {
         {"alquileres", "TMPFQVUALQUILER", [] { return Importadores::CreaAlquileres(kRuc); }, 6, LineaAlquiler,
          FilaAlquiler},
     };
-    std::printf("%-12s %9s %10s %10s %7s %9s\n", "caso", "lineas", "import ms", "sqlite ms", "razon", "pico KB");
+    std::printf("%-12s %9s %10s %10s %7s %9s\n", "caso", "lineas", "import ms", "sqlite ms", "razon",
+                "pico KB");
     for (const Caso& c : casos) {
         for (int lineas : {maximo / 10, maximo}) {
             const QString archivo = dir.filePath(QStringLiteral("entrada.txt"));

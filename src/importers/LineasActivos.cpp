@@ -51,11 +51,14 @@ public:
             }
             reglas_.push_back(R([k](const LineaActivo& l) { return !EsEnteroEscrito(l.c[k]); },
                                 [k](const LineaActivo& l) {
-                                    return QStringLiteral("El importe ") + l.c[k] + QStringLiteral(" no es valido.");
+                                    return QStringLiteral("El importe ") + l.c[k] +
+                                           QStringLiteral(" no es valido.");
                                 },
                                 segunda));
             reglas_.push_back(R(
-                [k](const LineaActivo& l) { return EsEnteroEscrito(l.c[k]) && ValorNumerico(l.c[k]) < Decimal(0); },
+                [k](const LineaActivo& l) {
+                    return EsEnteroEscrito(l.c[k]) && ValorNumerico(l.c[k]) < Decimal(0);
+                },
                 "El importe no puede ser negativo ", 1 + k));
         }
         for (int r = 1; r <= 10; ++r)

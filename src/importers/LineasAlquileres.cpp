@@ -17,9 +17,9 @@ namespace {
 struct LineaAlquiler {
     const Campos& c;
     TiposDocumento& tipos;
-    QString tipoDoc;  // field 1 as a number ("" when it is not written with digits only)
-    int bien = 0;     // field 4 as a number (0 when it is not written with digits only)
-    Decimal clase;    // field 5 as a number
+    QString tipoDoc;   // field 1 as a number ("" when it is not written with digits only)
+    int bien = 0;      // field 4 as a number (0 when it is not written with digits only)
+    Decimal clase;     // field 5 as a number
     bool montoEntero;  // field 3 is a number without a fractional part
     bool numeroValido;
 };
@@ -39,31 +39,45 @@ const std::vector<Regla<LineaAlquiler>>& Reglas() {
         R([](const L& l) { return !l.tipos.Usable(l.tipoDoc, 97); }, "El tipo de documento no es válido.", 0),
         R([](const L& l) { return l.c[0].isEmpty(); }, "El tipo de documento está en blanco", 1, true),
         R([](const L& l) { return l.c[1].isEmpty(); }, "El número de documento está en blanco", 0),
-        R([](const L& l) { return !l.c[1].isEmpty() && !l.numeroValido; }, "El número de documento es inválido", 0),
-        R([](const L& l) {
-              return !l.c[1].isEmpty() && l.tipoDoc == QLatin1String("6") && l.numeroValido &&
-                     !oUtilidad.ValidaRuc(l.c[1]);
-          },
-          "El número de RUC es inválido", 0),
-        R([](const L& l) {
-              return !l.c[1].isEmpty() && l.tipoDoc == QLatin1String("1") && l.numeroValido && l.c[1].size() != 8;
-          },
-          "El Número de DNI debe ser de 8 dígitos", 0),
+        R([](const L& l) { return !l.c[1].isEmpty() && !l.numeroValido; },
+          "El número de documento es inválido", 0),
+        R(
+            [](const L& l) {
+                return !l.c[1].isEmpty() && l.tipoDoc == QLatin1String("6") && l.numeroValido &&
+                       !oUtilidad.ValidaRuc(l.c[1]);
+            },
+            "El número de RUC es inválido", 0),
+        R(
+            [](const L& l) {
+                return !l.c[1].isEmpty() && l.tipoDoc == QLatin1String("1") && l.numeroValido &&
+                       l.c[1].size() != 8;
+            },
+            "El Número de DNI debe ser de 8 dígitos", 0),
         R([](const L& l) { return !l.montoEntero; }, "El monto del alquiler debe ser un numero entero.", 2),
         // The kind of good is stored as a byte: the whole field must be its number.
-        R([](const L& l) { return l.bien < 1 || l.bien > 3 || l.c[3].size() > 2; }, "El tipo de bien debe ser 1, 2 o 3.",
-          3),
-        R([](const L& l) { return l.bien == 1 && (!ClaseEs(l, {1, 2, 3, 4}) || l.c[4].size() > 2); },
-          "La descripción del bien debe ser 1, 2, 3 o 4.", 2),
+        R([](const L& l) { return l.bien < 1 || l.bien > 3 || l.c[3].size() > 2; },
+          "El tipo de bien debe ser 1, 2 o 3.", 3),
+        R(
+            [](const L& l) {
+                return l.bien == 1 && (!ClaseEs(l, {1, 2, 3, 4}) || l.c[4].size() > 2);
+            },
+            "La descripción del bien debe ser 1, 2, 3 o 4.", 2),
         R([](const L& l) { return l.bien == 2 && !l.c[4].isEmpty(); },
           "Para predios no se debe ingresar datos en el  campo 'Bien'", 2),
-        R([](const L& l) { return l.bien == 3 && (!ClaseEs(l, {1, 2}) || l.c[4].size() > 2); },
-          "La descripción del bien debe ser 1 o 2 .", 2),
-        R([](const L& l) { return l.bien == 2 && !l.c[5].isEmpty(); }, "Para predios no se debe ingresar este campo.", 2),
+        R(
+            [](const L& l) {
+                return l.bien == 3 && (!ClaseEs(l, {1, 2}) || l.c[4].size() > 2);
+            },
+            "La descripción del bien debe ser 1 o 2 .", 2),
+        R([](const L& l) { return l.bien == 2 && !l.c[5].isEmpty(); },
+          "Para predios no se debe ingresar este campo.", 2),
         R([](const L& l) { return l.bien == 1 && ClaseEs(l, {1}) && l.c[5].size() > 7; },
           "El número de placa no puede ser de más de 7 caracteres.", 2),
-        R([](const L& l) { return l.bien == 1 && ClaseEs(l, {2, 3}) && l.c[5].size() > 10; },
-          "El número de matrícula de las naves o aeronaves no puede ser de más de 10 caracteres.", 2),
+        R(
+            [](const L& l) {
+                return l.bien == 1 && ClaseEs(l, {2, 3}) && l.c[5].size() > 10;
+            },
+            "El número de matrícula de las naves o aeronaves no puede ser de más de 10 caracteres.", 2),
         R([](const L& l) { return (l.bien == 1 || l.bien == 2) && ClaseEs(l, {4}) && l.c[5].size() > 25; },
           "Para otros la identificación no puede ser de más de 25 caracteres.", 2),
         R([](const L& l) { return l.bien == 3 && ClaseEs(l, {1}) && l.c[5].size() > 50; },
@@ -105,8 +119,9 @@ public:
         if (correl_ < 0) correl_ = Vb::ValDec(Vb::Texto(maximo_.Valor({}))).AEntero();
         ++correl_;
         // The amount is a whole number: its digits are what "##############0" writes.
-        agrega_.Ejecuta({sRuc_, sEjercicio, sCodFormulario, correl_, CodigoEntero(c[0]).toInt(), c[1].toUpper(),
-                         Vb::ANumero(c[2]).Texto(), CodigoEntero(c[3]).toInt(), c[4], c[5].toUpper()});
+        agrega_.Ejecuta({sRuc_, sEjercicio, sCodFormulario, correl_, CodigoEntero(c[0]).toInt(),
+                         c[1].toUpper(), Vb::ANumero(c[2]).Texto(), CodigoEntero(c[3]).toInt(), c[4],
+                         c[5].toUpper()});
     }
 
     void Descarta() override { correl_ = -1; }
@@ -116,11 +131,14 @@ private:
     TiposDocumento tipos_;
     long long correl_ = -1;
     Importacion::Sentencia maximo_{QStringLiteral("SELECT max(correl_pred) FROM TMPFQVUALQUILER")};
-    Importacion::Sentencia agrega_{QStringLiteral(
-        "INSERT INTO TMPFQVUALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, tipo_doc, nro_doc, "
-        "mto_alquiler, tip_bien, des_bien, des_identificacion, cod_ubigeo, tip_via, des_via, tip_zona, des_zona, "
-        "numero, kilometro, manzana, interior, departamento, lote, referencia, cnumero) VALUES (6, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, '', '', '', '', '', '', '', '', '', '', '', '', '000000')")};
+    Importacion::Sentencia agrega_{
+        QStringLiteral("INSERT INTO TMPFQVUALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, "
+                       "tipo_doc, nro_doc, "
+                       "mto_alquiler, tip_bien, des_bien, des_identificacion, cod_ubigeo, tip_via, des_via, "
+                       "tip_zona, des_zona, "
+                       "numero, kilometro, manzana, interior, departamento, lote, referencia, cnumero) "
+                       "VALUES (6, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, '', '', '', '', '', '', '', '', '', '', '', '', '000000')")};
 };
 
 }  // namespace

@@ -42,7 +42,8 @@ QString NombreLibro(const DefinicionTipo& d, const QString& sRuc, const QString&
 }
 
 QString CaptionTipo(const DefinicionTipo& d, const QString& sCasilla) {
-    if (QLatin1String(d.caption) == QLatin1String("K")) return QStringLiteral("Importar detalle de la casilla ") + sCasilla;
+    if (QLatin1String(d.caption) == QLatin1String("K"))
+        return QStringLiteral("Importar detalle de la casilla ") + sCasilla;
     return QString::fromUtf8(d.caption);
 }
 
@@ -51,14 +52,18 @@ Importacion::CabeceraInforme CabeceraTipo(const QString& sTipo, const QString& s
     const QString documentos = QStringLiteral("Tipo Documento   Número Documento    Descripción Error");
     const QString rayaDocumentos = Subrayado({14, 17, 77}, {3, 3});
     const int k = sTipo.toInt();
-    if (k == 3) return {QStringLiteral("ERRORES AL IMPORTAR DETALLE DE GASTOS DE REPRESENTACIÓN"), documentos, rayaDocumentos};
+    if (k == 3)
+        return {QStringLiteral("ERRORES AL IMPORTAR DETALLE DE GASTOS DE REPRESENTACIÓN"), documentos,
+                rayaDocumentos};
     if (k == 5)
         return {QStringLiteral("ERRORES AL IMPORTAR DETALLE DE EXPORTACIONES"),
                 QStringLiteral("Fecha Embarque  Número de DAM        Descripción Error"), rayaDocumentos};
     if (k >= 6 && k <= 10)
         return {QStringLiteral("ERRORES AL IMPORTAR DETALLE DE CASILLA ") + sCasilla,
-                QStringLiteral("Periodo       Montos      Descripción Error"), Subrayado({9, 13, 77}, {1, 3})};
-    if (k == 11) return {QStringLiteral("ERRORES AL IMPORTAR DETALLE DE ALQUILERES"), documentos, rayaDocumentos};
+                QStringLiteral("Periodo       Montos      Descripción Error"),
+                Subrayado({9, 13, 77}, {1, 3})};
+    if (k == 11)
+        return {QStringLiteral("ERRORES AL IMPORTAR DETALLE DE ALQUILERES"), documentos, rayaDocumentos};
     return {QStringLiteral("ERRORES AL IMPORTAR CONTRATOS DE COLABORACIÓN"),
             QStringLiteral("Correlativo, Descripción, Tipo y Número de Doc.      Descripción Error"),
             Subrayado({49, 65}, {4})};
@@ -69,16 +74,23 @@ std::unique_ptr<Importacion::TipoLinea> CreaTipoDetalle(const QString& sTipo, co
     if (!BuscaTipo(sTipo)) return nullptr;
     const int k = sTipo.toInt();
     switch (k) {
-        case 3: return CreaGastos(sRuc);
-        case 5: return CreaExportaciones(sRuc);
+        case 3:
+            return CreaGastos(sRuc);
+        case 5:
+            return CreaExportaciones(sRuc);
         case 6:
-        case 7: return CreaActivos(sTipo);
+        case 7:
+            return CreaActivos(sTipo);
         case 8:
         case 9:
-        case 10: return CreaPagos(sTipo);
-        case 11: return CreaAlquileres(sRuc);
-        case 12: return CreaColabora(sRuc);
-        default: return nullptr;
+        case 10:
+            return CreaPagos(sTipo);
+        case 11:
+            return CreaAlquileres(sRuc);
+        case 12:
+            return CreaColabora(sRuc);
+        default:
+            return nullptr;
     }
 }
 

@@ -13,13 +13,13 @@ namespace Importadores {
 
 struct DefinicionTipo {
     const char* sTipo;
-    int campos;              // fields (and separators) of a line
+    int campos;  // fields (and separators) of a line
     const char* codigoReporte;
-    const char* caption;     // "" keeps the window's own caption; "K" the casilla caption
-    const char* texto;       // ending of the text file's name ("GASTOSREP.TXT"; "" = casilla + ".TXT")
-    const char* libro;       // ending of the workbook's name
-    bool cierra;             // the window closes after one import (and its grid is refreshed)
-    const char* grilla;      // the declaration window's grid to refresh
+    const char* caption;  // "" keeps the window's own caption; "K" the casilla caption
+    const char* texto;    // ending of the text file's name ("GASTOSREP.TXT"; "" = casilla + ".TXT")
+    const char* libro;    // ending of the workbook's name
+    bool cierra;          // the window closes after one import (and its grid is refreshed)
+    const char* grilla;   // the declaration window's grid to refresh
 };
 
 // The kind's row of the table, nullptr for an unknown kind.

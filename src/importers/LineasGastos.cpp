@@ -32,12 +32,16 @@ public:
         using R = Regla<LineaGasto>;
         static const std::vector<R> kDatos = {
             R([](const LineaGasto& l) { return l.c[0].isEmpty(); }, "El número de documento está en blanco"),
-            R([](const LineaGasto& l) { return !l.c[0].isEmpty() && l.NumeroValido() && !oUtilidad.ValidaRuc(l.c[0]); },
-              "El número de RUC es inválido"),
-            R([](const LineaGasto& l) {
-                  return !l.c[0].isEmpty() && l.NumeroValido() && l.c[0].trimmed() == l.ruc.trimmed();
-              },
-              "El RUC no puede ser igual al RUC del Contribuyente."),
+            R(
+                [](const LineaGasto& l) {
+                    return !l.c[0].isEmpty() && l.NumeroValido() && !oUtilidad.ValidaRuc(l.c[0]);
+                },
+                "El número de RUC es inválido"),
+            R(
+                [](const LineaGasto& l) {
+                    return !l.c[0].isEmpty() && l.NumeroValido() && l.c[0].trimmed() == l.ruc.trimmed();
+                },
+                "El RUC no puede ser igual al RUC del Contribuyente."),
             R([](const LineaGasto& l) { return !l.c[0].isEmpty() && !l.NumeroValido(); },
               "El número de documento es inválido"),
             R([](const LineaGasto& l) { return l.c[1].isEmpty(); }, " Falta ingresar la Razón Social."),
@@ -63,7 +67,8 @@ public:
                 ++iModificados;
                 informe.InsertaLineaRep(
                     columnas(l, 0) +
-                    QStringLiteral("Ya existe el tipo y número de documento. Se está actualizando el existente"));
+                    QStringLiteral(
+                        "Ya existe el tipo y número de documento. Se está actualizando el existente"));
             }
         }
         const bool importe = Importacion::AplicaReglas<LineaGasto>(kImporte, l, columnas, informe);
@@ -90,9 +95,10 @@ private:
     Importacion::Sentencia agrega_{QStringLiteral(
         "INSERT INTO TMPFQVTGASREP (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, "
         "des_razon, mto_anual, cnumero) VALUES (6, ?, ?, ?, 0, 6, ?, ?, ?, '000000')")};
-    Importacion::Sentencia actualiza_{QStringLiteral(
-        "UPDATE TMPFQVTGASREP SET des_razon=?, mto_anual=?, cnumero='000000' WHERE tip_doc_d=6 AND doc_id_d=? "
-        "AND periodo=? AND formulario=? AND semana=0 AND tipo_doc=6 AND nro_doc=?")};
+    Importacion::Sentencia actualiza_{
+        QStringLiteral("UPDATE TMPFQVTGASREP SET des_razon=?, mto_anual=?, cnumero='000000' WHERE "
+                       "tip_doc_d=6 AND doc_id_d=? "
+                       "AND periodo=? AND formulario=? AND semana=0 AND tipo_doc=6 AND nro_doc=?")};
 };
 
 // ---------------------------------------------------------------- kind "5"
@@ -141,8 +147,9 @@ public:
         bNuevo = !Existe(c);
         if (!bNuevo) {
             ++iModificados;
-            informe.InsertaLineaRep(Izq(c[0], 12) + QStringLiteral("  ") + Izq(c[1], 20) +
-                                    QStringLiteral(" Ya existe la DAM y Factura. Se está actualizando el existente"));
+            informe.InsertaLineaRep(
+                Izq(c[0], 12) + QStringLiteral("  ") + Izq(c[1], 20) +
+                QStringLiteral(" Ya existe la DAM y Factura. Se está actualizando el existente"));
         }
         return true;
     }
@@ -173,7 +180,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Importacion::TipoLinea> CreaGastos(const QString& sRuc) { return std::make_unique<Gastos>(sRuc); }
+std::unique_ptr<Importacion::TipoLinea> CreaGastos(const QString& sRuc) {
+    return std::make_unique<Gastos>(sRuc);
+}
 std::unique_ptr<Importacion::TipoLinea> CreaExportaciones(const QString& sRuc) {
     return std::make_unique<Exportaciones>(sRuc);
 }

@@ -36,14 +36,17 @@ bool PeriodoInvalido(const LineaPago& l) {
     const int mes = mesTexto.toInt();
     const bool esY = anio == sEjercicio;
     // The next year is compared as a number; a year that is not one is not valid.
-    const bool esSiguiente = EsNumeroEscrito(anio) && ValorNumerico(anio) == ValorNumerico(sEjercicio) + Decimal(1);
+    const bool esSiguiente =
+        EsNumeroEscrito(anio) && ValorNumerico(anio) == ValorNumerico(sEjercicio) + Decimal(1);
     if (l.tipo == 10) return !esY || mes < 4 || mes > 12;
     if (esY) return mes < (l.tipo == 8 ? 0 : 4) || mes > 12;
     if (esSiguiente) return mes < 0 || mes > 4;
     return true;
 }
 
-QString NoValido(const QString& campo) { return QStringLiteral("El importe ") + campo + QStringLiteral(" no es valido."); }
+QString NoValido(const QString& campo) {
+    return QStringLiteral("El importe ") + campo + QStringLiteral(" no es valido.");
+}
 
 std::vector<Regla<LineaPago>> Reglas(int tipo) {
     using R = Regla<LineaPago>;
@@ -54,7 +57,8 @@ std::vector<Regla<LineaPago>> Reglas(int tipo) {
         const auto mensaje = [k](const LineaPago& l) { return NoValido(l.c[k]); };
         v.push_back(R([k](const LineaPago& l) { return !EsEnteroEscrito(l.c[k]); }, mensaje));
         if (tipo == 8)
-            v.push_back(R([k](const LineaPago& l) { return !l.c[k].isEmpty() && !EsNumeroEscrito(l.c[k]); }, mensaje));
+            v.push_back(R([k](const LineaPago& l) { return !l.c[k].isEmpty() && !EsNumeroEscrito(l.c[k]); },
+                          mensaje));
         if (tipo == 9) v.push_back(R([k](const LineaPago& l) { return !EsNumeroEscrito(l.c[k]); }, mensaje));
     }
     return v;
@@ -80,8 +84,8 @@ public:
             agrega8_.Ejecuta({c[0], c[1], c[2], c[3], c[4], c[5]});
             return;
         }
-        const QString saluti = c[1].trimmed().isEmpty() ? QStringLiteral(" ")
-                                                         : Vb::Formato(c[1], QStringLiteral("#########0"));
+        const QString saluti =
+            c[1].trimmed().isEmpty() ? QStringLiteral(" ") : Vb::Formato(c[1], QStringLiteral("#########0"));
         agrega_.Ejecuta({c[0], saluti, asist_});
     }
 

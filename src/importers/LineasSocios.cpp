@@ -19,8 +19,8 @@ namespace {
 struct LineaSocio {
     Campos& c;
     TiposDocumento& tipos;
-    int tipo;          // partner type: numeric value of field 1
-    int doc;           // document type: numeric value of field 2
+    int tipo;  // partner type: numeric value of field 1
+    int doc;   // document type: numeric value of field 2
     Decimal porcentaje;
     std::function<bool(const LineaSocio&)> sumaExcede;
     QString Doc() const { return QString::number(doc); }
@@ -51,34 +51,58 @@ const std::vector<Regla<LineaSocio>>& ReglasComunes() {
     using R = Regla<L>;
     static const std::vector<R> v = {
         R([](const L& l) { return l.c[0].isEmpty(); }, "El tipo de socio está en blanco"),
-        R([](const L& l) { return !l.c[0].isEmpty() && !Es(l.tipo, {1, 2, 3, 4, 5}); }, "El tipo de socio no es válido."),
-        R([](const L& l) { return l.tipo == 4 && !l.c[1].isEmpty(); }, "No debe Registrar Tipo de documento."),
-        R([](const L& l) { return l.tipo != 4 && !l.tipos.Usable(l.Doc(), 97); }, "El tipo de documento no es válido."),
+        R(
+            [](const L& l) {
+                return !l.c[0].isEmpty() && !Es(l.tipo, {1, 2, 3, 4, 5});
+            },
+            "El tipo de socio no es válido."),
+        R([](const L& l) { return l.tipo == 4 && !l.c[1].isEmpty(); },
+          "No debe Registrar Tipo de documento."),
+        R([](const L& l) { return l.tipo != 4 && !l.tipos.Usable(l.Doc(), 97); },
+          "El tipo de documento no es válido."),
         R([](const L& l) { return l.tipo == 2 && l.tipos.Usable(l.Doc(), 97) && l.doc != 6; },
           "El tipo de documento no es válido. Para Persona Juridica Domiciliado solo se debe registrar RUC"),
-        R([](const L& l) { return l.c[2].isEmpty() && l.tipo != 5; }, "El número de documento está en blanco"),
-        R([](const L& l) { return !l.c[2].isEmpty() && !l.NumeroValido(); }, "El número de documento es inválido"),
-        R([](const L& l) { return !l.c[2].isEmpty() && l.NumeroValido() && l.doc == 6 && !oUtilidad.ValidaRuc(l.c[2]); },
-          "El número de RUC es inválido"),
-        R([](const L& l) { return !l.c[2].isEmpty() && l.NumeroValido() && l.doc == 1 && l.c[2].size() != 8; },
-          "El Número de DNI debe ser de 8 dígitos"),
+        R([](const L& l) { return l.c[2].isEmpty() && l.tipo != 5; },
+          "El número de documento está en blanco"),
+        R([](const L& l) { return !l.c[2].isEmpty() && !l.NumeroValido(); },
+          "El número de documento es inválido"),
+        R(
+            [](const L& l) {
+                return !l.c[2].isEmpty() && l.NumeroValido() && l.doc == 6 && !oUtilidad.ValidaRuc(l.c[2]);
+            },
+            "El número de RUC es inválido"),
+        R(
+            [](const L& l) {
+                return !l.c[2].isEmpty() && l.NumeroValido() && l.doc == 1 && l.c[2].size() != 8;
+            },
+            "El Número de DNI debe ser de 8 dígitos"),
         R([](const L& l) { return l.c[3].isEmpty() && l.tipo != 5; },
           " Debe registrar Razón Social o Apellidos y Nombres."),
         R([](const L& l) { return !l.c[3].isEmpty() && !oUtilidad.TextoValido(l.c[3], true); },
           " Debe registrar Razón Social o Apellidos y Nombres."),
         R([](const L& l) { return l.doc == 1 && l.c[4].isEmpty(); }, "Debe registar la fecha de Nacimiento."),
-        R([](const L& l) {
-              return l.doc == 1 && !l.c[4].isEmpty() &&
-                     !FechaValida(l.c[4], QStringLiteral("01/01/1850"), QStringLiteral("01/01/2500"));
-          },
-          "La fecha de nacimiento no es válida."),
-        R([](const L& l) { return (l.tipo == 4 || Es(l.doc, {0, 4, 6, 7, 9})) && !l.c[4].isEmpty(); },
-          "Para este Tipo de persona/documento no debe registrar la fecha de nacimiento."),
-        R([](const L& l) { return Es(l.tipo, {3, 4}) && l.c[5].isEmpty(); }, "Debe registrar el país de Residencia."),
-        R([](const L& l) {
-              return Es(l.tipo, {3, 4}) && !l.c[5].isEmpty() && !ExisteArgumento(QStringLiteral("976"), l.c[5]);
-          },
-          "El código de país es inválido."),
+        R(
+            [](const L& l) {
+                return l.doc == 1 && !l.c[4].isEmpty() &&
+                       !FechaValida(l.c[4], QStringLiteral("01/01/1850"), QStringLiteral("01/01/2500"));
+            },
+            "La fecha de nacimiento no es válida."),
+        R(
+            [](const L& l) {
+                return (l.tipo == 4 || Es(l.doc, {0, 4, 6, 7, 9})) && !l.c[4].isEmpty();
+            },
+            "Para este Tipo de persona/documento no debe registrar la fecha de nacimiento."),
+        R(
+            [](const L& l) {
+                return Es(l.tipo, {3, 4}) && l.c[5].isEmpty();
+            },
+            "Debe registrar el país de Residencia."),
+        R(
+            [](const L& l) {
+                return Es(l.tipo, {3, 4}) && !l.c[5].isEmpty() &&
+                       !ExisteArgumento(QStringLiteral("976"), l.c[5]);
+            },
+            "El código de país es inválido."),
         R([](const L& l) { return l.c[6].isEmpty(); }, "Debe registrar el Porcentaje de participación."),
         R([](const L& l) { return !l.c[6].isEmpty() && l.sumaExcede(l); },
           "La sumatoria de los porcentajes ingresados de  todos los socios  supera el máximo permitido."),
@@ -86,13 +110,17 @@ const std::vector<Regla<LineaSocio>>& ReglasComunes() {
           "La cantidad ingresada supera el máximo permitido."),
         R([](const L& l) { return !l.c[6].isEmpty() && l.porcentaje < Decimal(0); },
           "El Porcentaje no puede ser negativo."),
-        R([](const L& l) { return !l.c[6].isEmpty() && l.porcentaje == Decimal(0); }, "El Porcentaje no puede ser 0."),
-        R([](const L& l) {
-              const qsizetype punto = l.c[6].indexOf(u'.');
-              return !l.c[6].isEmpty() && l.porcentaje < Decimal(100) && punto >= 0 && l.c[6].size() - (punto + 1) > 2;
-          },
-          "El Porcentaje debe tener máximo 2 decimales."),
-        R([](const L& l) { return l.c[6].size() > 6; }, "El Porcentaje ingresado debe tener memos de 6 caracteres."),
+        R([](const L& l) { return !l.c[6].isEmpty() && l.porcentaje == Decimal(0); },
+          "El Porcentaje no puede ser 0."),
+        R(
+            [](const L& l) {
+                const qsizetype punto = l.c[6].indexOf(u'.');
+                return !l.c[6].isEmpty() && l.porcentaje < Decimal(100) && punto >= 0 &&
+                       l.c[6].size() - (punto + 1) > 2;
+            },
+            "El Porcentaje debe tener máximo 2 decimales."),
+        R([](const L& l) { return l.c[6].size() > 6; },
+          "El Porcentaje ingresado debe tener memos de 6 caracteres."),
     };
     return v;
 }
@@ -101,14 +129,17 @@ const std::vector<Regla<LineaSocio>>& ReglasFechas() {
     using L = LineaSocio;
     using R = Regla<L>;
     static const std::vector<R> v = {
-        R([](const L& l) { return l.c[7].isEmpty(); }, "Debe registar la fecha en que se constituye como socio."),
-        R([](const L& l) {
-              return !l.c[7].isEmpty() &&
-                     !FechaValida(l.c[7], QStringLiteral("01/01/1900"), QStringLiteral("31/12/") + sEjercicio);
-          },
-          "La fecha en que se constituye como socio no es válida."),
+        R([](const L& l) { return l.c[7].isEmpty(); },
+          "Debe registar la fecha en que se constituye como socio."),
+        R(
+            [](const L& l) {
+                return !l.c[7].isEmpty() && !FechaValida(l.c[7], QStringLiteral("01/01/1900"),
+                                                         QStringLiteral("31/12/") + sEjercicio);
+            },
+            "La fecha en que se constituye como socio no es válida."),
         R([](const L& l) { return !l.c[4].isEmpty() && AnioMesDia(l.c[7]) < AnioMesDia(l.c[4]); },
-          "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser menor que la "
+          "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser menor "
+          "que la "
           "fecha de nacimiento."),
     };
     return v;
@@ -122,9 +153,15 @@ public:
     bool ValidaLinea(Campos& c, bool& bNuevo, int& iModificados, Importacion::Informe& informe) override {
         if (c[1] == QLatin1String("A")) c[1] = QStringLiteral("101");
         if (c[1] == QLatin1String("F")) c[1] = QStringLiteral("102");
-        LineaSocio l{c, tipos_, Entero(ValorNumerico(c[0])), Entero(ValorNumerico(c[1])), ValorNumerico(c[6]),
+        LineaSocio l{c,
+                     tipos_,
+                     Entero(ValorNumerico(c[0])),
+                     Entero(ValorNumerico(c[1])),
+                     ValorNumerico(c[6]),
                      [this](const LineaSocio& x) { return SumaPorcentajes(x); }};
-        const auto columnas = [](const LineaSocio& x, int) { return Izq(x.tipos.Corto(x.Doc()), 15) + Izq(x.c[2], 20); };
+        const auto columnas = [](const LineaSocio& x, int) {
+            return Izq(x.tipos.Corto(x.Doc()), 15) + Izq(x.c[2], 20);
+        };
         bool valida = Importacion::AplicaReglas<LineaSocio>(ReglasComunes(), l, columnas, informe);
         if (l.tipo == 5) {
             // The consolidated line of the other partners.
@@ -163,10 +200,10 @@ public:
     void GrabaLinea(const Campos& c) override {
         const int tipo = Entero(ValorNumerico(c[0]));
         const QString tipoSocio = TipoSocio(c[0]);
-        const QString pais =
-            tipoSocio == QLatin1String("01") || tipoSocio == QLatin1String("02") || tipoSocio == QLatin1String("05")
-                ? QStringLiteral("")
-                : c[5];
+        const QString pais = tipoSocio == QLatin1String("01") || tipoSocio == QLatin1String("02") ||
+                                     tipoSocio == QLatin1String("05")
+                                 ? QStringLiteral("")
+                                 : c[5];
         const QVariant nacimiento = c[4].isEmpty() ? QVariant() : QVariant(Vb::DmaAIso(c[4]));
         const QVariantList valores = {Importacion::MayusculasCortadas(c[3], 40), nacimiento, pais,
                                       Vb::Formato(ValorNumerico(c[6]), QStringLiteral("###.00")),
@@ -202,8 +239,8 @@ private:
     bool SumaPorcentajes(const LineaSocio& l) {
         const QVariant propia = Busca(l.c);
         Decimal total;
-        for (const QVariant& p :
-             porcentajes_.Columna({sRuc_, sEjercicio, sCodFormulario, propia.isValid() ? propia : QVariant(-1)}))
+        for (const QVariant& p : porcentajes_.Columna(
+                 {sRuc_, sEjercicio, sCodFormulario, propia.isValid() ? propia : QVariant(-1)}))
             total += ValorNumerico(Vb::Texto(p)).RedondeaPar(4);
         return total + l.porcentaje > Decimal(100);
     }
@@ -216,16 +253,19 @@ private:
     Importacion::Sentencia busca_{QStringLiteral(
         "SELECT rowid FROM TMPFQVGSOCIOS WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=? AND "
         "tipo_socio=? AND (?=0 OR tipo_doc_socio=?) AND nro_doc_socio=?")};
-    Importacion::Sentencia porcentajes_{QStringLiteral(
-        "SELECT porcentaje FROM TMPFQVGSOCIOS WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=? AND "
-        "rowid<>?")};
+    Importacion::Sentencia porcentajes_{
+        QStringLiteral("SELECT porcentaje FROM TMPFQVGSOCIOS WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? "
+                       "AND formulario=? AND "
+                       "rowid<>?")};
     Importacion::Sentencia agrega_{QStringLiteral(
         "INSERT INTO TMPFQVGSOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, "
-        "nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, porcentaje, fec_cosnt_socio, cnumero) VALUES (6, ?, "
+        "nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, porcentaje, fec_cosnt_socio, cnumero) VALUES "
+        "(6, ?, "
         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '000000')")};
-    Importacion::Sentencia actualiza_{QStringLiteral(
-        "UPDATE TMPFQVGSOCIOS SET des_nom_razon=?, fec_nac_socio=?, cod_pais=?, porcentaje=?, fec_cosnt_socio=?, "
-        "cnumero='000000' WHERE rowid=?")};
+    Importacion::Sentencia actualiza_{
+        QStringLiteral("UPDATE TMPFQVGSOCIOS SET des_nom_razon=?, fec_nac_socio=?, cod_pais=?, porcentaje=?, "
+                       "fec_cosnt_socio=?, "
+                       "cnumero='000000' WHERE rowid=?")};
 };
 
 }  // namespace
@@ -249,7 +289,7 @@ Importacion::CabeceraInforme CabeceraSocios() {
 }
 
 std::unique_ptr<Importacion::TipoLinea> CreaSocios(const QString& sRuc, QString& sRegActuales,
-                                                  const QString& titulo) {
+                                                   const QString& titulo) {
     return std::make_unique<Socios>(sRuc, sRegActuales, titulo);
 }
 

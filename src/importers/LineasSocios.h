@@ -22,6 +22,6 @@ Importacion::CabeceraInforme CabeceraSocios();
 // partner and puts it back when the import is not kept. `titulo` is the
 // caption of the partner-limit warning.
 std::unique_ptr<Importacion::TipoLinea> CreaSocios(const QString& sRuc, QString& sRegActuales,
-                                                  const QString& titulo);
+                                                   const QString& titulo);
 
 }  // namespace Importadores

@@ -14,7 +14,8 @@ void frmImportarGastoPresent::Form_Load() {
     const Importadores::DefinicionTipo* d = Importadores::BuscaTipo(sTipo);
     QString patron;
     if (d) {
-        patron = Importadores::NombreTexto(*d, sRuc, sCasilla) + u';' + Importadores::NombreLibro(*d, sRuc, sCasilla);
+        patron = Importadores::NombreTexto(*d, sRuc, sCasilla) + u';' +
+                 Importadores::NombreLibro(*d, sRuc, sCasilla);
         const QString caption = Importadores::CaptionTipo(*d, sCasilla);
         if (!caption.isEmpty()) setWindowTitle(caption);
     }

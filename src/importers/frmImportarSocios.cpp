@@ -7,7 +7,8 @@ frmImportarSocios::frmImportarSocios(QWidget* parent) : VentanaImportacion(paren
     setWindowTitle(QStringLiteral("Importar Detalle de Socios"));
     // This twin's lists are placed a little apart from the detail importer's.
     Drive1->setGeometry(PixelesDeTwips(240), PixelesDeTwips(345), PixelesDeTwips(2415), PixelesDeTwips(315));
-    flFiles->setGeometry(PixelesDeTwips(240), PixelesDeTwips(840), PixelesDeTwips(2415), PixelesDeTwips(1845));
+    flFiles->setGeometry(PixelesDeTwips(240), PixelesDeTwips(840), PixelesDeTwips(2415),
+                         PixelesDeTwips(1845));
     DirDirectorio->setGeometry(PixelesDeTwips(2760), PixelesDeTwips(360), PixelesDeTwips(2895),
                                PixelesDeTwips(2340));
 }

@@ -77,7 +77,8 @@ void ListaCarpetas::Elige(QTreeWidgetItem* item) {
     // The list is rebuilt once the activation is over: its items are still in use now.
     if (!item) return;
     const QString ruta = item->data(0, kRolRuta).toString();
-    QMetaObject::invokeMethod(this, [this, ruta] { FijaPath(ruta); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, ruta] { FijaPath(ruta); }, Qt::QueuedConnection);
 }
 
 bool ListaCarpetas::FijaPath(const QString& carpeta) {

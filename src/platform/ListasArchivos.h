@@ -1,9 +1,9 @@
 #pragma once
 #include <QComboBox>
 #include <QListWidget>
-#include <QTreeWidget>
 #include <QString>
 #include <QStringList>
+#include <QTreeWidget>
 
 // The drive, folder and file lists with which the import windows pick a
 // file. Each tells of a change by its Cambio signal, whether the user or the

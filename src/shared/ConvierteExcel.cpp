@@ -1,9 +1,10 @@
 #include "ConvierteExcel.h"
 
+#include <freexl.h>
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <freexl.h>
 #include <vector>
 
 #include "Globales.h"
@@ -32,52 +33,145 @@ struct Col {
 
 struct Plantilla {
     const char* id;
-    char col0;     // first column of the range
-    int fila0;     // first row of the range (1-based, as the sheet numbers them)
-    int filas;     // rows of the range
+    char col0;  // first column of the range
+    int fila0;  // first row of the range (1-based, as the sheet numbers them)
+    int filas;  // rows of the range
     Generado generado;
     std::vector<Col> cols;
-    int umbral;    // a line is written when longer than this
+    int umbral;  // a line is written when longer than this
     Extra extra;
 };
 
 const std::vector<Plantilla>& Plantillas() {
     using C = Conv;
     static const std::vector<Plantilla> t = {
-        {"1", 'A', 4, 101, Generado::Nada,
-         {{'A', C::Primeros, 2}, {'B', C::Primeros, 2}, {'C', C::Texto}, {'D', C::Texto}, {'E', C::Texto},
-          {'F', C::Primeros, 4}, {'G', C::Texto}, {'H', C::Texto}},
-         8, Extra::Nada},
-        {"2", 'B', 4, 16, Generado::Nada,
-         {{'B', C::Texto}, {'C', C::Texto}, {'D', C::Texto}, {'E', C::Texto}, {'F', C::Texto}, {'G', C::Texto}},
-         6, Extra::Nada},
-        {"3", 'A', 4, 65532, Generado::Nada, {{'A', C::Texto}, {'B', C::Texto}, {'C', C::Numero}}, 3, Extra::Nada},
-        {"4", 'A', 4, 65532, Generado::Nada,
-         {{'A', C::Primeros, 2}, {'B', C::Texto}, {'C', C::BanderaTexto}, {'D', C::Texto}, {'E', C::Texto},
-          {'F', C::Texto}, {'G', C::Numero}},
-         9, Extra::NoIniciaSeparadores},
-        {"5", 'A', 4, 65532, Generado::Nada,
-         {{'A', C::Texto}, {'B', C::Texto}, {'C', C::Numero}, {'D', C::Texto}, {'E', C::Numero}}, 5, Extra::NoTotal},
-        {"6", 'B', 6, 10, Generado::CodigoFila,
-         {{'B', C::Numero}, {'C', C::Numero}, {'D', C::Numero}, {'E', C::Numero}, {'F', C::Numero}, {'G', C::Numero},
-          {'H', C::Numero}, {'I', C::Numero}, {'J', C::Numero}},
-         11, Extra::Nada},
-        {"7", 'B', 6, 10, Generado::CodigoFila,
-         {{'B', C::Numero}, {'C', C::Numero}, {'D', C::Numero}, {'E', C::Numero}, {'F', C::Numero}, {'G', C::Numero},
-          {'H', C::Numero}, {'I', C::Numero}, {'K', C::Numero}},
-         11, Extra::Nada},
-        {"8", 'B', 4, 16, Generado::Mes,
-         {{'B', C::Texto}, {'C', C::Numero}, {'D', C::Numero}, {'E', C::Numero}, {'F', C::Numero}}, 9, Extra::Nada},
+        {"1",
+         'A',
+         4,
+         101,
+         Generado::Nada,
+         {{'A', C::Primeros, 2},
+          {'B', C::Primeros, 2},
+          {'C', C::Texto},
+          {'D', C::Texto},
+          {'E', C::Texto},
+          {'F', C::Primeros, 4},
+          {'G', C::Texto},
+          {'H', C::Texto}},
+         8,
+         Extra::Nada},
+        {"2",
+         'B',
+         4,
+         16,
+         Generado::Nada,
+         {{'B', C::Texto},
+          {'C', C::Texto},
+          {'D', C::Texto},
+          {'E', C::Texto},
+          {'F', C::Texto},
+          {'G', C::Texto}},
+         6,
+         Extra::Nada},
+        {"3",
+         'A',
+         4,
+         65532,
+         Generado::Nada,
+         {{'A', C::Texto}, {'B', C::Texto}, {'C', C::Numero}},
+         3,
+         Extra::Nada},
+        {"4",
+         'A',
+         4,
+         65532,
+         Generado::Nada,
+         {{'A', C::Primeros, 2},
+          {'B', C::Texto},
+          {'C', C::BanderaTexto},
+          {'D', C::Texto},
+          {'E', C::Texto},
+          {'F', C::Texto},
+          {'G', C::Numero}},
+         9,
+         Extra::NoIniciaSeparadores},
+        {"5",
+         'A',
+         4,
+         65532,
+         Generado::Nada,
+         {{'A', C::Texto}, {'B', C::Texto}, {'C', C::Numero}, {'D', C::Texto}, {'E', C::Numero}},
+         5,
+         Extra::NoTotal},
+        {"6",
+         'B',
+         6,
+         10,
+         Generado::CodigoFila,
+         {{'B', C::Numero},
+          {'C', C::Numero},
+          {'D', C::Numero},
+          {'E', C::Numero},
+          {'F', C::Numero},
+          {'G', C::Numero},
+          {'H', C::Numero},
+          {'I', C::Numero},
+          {'J', C::Numero}},
+         11,
+         Extra::Nada},
+        {"7",
+         'B',
+         6,
+         10,
+         Generado::CodigoFila,
+         {{'B', C::Numero},
+          {'C', C::Numero},
+          {'D', C::Numero},
+          {'E', C::Numero},
+          {'F', C::Numero},
+          {'G', C::Numero},
+          {'H', C::Numero},
+          {'I', C::Numero},
+          {'K', C::Numero}},
+         11,
+         Extra::Nada},
+        {"8",
+         'B',
+         4,
+         16,
+         Generado::Mes,
+         {{'B', C::Texto}, {'C', C::Numero}, {'D', C::Numero}, {'E', C::Numero}, {'F', C::Numero}},
+         9,
+         Extra::Nada},
         {"9", 'A', 4, 13, Generado::Nada, {{'A', C::Periodo}, {'B', C::Numero}}, 8, Extra::Nada},
         {"10", 'A', 4, 10, Generado::Nada, {{'A', C::Periodo}, {'B', C::Numero}}, 8, Extra::Nada},
-        {"11", 'A', 4, 65532, Generado::Nada,
-         {{'A', C::Primeros, 2}, {'B', C::Texto}, {'C', C::Numero}, {'D', C::Primeros, 2},
-          {'E', C::SegundoTercero}, {'F', C::Texto}},
-         6, Extra::Nada},
-        {"12", 'A', 4, 65532, Generado::Nada,
-         {{'A', C::Texto}, {'B', C::Texto}, {'C', C::Primeros, 2}, {'D', C::Texto}, {'E', C::Texto}, {'F', C::Texto},
+        {"11",
+         'A',
+         4,
+         65532,
+         Generado::Nada,
+         {{'A', C::Primeros, 2},
+          {'B', C::Texto},
+          {'C', C::Numero},
+          {'D', C::Primeros, 2},
+          {'E', C::SegundoTercero},
+          {'F', C::Texto}},
+         6,
+         Extra::Nada},
+        {"12",
+         'A',
+         4,
+         65532,
+         Generado::Nada,
+         {{'A', C::Texto},
+          {'B', C::Texto},
+          {'C', C::Primeros, 2},
+          {'D', C::Texto},
+          {'E', C::Texto},
+          {'F', C::Texto},
           {'G', C::Primeros, 1}},
-         7, Extra::Nada},
+         7,
+         Extra::Nada},
     };
     return t;
 }
@@ -138,7 +232,8 @@ public:
             case FREEXL_CELL_TIME:
                 c.texto = v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
                 break;
-            default: break;
+            default:
+                break;
         }
         return c;
     }
@@ -184,11 +279,21 @@ QString Linea(const Plantilla& p, const Hoja& hoja, unsigned fila, int lugar) {
     for (const Col& col : p.cols) {
         const Celda c = celda(col.letra);
         switch (col.conv) {
-            case Conv::Texto: l += c.texto.trimmed(); break;
-            case Conv::Primeros: l += c.texto.left(col.n).trimmed(); break;
-            case Conv::SegundoTercero: l += c.texto.mid(1, 2).trimmed(); break;
-            case Conv::Numero: l += Numero(c); break;
-            case Conv::Periodo: l += Periodo(c); break;
+            case Conv::Texto:
+                l += c.texto.trimmed();
+                break;
+            case Conv::Primeros:
+                l += c.texto.left(col.n).trimmed();
+                break;
+            case Conv::SegundoTercero:
+                l += c.texto.mid(1, 2).trimmed();
+                break;
+            case Conv::Numero:
+                l += Numero(c);
+                break;
+            case Conv::Periodo:
+                l += Periodo(c);
+                break;
             case Conv::BanderaTexto: {
                 const bool vacioC = c.texto.trimmed().isEmpty();
                 const bool vacioD = celda('D').texto.trimmed().isEmpty();
@@ -197,7 +302,8 @@ QString Linea(const Plantilla& p, const Hoja& hoja, unsigned fila, int lugar) {
                 if (celda('A').texto.trimmed().startsWith(QLatin1String("99")))
                     l += QStringLiteral("0|") + c.texto.left(2).trimmed();
                 else
-                    l += QString((!vacioF && vacioC && vacioD && vacioE) ? u'0' : u'1') + u'|' + c.texto.trimmed();
+                    l += QString((!vacioF && vacioC && vacioD && vacioE) ? u'0' : u'1') + u'|' +
+                         c.texto.trimmed();
                 break;
             }
         }
@@ -210,9 +316,12 @@ QString Linea(const Plantilla& p, const Hoja& hoja, unsigned fila, int lugar) {
 bool SeEscribe(const Plantilla& p, const Hoja& hoja, unsigned fila, const QString& l) {
     if (l.size() <= p.umbral) return false;
     switch (p.extra) {
-        case Extra::Nada: return true;
-        case Extra::NoIniciaSeparadores: return !l.startsWith(QLatin1String("||"));
-        case Extra::NoTotal: return hoja.Lee(fila, 0).texto.toUpper() != QLatin1String("TOTAL");
+        case Extra::Nada:
+            return true;
+        case Extra::NoIniciaSeparadores:
+            return !l.startsWith(QLatin1String("||"));
+        case Extra::NoTotal:
+            return hoja.Lee(fila, 0).texto.toUpper() != QLatin1String("TOTAL");
     }
     return true;
 }
@@ -221,9 +330,10 @@ QString MensajeLibro(const QString& libro, int codigo) {
     const QString nombre = QFileInfo(libro).fileName();
     if (codigo == FREEXL_FILE_NOT_FOUND)
         return QStringLiteral("No se encuentra o no se puede abrir el libro %1.").arg(nombre);
-    return QStringLiteral("El libro %1 no se puede leer: no es un libro de hoja de cálculo en formato .xls "
-                          "(97-2003), está dañado o protegido. Guárdelo en ese formato, o use el archivo de "
-                          "texto, e inténtelo otra vez.")
+    return QStringLiteral(
+               "El libro %1 no se puede leer: no es un libro de hoja de cálculo en formato .xls "
+               "(97-2003), está dañado o protegido. Guárdelo en ese formato, o use el archivo de "
+               "texto, e inténtelo otra vez.")
         .arg(nombre);
 }
 
@@ -238,7 +348,8 @@ bool ConvierteExcel(const QString& libro, const QString& plantilla, const QStrin
         return false;
     }
     unsigned int protegido = 0;
-    if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &protegido) == FREEXL_OK && protegido == FREEXL_BIFF_OBFUSCATED) {
+    if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &protegido) == FREEXL_OK &&
+        protegido == FREEXL_BIFF_OBFUSCATED) {
         freexl_close(h);
         if (error) *error = MensajeLibro(libro, FREEXL_CRAFTED_FILE);
         return false;

@@ -7,8 +7,8 @@
 
 #include "Base.h"
 #include "Entorno.h"
-#include "Globales.h"
 #include "Escritor.h"
+#include "Globales.h"
 #include "InicioMorvel.h"
 #include "Utilitarios.h"
 #include "importacion/Importacion.h"

@@ -13,16 +13,59 @@ namespace {
 
 // Field texts that matter to the grammars: valid values, their edges, and
 // what users and broken files bring.
-const char* const kPiezas[] = {"",         " ",         "0",          "1",          "2",       "3",
-                               "4",        "5",         "6",          "7",          "9",       "10",
-                               "11",       "99",        "101",        "A",          "F",       "-3",
-                               "+7",       "2.5",       "12.5",       "33.333",     "100",     "100.5",
-                               "1,500",    "1e3",       "1e400",      "abc",        "6abc",    "001",
-                               "201901",   "201904",    "202004",     "202005",     "2019011", "abcd01",
-                               "20191a",   "15/03/2019", "31/02/2019", "01/01/1980", "9589",    "0000",
-                               "12345678", "20456789014", "20102345674", "123456789012345678",
-                               "99999999999999999999999999999999999", "PEÑA", "Juan Perez", "x@y",
-                               "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ", "\t", "١٢"};
+const char* const kPiezas[] = {"",
+                               " ",
+                               "0",
+                               "1",
+                               "2",
+                               "3",
+                               "4",
+                               "5",
+                               "6",
+                               "7",
+                               "9",
+                               "10",
+                               "11",
+                               "99",
+                               "101",
+                               "A",
+                               "F",
+                               "-3",
+                               "+7",
+                               "2.5",
+                               "12.5",
+                               "33.333",
+                               "100",
+                               "100.5",
+                               "1,500",
+                               "1e3",
+                               "1e400",
+                               "abc",
+                               "6abc",
+                               "001",
+                               "201901",
+                               "201904",
+                               "202004",
+                               "202005",
+                               "2019011",
+                               "abcd01",
+                               "20191a",
+                               "15/03/2019",
+                               "31/02/2019",
+                               "01/01/1980",
+                               "9589",
+                               "0000",
+                               "12345678",
+                               "20456789014",
+                               "20102345674",
+                               "123456789012345678",
+                               "99999999999999999999999999999999999",
+                               "PEÑA",
+                               "Juan Perez",
+                               "x@y",
+                               "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                               "\t",
+                               "١٢"};
 
 // A valid line of each grammar: half the lines are one of these with one
 // field replaced, so that the savers run as often as the checks.
@@ -46,7 +89,8 @@ QString Linea(std::mt19937& g, const QString& sTipo, int campos) {
     std::uniform_int_distribution<int> pieza(0, std::size(kPiezas) - 1);
     std::uniform_int_distribution<int> extra(-1, 1);
     QStringList f = Valida(sTipo);
-    for (qsizetype k = 0; k < f.size(); ++k) if (f[k] == QLatin1String("_")) f[k].clear();
+    for (qsizetype k = 0; k < f.size(); ++k)
+        if (f[k] == QLatin1String("_")) f[k].clear();
     if (g() % 2 == 0) {
         f[g() % f.size()] = QString::fromUtf8(kPiezas[pieza(g)]);
     } else {

@@ -62,17 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoLibro{"1", {"1|1|12345678|Juan Perez|01/01/1980|9589|50|01/01/2000|", "5|6|||||12.5||"}},
         CasoLibro{"3", {R + "|Empresa Uno|1500|", "10123456781|Juan Peña|1|", "20100000001|Otra||"}},
-        CasoLibro{"4", {"6|" + R + "|0||||Empresa SA|25000|", "1|12345678|1|Perez|Ruiz|Juan||18000|",
-                        "99||0|12||||900|"}},
+        CasoLibro{"4",
+                  {"6|" + R + "|0||||Empresa SA|25000|", "1|12345678|1|Perez|Ruiz|Juan||18000|",
+                   "99||0|12||||900|"}},
         CasoLibro{"5", {"15/03/2019|123456789012345678|1000|123|1000.5|", "TOTAL||1||1|"}},
         CasoLibro{"6", {"1|100|200||||||1500|0|", "10||||||||||"}},
         CasoLibro{"7", {"1|100|12.5|1|2|3|4|5|6|9|", "10|7|||||||||"}},
-        CasoLibro{"8", {"201901|x|100|||5|", "201902||||||", "201903||||||", "201904||||||", "201905||||||",
-                        "201906||||||", "201907||||||", "201908||||||", "201909||||||", "201910||||||",
-                        "201911||||||", "201912||||||", "202001||||||", "202002||||||", "202003||||||",
-                        "202004||||||"}},
-        CasoLibro{"9", {"201904|1500|", "201905|700|"}},
-        CasoLibro{"10", {"201906|300|"}},
+        CasoLibro{
+            "8",
+            {"201901|x|100|||5|", "201902||||||", "201903||||||", "201904||||||", "201905||||||",
+             "201906||||||", "201907||||||", "201908||||||", "201909||||||", "201910||||||", "201911||||||",
+             "201912||||||", "202001||||||", "202002||||||", "202003||||||", "202004||||||"}},
+        CasoLibro{"9", {"201904|1500|", "201905|700|"}}, CasoLibro{"10", {"201906|300|"}},
         CasoLibro{"11", {"6|" + R + "|1200|1|1)|abc123|", "1|12345678|300|2|||"}},
         CasoLibro{"12", {"1|Consorcio Norte|6|" + R + "|Socio Uno|50|0|"}}),
     [](const auto& i) { return std::string("Plantilla") + i.param.plantilla; });
@@ -83,7 +84,8 @@ TEST(LibroIlegible, SaysSoClearly) {
     EscribeBytes(libro, "esto no es un libro");
     LibroComoTexto t;
     EXPECT_FALSE(t.Convierte(libro, QStringLiteral("3")));
-    EXPECT_TRUE(t.Error().startsWith(QStringLiteral("El libro roto.xls no se puede leer"))) << t.Error().toStdString();
+    EXPECT_TRUE(t.Error().startsWith(QStringLiteral("El libro roto.xls no se puede leer")))
+        << t.Error().toStdString();
     EXPECT_FALSE(t.Convierte(dir.filePath(QStringLiteral("no.xls")), QStringLiteral("3")));
     EXPECT_EQ(t.Error(), "No se encuentra o no se puede abrir el libro no.xls.");
 }
@@ -105,7 +107,8 @@ protected:
         PruebaImportacion::TearDown();
     }
     // Copies a workbook under the kind's name, imports it and closes the window.
-    QVariant Importa(const QString& plantilla, const QString& nombre, const QString& sTipo, const QString& sCasilla,
+    QVariant Importa(const QString& plantilla, const QString& nombre, const QString& sTipo,
+                     const QString& sCasilla,
                      const QString& clave = QStringLiteral("frmImportarGastoPresent")) {
         EXPECT_TRUE(QFile::copy(CarpetaLibros() + QStringLiteral("/plantilla%1.xls").arg(plantilla),
                                 carpeta_ + u'/' + nombre));
@@ -117,12 +120,11 @@ protected:
             QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
             if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
         });
-        return AbreDetalle(kRuc, 0, clave, sCasilla, QString(), false, QString(), {QStringLiteral("0"), sTipo});
+        return AbreDetalle(kRuc, 0, clave, sCasilla, QString(), false, QString(),
+                           {QStringLiteral("0"), sTipo});
     }
     // Files the conversion may have left anywhere near the user's workbook.
-    QStringList Restos() const {
-        return QDir(carpeta_).entryList(QDir::Files);
-    }
+    QStringList Restos() const { return QDir(carpeta_).entryList(QDir::Files); }
     QString carpeta_;
     const QString pre_ = QStringLiteral("0QVZ2019") + kRuc;
 };
@@ -137,10 +139,12 @@ TEST_F(LibroVentana, TheWorkbookOfEachFamilyImportsAndLeavesNothingBeside) {
     EXPECT_TRUE(Importa("9", pre_ + "131.xls", "9", "131").toBool());
     EXPECT_EQ(Filas("SELECT per_pag, saluti, tipo_asist FROM TMPACTA ORDER BY per_pag"),
               QStringList({"201904|1500|9", "201905|700|9"}));
-    EXPECT_TRUE(Importa("1", pre_ + "socios.xls", "", "", QStringLiteral("frmImportarSocios")).toString().isEmpty());
+    EXPECT_TRUE(
+        Importa("1", pre_ + "socios.xls", "", "", QStringLiteral("frmImportarSocios")).toString().isEmpty());
     EXPECT_EQ(Filas("SELECT tipo_socio, nro_doc_socio, porcentaje FROM TMPFQVGSOCIOS ORDER BY 1"),
               QStringList({"01|12345678|50.00", "05|000000000000|12.50"}));
-    EXPECT_EQ(Restos(), QStringList({pre_ + "131.xls", pre_ + "317.XLS", pre_ + "COLABORA.XLS", pre_ + "socios.xls"}));
+    EXPECT_EQ(Restos(),
+              QStringList({pre_ + "131.xls", pre_ + "317.XLS", pre_ + "COLABORA.XLS", pre_ + "socios.xls"}));
 }
 
 TEST_F(LibroVentana, AnUnreadableWorkbookGivesItsMessageAndImportsNothing) {

@@ -38,12 +38,23 @@ TEST(LectorLineas, LineEndsOfEverySystem) {
 
 TEST(LectorLineas, EitherEncodingWithOrWithoutBom) {
     const QString pena = QStringLiteral("PEÑA|");
-    EXPECT_EQ(Lineas("PE\xD1" "A|\r\n"), QStringList({pena}));                  // Windows-1252
-    EXPECT_EQ(Lineas("PE\xC3\x91" "A|\r\n"), QStringList({pena}));              // UTF-8
-    EXPECT_EQ(Lineas("\xEF\xBB\xBF" "PE\xC3\x91" "A|\r\n"), QStringList({pena}));  // UTF-8 with BOM
-    EXPECT_EQ(Lineas("\xEF\xBB\xBF" "a|\r\nb|"), QStringList({"a|", "b|"}));
+    EXPECT_EQ(Lineas("PE\xD1"
+                     "A|\r\n"),
+              QStringList({pena}));  // Windows-1252
+    EXPECT_EQ(Lineas("PE\xC3\x91"
+                     "A|\r\n"),
+              QStringList({pena}));  // UTF-8
+    EXPECT_EQ(Lineas("\xEF\xBB\xBF"
+                     "PE\xC3\x91"
+                     "A|\r\n"),
+              QStringList({pena}));  // UTF-8 with BOM
+    EXPECT_EQ(Lineas("\xEF\xBB\xBF"
+                     "a|\r\nb|"),
+              QStringList({"a|", "b|"}));
     // One byte that is not UTF-8 anywhere makes the whole file Windows-1252.
-    EXPECT_EQ(Lineas("PE\xC3\x91" "A|\r\nX\x80|"), QStringList({QStringLiteral("PEÃ‘A|"), QStringLiteral("X€|")}));
+    EXPECT_EQ(Lineas("PE\xC3\x91"
+                     "A|\r\nX\x80|"),
+              QStringList({QStringLiteral("PEÃ‘A|"), QStringLiteral("X€|")}));
 }
 
 TEST(LectorLineas, LongLinesAndEndsAcrossReadBlocks) {
@@ -102,7 +113,8 @@ TEST(Campos, TrimmedFieldsAndTheRestEmpty) {
 }
 
 TEST(Numeros, WholeNumbersAreASignAndDigits) {
-    for (const char* si : {"0", "15", "-3", "+7", " 12 ", "", "007"}) EXPECT_TRUE(Importacion::EsEnteroEscrito(si)) << si;
+    for (const char* si : {"0", "15", "-3", "+7", " 12 ", "", "007"})
+        EXPECT_TRUE(Importacion::EsEnteroEscrito(si)) << si;
     for (const char* no : {"1,500", "12.5", "15abc", "abc", "-", "1 5", "1e3", "١٢"})
         EXPECT_FALSE(Importacion::EsEnteroEscrito(QString::fromUtf8(no))) << no;
     EXPECT_EQ(Importacion::CodigoEntero("006"), "6");
@@ -134,11 +146,18 @@ TEST_F(Informe, HeaderAloneIsSevenLinesAndTheTags) {
     EXPECT_EQ(inf.Archivo(), "00000001.PRN");
     EXPECT_EQ(Filas("SELECT CodRep, Secuencia, Archivo, TIP_DOC_D, Doc_id_d FROM SPOOL"),
               QStringList({"RPJ110|000001|00000001.PRN|6|" + kRuc}));
-    const QStringList esperado = {"<!font!>Courier New<!/font!>", "<!nHojas!>1<!/nHojas!>",
-                                  "<!fontsize!>8<!/fontsize!>", "<!bold!>",
-                                  Pos(1, "15/03/2020" + QString(90, u' ') + "Pag . 1", 0), Pos(2, "10:20:30", 0),
-                                  Pos(3, QString(30, u' ') + "TITULO", 0), Pos(4, "RUC :" + kRuc, 0), Pos(5, "", 0),
-                                  Pos(6, "Col A   Col B", 0), Pos(7, "-----   -----", 0), "<!/bold!>"};
+    const QStringList esperado = {"<!font!>Courier New<!/font!>",
+                                  "<!nHojas!>1<!/nHojas!>",
+                                  "<!fontsize!>8<!/fontsize!>",
+                                  "<!bold!>",
+                                  Pos(1, "15/03/2020" + QString(90, u' ') + "Pag . 1", 0),
+                                  Pos(2, "10:20:30", 0),
+                                  Pos(3, QString(30, u' ') + "TITULO", 0),
+                                  Pos(4, "RUC :" + kRuc, 0),
+                                  Pos(5, "", 0),
+                                  Pos(6, "Col A   Col B", 0),
+                                  Pos(7, "-----   -----", 0),
+                                  "<!/bold!>"};
     EXPECT_EQ(Reporte(inf.Archivo()), esperado);
 }
 
@@ -191,7 +210,8 @@ protected:
         EXPECT_TRUE(l.Abre(ruta));
         InformeGrabado inf;
         int fallos = 0;
-        auto r = Importacion::ImportaLineas(l, 1, tipo, inf, avance, 21, [&](int, const QString&) { ++fallos; });
+        auto r =
+            Importacion::ImportaLineas(l, 1, tipo, inf, avance, 21, [&](int, const QString&) { ++fallos; });
         fallosValidacion = fallos;
         return r;
     }

@@ -16,14 +16,18 @@ const QString R1 = QStringLiteral("20456789014");
 class Socios : public PruebaImportacion {
 protected:
     Revision Linea(const QString& linea) {
-        auto tipo = Importadores::CreaSocios(kRuc, regActuales_, QStringLiteral("Importar Detalle de Socios"));
+        auto tipo =
+            Importadores::CreaSocios(kRuc, regActuales_, QStringLiteral("Importar Detalle de Socios"));
         return Revisa(*tipo, linea, Importadores::kCamposSocios, 10);
     }
     void Socio(const QString& tipo, int doc, const QString& numero, const QString& porcentaje) {
-        Ejecuta("INSERT INTO TMPFQVGSOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, "
-                "nro_doc_socio, des_nom_razon, porcentaje, cnumero) VALUES (6, ?, '2019', '0QVZ', ?, ?, ?, 'X', ?, "
-                "'000000')",
-                {kRuc, tipo, doc, numero, porcentaje});
+        Ejecuta(
+            "INSERT INTO TMPFQVGSOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, "
+            "tipo_doc_socio, "
+            "nro_doc_socio, des_nom_razon, porcentaje, cnumero) VALUES (6, ?, '2019', '0QVZ', ?, ?, ?, 'X', "
+            "?, "
+            "'000000')",
+            {kRuc, tipo, doc, numero, porcentaje});
     }
     QString regActuales_ = QStringLiteral("0");
 };
@@ -54,29 +58,35 @@ INSTANTIATE_TEST_SUITE_P(
                   {Col("DNI", 15) + Col("1234567", 20) + "El número de documento es inválido"}},
         CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||33.333|01/01/2000|",
                   {kDni + "El Porcentaje debe tener máximo 2 decimales."}},
-        CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||50||",
-                  {kDni + "Debe registar la fecha en que se constituye como socio.",
-                   kDni + "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser "
-                          "menor que la fecha de nacimiento."}},
+        CasoSocio{
+            "1|1|12345678|Juan Perez|01/01/1980||50||",
+            {kDni + "Debe registar la fecha en que se constituye como socio.",
+             kDni +
+                 "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser "
+                 "menor que la fecha de nacimiento."}},
         CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||50|01/01/2020|",
                   {kDni + "La fecha en que se constituye como socio no es válida."}},
-        CasoSocio{"1|1|12345678|Juan Perez|||50|01/01/2000|", {kDni + "Debe registar la fecha de Nacimiento."}},
+        CasoSocio{"1|1|12345678|Juan Perez|||50|01/01/2000|",
+                  {kDni + "Debe registar la fecha de Nacimiento."}},
         CasoSocio{"2|1|12345678|Juan Perez|01/01/1980||50|01/01/2000|",
                   {kDni + "El tipo de documento no es válido. Para Persona Juridica Domiciliado solo se debe "
                           "registrar RUC"}},
-        CasoSocio{"4|1|12345678|Juan Perez|||50|01/01/2000|",
-                  {kDni + "No debe Registrar Tipo de documento.", kDni + "Debe registar la fecha de Nacimiento.",
-                   kDni + "Debe registrar el país de Residencia."}},
+        CasoSocio{
+            "4|1|12345678|Juan Perez|||50|01/01/2000|",
+            {kDni + "No debe Registrar Tipo de documento.", kDni + "Debe registar la fecha de Nacimiento.",
+             kDni + "Debe registrar el país de Residencia."}},
         CasoSocio{"3|1|12345678|Juan Perez|01/01/1980|0000|50|01/01/2000|",
                   {kDni + "El código de país es inválido."}},
         CasoSocio{"|1|12345678|Juan Perez|01/01/1980||50|01/01/2000|",
                   {kDni + "El tipo de socio está en blanco"}},
         CasoSocio{"7|1|12345678|Juan Perez|01/01/1980||101|01/01/2000|",
                   {kDni + "El tipo de socio no es válido.",
-                   kDni + "La sumatoria de los porcentajes ingresados de  todos los socios  supera el máximo permitido.",
+                   kDni + "La sumatoria de los porcentajes ingresados de  todos los socios  supera el máximo "
+                          "permitido.",
                    kDni + "La cantidad ingresada supera el máximo permitido."}},
         CasoSocio{"1|1|12345678|Juan@Perez|01/01/1980||0|01/01/2000|",
-                  {kDni + " Debe registrar Razón Social o Apellidos y Nombres.", kDni + "El Porcentaje no puede ser 0."}},
+                  {kDni + " Debe registrar Razón Social o Apellidos y Nombres.",
+                   kDni + "El Porcentaje no puede ser 0."}},
         // The consolidated line: its dates and names are its own.
         CasoSocio{"5|6|||||12||", {}}));
 
@@ -85,9 +95,10 @@ TEST_F(Socios, TheConsolidatedLineIsSavedAsItsOwnFields) {
     Revision r = Revisa(*tipo, "5|6|||||12||", 8, 10);
     ASSERT_TRUE(r.valida) << r.lineas.join("\n").toStdString();
     tipo->GrabaLinea(r.campos);
-    EXPECT_EQ(Filas("SELECT tipo_socio, tipo_doc_socio, nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, "
-                    "porcentaje, fec_cosnt_socio, cnumero FROM TMPFQVGSOCIOS"),
-              QStringList({"05|99|000000000000|CONSOLIDADO OTROS SOCIOS|2019-01-01||12.00|2019-01-01|000000"}));
+    EXPECT_EQ(
+        Filas("SELECT tipo_socio, tipo_doc_socio, nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, "
+              "porcentaje, fec_cosnt_socio, cnumero FROM TMPFQVGSOCIOS"),
+        QStringList({"05|99|000000000000|CONSOLIDADO OTROS SOCIOS|2019-01-01||12.00|2019-01-01|000000"}));
 }
 
 TEST_F(Socios, APartnerWrittenWithOneDigitFindsItsRow) {
@@ -96,7 +107,9 @@ TEST_F(Socios, APartnerWrittenWithOneDigitFindsItsRow) {
     EXPECT_TRUE(r.valida);
     EXPECT_FALSE(r.bNuevo);
     EXPECT_EQ(r.modificados, 1);
-    EXPECT_EQ(r.lineas, QStringList({kDni + "Ya existe el tipo y número de documento. Se está actualizando el existente"}));
+    EXPECT_EQ(
+        r.lineas,
+        QStringList({kDni + "Ya existe el tipo y número de documento. Se está actualizando el existente"}));
 }
 
 TEST_F(Socios, ThePercentageSumLeavesOutTheRowBeingReplaced) {
@@ -106,9 +119,10 @@ TEST_F(Socios, ThePercentageSumLeavesOutTheRowBeingReplaced) {
     EXPECT_TRUE(Linea("1|1|12345678|Juan Perez|01/01/1980||70|01/01/2000|").valida);
     // A new partner with 20 would make 110.
     const Revision r = Linea("1|1|11112222|Ana Ruiz|01/01/1980||20|01/01/2000|");
-    EXPECT_EQ(r.lineas, QStringList({Col("DNI", 15) + Col("11112222", 20) +
-                                     "La sumatoria de los porcentajes ingresados de  todos los socios  supera el "
-                                     "máximo permitido."}));
+    EXPECT_EQ(r.lineas,
+              QStringList({Col("DNI", 15) + Col("11112222", 20) +
+                           "La sumatoria de los porcentajes ingresados de  todos los socios  supera el "
+                           "máximo permitido."}));
 }
 
 class VentanaSocios : public Socios {
@@ -145,8 +159,8 @@ protected:
             cuenta = w->property("sRegActuales").toString();
             QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
         });
-        const QVariant r = AbreDetalle(kRuc, 0, QStringLiteral("frmImportarSocios"), QString(), QString(), false,
-                                       QString(), {regActuales});
+        const QVariant r = AbreDetalle(kRuc, 0, QStringLiteral("frmImportarSocios"), QString(), QString(),
+                                       false, QString(), {regActuales});
         EXPECT_EQ(r.toString(), "");
         return cuenta;
     }
@@ -165,12 +179,14 @@ TEST_F(VentanaSocios, OneHundredAndOnePartnersAtMost) {
     EXPECT_EQ(mensajes_->mensajes.at(0).Icono(), Msg::Exclamacion);
     EXPECT_EQ(mensajes_->mensajes.at(1).texto, "Carga satisfactoria ");
     // The partners before the limit are kept; the one that passed it is not.
-    EXPECT_EQ(Filas("SELECT nro_doc_socio FROM TMPFQVGSOCIOS ORDER BY 1"), QStringList({"11111111", "22222222"}));
+    EXPECT_EQ(Filas("SELECT nro_doc_socio FROM TMPFQVGSOCIOS ORDER BY 1"),
+              QStringList({"11111111", "22222222"}));
 }
 
 TEST_F(VentanaSocios, ARefusedPartnerKeepsTheCountAndTheRows) {
-    EscribeBytes(carpeta_ + u'/' + nombre_,
-                 "1|1|11111111|Socio|01/01/1980||1|01/01/2000|\r\n1|1|2222|Socio|01/01/1980||1|01/01/2000|\r\n");
+    EscribeBytes(
+        carpeta_ + u'/' + nombre_,
+        "1|1|11111111|Socio|01/01/1980||1|01/01/2000|\r\n1|1|2222|Socio|01/01/1980||1|01/01/2000|\r\n");
     EXPECT_EQ(Importa("3"), "3");
     EXPECT_EQ(Cuenta("TMPFQVGSOCIOS"), 0);
     EXPECT_EQ(vistos_.size(), 1);

@@ -7,8 +7,8 @@
 #include "ApoyoImportacion.h"
 #include "Grilla.h"
 #include "RegistraImportadores.h"
-#include "TextoWin.h"
 #include "Rutinas.h"
+#include "TextoWin.h"
 #include "Ventanas.h"
 #include "frmImportarGastoPresent.h"
 
@@ -60,7 +60,9 @@ protected:
     }
 
     QString Archivo(const QString& fin) const { return QStringLiteral("0QVZ2019") + kRuc + fin; }
-    void Escribe(const QString& nombre, const QByteArray& texto) { EscribeBytes(carpeta_ + u'/' + nombre, texto); }
+    void Escribe(const QString& nombre, const QByteArray& texto) {
+        EscribeBytes(carpeta_ + u'/' + nombre, texto);
+    }
 
     QString carpeta_;
     std::function<void(VentanaImportacion*)> accion_;
@@ -125,16 +127,18 @@ TEST_F(VentanaImportar, ImportingAgainUpdatesEveryRowAndShowsTheReport) {
 }
 
 TEST_F(VentanaImportar, ARefusedLineLeavesTheWorkTableAsItWas) {
-    Ejecuta("INSERT INTO TMPFQVTGASREP (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, "
-            "des_razon, mto_anual, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, 6, ?, 'ANTES', '5', '000000')",
-            {kRuc, R1});
+    Ejecuta(
+        "INSERT INTO TMPFQVTGASREP (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, "
+        "des_razon, mto_anual, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, 6, ?, 'ANTES', '5', '000000')",
+        {kRuc, R1});
     Escribe(Archivo("GASTOSREP.TXT"), (R1 + "|Nueva|10|\r\n" + R2 + "|Otra|0|\r\n").toUtf8());
     accion_ = [&](VentanaImportacion* w) {
         EligeYAcepta(w, Archivo("GASTOSREP.TXT"));
         GuardaEtiquetas(w);
     };
     EXPECT_FALSE(Abre("3").toBool());
-    EXPECT_EQ(Filas("SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP"), QStringList({R1 + "|ANTES|5"}));
+    EXPECT_EQ(Filas("SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP"),
+              QStringList({R1 + "|ANTES|5"}));
     EXPECT_EQ(vistos_.size(), 1);
     EXPECT_FALSE(mensajes_->Contiene("Carga satisfactoria"));
     EXPECT_EQ(etiquetas_, QStringList({"0  Registros Adicionados.", "0  Registros Modificados.",
@@ -205,8 +209,9 @@ TEST_F(VentanaImportar, FileNamesMatchWhateverTheirCase) {
 }
 
 TEST_F(VentanaImportar, MonthlyPaymentsReplaceTheirMonthsOnly) {
-    Ejecuta("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '4', 1), "
-            "('201906', '2', '4', 1), ('201905', '3', '9', 1)");
+    Ejecuta(
+        "INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '4', 1), "
+        "('201906', '2', '4', 1), ('201905', '3', '9', 1)");
     Escribe(Archivo("128.TXT"), "201905|100|1|2|3|4|\r\n201907||||||\r\n201905|150|1|2|3|4|\r\n");
     accion_ = [&](VentanaImportacion* w) {
         EXPECT_EQ(w->windowTitle(), "Importar detalle de la casilla 128");
@@ -248,32 +253,37 @@ TEST_F(VentanaImportar, AssetClassesFillTheSharedMatrix) {
 }
 
 TEST_F(VentanaImportar, RentalsGetConsecutiveCorrelativesAfterTheRowsThere) {
-    Ejecuta("INSERT INTO TMPFQVUALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, tipo_doc, "
-            "nro_doc, cnumero) VALUES (6, ?, '2019', '0QVZ', 7, 6, ?, '000000')",
-            {kRuc, R1});
+    Ejecuta(
+        "INSERT INTO TMPFQVUALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, tipo_doc, "
+        "nro_doc, cnumero) VALUES (6, ?, '2019', '0QVZ', 7, 6, ?, '000000')",
+        {kRuc, R1});
     Escribe(Archivo("ALQUILERES.TXT"), ("A|x1234567|1e3|1|1|abc12|\r\n6|" + R1 + "|-100|2|||\r\n").toUtf8());
     accion_ = [&](VentanaImportacion* w) {
         EligeYAcepta(w, Archivo("ALQUILERES.TXT"));
         QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
     };
     EXPECT_TRUE(Abre("11").toBool());
-    EXPECT_EQ(Filas("SELECT correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion, "
-                    "cod_ubigeo, referencia, num_mes, cnumero FROM TMPFQVUALQUILER WHERE correl_pred > 7 "
-                    "ORDER BY correl_pred"),
-              QStringList({"8|101|X1234567|1000|1|1|ABC12|||<null>|000000", "9|6|" + R1 + "|-100|2|||||<null>|000000"}));
+    EXPECT_EQ(
+        Filas("SELECT correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion, "
+              "cod_ubigeo, referencia, num_mes, cnumero FROM TMPFQVUALQUILER WHERE correl_pred > 7 "
+              "ORDER BY correl_pred"),
+        QStringList(
+            {"8|101|X1234567|1000|1|1|ABC12|||<null>|000000", "9|6|" + R1 + "|-100|2|||||<null>|000000"}));
 }
 
 TEST_F(VentanaImportar, CollaborationContractsAndTheirParties) {
-    Escribe(Archivo("COLABORA.TXT"), ("1|Consorcio Norte|6|" + R1 + "|Socio Uno|50|0|\r\n" +
-                                      "1|Consorcio Norte Dos|6|" + R1 + "|Socio Uno Bis|40|0|\r\n" +
-                                      "1|Consorcio Norte Dos|6|" + R1 + "|Socio Uno|60|1|\r\n")
-                                         .toUtf8());
+    Escribe(Archivo("COLABORA.TXT"),
+            ("1|Consorcio Norte|6|" + R1 + "|Socio Uno|50|0|\r\n" + "1|Consorcio Norte Dos|6|" + R1 +
+             "|Socio Uno Bis|40|0|\r\n" + "1|Consorcio Norte Dos|6|" + R1 + "|Socio Uno|60|1|\r\n")
+                .toUtf8());
     accion_ = [&](VentanaImportacion* w) { EligeYAcepta(w, Archivo("COLABORA.TXT")); };
     EXPECT_TRUE(Abre("12").toBool());
     EXPECT_EQ(Filas("SELECT cod_contrato, des_contrato, semana FROM TMPFQVUCOLCAB"),
               QStringList({"1|CONSORCIO NORTE DOS|0"}));
-    EXPECT_EQ(Filas("SELECT tipo_doc, nro_doc, tipo, des_razon, por_participacion FROM TMPFQVUCOLDET ORDER BY tipo"),
-              QStringList({"6|" + R1 + "|0|SOCIO UNO BIS|40", "6|" + R1 + "|1|SOCIO UNO|60"}));
+    EXPECT_EQ(
+        Filas(
+            "SELECT tipo_doc, nro_doc, tipo, des_razon, por_participacion FROM TMPFQVUCOLDET ORDER BY tipo"),
+        QStringList({"6|" + R1 + "|0|SOCIO UNO BIS|40", "6|" + R1 + "|1|SOCIO UNO|60"}));
     EXPECT_EQ(Filas("SELECT CodRep FROM SPOOL"), QStringList({"RPJ105"}));
 }
 

@@ -1,7 +1,8 @@
 #include "importacion/Importacion.h"
 
-#include <QSqlDriver>
 #include <sqlite3.h>
+
+#include <QSqlDriver>
 
 #include "Base.h"
 #include "Ejecucion.h"
@@ -56,10 +57,12 @@ ResultadoForma RevisaForma(LectorLineas& lector, const Forma& forma, Avance* ava
 
 QString MensajeForma(FallaForma falla) {
     switch (falla) {
-        case FallaForma::SinSeparadorFinal: return QStringLiteral("Cada línea del archivo debe terminar con el separador |");
+        case FallaForma::SinSeparadorFinal:
+            return QStringLiteral("Cada línea del archivo debe terminar con el separador |");
         case FallaForma::NumeroCampos:
             return QStringLiteral("El archivo de Importación no tiene el número de campos correctos");
-        default: return QString();
+        default:
+            return QString();
     }
 }
 
@@ -170,8 +173,9 @@ void Sentencia::Falla(int codigo) {
 void Sentencia::Prepara(const QVariantList& valores) {
     // The connection may have been reopened since the last line: prepare on the current one.
     const QVariant h = dbBase.EstaAbierta() ? dbBase.Conexion().driver()->handle() : QVariant();
-    sqlite3* db = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data())
-                                                                       : nullptr;
+    sqlite3* db = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0
+                      ? *static_cast<sqlite3* const*>(h.data())
+                      : nullptr;
     if (!db) {
         db_ = nullptr;
         Falla(SQLITE_ERROR);
@@ -184,7 +188,8 @@ void Sentencia::Prepara(const QVariantList& valores) {
     if (!stmt_) {
         sqlite3_stmt* st = nullptr;
         const QByteArray texto = sql_.toUtf8();
-        const int rc = sqlite3_prepare_v2(db, texto.constData(), static_cast<int>(texto.size()), &st, nullptr);
+        const int rc =
+            sqlite3_prepare_v2(db, texto.constData(), static_cast<int>(texto.size()), &st, nullptr);
         if (rc != SQLITE_OK) Falla(rc);
         stmt_ = st;
     }
@@ -201,11 +206,16 @@ void Sentencia::Prepara(const QVariantList& valores) {
                 case QMetaType::Int:
                 case QMetaType::LongLong:
                 case QMetaType::UInt:
-                case QMetaType::Bool: rc = sqlite3_bind_int64(st, i + 1, v.toLongLong()); break;
-                case QMetaType::Double: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+                case QMetaType::Bool:
+                    rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+                    break;
+                case QMetaType::Double:
+                    rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+                    break;
                 default: {
                     const QByteArray t = v.toString().toUtf8();
-                    rc = sqlite3_bind_text(st, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+                    rc = sqlite3_bind_text(st, i + 1, t.constData(), static_cast<int>(t.size()),
+                                           SQLITE_TRANSIENT);
                 }
             }
         }
@@ -216,9 +226,12 @@ void Sentencia::Prepara(const QVariantList& valores) {
 QVariant Sentencia::Lee(int columna) const {
     auto* st = static_cast<sqlite3_stmt*>(stmt_);
     switch (sqlite3_column_type(st, columna)) {
-        case SQLITE_NULL: return QVariant();
-        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, columna)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, columna));
+        case SQLITE_NULL:
+            return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, columna)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(st, columna));
         default:
             return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, columna)),
                                      sqlite3_column_bytes(st, columna));
@@ -241,8 +254,9 @@ QVariant Sentencia::Valor(const QVariantList& valores) {
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) Falla(rc);
     // A first row whose column is Null is still a row.
-    const QVariant v = rc == SQLITE_ROW ? (sqlite3_column_type(st, 0) == SQLITE_NULL ? QVariant(QString()) : Lee(0))
-                                        : QVariant();
+    const QVariant v = rc == SQLITE_ROW
+                           ? (sqlite3_column_type(st, 0) == SQLITE_NULL ? QVariant(QString()) : Lee(0))
+                           : QVariant();
     sqlite3_reset(st);
     return v;
 }

@@ -99,13 +99,13 @@ enum class FallaForma {
     SinSeparadorFinal,  // the trimmed line does not end in "|"
     NumeroCampos,       // not the number of separators the kind wants
     Cancelada,
-    Lectura,            // the file cannot be read again
+    Lectura,  // the file cannot be read again
 };
 
 struct ResultadoForma {
     FallaForma falla = FallaForma::Ninguna;
-    qint64 lineas = 0;   // lines read (up to the bad one)
-    qint64 linea = 0;    // the bad line, from 1
+    qint64 lineas = 0;  // lines read (up to the bad one)
+    qint64 linea = 0;   // the bad line, from 1
 };
 
 // Reads the whole file (which also decides its encoding) and stops at the

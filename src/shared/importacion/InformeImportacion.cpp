@@ -18,8 +18,8 @@ const QString kNuevaHoja = QStringLiteral("pNuevaHoja");
 
 InformeImportacion::~InformeImportacion() { Cierra(); }
 
-bool InformeImportacion::Abre(const QString& codigoReporte, const QString& ruc, const CabeceraInforme& cabecera,
-                              ErrorSQL* error) {
+bool InformeImportacion::Abre(const QString& codigoReporte, const QString& ruc,
+                              const CabeceraInforme& cabecera, ErrorSQL* error) {
     Cierra();
     ruc_ = ruc;
     cabecera_ = cabecera;

@@ -144,9 +144,12 @@ bool LectorLineas::LeeBytes(QByteArray* linea) {
 QString LectorLineas::Decodifica(const QByteArray& bytes) const {
     if (!TieneNoAscii(bytes)) return QString::fromLatin1(bytes);
     switch (codificacion_) {
-        case Codificacion::Utf8: return QString::fromUtf8(bytes);
-        case Codificacion::Cp1252: return TextoWin::DecodificaCp1252(bytes);
-        case Codificacion::Desconocida: break;
+        case Codificacion::Utf8:
+            return QString::fromUtf8(bytes);
+        case Codificacion::Cp1252:
+            return TextoWin::DecodificaCp1252(bytes);
+        case Codificacion::Desconocida:
+            break;
     }
     if (bom_ || EsUtf8Valido(bytes.constData(), bytes.size())) return QString::fromUtf8(bytes);
     return TextoWin::DecodificaCp1252(bytes);

@@ -42,17 +42,24 @@ FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
         archivo = convertido.Archivo();
     } else {
         archivo = BuscaArchivo(p.carpeta, p.archivoTexto);
-        if (archivo.isEmpty()) return error(53, QStringLiteral("No se encuentra el archivo ") + p.archivoTexto);
+        if (archivo.isEmpty())
+            return error(53, QStringLiteral("No se encuentra el archivo ") + p.archivoTexto);
     }
 
     LectorLineas lector;
     if (!lector.Abre(archivo)) return error(75, lector.ErrorApertura());
     const ResultadoForma forma = RevisaForma(lector, p.forma, avance);
     switch (forma.falla) {
-        case FallaForma::Ninguna: break;
-        case FallaForma::Cancelada: fin.final = Final::Cancelado; return fin;
-        case FallaForma::Lectura: return error(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
-        default: Mensajes::Error(MensajeForma(forma.falla), p.titulo); return fin;
+        case FallaForma::Ninguna:
+            break;
+        case FallaForma::Cancelada:
+            fin.final = Final::Cancelado;
+            return fin;
+        case FallaForma::Lectura:
+            return error(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
+        default:
+            Mensajes::Error(MensajeForma(forma.falla), p.titulo);
+            return fin;
     }
     if (forma.lineas == 0) {
         if (p.vacioComoError) return error(62, QStringLiteral("La entrada ha pasado del final del archivo"));
@@ -75,10 +82,14 @@ FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
     if (r.guardado) fin.conteos = r.conteos;
     fin.conteos.rechazados = r.conteos.rechazados;
     switch (r.estado) {
-        case Estado::Error: return error(r.numeroError, r.error);
-        case Estado::Cancelado: fin.final = Final::Cancelado; return fin;
+        case Estado::Error:
+            return error(r.numeroError, r.error);
+        case Estado::Cancelado:
+            fin.final = Final::Cancelado;
+            return fin;
         case Estado::Terminado:
-        case Estado::Limitado: break;
+        case Estado::Limitado:
+            break;
     }
     if (r.conteos.rechazados > 0 || r.conteos.modificados > 0) {
         fin.final = Final::ConReporte;

@@ -40,8 +40,8 @@ enum class Final {
 
 struct FinProceso {
     Final final = Final::Detenido;
-    Conteos conteos;        // what was written (all zero when nothing was)
-    Conteos leidos;         // what the lines gave, kept or not
+    Conteos conteos;  // what was written (all zero when nothing was)
+    Conteos leidos;   // what the lines gave, kept or not
     QString archivoReporte;
 };
 

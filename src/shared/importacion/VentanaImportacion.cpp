@@ -47,9 +47,10 @@ VentanaImportacion::VentanaImportacion(QWidget* parent) : Ventana(parent) {
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(Twips(120, 60, 5925, 885));
-    Label1_1 = new QLabel(QStringLiteral("Seleccione la unidad y el directorio desde el que se desea importar la "
-                                         "información :"),
-                          Frame2);
+    Label1_1 =
+        new QLabel(QStringLiteral("Seleccione la unidad y el directorio desde el que se desea importar la "
+                                  "información :"),
+                   Frame2);
     Label1_1->setObjectName(QStringLiteral("Label1(1)"));
     Label1_1->setWordWrap(true);
     Label1_1->setGeometry(Twips(225, 225, 4830, 555));
@@ -112,8 +113,9 @@ VentanaImportacion::VentanaImportacion(QWidget* parent) : Ventana(parent) {
 
 void VentanaImportacion::CargaListas(const QString& patron) {
     sUnidadAnterior = Drive1->Unidad();
-    const QString inicio =
-        g_carpetaInicial.isEmpty() ? ListaUnidades::RaizDe(QCoreApplication::applicationDirPath()) : g_carpetaInicial;
+    const QString inicio = g_carpetaInicial.isEmpty()
+                               ? ListaUnidades::RaizDe(QCoreApplication::applicationDirPath())
+                               : g_carpetaInicial;
     Drive1->FijaUnidad(inicio);
     DirDirectorio->FijaPath(inicio);
     flFiles->FijaPattern(patron);
@@ -158,7 +160,8 @@ Importacion::Proceso VentanaImportacion::ProcesoBase() const {
     return p;
 }
 
-Importacion::FinProceso VentanaImportacion::Importa(const Importacion::Proceso& p, Importacion::TipoLinea& tipo) {
+Importacion::FinProceso VentanaImportacion::Importa(const Importacion::Proceso& p,
+                                                    Importacion::TipoLinea& tipo) {
     importando_ = true;
     cancelado_ = false;
     cmdTransferir->setEnabled(false);
