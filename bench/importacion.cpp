@@ -25,6 +25,7 @@
 
 #include "Anfitrion.h"
 #include "Base.h"
+#include "Memoria.h"
 #include "Globales.h"
 #include "Instalador.h"
 #include "LineasDetalle.h"
@@ -33,14 +34,6 @@
 namespace {
 
 const QString kRuc = QStringLiteral("20102345674");
-
-long MemoriaKb() {
-    std::ifstream f("/proc/self/status");
-    std::string l;
-    while (std::getline(f, l))
-        if (l.rfind("VmHWM:", 0) == 0) return std::stol(l.substr(6));
-    return 0;
-}
 
 // A RUC of the line's number: ten digits and the check digit.
 QString Ruc(int i) {

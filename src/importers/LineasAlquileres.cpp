@@ -35,56 +35,59 @@ bool ClaseEs(const LineaAlquiler& l, std::initializer_list<int> clases) {
 const std::vector<Regla<LineaAlquiler>>& Reglas() {
     using L = LineaAlquiler;
     using R = Regla<L>;
-    static const std::vector<R> v = {
-        R([](const L& l) { return !l.tipos.Usable(l.tipoDoc, 97); }, "El tipo de documento no es válido.", 0),
-        R([](const L& l) { return l.c[0].isEmpty(); }, "El tipo de documento está en blanco", 1, true),
-        R([](const L& l) { return l.c[1].isEmpty(); }, "El número de documento está en blanco", 0),
-        R([](const L& l) { return !l.c[1].isEmpty() && !l.numeroValido; },
-          "El número de documento es inválido", 0),
-        R(
-            [](const L& l) {
-                return !l.c[1].isEmpty() && l.tipoDoc == QLatin1String("6") && l.numeroValido &&
-                       !oUtilidad.ValidaRuc(l.c[1]);
-            },
-            "El número de RUC es inválido", 0),
-        R(
-            [](const L& l) {
-                return !l.c[1].isEmpty() && l.tipoDoc == QLatin1String("1") && l.numeroValido &&
-                       l.c[1].size() != 8;
-            },
-            "El Número de DNI debe ser de 8 dígitos", 0),
-        R([](const L& l) { return !l.montoEntero; }, "El monto del alquiler debe ser un numero entero.", 2),
-        // The kind of good is stored as a byte: the whole field must be its number.
-        R([](const L& l) { return l.bien < 1 || l.bien > 3 || l.c[3].size() > 2; },
-          "El tipo de bien debe ser 1, 2 o 3.", 3),
-        R(
-            [](const L& l) {
-                return l.bien == 1 && (!ClaseEs(l, {1, 2, 3, 4}) || l.c[4].size() > 2);
-            },
-            "La descripción del bien debe ser 1, 2, 3 o 4.", 2),
-        R([](const L& l) { return l.bien == 2 && !l.c[4].isEmpty(); },
-          "Para predios no se debe ingresar datos en el  campo 'Bien'", 2),
-        R(
-            [](const L& l) {
-                return l.bien == 3 && (!ClaseEs(l, {1, 2}) || l.c[4].size() > 2);
-            },
-            "La descripción del bien debe ser 1 o 2 .", 2),
-        R([](const L& l) { return l.bien == 2 && !l.c[5].isEmpty(); },
-          "Para predios no se debe ingresar este campo.", 2),
-        R([](const L& l) { return l.bien == 1 && ClaseEs(l, {1}) && l.c[5].size() > 7; },
-          "El número de placa no puede ser de más de 7 caracteres.", 2),
-        R(
-            [](const L& l) {
-                return l.bien == 1 && ClaseEs(l, {2, 3}) && l.c[5].size() > 10;
-            },
-            "El número de matrícula de las naves o aeronaves no puede ser de más de 10 caracteres.", 2),
-        R([](const L& l) { return (l.bien == 1 || l.bien == 2) && ClaseEs(l, {4}) && l.c[5].size() > 25; },
-          "Para otros la identificación no puede ser de más de 25 caracteres.", 2),
-        R([](const L& l) { return l.bien == 3 && ClaseEs(l, {1}) && l.c[5].size() > 50; },
-          "El número de Partida Registral de la concesión minera no puede ser de más de 50 caracteres.", 2),
-        R([](const L& l) { return l.bien == 3 && ClaseEs(l, {2}) && l.c[5].size() > 50; },
-          "La descripción no puede ser de más de 50 caracteres.", 2),
-    };
+    static const std::vector<R> v = [] {
+        std::vector<R> r = {
+            R([](const L& l) { return !l.tipos.Usable(l.tipoDoc, 97); }, "El tipo de documento no es válido.",
+              0),
+            R([](const L& l) { return l.c[0].isEmpty(); }, "El tipo de documento está en blanco", 1, true),
+            R([](const L& l) { return l.c[1].isEmpty(); }, "El número de documento está en blanco", 0),
+        };
+        AgregaReglasNumero<L>(
+            r, 1, [](const L& l) { return l.tipoDoc; }, [](const L& l) { return l.numeroValido; });
+        r.insert(
+            r.end(),
+            {
+                R([](const L& l) { return !l.montoEntero; },
+                  "El monto del alquiler debe ser un numero entero.", 2),
+                // The kind of good is stored as a byte: the whole field must be its number.
+                R([](const L& l) { return l.bien < 1 || l.bien > 3 || l.c[3].size() > 2; },
+                  "El tipo de bien debe ser 1, 2 o 3.", 3),
+                R(
+                    [](const L& l) {
+                        return l.bien == 1 && (!ClaseEs(l, {1, 2, 3, 4}) || l.c[4].size() > 2);
+                    },
+                    "La descripción del bien debe ser 1, 2, 3 o 4.", 2),
+                R([](const L& l) { return l.bien == 2 && !l.c[4].isEmpty(); },
+                  "Para predios no se debe ingresar datos en el  campo 'Bien'", 2),
+                R(
+                    [](const L& l) {
+                        return l.bien == 3 && (!ClaseEs(l, {1, 2}) || l.c[4].size() > 2);
+                    },
+                    "La descripción del bien debe ser 1 o 2 .", 2),
+                R([](const L& l) { return l.bien == 2 && !l.c[5].isEmpty(); },
+                  "Para predios no se debe ingresar este campo.", 2),
+                R([](const L& l) { return l.bien == 1 && ClaseEs(l, {1}) && l.c[5].size() > 7; },
+                  "El número de placa no puede ser de más de 7 caracteres.", 2),
+                R(
+                    [](const L& l) {
+                        return l.bien == 1 && ClaseEs(l, {2, 3}) && l.c[5].size() > 10;
+                    },
+                    "El número de matrícula de las naves o aeronaves no puede ser de más de 10 caracteres.",
+                    2),
+                R(
+                    [](const L& l) {
+                        return (l.bien == 1 || l.bien == 2) && ClaseEs(l, {4}) && l.c[5].size() > 25;
+                    },
+                    "Para otros la identificación no puede ser de más de 25 caracteres.", 2),
+                R([](const L& l) { return l.bien == 3 && ClaseEs(l, {1}) && l.c[5].size() > 50; },
+                  "El número de Partida Registral de la concesión minera no puede ser de más de 50 "
+                  "caracteres.",
+                  2),
+                R([](const L& l) { return l.bien == 3 && ClaseEs(l, {2}) && l.c[5].size() > 50; },
+                  "La descripción no puede ser de más de 50 caracteres.", 2),
+            });
+        return r;
+    }();
     return v;
 }
 
@@ -94,8 +97,7 @@ public:
 
     bool ValidaLinea(Campos& c, bool& bNuevo, int&, Importacion::Informe& informe) override {
         bNuevo = true;
-        if (c[0] == QLatin1String("A")) c[0] = QStringLiteral("101");
-        if (c[0] == QLatin1String("F")) c[0] = QStringLiteral("102");
+        CodigoDeLetra(c[0]);
         const QString bien = CodigoEntero(c[3]);
         const QString tipoDoc = CodigoEntero(c[0]);
         const Decimal monto = Vb::ANumero(c[2]);

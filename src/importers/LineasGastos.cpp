@@ -75,30 +75,19 @@ public:
         return datos && importe;
     }
 
-    void GrabaLinea(const Campos& c) override {
-        const QVariantList valores = {Importacion::MayusculasCortadas(c[1], 100), c[2]};
-        if (Existe(c))
-            actualiza_.Ejecuta(valores + Clave(c));
-        else
-            agrega_.Ejecuta(Clave(c) + valores);
-    }
+    void GrabaLinea(const Campos& c) override { filas_.Graba(Clave(c), {Importacion::MayusculasCortadas(c[1], 100), c[2]}); }
 
 private:
     QVariantList Clave(const Campos& c) const { return {sRuc_, sEjercicio, sCodFormulario, c[0]}; }
-    bool Existe(const Campos& c) { return existe_.Valor(Clave(c)).isValid(); }
+    bool Existe(const Campos& c) { return filas_.Existe(Clave(c)); }
 
     QString sRuc_;
     TiposDocumento tipos_;
-    Importacion::Sentencia existe_{QStringLiteral(
-        "SELECT 1 FROM TMPFQVTGASREP WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=? AND "
-        "semana=0 AND tipo_doc=6 AND nro_doc=?")};
-    Importacion::Sentencia agrega_{QStringLiteral(
-        "INSERT INTO TMPFQVTGASREP (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, "
-        "des_razon, mto_anual, cnumero) VALUES (6, ?, ?, ?, 0, 6, ?, ?, ?, '000000')")};
-    Importacion::Sentencia actualiza_{
-        QStringLiteral("UPDATE TMPFQVTGASREP SET des_razon=?, mto_anual=?, cnumero='000000' WHERE "
-                       "tip_doc_d=6 AND doc_id_d=? "
-                       "AND periodo=? AND formulario=? AND semana=0 AND tipo_doc=6 AND nro_doc=?")};
+    FilaPorClave filas_{QStringLiteral("TMPFQVTGASREP"),
+                        {QStringLiteral("tip_doc_d=6"), QStringLiteral("semana=0"), QStringLiteral("tipo_doc=6")},
+                        {QStringLiteral("doc_id_d"), QStringLiteral("periodo"), QStringLiteral("formulario"),
+                         QStringLiteral("nro_doc")},
+                        {QStringLiteral("des_razon"), QStringLiteral("mto_anual")}};
 };
 
 // ---------------------------------------------------------------- kind "5"
@@ -154,28 +143,18 @@ public:
         return true;
     }
 
-    void GrabaLinea(const Campos& c) override {
-        const QVariantList valores = {Vb::DmaAIso(c[0]), c[2], c[4]};
-        if (Existe(c))
-            actualiza_.Ejecuta(valores + Clave(c));
-        else
-            agrega_.Ejecuta(Clave(c) + valores);
-    }
+    void GrabaLinea(const Campos& c) override { filas_.Graba(Clave(c), {Vb::DmaAIso(c[0]), c[2], c[4]}); }
 
 private:
     QVariantList Clave(const Campos& c) const { return {sRuc_, sEjercicio, sCodFormulario, c[1], c[3]}; }
-    bool Existe(const Campos& c) { return existe_.Valor(Clave(c)).isValid(); }
+    bool Existe(const Campos& c) { return filas_.Existe(Clave(c)); }
 
     QString sRuc_;
-    Importacion::Sentencia existe_{QStringLiteral(
-        "SELECT 1 FROM TMPFQVUEXPORTA WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=? AND "
-        "num_dam=? AND num_factura=?")};
-    Importacion::Sentencia agrega_{QStringLiteral(
-        "INSERT INTO TMPFQVUEXPORTA (tip_doc_d, doc_id_d, periodo, formulario, num_dam, num_factura, "
-        "fec_embarque, mto_dam, mto_factura, cnumero) VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?, '000000')")};
-    Importacion::Sentencia actualiza_{QStringLiteral(
-        "UPDATE TMPFQVUEXPORTA SET fec_embarque=?, mto_dam=?, mto_factura=?, cnumero='000000' WHERE "
-        "tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=? AND num_dam=? AND num_factura=?")};
+    FilaPorClave filas_{QStringLiteral("TMPFQVUEXPORTA"),
+                        {QStringLiteral("tip_doc_d=6")},
+                        {QStringLiteral("doc_id_d"), QStringLiteral("periodo"), QStringLiteral("formulario"),
+                         QStringLiteral("num_dam"), QStringLiteral("num_factura")},
+                        {QStringLiteral("fec_embarque"), QStringLiteral("mto_dam"), QStringLiteral("mto_factura")}};
 };
 
 }  // namespace

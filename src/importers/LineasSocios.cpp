@@ -49,79 +49,66 @@ int Entero(const Decimal& d) {
 const std::vector<Regla<LineaSocio>>& ReglasComunes() {
     using L = LineaSocio;
     using R = Regla<L>;
-    static const std::vector<R> v = {
-        R([](const L& l) { return l.c[0].isEmpty(); }, "El tipo de socio está en blanco"),
-        R(
-            [](const L& l) {
-                return !l.c[0].isEmpty() && !Es(l.tipo, {1, 2, 3, 4, 5});
-            },
-            "El tipo de socio no es válido."),
-        R([](const L& l) { return l.tipo == 4 && !l.c[1].isEmpty(); },
-          "No debe Registrar Tipo de documento."),
-        R([](const L& l) { return l.tipo != 4 && !l.tipos.Usable(l.Doc(), 97); },
-          "El tipo de documento no es válido."),
-        R([](const L& l) { return l.tipo == 2 && l.tipos.Usable(l.Doc(), 97) && l.doc != 6; },
-          "El tipo de documento no es válido. Para Persona Juridica Domiciliado solo se debe registrar RUC"),
-        R([](const L& l) { return l.c[2].isEmpty() && l.tipo != 5; },
-          "El número de documento está en blanco"),
-        R([](const L& l) { return !l.c[2].isEmpty() && !l.NumeroValido(); },
-          "El número de documento es inválido"),
-        R(
-            [](const L& l) {
-                return !l.c[2].isEmpty() && l.NumeroValido() && l.doc == 6 && !oUtilidad.ValidaRuc(l.c[2]);
-            },
-            "El número de RUC es inválido"),
-        R(
-            [](const L& l) {
-                return !l.c[2].isEmpty() && l.NumeroValido() && l.doc == 1 && l.c[2].size() != 8;
-            },
-            "El Número de DNI debe ser de 8 dígitos"),
-        R([](const L& l) { return l.c[3].isEmpty() && l.tipo != 5; },
-          " Debe registrar Razón Social o Apellidos y Nombres."),
-        R([](const L& l) { return !l.c[3].isEmpty() && !oUtilidad.TextoValido(l.c[3], true); },
-          " Debe registrar Razón Social o Apellidos y Nombres."),
-        R([](const L& l) { return l.doc == 1 && l.c[4].isEmpty(); }, "Debe registar la fecha de Nacimiento."),
-        R(
-            [](const L& l) {
-                return l.doc == 1 && !l.c[4].isEmpty() &&
-                       !FechaValida(l.c[4], QStringLiteral("01/01/1850"), QStringLiteral("01/01/2500"));
-            },
-            "La fecha de nacimiento no es válida."),
-        R(
-            [](const L& l) {
-                return (l.tipo == 4 || Es(l.doc, {0, 4, 6, 7, 9})) && !l.c[4].isEmpty();
-            },
-            "Para este Tipo de persona/documento no debe registrar la fecha de nacimiento."),
-        R(
-            [](const L& l) {
-                return Es(l.tipo, {3, 4}) && l.c[5].isEmpty();
-            },
-            "Debe registrar el país de Residencia."),
-        R(
-            [](const L& l) {
-                return Es(l.tipo, {3, 4}) && !l.c[5].isEmpty() &&
-                       !ExisteArgumento(QStringLiteral("976"), l.c[5]);
-            },
-            "El código de país es inválido."),
-        R([](const L& l) { return l.c[6].isEmpty(); }, "Debe registrar el Porcentaje de participación."),
-        R([](const L& l) { return !l.c[6].isEmpty() && l.sumaExcede(l); },
-          "La sumatoria de los porcentajes ingresados de  todos los socios  supera el máximo permitido."),
-        R([](const L& l) { return !l.c[6].isEmpty() && l.porcentaje > Decimal(100); },
-          "La cantidad ingresada supera el máximo permitido."),
-        R([](const L& l) { return !l.c[6].isEmpty() && l.porcentaje < Decimal(0); },
-          "El Porcentaje no puede ser negativo."),
-        R([](const L& l) { return !l.c[6].isEmpty() && l.porcentaje == Decimal(0); },
-          "El Porcentaje no puede ser 0."),
-        R(
-            [](const L& l) {
-                const qsizetype punto = l.c[6].indexOf(u'.');
-                return !l.c[6].isEmpty() && l.porcentaje < Decimal(100) && punto >= 0 &&
-                       l.c[6].size() - (punto + 1) > 2;
-            },
-            "El Porcentaje debe tener máximo 2 decimales."),
-        R([](const L& l) { return l.c[6].size() > 6; },
-          "El Porcentaje ingresado debe tener memos de 6 caracteres."),
-    };
+    static const std::vector<R> v = [] {
+        std::vector<R> r = {
+            R([](const L& l) { return l.c[0].isEmpty(); }, "El tipo de socio está en blanco"),
+            R(
+                [](const L& l) {
+                    return !l.c[0].isEmpty() && !Es(l.tipo, {1, 2, 3, 4, 5});
+                },
+                "El tipo de socio no es válido."),
+            R([](const L& l) { return l.tipo == 4 && !l.c[1].isEmpty(); },
+              "No debe Registrar Tipo de documento."),
+            R([](const L& l) { return l.tipo != 4 && !l.tipos.Usable(l.Doc(), 97); },
+              "El tipo de documento no es válido."),
+            R([](const L& l) { return l.tipo == 2 && l.tipos.Usable(l.Doc(), 97) && l.doc != 6; },
+              "El tipo de documento no es válido. Para Persona Juridica Domiciliado solo se debe registrar "
+              "RUC"),
+            R([](const L& l) { return l.c[2].isEmpty() && l.tipo != 5; },
+              "El número de documento está en blanco"),
+        };
+        AgregaReglasNumero<L>(
+            r, 2, [](const L& l) { return l.Doc(); }, [](const L& l) { return l.NumeroValido(); });
+        r.insert(r.end(),
+                 {
+                     R([](const L& l) { return l.c[3].isEmpty() && l.tipo != 5; },
+                       " Debe registrar Razón Social o Apellidos y Nombres."),
+                     R([](const L& l) { return !l.c[3].isEmpty() && !oUtilidad.TextoValido(l.c[3], true); },
+                       " Debe registrar Razón Social o Apellidos y Nombres."),
+                     R([](const L& l) { return l.doc == 1 && l.c[4].isEmpty(); },
+                       "Debe registar la fecha de Nacimiento."),
+                     R(
+                         [](const L& l) {
+                             return l.doc == 1 && !l.c[4].isEmpty() &&
+                                    !FechaValida(l.c[4], QStringLiteral("01/01/1850"),
+                                                 QStringLiteral("01/01/2500"));
+                         },
+                         "La fecha de nacimiento no es válida."),
+                     R(
+                         [](const L& l) {
+                             return (l.tipo == 4 || Es(l.doc, {0, 4, 6, 7, 9})) && !l.c[4].isEmpty();
+                         },
+                         "Para este Tipo de persona/documento no debe registrar la fecha de nacimiento."),
+                     R(
+                         [](const L& l) {
+                             return Es(l.tipo, {3, 4}) && l.c[5].isEmpty();
+                         },
+                         "Debe registrar el país de Residencia."),
+                     R(
+                         [](const L& l) {
+                             return Es(l.tipo, {3, 4}) && !l.c[5].isEmpty() &&
+                                    !ExisteArgumento(QStringLiteral("976"), l.c[5]);
+                         },
+                         "El código de país es inválido."),
+                     R([](const L& l) { return l.c[6].isEmpty(); },
+                       "Debe registrar el Porcentaje de participación."),
+                     R([](const L& l) { return !l.c[6].isEmpty() && l.sumaExcede(l); },
+                       "La sumatoria de los porcentajes ingresados de  todos los socios  supera el máximo "
+                       "permitido."),
+                 });
+        AgregaReglasPorcentaje<L>(r, 6, [](const L& l) { return l.porcentaje; });
+        return r;
+    }();
     return v;
 }
 
@@ -151,8 +138,7 @@ public:
         : sRuc_(sRuc), sRegActuales_(sRegActuales), antes_(sRegActuales), titulo_(titulo) {}
 
     bool ValidaLinea(Campos& c, bool& bNuevo, int& iModificados, Importacion::Informe& informe) override {
-        if (c[1] == QLatin1String("A")) c[1] = QStringLiteral("101");
-        if (c[1] == QLatin1String("F")) c[1] = QStringLiteral("102");
+        CodigoDeLetra(c[1]);
         LineaSocio l{c,
                      tipos_,
                      Entero(ValorNumerico(c[0])),

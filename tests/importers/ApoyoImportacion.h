@@ -10,8 +10,11 @@
 #include "Escritor.h"
 #include "Globales.h"
 #include "InicioMorvel.h"
+#include "RegistraImportadores.h"
 #include "Utilitarios.h"
+#include "Ventanas.h"
 #include "importacion/Importacion.h"
+#include "importacion/VentanaImportacion.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -82,4 +85,36 @@ protected:
         }
         return out;
     }
+};
+
+// The importer windows registered, their lists starting in a folder of the
+// test's own, and a viewer that only keeps the name of the report it was
+// asked to show. `actua` drives each importer window the protocol opens.
+class PruebaVentanaImportacion : public PruebaImportacion {
+protected:
+    void SetUp() override {
+        PruebaImportacion::SetUp();
+        RegistraImportadoresVentanas();
+        Ventanas::Registra(QStringLiteral("frmPreview"), [] { return new Ventana; });
+        carpeta_ = Carpeta() + QStringLiteral("datos");
+        QDir().mkpath(carpeta_);
+        VentanaImportacion::FijaCarpetaInicial(carpeta_);
+        Ventanas::FijaMostrador([this](QDialog* d) {
+            if (auto* w = qobject_cast<VentanaImportacion*>(d)) {
+                w->show();
+                if (actua) actua(w);
+                return;
+            }
+            vistos_ << d->property("sRut").toString();
+        });
+    }
+    void TearDown() override {
+        Ventanas::FijaMostrador([](QDialog*) {});
+        Ventanas::Quita(QStringLiteral("frmPreview"));
+        VentanaImportacion::FijaCarpetaInicial(QString());
+        PruebaImportacion::TearDown();
+    }
+    std::function<void(VentanaImportacion*)> actua;
+    QString carpeta_;
+    QStringList vistos_;  // reports shown in the viewer
 };

@@ -90,42 +90,24 @@ TEST(LibroIlegible, SaysSoClearly) {
     EXPECT_EQ(t.Error(), "No se encuentra o no se puede abrir el libro no.xls.");
 }
 
-class LibroVentana : public PruebaImportacion {
+class LibroVentana : public PruebaVentanaImportacion {
 protected:
-    void SetUp() override {
-        PruebaImportacion::SetUp();
-        RegistraImportadoresVentanas();
-        Ventanas::Registra(QStringLiteral("frmPreview"), [] { return new Ventana; });
-        carpeta_ = Carpeta() + QStringLiteral("datos");
-        QDir().mkpath(carpeta_);
-        VentanaImportacion::FijaCarpetaInicial(carpeta_);
-    }
-    void TearDown() override {
-        Ventanas::FijaMostrador([](QDialog*) {});
-        Ventanas::Quita(QStringLiteral("frmPreview"));
-        VentanaImportacion::FijaCarpetaInicial(QString());
-        PruebaImportacion::TearDown();
-    }
     // Copies a workbook under the kind's name, imports it and closes the window.
     QVariant Importa(const QString& plantilla, const QString& nombre, const QString& sTipo,
                      const QString& sCasilla,
                      const QString& clave = QStringLiteral("frmImportarGastoPresent")) {
         EXPECT_TRUE(QFile::copy(CarpetaLibros() + QStringLiteral("/plantilla%1.xls").arg(plantilla),
                                 carpeta_ + u'/' + nombre));
-        Ventanas::FijaMostrador([&](QDialog* d) {
-            auto* w = qobject_cast<VentanaImportacion*>(d);
-            if (!w) return;
-            w->show();
+        actua = [&](VentanaImportacion* w) {
             EXPECT_TRUE(w->flFiles->Selecciona(nombre));
             QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
             if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
-        });
+        };
         return AbreDetalle(kRuc, 0, clave, sCasilla, QString(), false, QString(),
                            {QStringLiteral("0"), sTipo});
     }
     // Files the conversion may have left anywhere near the user's workbook.
     QStringList Restos() const { return QDir(carpeta_).entryList(QDir::Files); }
-    QString carpeta_;
     const QString pre_ = QStringLiteral("0QVZ2019") + kRuc;
 };
 
@@ -149,13 +131,11 @@ TEST_F(LibroVentana, TheWorkbookOfEachFamilyImportsAndLeavesNothingBeside) {
 
 TEST_F(LibroVentana, AnUnreadableWorkbookGivesItsMessageAndImportsNothing) {
     EscribeBytes(carpeta_ + u'/' + pre_ + "ALQUILERES.xls", "PK\x03\x04 not an xls");
-    Ventanas::FijaMostrador([&](QDialog* d) {
-        auto* w = qobject_cast<VentanaImportacion*>(d);
-        if (!w) return;
+    actua = [&](VentanaImportacion* w) {
         w->flFiles->Selecciona(pre_ + "ALQUILERES.xls");
         w->cmdTransferir->click();
         w->cmCancelar->click();
-    });
+    };
     EXPECT_FALSE(AbreDetalle(kRuc, 0, QStringLiteral("frmImportarGastoPresent"), QString(), QString(), false,
                              QString(), {QStringLiteral("0"), QStringLiteral("11")})
                      .toBool());

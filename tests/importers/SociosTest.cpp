@@ -125,48 +125,26 @@ TEST_F(Socios, ThePercentageSumLeavesOutTheRowBeingReplaced) {
                            "máximo permitido."}));
 }
 
-class VentanaSocios : public Socios {
+class VentanaSocios : public PruebaVentanaImportacion {
 protected:
-    void SetUp() override {
-        Socios::SetUp();
-        RegistraImportadoresVentanas();
-        Ventanas::Registra(QStringLiteral("frmPreview"), [] { return new Ventana; });
-        carpeta_ = Carpeta() + QStringLiteral("datos");
-        QDir().mkpath(carpeta_);
-        VentanaImportacion::FijaCarpetaInicial(carpeta_);
-    }
-    void TearDown() override {
-        Ventanas::FijaMostrador([](QDialog*) {});
-        Ventanas::Quita(QStringLiteral("frmPreview"));
-        VentanaImportacion::FijaCarpetaInicial(QString());
-        Socios::TearDown();
-    }
     // Imports the file once, then closes the window; returns what the
     // window's sRegActuales became.
     QString Importa(const QString& regActuales) {
         QString cuenta;
-        Ventanas::FijaMostrador([&](QDialog* d) {
-            auto* w = qobject_cast<VentanaImportacion*>(d);
-            if (!w) {
-                vistos_ << d->property("sRut").toString();
-                return;
-            }
-            w->show();
+        actua = [&](VentanaImportacion* w) {
             EXPECT_EQ(w->windowTitle(), "Importar Detalle de Socios");
             w->flFiles->Selecciona(nombre_);
             QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
             EXPECT_TRUE(w->isVisible());
             cuenta = w->property("sRegActuales").toString();
             QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
-        });
+        };
         const QVariant r = AbreDetalle(kRuc, 0, QStringLiteral("frmImportarSocios"), QString(), QString(),
                                        false, QString(), {regActuales});
         EXPECT_EQ(r.toString(), "");
         return cuenta;
     }
-    QString carpeta_;
     const QString nombre_ = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("SOCIOS.TXT");
-    QStringList vistos_;
 };
 
 TEST_F(VentanaSocios, OneHundredAndOnePartnersAtMost) {

@@ -17,31 +17,14 @@ namespace {
 const QString R1 = QStringLiteral("20456789014");
 const QString R2 = QStringLiteral("10123456781");
 
-class VentanaImportar : public PruebaImportacion {
+class VentanaImportar : public PruebaVentanaImportacion {
 protected:
     void SetUp() override {
-        PruebaImportacion::SetUp();
-        RegistraImportadoresVentanas();
-        // The viewer: only the report it was asked to show is kept.
-        Ventanas::Registra(QStringLiteral("frmPreview"), [] { return new Ventana; });
-        carpeta_ = Carpeta() + QStringLiteral("datos");
-        QDir().mkpath(carpeta_);
-        VentanaImportacion::FijaCarpetaInicial(carpeta_);
-        Ventanas::FijaMostrador([this](QDialog* d) {
-            if (auto* w = qobject_cast<VentanaImportacion*>(d)) {
-                ventana_ = w;
-                w->show();
-                if (accion_) accion_(w);
-                return;
-            }
-            vistos_ << d->property("sRut").toString();
-        });
-    }
-    void TearDown() override {
-        Ventanas::FijaMostrador([](QDialog*) {});
-        Ventanas::Quita(QStringLiteral("frmPreview"));
-        VentanaImportacion::FijaCarpetaInicial(QString());
-        PruebaImportacion::TearDown();
+        PruebaVentanaImportacion::SetUp();
+        actua = [this](VentanaImportacion* w) {
+            ventana_ = w;
+            if (accion_) accion_(w);
+        };
     }
 
     // Clicks the file in the list, then "&Aceptar".
@@ -64,10 +47,8 @@ protected:
         EscribeBytes(carpeta_ + u'/' + nombre, texto);
     }
 
-    QString carpeta_;
     std::function<void(VentanaImportacion*)> accion_;
     VentanaImportacion* ventana_ = nullptr;
-    QStringList vistos_;
     QStringList etiquetas_;
     void GuardaEtiquetas(VentanaImportacion* w) {
         etiquetas_ = {w->lblTransferidos->text(), w->lblModificados->text(), w->lblRechazados->text()};
