@@ -26,6 +26,11 @@ extern QString sPlan;            // chart of accounts of the open return: "1" re
 extern short iEstadoGrabacion;   // outcome of the last check of the open return
 extern QString sCasilla781;      // loss carry-forward system chosen in the casilla-108 assistant
 
+// Asset-movement rows the importer brings in for the fixed-asset annexes:
+// rows 1 to 10 (one per asset class) and columns 1 to 9 are used; alive for
+// the whole run.
+extern QString aImportaActivos[13][13];
+
 // Ubigeo dialog exchange.
 extern bool bUbigeoDetalle;
 extern QString sUbigeoCodigo;
