@@ -10,6 +10,10 @@
 #include "Reportes.h"
 #define ORV_CON_REPORTES 1
 #endif
+#if __has_include("AsistentesVentanas.h")
+#include "AsistentesVentanas.h"
+#define ORV_CON_ASISTENTES 1
+#endif
 #if __has_include("FrmQVH.h")
 #include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
@@ -25,6 +29,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORV_CON_REPORTES
     RegistraReportesVentanas();
+#endif
+#ifdef ORV_CON_ASISTENTES
+    RegistraAsistentesVentanas();
 #endif
     Arranque::InstalaEscritorio();
     if (!Arranque::Main()) return 1;

@@ -114,6 +114,7 @@ void DialogoEntrada::Grabar() {
     CursorOcupado ocupado;
     const bool nuevo = EsNuevo();
     if (!Chequeos(nuevo) || !Guarda()) return;
+    DespuesDeGrabar();
     if (!nuevo) {
         Cierra();
         return;
@@ -136,7 +137,9 @@ void DialogoEntrada::Salir() {
     if (!ValidaRegistro()) return;
     if (!Chequeos(EsNuevo())) return;
     CursorOcupado ocupado;
-    if (Guarda()) Cierra();
+    if (!Guarda()) return;
+    DespuesDeGrabar();
+    Cierra();
 }
 
 void DialogoEntrada::MarcaCambios(const std::vector<Cambio>& cambios) {

@@ -1,0 +1,135 @@
+#include "VentanaAsistente.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QPalette>
+#include <QPushButton>
+#include <QSqlError>
+
+#include "Base.h"
+#include "CajaImporte.h"
+#include "Ejecucion.h"
+#include "Globales.h"
+#include "Vb.h"
+#include "casillas/EntradaCasillas.h"
+#include "casillas/ModeloCasillas.h"
+
+VentanaAsistente::VentanaAsistente(QWidget* parent) : Ventana(parent) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+QPushButton* VentanaAsistente::Boton(const QString& nombre, const QString& texto) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void VentanaAsistente::SinCierre() {
+    cierreLibre_ = false;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void VentanaAsistente::reject() {
+    if (cierreLibre_) Ventana::reject();
+}
+
+namespace Asistentes {
+
+QColor Color(Fondo f) {
+    switch (f) {
+        case Fondo::Blanco: return QColor(Qt::white);
+        case Fondo::Cian: return QColor(0, 255, 255);
+        case Fondo::Boton: return QApplication::palette().color(QPalette::Button);
+        case Fondo::Barra: return QApplication::palette().color(QPalette::Midlight);
+    }
+    return QColor(Qt::white);
+}
+
+void PintaFondo(QWidget* w, Fondo f) {
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Color(f));
+    w->setPalette(p);
+}
+
+bool TieneFondo(const QWidget* w, Fondo f) { return w && w->palette().color(QPalette::Base) == Color(f); }
+
+Decimal Monto(const QString& texto) { return Casillas::Lee(texto); }
+
+QString Formatea(const QString& texto, const char* picture) {
+    return Casillas::FormatoTexto(texto, QString::fromLatin1(picture));
+}
+
+QString Formatea(const Decimal& valor, const char* picture) { return Vb::Formato(valor, QString::fromLatin1(picture)); }
+
+void FijaTexto(QLineEdit* caja, const QString& texto) {
+    if (!caja) return;
+    const int largo = caja->maxLength();
+    if (texto.size() > largo) caja->setMaxLength(texto.size());
+    caja->setText(texto);
+}
+
+void FijaLargo(QLineEdit* caja, int largo) {
+    // A shorter limit must not cut what the box already shows.
+    caja->setMaxLength(std::max(largo, static_cast<int>(caja->text().size())));
+}
+
+CajaImporte* NuevaCaja(QWidget* padre, const QString& nombre, const FocoCaja& foco) {
+    auto* c = new CajaImporte(padre);
+    c->setObjectName(nombre);
+    c->setAlignment(Qt::AlignRight);
+    c->FijaFormatos(QString(), QString());
+    QObject::connect(c, &CajaImporte::GotFocus, c, [c, foco] {
+        if (*foco.enFoco && !c->text().isEmpty()) FijaTexto(c, Formatea(c->text(), foco.enFoco));
+        FijaLargo(c, foco.largoEnFoco);
+    });
+    QObject::connect(c, &CajaImporte::LostFocus, c, [c, foco] {
+        if (*foco.sinFoco && !c->text().isEmpty()) FijaTexto(c, Formatea(c->text(), foco.sinFoco));
+        FijaLargo(c, foco.largoSinFoco);
+    });
+    return c;
+}
+
+void MarcaCabecera(const QString& ruc) {
+    const QVariantList clave = {ruc.trimmed(), sEjercicio, sCodFormulario};
+    const QString donde = QStringLiteral(" WHERE doc_id_d = ? AND tip_doc_d = 6 AND periodo = ? AND formulario = ?");
+    if (ValorOFalla(QStringLiteral("SELECT 1 FROM CAB") + donde, clave).isValid())
+        EjecutaOFalla(QStringLiteral("UPDATE CAB SET cNumero = '0'") + donde, clave);
+    else
+        EjecutaOFalla(QStringLiteral("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero) "
+                                     "VALUES (6, ?, ?, ?, '0')"),
+                      clave);
+}
+
+bool GrabaEnTransaccion(const std::function<void()>& escribe) {
+    try {
+        Transaccion t;
+        escribe();
+        if (!t.Confirma()) throw FalloSQL{dbBase.ErrorDe(dbBase.Conexion().lastError())};
+        return true;
+    } catch (const FalloSQL& f) {
+        MuestraFallo(f);
+        return false;
+    }
+}
+
+QString PeriodoPago(int i) {
+    const int anio = sEjercicio.toInt() + (i > 12 ? 1 : 0);
+    const int mes = i > 12 ? i - 12 : i;
+    return QStringLiteral("%1%2").arg(anio).arg(mes, 2, 10, QLatin1Char('0'));
+}
+
+QString RotuloPeriodo(int i) {
+    const QString p = PeriodoPago(i);
+    return p.mid(4, 2) + QStringLiteral(" - ") + p.left(4);
+}
+
+QString Tres(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+
+QString ValorInicial(const QString& totIni) {
+    if (totIni.trimmed().isEmpty()) return QString();
+    return Monto(Formatea(totIni, "###############0")).Abs().Texto();
+}
+
+}  // namespace Asistentes

@@ -1,0 +1,95 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "Decimal.h"
+#include "Ventanas.h"
+
+class CajaImporte;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// What every casilla assistant shares: the members its opener sets, the
+// amount boxes, the background colours, the header mark of a new return and
+// the one transaction of its "Aceptar".
+class VentanaAsistente : public Ventana {
+    Q_OBJECT
+    // The RUC is trimmed once, here, so that every read, write and delete of
+    // the window keys its rows alike.
+    Q_PROPERTY(QString sRuc READ Ruc WRITE FijaRuc)
+    Q_PROPERTY(int iAccion MEMBER iAccion)
+    Q_PROPERTY(bool bHistorico MEMBER bHistorico)
+    Q_PROPERTY(QString sCorrel MEMBER sCorrel)
+public:
+    explicit VentanaAsistente(QWidget* parent = nullptr);
+
+    QString sRuc, sCorrel;
+    int iAccion = 0;  // 0: the declaration window holds a new return
+    bool bHistorico = false;
+    QString Ruc() const { return sRuc; }
+    void FijaRuc(const QString& ruc) { sRuc = ruc.trimmed(); }
+
+protected:
+    QPushButton* Boton(const QString& nombre, const QString& texto);
+    void FijaAyuda(int id) { setProperty("HelpContextID", id); }
+    // The window closes only through its own buttons (no close box, and
+    // Escape does nothing).
+    void SinCierre();
+    void reject() override;
+    bool cierreLibre_ = true;
+};
+
+namespace Asistentes {
+
+enum class Fondo { Blanco, Boton, Cian, Barra };
+QColor Color(Fondo f);
+void PintaFondo(QWidget* w, Fondo f);
+bool TieneFondo(const QWidget* w, Fondo f);
+
+// The amount a box holds: blank reads 0, separators are ignored, a text in
+// parentheses or with a leading minus is negative, any other text reads its
+// leading number.
+Decimal Monto(const QString& texto);
+// A text through a number picture (parentheses read as negative); a text that
+// is not a number comes back unchanged.
+QString Formatea(const QString& texto, const char* picture);
+QString Formatea(const Decimal& valor, const char* picture);
+
+// Texts set from code keep every character: the box's maximum length limits
+// typing only.
+void FijaTexto(QLineEdit* caja, const QString& texto);
+void FijaLargo(QLineEdit* caja, int largo);
+
+// How an amount box reformats itself when the focus comes and goes.
+struct FocoCaja {
+    const char* enFoco = "#########0";
+    int largoEnFoco = 10;
+    const char* sinFoco = "#,###,###,##0";
+    int largoSinFoco = 13;
+};
+// A right-aligned amount box named `nombre`: Enter moves on, digits only, no
+// pasting, and the focus formats above (an empty picture leaves the text).
+CajaImporte* NuevaCaja(QWidget* padre, const QString& nombre, const FocoCaja& foco = {});
+
+// Marks the return's header as never completely saved (cNumero "0"), adding
+// the CAB row when it is missing. Raises FalloSQL.
+void MarcaCabecera(const QString& ruc);
+
+// Runs the writes of one "Aceptar" as one transaction: a failure is rolled
+// back and reported as EjecutaSQL reports it, and the result is false.
+bool GrabaEnTransaccion(const std::function<void()>& escribe);
+
+// The monthly periods 1 to 16: the twelve months of the exercise and the
+// first four of the next year, as per_pag ("201901") and as captions ("01 - 2019").
+QString PeriodoPago(int i);
+QString RotuloPeriodo(int i);
+
+// The casilla number as three digits.
+QString Tres(int n);
+
+// Cancelling hands back the opening text as a plain non-negative number:
+// "1,234" and "-50" give "1234" and "50"; a blank text gives "".
+QString ValorInicial(const QString& totIni);
+
+}  // namespace Asistentes
