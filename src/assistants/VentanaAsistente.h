@@ -85,6 +85,9 @@ bool GrabaEnTransaccion(const std::function<void()>& escribe);
 QString PeriodoPago(int i);
 QString RotuloPeriodo(int i);
 
+// A text column's value: an empty text is stored as an empty text, not Null.
+inline QString TextoColumna(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 // The casilla number as three digits.
 QString Tres(int n);
 

@@ -154,12 +154,12 @@ DialogoEntrada::Registro frmAdicDeduc::DefRegistro() {
     r.tabla = kTabla;
     r.claves = {{QStringLiteral("anexo"), [this] { return sNumAnexo.trimmed(); }},
                 {QStringLiteral("casilla"), [this] { return sCasilla; }}};
-    auto base = [this](int i) { return Vacia(i) ? QString() : Formatea(cajas_[i]->text(), "#########0"); };
+    auto base = [this](int i) { return TextoColumna(Vacia(i) ? QString() : Formatea(cajas_[i]->text(), "#########0")); };
     r.datos = {{QStringLiteral("tipo"),
-                [this] { return elegir_[0]->isChecked() ? QStringLiteral("T") : elegir_[1]->isChecked() ? QStringLiteral("P") : QString(); }},
+                [this] { return TextoColumna(elegir_[0]->isChecked() ? QStringLiteral("T") : elegir_[1]->isChecked() ? QStringLiteral("P") : QString()); }},
                {QStringLiteral("mto_base_cont"), [base] { return base(0); }},
                {QStringLiteral("mto_base_trib"), [base] { return base(1); }},
-               {QStringLiteral("mto_adic_deduc"), [this] { return Formatea(cajas_[2]->text(), "##########"); }}};
+               {QStringLiteral("mto_adic_deduc"), [this] { return TextoColumna(Formatea(cajas_[2]->text(), "##########")); }}};
     r.cnumero = QStringLiteral("0");
     return r;
 }

@@ -244,12 +244,14 @@ DialogoEntrada::Registro frmAdicDeducOtros::DefRegistro() {
     r.tabla = kTabla;
     r.claves = {{QStringLiteral("anexo"), [this] { return sNumAnexo.trimmed(); }},
                 {QStringLiteral("casilla"), [this] { return sCasilla; }}};
-    auto base = [this](int i) { return adicion_[i]->text().isEmpty() ? QString() : Formatea(adicion_[i]->text(), "#########0"); };
+    auto base = [this](int i) {
+        return TextoColumna(adicion_[i]->text().isEmpty() ? QString() : Formatea(adicion_[i]->text(), "#########0"));
+    };
     r.datos = {{QStringLiteral("tipo"),
-                [this] { return elegir_[0]->isChecked() ? QStringLiteral("T") : elegir_[1]->isChecked() ? QStringLiteral("P") : QString(); }},
+                [this] { return TextoColumna(elegir_[0]->isChecked() ? QStringLiteral("T") : elegir_[1]->isChecked() ? QStringLiteral("P") : QString()); }},
                {QStringLiteral("mto_base_cont"), [base] { return base(0); }},
                {QStringLiteral("mto_base_trib"), [base] { return base(1); }},
-               {QStringLiteral("mto_adic_deduc"), [this] { return Formatea(adicion_[2]->text(), "##########"); }}};
+               {QStringLiteral("mto_adic_deduc"), [this] { return TextoColumna(Formatea(adicion_[2]->text(), "##########")); }}};
     r.cnumero = QStringLiteral("0");
     return r;
 }

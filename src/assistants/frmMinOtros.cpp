@@ -109,7 +109,7 @@ void frmMinOtros::GrabaDatos() {
         EjecutaOFalla(QStringLiteral("DELETE FROM TMPFQVUOTRGAS") + kClave, clave);
         return;
     }
-    auto importe = [](const QString& t) { return t.isEmpty() ? QString() : Formatea(t, "###########0"); };
+    auto importe = [](const QString& t) { return TextoColumna(t.isEmpty() ? QString() : Formatea(t, "###########0")); };
     QVariantList datos;
     for (CajaImporte* c : cajas_) datos << importe(c->text());
     datos << importe(total_->text());

@@ -135,7 +135,7 @@ void frmPerGan::GrabaDistribucion() {
         EjecutaOFalla(QStringLiteral("DELETE FROM TMPFQVJDISLEG") + kClave, Clave());
         return;
     }
-    auto importe = [](const QString& t) { return t.isEmpty() ? QString() : Formatea(t, "###########0"); };
+    auto importe = [](const QString& t) { return TextoColumna(t.isEmpty() ? QString() : Formatea(t, "###########0")); };
     QVariantList datos;
     for (CajaImporte* c : cajas_) datos << importe(c->text());
     datos << importe(total_->text());

@@ -48,10 +48,13 @@ protected:
     void Conduce(QDialog* d) {
         const QString clase = QString::fromLatin1(d->metaObject()->className());
         abiertas << clase;
+        QWidget* antes = QApplication::activeWindow();
         d->show();
         QApplication::setActiveWindow(d);
         if (const auto f = guion.value(clase)) f(d);
         d->hide();
+        // The window under a closed modal one is active again.
+        if (antes) QApplication::setActiveWindow(antes);
     }
 
     QVariant Abre(const QString& clave, const QString& sValor = {}, const QString& sCasilla = {},
