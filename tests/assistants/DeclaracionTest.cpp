@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include "ApoyoAsistentes.h"
 #include "CajaImporte.h"
@@ -134,6 +135,28 @@ TEST_F(ConDeclaracion, PerdidasAdicionesYCostosHastaGrabar) {
     };
     Enter(*w, 108);
     EXPECT_EQ(Monto108(*w), "4000");
+}
+
+// In a shown, active window the casilla box gets its focus back when the
+// assistant closes, before the total is written into it.
+TEST_F(ConDeclaracion, CostoDeVentasEnLaVentanaActiva) {
+    auto w = AbreDeclaracion();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QLineEdit* caja = w->txtValor(464);
+    for (QWidget* p = caja; p && p->parentWidget(); p = p->parentWidget())
+        if (auto* pila = qobject_cast<QStackedWidget*>(p->parentWidget())) pila->setCurrentWidget(p);
+    caja->setFocus();
+    ASSERT_TRUE(caja->hasFocus());
+    guion["frmcostos"] = [](QDialog* a) {
+        Escribe(a, "txtmonto(755)", "300");
+        Pulsa(a, "cmdGrabar");
+    };
+    QTest::keyClick(caja, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(caja->hasFocus());
+    EXPECT_EQ(caja->text(), "(300)");
+    EXPECT_EQ(w->txtValor(466)->text(), "9,700");
 }
 
 }  // namespace
