@@ -107,6 +107,9 @@ void AsistenteAdicDeduc::Construye() {
         auto* l = new QLabel(texto, pagina);
         l->setObjectName(QStringLiteral("lbl117(%1)").arg(fila.caja));
         l->setWordWrap(true);
+        // Long rows wrap within a fixed width and keep every line visible.
+        l->setFixedWidth(560);
+        l->setMinimumHeight(l->heightForWidth(560));
         l->setToolTip(QString::fromUtf8(fila.descripcion));
         const bool otros = QLatin1String(fila.dialogo) == QLatin1String("frmAnexo136");
         if (otros) cajaOtros_ = fila.caja;

@@ -1,6 +1,7 @@
 #include "VentanaAsistente.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 #include <QPalette>
 #include <QPushButton>
@@ -34,6 +35,10 @@ void VentanaAsistente::reject() {
     if (cierreLibre_) Ventana::reject();
 }
 
+void VentanaAsistente::keyPressEvent(QKeyEvent* e) {
+    if (!Asistentes::PulsaConEnter(this, e)) Ventana::keyPressEvent(e);
+}
+
 namespace Asistentes {
 
 QColor Color(Fondo f) {
@@ -50,7 +55,17 @@ void PintaFondo(QWidget* w, Fondo f) {
     if (!w) return;
     QPalette p = w->palette();
     p.setColor(QPalette::Base, Color(f));
+    // Computed amounts stay readable in a disabled box.
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x50, 0x50, 0x50));
     w->setPalette(p);
+}
+
+bool PulsaConEnter(QWidget* ventana, QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    auto* b = qobject_cast<QPushButton*>(ventana->focusWidget());
+    if (!b || !b->isEnabled()) return false;
+    b->click();
+    return true;
 }
 
 bool TieneFondo(const QWidget* w, Fondo f) { return w && w->palette().color(QPalette::Base) == Color(f); }

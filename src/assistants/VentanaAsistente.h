@@ -6,6 +6,7 @@
 #include "Ventanas.h"
 
 class CajaImporte;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -37,6 +38,7 @@ protected:
     // Escape does nothing).
     void SinCierre();
     void reject() override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool cierreLibre_ = true;
 };
 
@@ -46,6 +48,10 @@ enum class Fondo { Blanco, Boton, Cian, Barra };
 QColor Color(Fondo f);
 void PintaFondo(QWidget* w, Fondo f);
 bool TieneFondo(const QWidget* w, Fondo f);
+
+// Enter on a focused button presses it, as the windows' buttons always did.
+// True when the key was taken.
+bool PulsaConEnter(QWidget* ventana, QKeyEvent* e);
 
 // The amount a box holds: blank reads 0, separators are ignored, a text in
 // parentheses or with a leading minus is negative, any other text reads its

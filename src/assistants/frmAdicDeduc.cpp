@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -263,4 +264,8 @@ void frmAdicDeduc::AbreDetalleMensual() {
     Eventos::DejaPasar();
     Eventos::DejaPasar();
     PasaTab(QStringLiteral("TAB"));
+}
+
+void frmAdicDeduc::keyPressEvent(QKeyEvent* e) {
+    if (!Asistentes::PulsaConEnter(this, e)) DialogoEntrada::keyPressEvent(e);
 }

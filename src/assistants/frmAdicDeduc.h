@@ -43,6 +43,7 @@ protected:
     void GrabaRegistro() override;
     void DespuesDeGrabar() override;
     Registro DefRegistro() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Elige(int i, bool marcado);

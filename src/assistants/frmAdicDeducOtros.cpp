@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -292,4 +293,8 @@ void frmAdicDeducOtros::DespuesDeGrabar() {
 void frmAdicDeducOtros::Cancelar() {
     sTotal = ValorInicial(TotIni);
     done(QDialog::Rejected);
+}
+
+void frmAdicDeducOtros::keyPressEvent(QKeyEvent* e) {
+    if (!Asistentes::PulsaConEnter(this, e)) DialogoEntrada::keyPressEvent(e);
 }

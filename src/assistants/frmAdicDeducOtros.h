@@ -47,6 +47,7 @@ protected:
     void GrabaRegistro() override;
     void DespuesDeGrabar() override;
     Registro DefRegistro() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Recalcula();

@@ -299,3 +299,8 @@ void frmcostos::Aceptar() {
 }
 
 void frmcostos::Cancelar() { done(QDialog::Rejected); }
+
+void frmcostos::showEvent(QShowEvent* e) {
+    VentanaAsistente::showEvent(e);
+    if (CajaImporte* c = cajas_.value(755); c && !c->hasFocus()) c->setFocus();
+}

@@ -34,6 +34,9 @@ public:
     enum class Tipo { Ingreso, InventarioFinal, OtrosConceptos, Calculada };
     static Tipo TipoDe(int casilla);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void CargaCasillaDet();
     void Forma(int casilla);

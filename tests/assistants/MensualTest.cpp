@@ -112,7 +112,10 @@ TEST_F(Mensual, RetencionesGrabanSoloElMontoDeCadaMes) {
         Escribe(w, "TxtUtilSaldo(14)", "50");
         Escribe(w, "TxtUtilSaldo(1)", "25");
         EXPECT_EQ(Texto(w, "TxtTotal"), "75");
-        Pulsa(w, "CmdGrabar");
+        // Enter on the focused button presses it.
+        auto* aceptar = Hijo<QPushButton>(w, "CmdGrabar");
+        aceptar->setFocus();
+        QTest::keyClick(aceptar, Qt::Key_Return);
     };
     EXPECT_EQ(Abre("frmAnexo130", {}, "130").toString(), "(75)");
     EXPECT_EQ(FilasActa("8"), (QStringList{"201901|25|~|~|~|~|~|1", "202002|50|~|~|~|~|~|1"}));
