@@ -298,3 +298,9 @@ void frmAdicDeducOtros::Cancelar() {
 void frmAdicDeducOtros::keyPressEvent(QKeyEvent* e) {
     if (!Asistentes::PulsaConEnter(this, e)) DialogoEntrada::keyPressEvent(e);
 }
+
+// The window opens on the choice of kind.
+void frmAdicDeducOtros::showEvent(QShowEvent* e) {
+    DialogoEntrada::showEvent(e);
+    if (elegir_[0]->isEnabled()) elegir_[0]->setFocus();
+}

@@ -48,6 +48,7 @@ protected:
     void DespuesDeGrabar() override;
     Registro DefRegistro() override;
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Recalcula();

@@ -148,10 +148,14 @@ QString frmExesoRem::CalcularPromedios() {
     return Formatea(suma.Abs(), kMonto);
 }
 
+bool frmExesoRem::MesesVacios() const {
+    for (int m = 1; m <= 12; ++m)
+        if (!meses_[m]->text().trimmed().isEmpty()) return false;
+    return true;
+}
+
 bool frmExesoRem::valida() {
-    bool todos = true;
-    for (int m = 1; m <= 12; ++m) todos = todos && meses_[m]->text().trimmed().isEmpty();
-    if (todos) return true;
+    if (MesesVacios()) return true;
     for (int m = 1; m <= 12; ++m)
         if (meses_[m]->text().trimmed().isEmpty()) {
             Mensajes::Muestra(EsVehiculo() ? QStringLiteral("Debe ingresar importe de ingresos en todos los meses, en caso "
@@ -171,7 +175,8 @@ QString frmExesoRem::TextoMes(int m) const {
 void frmExesoRem::GrabaDatos() {
     if (EsVehiculo()) sTipo = QStringLiteral("V");
     const QVariantList clave = {sRuc, sEjercicio, sCodFormulario, sNumAnexo.trimmed(), sCasilla};
-    if (total_->text().isEmpty()) {
+    // Every month emptied removes the detail, whatever the total box shows.
+    if (total_->text().isEmpty() || MesesVacios()) {
         EjecutaOFalla(QStringLiteral("DELETE FROM TMPFQVTDETBAS") + kClave + QStringLiteral(" AND tipo = ?"),
                       clave + QVariantList{sTipo});
         return;
@@ -196,13 +201,8 @@ void frmExesoRem::GrabaDatos() {
 void frmExesoRem::Aceptar() {
     if (!valida()) return;
     if (!GrabaEnTransaccion([this] { GrabaDatos(); })) return;
-    if (!Es716()) {
-        sTotalBase = total_->text();
-    } else {
-        bool todos = true;
-        for (int m = 1; m <= 12; ++m) todos = todos && meses_[m]->text().trimmed().isEmpty();
-        sTotalBase = todos ? QString() : totalPromedio_->text();
-    }
+    if (MesesVacios()) sTotalBase = QString();
+    else sTotalBase = Es716() ? totalPromedio_->text() : total_->text();
     accept();
 }
 

@@ -46,6 +46,7 @@ private:
     int Casilla() const;
     int UltimoMes() const { return Es716() ? 14 : 12; }
     QString TextoMes(int m) const;
+    bool MesesVacios() const;
 
     CajaImporte* meses_[13] = {};
     QLineEdit *total_ = nullptr, *promedio_ = nullptr, *totalPromedio_ = nullptr;

@@ -73,6 +73,7 @@ TEST_F(LimiteVentana, GuardaLaFilaYMarcaLosMeses) {
     Mes("103", "540", "T", 1, "5");
     aDetCasillas2.Fija(540, 696, "3,000,000");  // the matrix wins over the proposed income
     guion["frmAdicDeducOtros"] = [](QDialog* d) {
+        EXPECT_TRUE(Hijo<QCheckBox>(d, "ChkElegir(0)")->hasFocus());
         EXPECT_EQ(Texto(d, "txtmonto1(1)"), "3,000,000");
         Escribe(d, "txtmonto1(2)", "20000");
         Pulsa(d, "CmdGrabar");  // no kind chosen
@@ -240,6 +241,27 @@ TEST_F(DetalleMensual, OtroTipoReescribeLosMeses) {
     };
     EXPECT_EQ(Abre("frmExesoRem", "", "731", {"103", "P"}).toString(), "");
     EXPECT_TRUE(FilasMes().isEmpty());
+}
+
+// Every month emptied removes the detail and hands back an empty text, also
+// when the total box already shows 0 again (a month box took the focus, or
+// casilla 716 worked out its averages on leaving).
+TEST_F(DetalleMensual, MesesVaciadosBorranElDetalle) {
+    for (const char* casilla : {"539", "716"}) {
+        const bool es716 = QString(casilla) == "716";
+        for (int m = 1; m <= (es716 ? 14 : 12); ++m) Mes(es716 ? "706" : "103", casilla, es716 ? "V" : "T", m, "10");
+        guion["frmExesoRem"] = [](QDialog* m) {
+            for (int i = 1; i <= 12; ++i) {
+                Hijo(m, QString("TxtMontoBase(%1)").arg(i))->setFocus();
+                Hijo(m, QString("TxtMontoBase(%1)").arg(i))->clear();
+            }
+            Hijo(m, "TxtMontoBase(1)")->setFocus();
+            EXPECT_EQ(Texto(m, "TxtTotal"), "0");
+            Pulsa(m, "CmdGrabar");
+        };
+        EXPECT_EQ(Abre("frmExesoRem", "", casilla, {"103", "T"}).toString(), "") << casilla;
+        EXPECT_TRUE(FilasMes().isEmpty()) << casilla;
+    }
 }
 
 }  // namespace
