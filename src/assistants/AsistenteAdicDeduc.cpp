@@ -148,21 +148,12 @@ void AsistenteAdicDeduc::Construye() {
     v->addLayout(pie);
     pie->addStretch();
     pie->addWidget(new QLabel(adiciones ? QStringLiteral("Total Adiciones :") : QStringLiteral("Total Deducciones :"), this));
-    total_ = new QLineEdit(this);
-    total_->setObjectName(adiciones ? QStringLiteral("txtTotal") : QStringLiteral("TxtTotal"));
-    total_->setAlignment(Qt::AlignRight);
-    total_->setEnabled(false);
-    PintaFondo(total_, Fondo::Boton);
+    total_ = NuevoTotal(this, adiciones ? QStringLiteral("txtTotal") : QStringLiteral("TxtTotal"));
     pie->addWidget(total_);
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    b->addStretch();
-    grabar_ = Boton(QStringLiteral("CmdGrabar"), QStringLiteral("&Aceptar"));
-    cancelar_ = Boton(QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
-    b->addWidget(grabar_);
-    b->addWidget(cancelar_);
-    connect(grabar_, &QPushButton::clicked, this, &AsistenteAdicDeduc::Aceptar);
-    connect(cancelar_, &QPushButton::clicked, this, &AsistenteAdicDeduc::Cancelar);
+    const auto botones = PieBotones(v, {{"CmdGrabar", "&Aceptar", [this] { Aceptar(); }},
+                                        {"cmdCancelar", "&Cancelar", [this] { Cancelar(); }}});
+    grabar_ = botones[0];
+    cancelar_ = botones[1];
 }
 
 void AsistenteAdicDeduc::MuestraPagina(int pagina) {
@@ -244,7 +235,7 @@ void AsistenteAdicDeduc::AbreFila(int caja, int* tecla) {
 }
 
 bool AsistenteAdicDeduc::Graba() {
-    return GrabaEnTransaccion([this] {
+    return EjecutaEnTransaccion([this] {
         if (iAccion == 0) MarcaCabecera(sRuc);
         Casillas::BorraCasillas(Casillas::TablaCasillas::DET, sRuc, sEjercicio, Rangos(anexo_));
         for (int caja : OrdenGrabacion(anexo_)) {

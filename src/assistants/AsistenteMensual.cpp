@@ -111,11 +111,7 @@ void AsistenteMensual::Construye() {
             connect(caja, &QLineEdit::textChanged, this, [this, p] { CalcularTotal(p); });
         }
         if (es128) {
-            auto* t = new QLineEdit(this);
-            t->setObjectName(QStringLiteral("TxtTotal(%1)").arg(p));
-            t->setAlignment(Qt::AlignRight);
-            t->setEnabled(false);
-            PintaFondo(t, Fondo::Boton);
+            auto* t = NuevoTotal(this, QStringLiteral("TxtTotal(%1)").arg(p));
             totalesFila_.insert(p, t);
             connect(t, &QLineEdit::textChanged, this, [this] { TotalGeneral(); });
             lg->addWidget(t, fila, c);
@@ -126,27 +122,18 @@ void AsistenteMensual::Construye() {
     v->addLayout(pie);
     rotuloTotal_ = new QLabel(this);
     rotuloTotal_->setObjectName(QStringLiteral("Label1(0)"));
-    total_ = new QLineEdit(this);
-    total_->setObjectName(es128 ? QStringLiteral("TxtTotalImp") : QStringLiteral("TxtTotal"));
-    total_->setAlignment(Qt::AlignRight);
-    total_->setEnabled(false);
-    PintaFondo(total_, Fondo::Boton);
+    total_ = NuevoTotal(this, es128 ? QStringLiteral("TxtTotalImp") : QStringLiteral("TxtTotal"));
     pie->addStretch();
     pie->addWidget(rotuloTotal_);
     pie->addWidget(total_);
-    auto* botones = new QHBoxLayout;
-    v->addLayout(botones);
-    botones->addStretch();
-    grabar_ = Boton(QStringLiteral("CmdGrabar"), QStringLiteral("&Aceptar"));
-    cerrar_ = Boton(QStringLiteral("cmdCerrar"), QStringLiteral("&Cancelar"));
-    botones->addWidget(grabar_);
-    botones->addWidget(cerrar_);
-    connect(grabar_, &QPushButton::clicked, this, &AsistenteMensual::Aceptar);
-    connect(cerrar_, &QPushButton::clicked, this, &AsistenteMensual::Cancelar);
+    std::vector<BotonPie> acciones = {{"CmdGrabar", "&Aceptar", [this] { Aceptar(); }},
+                                      {"cmdCerrar", "&Cancelar", [this] { Cancelar(); }}};
+    if (clase_ != Clase::Retenciones130) acciones.push_back({"CmdImportar", "&Importar", [this] { Importar(); }});
+    const QList<QPushButton*> botones = PieBotones(v, acciones);
+    grabar_ = botones[0];
+    cerrar_ = botones[1];
     if (clase_ != Clase::Retenciones130) {
-        importar_ = Boton(QStringLiteral("CmdImportar"), QStringLiteral("&Importar"));
-        botones->addWidget(importar_);
-        connect(importar_, &QPushButton::clicked, this, &AsistenteMensual::Importar);
+        importar_ = botones[2];
         // Only the payments of 128 and the ITAN payments of 131 import.
         if (clase_ == Clase::Itan126) {
             importar_->setEnabled(false);
@@ -261,7 +248,7 @@ void AsistenteMensual::TotalGeneral() {
 void AsistenteMensual::Aceptar() {
     CursorOcupado ocupado;
     const QString tipo = TipoAsist();
-    const bool ok = GrabaEnTransaccion([&] {
+    const bool ok = EjecutaEnTransaccion([&] {
         if (iAccion == 0) MarcaCabecera(sRuc);
         EjecutaOFalla(QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist = ?"), {tipo});
         QStringList campos;

@@ -1,6 +1,7 @@
 #include "DetallePartes.h"
 
 #include <QFrame>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,10 +18,26 @@ DetallePartes::DetallePartes(const FocoCaja& foco, QWidget* parent) : VentanaAsi
         cajas_[i] = NuevaCaja(fraDeduccion_, QStringLiteral("TxtMonto(%1)").arg(i), foco);
         PintaFondo(cajas_[i], Fondo::Blanco);
     }
-    grabar_ = Boton(QStringLiteral("CmdGrabar"), QStringLiteral("&Aceptar"));
-    cancelar_ = Boton(QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
-    connect(grabar_, &QPushButton::clicked, this, [this] { Aceptar(); });
-    connect(cancelar_, &QPushButton::clicked, this, &DetallePartes::Cancelar);
+}
+
+QHBoxLayout* DetallePartes::Encabezado(QBoxLayout* v) {
+    auto* cabeza = new QHBoxLayout;
+    v->addLayout(cabeza);
+    const char* tips[] = {"Tipo de Distribución de la Renta", "Monto"};
+    for (int i = 0; i < 2; ++i) {
+        lblTip_[i] = new QLabel(QString::fromUtf8(tips[i]), this);
+        lblTip_[i]->setObjectName(QStringLiteral("lblTip(%1)").arg(i));
+        cabeza->addWidget(lblTip_[i], i == 0 ? 1 : 0);
+    }
+    return cabeza;
+}
+
+void DetallePartes::Cuerpo(QBoxLayout* v) {
+    v->addWidget(fraDeduccion_);
+    const auto botones = PieBotones(v, {{"CmdGrabar", "&Aceptar", [this] { Aceptar(); }},
+                                        {"cmdCancelar", "&Cancelar", [this] { Cancelar(); }}});
+    grabar_ = botones[0];
+    cancelar_ = botones[1];
 }
 
 QLabel* DetallePartes::Etiqueta(const QString& nombre, const QString& texto) {

@@ -5,7 +5,9 @@
 
 class CajaImporte;
 class QFrame;
+class QBoxLayout;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -36,9 +38,14 @@ public:
 protected:
     // A sent copy: "&Aceptar" hidden, the parts locked.
     void SoloLectura();
+    // The column heads over the parts ("lblTip"), in a row of their own.
+    QHBoxLayout* Encabezado(QBoxLayout* v);
+    // The frame of the parts, then "&Aceptar" and "&Cancelar" below it.
+    void Cuerpo(QBoxLayout* v);
     QLabel* Etiqueta(const QString& nombre, const QString& texto = {});
     CajaImporte* cajas_[5] = {};
     QFrame* fraDeduccion_ = nullptr;
     QGridLayout* rejilla_ = nullptr;
     QPushButton *grabar_ = nullptr, *cancelar_ = nullptr;
+    QLabel* lblTip_[2] = {};
 };

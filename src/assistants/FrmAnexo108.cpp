@@ -94,15 +94,8 @@ FrmAnexo108::FrmAnexo108(QWidget* parent) : VentanaAsistente(parent) {
         ++fila;
     }
     g->addWidget(etiqueta(3, QStringLiteral("Total"), fraDeduccion_), fila, 0);
-    total_ = new QLineEdit(fraDeduccion_);
-    total_->setObjectName(QStringLiteral("TxtTotal"));
-    totalCP_ = new QLineEdit(fraDeduccion_);
-    totalCP_->setObjectName(QStringLiteral("TxtTotalCP"));
-    for (QLineEdit* t : {total_, totalCP_}) {
-        t->setAlignment(Qt::AlignRight);
-        t->setEnabled(false);
-        PintaFondo(t, Fondo::Barra);
-    }
+    total_ = NuevoTotal(fraDeduccion_, QStringLiteral("TxtTotal"), Fondo::Barra);
+    totalCP_ = NuevoTotal(fraDeduccion_, QStringLiteral("TxtTotalCP"), Fondo::Barra);
     g->addWidget(total_, fila, 1);
     g->addWidget(totalCP_, fila, 2);
     v->addWidget(fraDeduccion_);
@@ -115,15 +108,10 @@ FrmAnexo108::FrmAnexo108(QWidget* parent) : VentanaAsistente(parent) {
         }
     }
 
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    b->addStretch();
-    grabar_ = Boton(QStringLiteral("CmdGrabar"), QStringLiteral("&Aceptar"));
-    cancelar_ = Boton(QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
-    b->addWidget(grabar_);
-    b->addWidget(cancelar_);
-    connect(grabar_, &QPushButton::clicked, this, &FrmAnexo108::Aceptar);
-    connect(cancelar_, &QPushButton::clicked, this, &FrmAnexo108::Cancelar);
+    const auto botones = PieBotones(v, {{"CmdGrabar", "&Aceptar", [this] { Aceptar(); }},
+                                        {"cmdCancelar", "&Cancelar", [this] { Cancelar(); }}});
+    grabar_ = botones[0];
+    cancelar_ = botones[1];
 
     // The window's focus order, as the form has always had it.
     QList<QWidget*> orden;
@@ -304,7 +292,7 @@ void FrmAnexo108::Aceptar() {
     CursorOcupado ocupado;
     if (!valida()) return;
     const QString sistema = Sistema();
-    const bool ok = GrabaEnTransaccion([&] {
+    const bool ok = EjecutaEnTransaccion([&] {
         using Casillas::TablaCasillas;
         if (iAccion == 0) MarcaCabecera(sRuc);
         Casillas::BorraCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, kRangos);

@@ -1,6 +1,7 @@
 #include "VentanaAsistente.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <algorithm>
 #include <QPalette>
@@ -24,6 +25,20 @@ QPushButton* VentanaAsistente::Boton(const QString& nombre, const QString& texto
     b->setObjectName(nombre);
     b->setAutoDefault(false);
     return b;
+}
+
+QList<QPushButton*> VentanaAsistente::PieBotones(QBoxLayout* v, const std::vector<BotonPie>& botones) {
+    auto* fila = new QHBoxLayout;
+    v->addLayout(fila);
+    fila->addStretch();
+    QList<QPushButton*> r;
+    for (const BotonPie& b : botones) {
+        QPushButton* p = Boton(QString::fromLatin1(b.nombre), QString::fromUtf8(b.texto));
+        connect(p, &QPushButton::clicked, this, b.alPulsar);
+        fila->addWidget(p);
+        r << p;
+    }
+    return r;
 }
 
 void VentanaAsistente::SinCierre() {
@@ -90,6 +105,15 @@ void FijaLargo(QLineEdit* caja, int largo) {
     caja->setMaxLength(std::max(largo, static_cast<int>(caja->text().size())));
 }
 
+QLineEdit* NuevoTotal(QWidget* padre, const QString& nombre, Fondo fondo) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(nombre);
+    t->setAlignment(Qt::AlignRight);
+    t->setEnabled(false);
+    PintaFondo(t, fondo);
+    return t;
+}
+
 CajaImporte* NuevaCaja(QWidget* padre, const QString& nombre, const FocoCaja& foco) {
     auto* c = new CajaImporte(padre);
     c->setObjectName(nombre);
@@ -115,18 +139,6 @@ void MarcaCabecera(const QString& ruc) {
         EjecutaOFalla(QStringLiteral("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero) "
                                      "VALUES (6, ?, ?, ?, '0')"),
                       clave);
-}
-
-bool GrabaEnTransaccion(const std::function<void()>& escribe) {
-    try {
-        Transaccion t;
-        escribe();
-        if (!t.Confirma()) throw FalloSQL{dbBase.ErrorDe(dbBase.Conexion().lastError())};
-        return true;
-    } catch (const FalloSQL& f) {
-        MuestraFallo(f);
-        return false;
-    }
 }
 
 QString PeriodoPago(int i) {

@@ -1,11 +1,14 @@
 #pragma once
 #include <QString>
+#include <QList>
 #include <functional>
+#include <vector>
 
 #include "Decimal.h"
 #include "Ventanas.h"
 
 class CajaImporte;
+class QBoxLayout;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +36,14 @@ public:
 
 protected:
     QPushButton* Boton(const QString& nombre, const QString& texto);
+    // The window's buttons in a row at the bottom right of `v`, each with
+    // what it does; returned in their order.
+    struct BotonPie {
+        const char* nombre;
+        const char* texto;
+        std::function<void()> alPulsar;
+    };
+    QList<QPushButton*> PieBotones(QBoxLayout* v, const std::vector<BotonPie>& botones);
     void FijaAyuda(int id) { setProperty("HelpContextID", id); }
     // The window closes only through its own buttons (no close box, and
     // Escape does nothing).
@@ -74,6 +85,9 @@ struct FocoCaja {
     const char* sinFoco = "#,###,###,##0";
     int largoSinFoco = 13;
 };
+// A computed total: disabled, right-aligned, in the given background.
+QLineEdit* NuevoTotal(QWidget* padre, const QString& nombre, Fondo fondo = Fondo::Boton);
+
 // A right-aligned amount box named `nombre`: Enter moves on, digits only, no
 // pasting, and the focus formats above (an empty picture leaves the text).
 CajaImporte* NuevaCaja(QWidget* padre, const QString& nombre, const FocoCaja& foco = {});
@@ -81,10 +95,6 @@ CajaImporte* NuevaCaja(QWidget* padre, const QString& nombre, const FocoCaja& fo
 // Marks the return's header as never completely saved (cNumero "0"), adding
 // the CAB row when it is missing. Raises FalloSQL.
 void MarcaCabecera(const QString& ruc);
-
-// Runs the writes of one "Aceptar" as one transaction: a failure is rolled
-// back and reported as EjecutaSQL reports it, and the result is false.
-bool GrabaEnTransaccion(const std::function<void()>& escribe);
 
 // The monthly periods 1 to 16: the twelve months of the exercise and the
 // first four of the next year, as per_pag ("201901") and as captions ("01 - 2019").

@@ -4,10 +4,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 #include "Base.h"
@@ -21,14 +19,10 @@
 using namespace Asistentes;
 
 namespace {
-const QString kTabla = QStringLiteral("TMPFQVLADICDEDUC");
 const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
 }  // namespace
 
-frmAdicDeduc::frmAdicDeduc(QWidget* parent) : DialogoEntrada(parent) {
-    setWindowTitle(QStringLiteral("Adiciones y Deducciones"));
-    config.accionNuevo = -1;  // one row per casilla: never a "new row" duplicate check
-    config.ayuda = 1069;
+frmAdicDeduc::frmAdicDeduc(QWidget* parent) : DialogoAdicDeduc(parent) {
     auto* v = new QVBoxLayout(this);
     lblBienes_ = new QLabel(this);
     lblBienes_->setObjectName(QStringLiteral("lblBienes"));
@@ -69,22 +63,10 @@ frmAdicDeduc::frmAdicDeduc(QWidget* parent) : DialogoEntrada(parent) {
     cajas_[2]->setReadOnly(true);
     PintaFondo(cajas_[2], Fondo::Boton);
     connect(cajas_[0], &CajaImporte::DblClick, this, [this] {
-        if (Es539()) AbreDetalleMensual();
+        if (Es539()) DetalleMensual(cajas_[0]);
     });
     v->addWidget(fraDeduccion_);
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    b->addStretch();
-    grabar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
-    grabar_->setObjectName(QStringLiteral("CmdGrabar"));
-    cancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar_->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton* p : {grabar_, cancelar_}) {
-        p->setAutoDefault(false);
-        b->addWidget(p);
-    }
-    connect(grabar_, &QPushButton::clicked, this, [this] { Grabar(); });
-    connect(cancelar_, &QPushButton::clicked, this, &frmAdicDeduc::Cancelar);
+    PieBotones(v);
     setTabOrder(elegir_[0], elegir_[1]);
     setTabOrder(elegir_[1], cajas_[0]);
     setTabOrder(cajas_[0], cajas_[1]);
@@ -137,7 +119,7 @@ void frmAdicDeduc::Form_Load() {
         etiquetaMonto_->setText(QStringLiteral("MONTO DEDUCCION"));
     }
     lblBienes_->setText(sTipoAdicDeduc);
-    DialogoEntrada::Form_Load();
+    DialogoAdicDeduc::Form_Load();
     if (bHistorico) {
         grabar_->hide();
         fraDeduccion_->setEnabled(false);
@@ -148,50 +130,6 @@ void frmAdicDeduc::Form_Load() {
         elegir_[0]->setEnabled(false);
         elegir_[1]->setChecked(true);
     }
-}
-
-DialogoEntrada::Registro frmAdicDeduc::DefRegistro() {
-    Registro r;
-    r.tabla = kTabla;
-    r.claves = {{QStringLiteral("anexo"), [this] { return sNumAnexo.trimmed(); }},
-                {QStringLiteral("casilla"), [this] { return sCasilla; }}};
-    auto base = [this](int i) { return TextoColumna(Vacia(i) ? QString() : Formatea(cajas_[i]->text(), "#########0")); };
-    r.datos = {{QStringLiteral("tipo"),
-                [this] { return TextoColumna(elegir_[0]->isChecked() ? QStringLiteral("T") : elegir_[1]->isChecked() ? QStringLiteral("P") : QString()); }},
-               {QStringLiteral("mto_base_cont"), [base] { return base(0); }},
-               {QStringLiteral("mto_base_trib"), [base] { return base(1); }},
-               {QStringLiteral("mto_adic_deduc"), [this] { return TextoColumna(Formatea(cajas_[2]->text(), "##########")); }}};
-    r.cnumero = QStringLiteral("0");
-    return r;
-}
-
-void frmAdicDeduc::CargaRegistro() {
-    const QSqlRecord r = LeeRegistro(DefRegistro());
-    if (r.isEmpty()) return;
-    const QString tipo = Vb::Texto(r.value(QStringLiteral("tipo")));
-    if (tipo == QLatin1String("T")) elegir_[0]->setChecked(true);
-    else if (tipo == QLatin1String("P")) elegir_[1]->setChecked(true);
-    // With a kind chosen, the bases put back the amount they give.
-    FijaTexto(cajas_[0], Vb::Texto(r.value(QStringLiteral("mto_base_cont"))));
-    FijaTexto(cajas_[1], Vb::Texto(r.value(QStringLiteral("mto_base_trib"))));
-    FijaTexto(cajas_[2], Vb::Texto(r.value(QStringLiteral("mto_adic_deduc"))));
-}
-
-// An empty amount deletes the row.
-void frmAdicDeduc::GrabaRegistro() {
-    if (!cajas_[2]->text().isEmpty()) {
-        Upsert(DefRegistro());
-        return;
-    }
-    EjecutaOFalla(QStringLiteral("DELETE FROM ") + kTabla + kClave + QStringLiteral(" AND anexo = ? AND casilla = ?"),
-                  {sRuc, sEjercicio, sCodFormulario, sNumAnexo.trimmed(), sCasilla});
-}
-
-void frmAdicDeduc::DespuesDeGrabar() { sTotal = cajas_[2]->text(); }
-
-void frmAdicDeduc::Cancelar() {
-    sTotal = ValorInicial(TotIni);
-    done(QDialog::Rejected);
 }
 
 QString frmAdicDeduc::CalcularMonto() const {
@@ -257,15 +195,3 @@ void frmAdicDeduc::BorraDetalleBase(const QString& casAdi, const QString& casDet
                {sRuc, sEjercicio, sCodFormulario, casAdi, casDet, tipo});
 }
 
-void frmAdicDeduc::AbreDetalleMensual() {
-    const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QStringLiteral("frmExesoRem"), QString(), sCasilla,
-                                   bHistorico, sCorrel, {QStringLiteral("103"), sTipo});
-    if (r.isValid()) cajas_[0]->setText(Vb::Texto(r));
-    Eventos::DejaPasar();
-    Eventos::DejaPasar();
-    PasaTab(QStringLiteral("TAB"));
-}
-
-void frmAdicDeduc::keyPressEvent(QKeyEvent* e) {
-    if (!Asistentes::PulsaConEnter(this, e)) DialogoEntrada::keyPressEvent(e);
-}

@@ -4,10 +4,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 #include "CajaImporte.h"
@@ -21,16 +19,12 @@
 using namespace Asistentes;
 
 namespace {
-const QString kTabla = QStringLiteral("TMPFQVLADICDEDUC");
 const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
 constexpr const char* kLimite = "####,###,##0";
 constexpr const char* kAdicion = "###,###,###,##0";
 }  // namespace
 
-frmAdicDeducOtros::frmAdicDeducOtros(QWidget* parent) : DialogoEntrada(parent) {
-    setWindowTitle(QStringLiteral("Adiciones y Deducciones"));
-    config.accionNuevo = -1;
-    config.ayuda = 1069;
+frmAdicDeducOtros::frmAdicDeducOtros(QWidget* parent) : DialogoAdicDeduc(parent) {
     auto* v = new QVBoxLayout(this);
     lblBienes_ = new QLabel(this);
     lblBienes_->setObjectName(QStringLiteral("lblBienes"));
@@ -65,10 +59,10 @@ frmAdicDeducOtros::frmAdicDeducOtros(QWidget* parent) : DialogoEntrada(parent) {
         const int k = *tecla;
         if (!Es731() || !(k == 13 || k == 8 || (k >= '0' && k <= '9'))) return;
         *tecla = 0;
-        AbreDetalleMensual();
+        DetalleMensual(limite_[2], !bHistorico);
     });
     connect(limite_[2], &CajaImporte::DblClick, this, [this] {
-        if (Es731()) AbreDetalleMensual();
+        if (Es731()) DetalleMensual(limite_[2], !bHistorico);
     });
     v->addWidget(frame1);
 
@@ -96,37 +90,25 @@ frmAdicDeducOtros::frmAdicDeducOtros(QWidget* parent) : DialogoEntrada(parent) {
         });
     }
     for (int i = 0; i < 3; ++i) {
-        adicion_[i] = NuevaCaja(fra, QStringLiteral("txtmonto(%1)").arg(i), {"#########0", 10, "", 13});
-        connect(adicion_[i], &QLineEdit::textChanged, this, &frmAdicDeducOtros::CambioAdicion);
-        g->addWidget(adicion_[i], 1, i + 1);
+        cajas_[i] = NuevaCaja(fra, QStringLiteral("txtmonto(%1)").arg(i), {"#########0", 10, "", 13});
+        connect(cajas_[i], &QLineEdit::textChanged, this, &frmAdicDeducOtros::CambioAdicion);
+        g->addWidget(cajas_[i], 1, i + 1);
     }
-    connect(adicion_[2], &CajaImporte::LostFocus, this, [this] {
+    connect(cajas_[2], &CajaImporte::LostFocus, this, [this] {
         // A zero amount of the recreational expenses shows as an empty box.
         const char* p = Es731() ? "#,###,###,###" : "#,###,###,##0";
-        if (!adicion_[2]->text().isEmpty()) FijaTexto(adicion_[2], Formatea(adicion_[2]->text(), p));
+        if (!cajas_[2]->text().isEmpty()) FijaTexto(cajas_[2], Formatea(cajas_[2]->text(), p));
     });
-    adicion_[0]->setEnabled(false);
-    adicion_[1]->setEnabled(false);
-    PintaFondo(adicion_[0], Fondo::Blanco);
-    PintaFondo(adicion_[1], Fondo::Blanco);
-    adicion_[2]->setReadOnly(true);
-    PintaFondo(adicion_[2], Fondo::Boton);
+    cajas_[0]->setEnabled(false);
+    cajas_[1]->setEnabled(false);
+    PintaFondo(cajas_[0], Fondo::Blanco);
+    PintaFondo(cajas_[1], Fondo::Blanco);
+    cajas_[2]->setReadOnly(true);
+    PintaFondo(cajas_[2], Fondo::Boton);
     v->addWidget(fra);
 
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    b->addStretch();
-    grabar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
-    grabar_->setObjectName(QStringLiteral("CmdGrabar"));
-    cancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar_->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton* p : {grabar_, cancelar_}) {
-        p->setAutoDefault(false);
-        b->addWidget(p);
-    }
-    connect(grabar_, &QPushButton::clicked, this, [this] { Grabar(); });
-    connect(cancelar_, &QPushButton::clicked, this, &frmAdicDeducOtros::Cancelar);
-    const QList<QWidget*> orden = {elegir_[0], elegir_[1], grabar_, cancelar_, adicion_[2],
+    PieBotones(v);
+    const QList<QWidget*> orden = {elegir_[0], elegir_[1], grabar_, cancelar_, cajas_[2],
                                    limite_[4], limite_[3], limite_[2], limite_[1]};
     for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
 
@@ -145,7 +127,7 @@ frmAdicDeducOtros::frmAdicDeducOtros(QWidget* parent) : DialogoEntrada(parent) {
         Regla::Prueba([=, this] { return lleno() && SinUit() ? MensajeUit() : QString(); }, {}, aviso),
         {[=, this] {
              return !elegir_[0]->isChecked() && !elegir_[1]->isChecked() &&
-                    (!adicion_[0]->text().isEmpty() || !adicion_[1]->text().isEmpty() || !adicion_[2]->text().isEmpty());
+                    (!cajas_[0]->text().isEmpty() || !cajas_[1]->text().isEmpty() || !cajas_[2]->text().isEmpty());
          },
          QStringLiteral("Si ha ingresado algun monto debe elegir entre Temporal o Permanente"), {}, aviso},
     };
@@ -156,7 +138,7 @@ bool frmAdicDeducOtros::Blanca(const QLineEdit* c) const { return c->text().trim
 bool frmAdicDeducOtros::TodoVacio() const {
     for (int i = 1; i <= 4; ++i)
         if (!Blanca(limite_[i])) return false;
-    for (CajaImporte* c : adicion_)
+    for (CajaImporte* c : cajas_)
         if (!Blanca(c)) return false;
     return true;
 }
@@ -187,7 +169,7 @@ void frmAdicDeducOtros::Form_Load() {
         PintaFondo(limite_[2], Fondo::Blanco);
     }
     lblBienes_->setText(sEtiqueta);
-    DialogoEntrada::Form_Load();
+    DialogoAdicDeduc::Form_Load();
     if (bHistorico) {
         grabar_->hide();
         for (int i = 1; i <= 4; ++i) limite_[i]->setReadOnly(true);
@@ -197,10 +179,10 @@ void frmAdicDeducOtros::Form_Load() {
 }
 
 void frmAdicDeducOtros::Recalcula() {
-    if (!adicion_[2]) return;
+    if (!cajas_[2]) return;
     auto vacia = [this] {
         for (int i : {3, 4}) limite_[i]->setText(QString());
-        for (CajaImporte* c : adicion_) c->setText(QString());
+        for (CajaImporte* c : cajas_) c->setText(QString());
     };
     if (Blanca(limite_[1]) && Blanca(limite_[2])) {
         vacia();
@@ -219,88 +201,39 @@ void frmAdicDeducOtros::Recalcula() {
     const Decimal exceso = gasto - limite > Decimal(0) ? gasto - limite : Decimal(0);
     limite_[3]->setText(Formatea(limite, kLimite));
     limite_[4]->setText(exceso > Decimal(0) ? Formatea(exceso, kLimite) : QStringLiteral("0"));
-    adicion_[0]->setText(Formatea(gasto, kAdicion));
-    adicion_[1]->setText(Formatea((gasto - Monto(Formatea(limite_[4]->text(), "###########0"))).Abs(), kAdicion));
-    adicion_[2]->setText(Formatea(exceso, kAdicion));
+    cajas_[0]->setText(Formatea(gasto, kAdicion));
+    cajas_[1]->setText(Formatea((gasto - Monto(Formatea(limite_[4]->text(), "###########0"))).Abs(), kAdicion));
+    cajas_[2]->setText(Formatea(exceso, kAdicion));
 }
 
 void frmAdicDeducOtros::CambioAdicion() {
-    if (!adicion_[2]) return;
-    if (!elegir_[0]->isChecked() && !elegir_[1]->isChecked() && adicion_[0]->text().isEmpty() && adicion_[1]->text().isEmpty())
-        adicion_[2]->setText(QString());
-}
-
-void frmAdicDeducOtros::AbreDetalleMensual() {
-    const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QStringLiteral("frmExesoRem"), QString(), sCasilla,
-                                   bHistorico, sCorrel, {QStringLiteral("103"), sTipo});
-    // A sent copy only looks at its months.
-    if (r.isValid() && !bHistorico) limite_[2]->setText(Vb::Texto(r));
-    Eventos::DejaPasar();
-    Eventos::DejaPasar();
-    PasaTab(QStringLiteral("TAB"));
-}
-
-DialogoEntrada::Registro frmAdicDeducOtros::DefRegistro() {
-    Registro r;
-    r.tabla = kTabla;
-    r.claves = {{QStringLiteral("anexo"), [this] { return sNumAnexo.trimmed(); }},
-                {QStringLiteral("casilla"), [this] { return sCasilla; }}};
-    auto base = [this](int i) {
-        return TextoColumna(adicion_[i]->text().isEmpty() ? QString() : Formatea(adicion_[i]->text(), "#########0"));
-    };
-    r.datos = {{QStringLiteral("tipo"),
-                [this] { return TextoColumna(elegir_[0]->isChecked() ? QStringLiteral("T") : elegir_[1]->isChecked() ? QStringLiteral("P") : QString()); }},
-               {QStringLiteral("mto_base_cont"), [base] { return base(0); }},
-               {QStringLiteral("mto_base_trib"), [base] { return base(1); }},
-               {QStringLiteral("mto_adic_deduc"), [this] { return TextoColumna(Formatea(adicion_[2]->text(), "##########")); }}};
-    r.cnumero = QStringLiteral("0");
-    return r;
+    if (!cajas_[2]) return;
+    if (!elegir_[0]->isChecked() && !elegir_[1]->isChecked() && cajas_[0]->text().isEmpty() && cajas_[1]->text().isEmpty())
+        cajas_[2]->setText(QString());
 }
 
 void frmAdicDeducOtros::CargaRegistro() {
-    const QSqlRecord r = LeeRegistro(DefRegistro());
-    if (r.isEmpty()) return;
-    const QString tipo = Vb::Texto(r.value(QStringLiteral("tipo")));
-    if (tipo == QLatin1String("T")) elegir_[0]->setChecked(true);
-    else if (tipo == QLatin1String("P")) elegir_[1]->setChecked(true);
-    FijaTexto(adicion_[0], Vb::Texto(r.value(QStringLiteral("mto_base_cont"))));
-    FijaTexto(adicion_[1], Vb::Texto(r.value(QStringLiteral("mto_base_trib"))));
-    FijaTexto(adicion_[2], Vb::Texto(r.value(QStringLiteral("mto_adic_deduc"))));
-    if (adicion_[2]->text().trimmed().isEmpty()) adicion_[2]->setText(QStringLiteral("0"));
+    if (CargaFila() && cajas_[2]->text().trimmed().isEmpty()) cajas_[2]->setText(QStringLiteral("0"));
 }
 
 void frmAdicDeducOtros::GrabaRegistro() {
-    const QVariantList clave = {sRuc, sEjercicio, sCodFormulario};
-    if (!adicion_[2]->text().isEmpty()) {
-        Upsert(DefRegistro());
-        // The monthly rows of this row carry the kind chosen now.
-        EjecutaOFalla(QStringLiteral("UPDATE TMPFQVTDETBAS SET tipo = ?") + kClave +
-                          QStringLiteral(" AND cas_adi = ? AND cas_det = ? AND semana = 0"),
-                      QVariantList{sTipo} + clave + QVariantList{sNumAnexo, sCasilla});
-        return;
-    }
-    EjecutaOFalla(QStringLiteral("DELETE FROM ") + kTabla + kClave + QStringLiteral(" AND anexo = ? AND casilla = ?"),
-                  clave + QVariantList{sNumAnexo.trimmed(), sCasilla});
+    DialogoAdicDeduc::GrabaRegistro();
+    if (cajas_[2]->text().isEmpty()) return;
+    // The monthly rows of this row carry the kind chosen now.
+    EjecutaOFalla(QStringLiteral("UPDATE TMPFQVTDETBAS SET tipo = ?") + kClave +
+                      QStringLiteral(" AND cas_adi = ? AND cas_det = ? AND semana = 0"),
+                  {sTipo, sRuc, sEjercicio, sCodFormulario, sNumAnexo, sCasilla});
 }
 
 // The limit block goes back to the declaration window once the row is stored.
 void frmAdicDeducOtros::DespuesDeGrabar() {
     const int fila = static_cast<int>(Vb::Val(sCasilla));
     for (int i = 1; i <= 4; ++i) aDetCasillas2.Fija(fila, PrimeraCelda() + i - 1, limite_[i]->text());
-    sTotal = adicion_[2]->text();
-}
-
-void frmAdicDeducOtros::Cancelar() {
-    sTotal = ValorInicial(TotIni);
-    done(QDialog::Rejected);
-}
-
-void frmAdicDeducOtros::keyPressEvent(QKeyEvent* e) {
-    if (!Asistentes::PulsaConEnter(this, e)) DialogoEntrada::keyPressEvent(e);
+    DialogoAdicDeduc::DespuesDeGrabar();
 }
 
 // The window opens on the choice of kind.
 void frmAdicDeducOtros::showEvent(QShowEvent* e) {
-    DialogoEntrada::showEvent(e);
+    DialogoAdicDeduc::showEvent(e);
     if (elegir_[0]->isEnabled()) elegir_[0]->setFocus();
 }

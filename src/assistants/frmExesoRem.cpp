@@ -50,36 +50,23 @@ frmExesoRem::frmExesoRem(QWidget* parent) : VentanaAsistente(parent) {
         });
     }
     g->addWidget(new QLabel(QStringLiteral("TOTAL"), this), 13, 0);
-    total_ = new QLineEdit(this);
-    total_->setObjectName(QStringLiteral("TxtTotal"));
+    total_ = NuevoTotal(this, QStringLiteral("TxtTotal"));
     g->addWidget(total_, 13, 1);
     fraPro_ = new QFrame(this);
     fraPro_->setObjectName(QStringLiteral("fraPro"));
     auto* gp = new QGridLayout(fraPro_);
-    promedio_ = new QLineEdit(fraPro_);
-    promedio_->setObjectName(QStringLiteral("txtProIng"));
-    totalPromedio_ = new QLineEdit(fraPro_);
-    totalPromedio_->setObjectName(QStringLiteral("txtTotalProIng"));
+    promedio_ = NuevoTotal(fraPro_, QStringLiteral("txtProIng"));
+    totalPromedio_ = NuevoTotal(fraPro_, QStringLiteral("txtTotalProIng"));
     gp->addWidget(new QLabel(QStringLiteral("Promedio de Ingresos"), fraPro_), 0, 0);
     gp->addWidget(promedio_, 0, 1);
     gp->addWidget(new QLabel(QStringLiteral("Total (Promedio * 12)"), fraPro_), 1, 0);
     gp->addWidget(totalPromedio_, 1, 1);
     fraPro_->hide();
     v->addWidget(fraPro_);
-    for (QLineEdit* t : {total_, promedio_, totalPromedio_}) {
-        t->setEnabled(false);
-        t->setAlignment(Qt::AlignRight);
-        PintaFondo(t, Fondo::Boton);
-    }
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    b->addStretch();
-    grabar_ = Boton(QStringLiteral("CmdGrabar"), QStringLiteral("&Aceptar"));
-    cerrar_ = Boton(QStringLiteral("cmdCerrar"), QStringLiteral("&Cancelar"));
-    b->addWidget(grabar_);
-    b->addWidget(cerrar_);
-    connect(grabar_, &QPushButton::clicked, this, &frmExesoRem::Aceptar);
-    connect(cerrar_, &QPushButton::clicked, this, &frmExesoRem::Cancelar);
+    const auto botones = PieBotones(v, {{"CmdGrabar", "&Aceptar", [this] { Aceptar(); }},
+                                        {"cmdCerrar", "&Cancelar", [this] { Cancelar(); }}});
+    grabar_ = botones[0];
+    cerrar_ = botones[1];
 }
 
 int frmExesoRem::Casilla() const { return static_cast<int>(Vb::Val(sCasilla)); }
@@ -200,7 +187,7 @@ void frmExesoRem::GrabaDatos() {
 
 void frmExesoRem::Aceptar() {
     if (!valida()) return;
-    if (!GrabaEnTransaccion([this] { GrabaDatos(); })) return;
+    if (!EjecutaEnTransaccion([this] { GrabaDatos(); })) return;
     if (MesesVacios()) sTotalBase = QString();
     else sTotalBase = Es716() ? totalPromedio_->text() : total_->text();
     accept();

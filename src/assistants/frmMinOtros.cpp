@@ -40,21 +40,12 @@ frmMinOtros::frmMinOtros(QWidget* parent) : VentanaAsistente(parent) {
         g->addWidget(cajas_[i], i + 1, 1);
     }
     g->addWidget(new QLabel(QStringLiteral("Total"), this), 4, 0, Qt::AlignRight);
-    total_ = new QLineEdit(this);
-    total_->setObjectName(QStringLiteral("TxtTotal"));
-    total_->setAlignment(Qt::AlignRight);
-    total_->setEnabled(false);
-    PintaFondo(total_, Fondo::Boton);
+    total_ = NuevoTotal(this, QStringLiteral("TxtTotal"));
     g->addWidget(total_, 4, 1);
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    b->addStretch();
-    grabar_ = Boton(QStringLiteral("CmdGrabar"), QStringLiteral("&Aceptar"));
-    cancelar_ = Boton(QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
-    b->addWidget(grabar_);
-    b->addWidget(cancelar_);
-    connect(grabar_, &QPushButton::clicked, this, &frmMinOtros::Aceptar);
-    connect(cancelar_, &QPushButton::clicked, this, &frmMinOtros::Cancelar);
+    const auto botones = PieBotones(v, {{"CmdGrabar", "&Aceptar", [this] { Aceptar(); }},
+                                        {"cmdCancelar", "&Cancelar", [this] { Cancelar(); }}});
+    grabar_ = botones[0];
+    cancelar_ = botones[1];
 }
 
 void frmMinOtros::Form_Load() {
@@ -127,7 +118,7 @@ void frmMinOtros::GrabaDatos() {
 }
 
 void frmMinOtros::Aceptar() {
-    if (!GrabaEnTransaccion([this] { GrabaDatos(); })) return;
+    if (!EjecutaEnTransaccion([this] { GrabaDatos(); })) return;
     sTotal = total_->text();
     accept();
 }

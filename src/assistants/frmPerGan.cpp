@@ -30,14 +30,7 @@ const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND
 
 frmPerGan::frmPerGan(QWidget* parent) : DetallePartes({"#########0", 10, "#,###,###,##0", 13}, parent) {
     auto* v = new QVBoxLayout(this);
-    auto* cabeza = new QHBoxLayout;
-    v->addLayout(cabeza);
-    const char* tips[] = {"Tipo de Distribución de la Renta", "Monto"};
-    for (int i = 0; i < 2; ++i) {
-        lblTip_[i] = new QLabel(QString::fromUtf8(tips[i]), this);
-        lblTip_[i]->setObjectName(QStringLiteral("lblTip(%1)").arg(i));
-        cabeza->addWidget(lblTip_[i], i == 0 ? 1 : 0);
-    }
+    Encabezado(v);
     auto* bienes = new QLabel(this);
     bienes->setObjectName(QStringLiteral("lblBienes"));
     bienes->hide();
@@ -50,18 +43,9 @@ frmPerGan::frmPerGan(QWidget* parent) : DetallePartes({"#########0", 10, "#,###,
     }
     rejilla_->setColumnStretch(1, 1);
     rejilla_->addWidget(Etiqueta(QStringLiteral("Label1(0)"), QStringLiteral("Total")), 5, 1, Qt::AlignRight);
-    total_ = new QLineEdit(fraDeduccion_);
-    total_->setObjectName(QStringLiteral("TxtTotal"));
-    total_->setAlignment(Qt::AlignRight);
-    total_->setEnabled(false);
-    PintaFondo(total_, Fondo::Boton);
+    total_ = NuevoTotal(fraDeduccion_, QStringLiteral("TxtTotal"));
     rejilla_->addWidget(total_, 5, 2);
-    v->addWidget(fraDeduccion_);
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    b->addStretch();
-    b->addWidget(grabar_);
-    b->addWidget(cancelar_);
+    Cuerpo(v);
 }
 
 QVariantList frmPerGan::Clave() const {
@@ -155,7 +139,7 @@ void frmPerGan::GrabaDistribucion() {
 
 void frmPerGan::Aceptar() {
     if (EsAnexo()) {
-        if (!GrabaEnTransaccion([this] { GrabaDistribucion(); })) return;
+        if (!EjecutaEnTransaccion([this] { GrabaDistribucion(); })) return;
     } else if (Es477()) {
         aDetCasillas.Fija(477, 432, cajas_[0]->text());
         aDetCasillas.Fija(477, 433, cajas_[1]->text());

@@ -29,5 +29,4 @@ private:
 
     QLineEdit* total_ = nullptr;
     QLabel* lblCas_[10] = {};
-    QLabel* lblTip_[2] = {};
 };

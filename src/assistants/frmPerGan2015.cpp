@@ -32,14 +32,7 @@ frmPerGan2015::frmPerGan2015(QWidget* parent) : DetallePartes({"#########0", 12,
     lblBienes_ = new QLabel(this);
     lblBienes_->setObjectName(QStringLiteral("lblBienes"));
     v->addWidget(lblBienes_);
-    auto* cabeza = new QHBoxLayout;
-    v->addLayout(cabeza);
-    const char* tips[] = {"Tipo de Distribución de la Renta", "Monto"};
-    for (int i = 0; i < 2; ++i) {
-        lblTip_[i] = new QLabel(QString::fromUtf8(tips[i]), this);
-        lblTip_[i]->setObjectName(QStringLiteral("lblTip(%1)").arg(i));
-        cabeza->addWidget(lblTip_[i]);
-    }
+    QHBoxLayout* cabeza = Encabezado(v);
     const char* titulos[] = {"  Fuente Peruana", " Fuente Extranjera", "         Totales"};
     for (int i = 0; i < 3; ++i) {
         lbltitulo_[i] = new QLabel(QString::fromLatin1(titulos[i]), this);
@@ -57,11 +50,7 @@ frmPerGan2015::frmPerGan2015(QWidget* parent) : DetallePartes({"#########0", 12,
         lbl473_[i]->hide();
     }
     for (int i = 0; i < 5; ++i) {
-        totales_[i] = new QLineEdit(fraDeduccion_);
-        totales_[i]->setObjectName(QStringLiteral("TxtTotal(%1)").arg(i));
-        totales_[i]->setAlignment(Qt::AlignRight);
-        totales_[i]->setEnabled(false);
-        PintaFondo(totales_[i], Fondo::Boton);
+        totales_[i] = NuevoTotal(fraDeduccion_, QStringLiteral("TxtTotal(%1)").arg(i));
         connect(cajas_[i], &QLineEdit::textChanged, this, &frmPerGan2015::CalculaTotales);
     }
     // Rows 1 and 2: number, text, Peruvian part, foreign part, row total;
@@ -84,12 +73,7 @@ frmPerGan2015::frmPerGan2015(QWidget* parent) : DetallePartes({"#########0", 12,
     g->addWidget(totales_[1], 2, 5);
     g->addWidget(totales_[4], 2, 6);
     cajas_[4]->hide();
-    v->addWidget(fraDeduccion_);
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    b->addStretch();
-    b->addWidget(grabar_);
-    b->addWidget(cancelar_);
+    Cuerpo(v);
     setTabOrder(cajas_[0], cajas_[1]);
     setTabOrder(cajas_[1], grabar_);
     setTabOrder(grabar_, cancelar_);

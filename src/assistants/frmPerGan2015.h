@@ -25,5 +25,4 @@ private:
     QLabel* lbl473_[6] = {};
     QLabel* lbltitulo_[3] = {};
     QLabel* lblBienes_ = nullptr;
-    QLabel* lblTip_[2] = {};
 };

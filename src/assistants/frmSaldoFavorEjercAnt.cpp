@@ -49,15 +49,10 @@ frmSaldoFavorEjercAnt::frmSaldoFavorEjercAnt(QWidget* parent) : VentanaAsistente
     }
     cajas_.value(127)->setReadOnly(true);
     PintaFondo(cajas_.value(127), Fondo::Boton);
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    b->addStretch();
-    aceptar_ = Boton(QStringLiteral("cmdAccion(0)"), QStringLiteral("Aceptar"));
-    salir_ = Boton(QStringLiteral("cmdAccion(1)"), QStringLiteral("&Salir"));
-    b->addWidget(aceptar_);
-    b->addWidget(salir_);
-    connect(aceptar_, &QPushButton::clicked, this, &frmSaldoFavorEjercAnt::Aceptar);
-    connect(salir_, &QPushButton::clicked, this, &frmSaldoFavorEjercAnt::Salir);
+    const auto botones = PieBotones(v, {{"cmdAccion(0)", "Aceptar", [this] { Aceptar(); }},
+                                        {"cmdAccion(1)", "&Salir", [this] { Salir(); }}});
+    aceptar_ = botones[0];
+    salir_ = botones[1];
 }
 
 void frmSaldoFavorEjercAnt::Form_Load() {
@@ -105,7 +100,7 @@ void frmSaldoFavorEjercAnt::Aceptar() {
                           Msg::Critico, windowTitle());
         return;
     }
-    const bool ok = GrabaEnTransaccion([this] {
+    const bool ok = EjecutaEnTransaccion([this] {
         if (iAccion == 0) MarcaCabecera(sRuc);
         Casillas::BorraCasillas(Casillas::TablaCasillas::DET, sRuc, sEjercicio, kRango);
         for (int c : {202, 203, 204})

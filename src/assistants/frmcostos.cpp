@@ -132,16 +132,10 @@ frmcostos::frmcostos(QWidget* parent) : VentanaAsistente(parent) {
         g->setRowStretch(fila, 1);
         tabs_->addTab(pagina, QString::fromUtf8(p.titulo));
     }
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    grabar_ = Boton(QStringLiteral("cmdGrabar"), QStringLiteral("Aceptar"));
-    cancelar_ = Boton(QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
-    b->addStretch();
-    b->addWidget(grabar_);
-    b->addWidget(cancelar_);
-    b->addStretch();
-    connect(grabar_, &QPushButton::clicked, this, &frmcostos::Aceptar);
-    connect(cancelar_, &QPushButton::clicked, this, &frmcostos::Cancelar);
+    const auto botones = PieBotones(v, {{"cmdGrabar", "Aceptar", [this] { Aceptar(); }},
+                                        {"cmdCancelar", "Cancelar", [this] { Cancelar(); }}});
+    grabar_ = botones[0];
+    cancelar_ = botones[1];
 }
 
 void frmcostos::Form_Load() {
@@ -290,7 +284,7 @@ void frmcostos::GrabaCostos() {
 void frmcostos::Aceptar() {
     if (!valida()) return;
     CursorOcupado ocupado;
-    if (!GrabaEnTransaccion([this] { GrabaCostos(); })) return;
+    if (!EjecutaEnTransaccion([this] { GrabaCostos(); })) return;
     bool vacio = true;
     for (CajaImporte* c : std::as_const(cajas_)) vacio = vacio && c->text().isEmpty();
     auto m = [this](int c) { return Monto(cajas_.value(c)->text()); };

@@ -96,15 +96,7 @@ bool DialogoEntrada::Chequeos(bool nuevo) {
 }
 
 bool DialogoEntrada::Guarda() {
-    try {
-        Transaccion t;
-        GrabaRegistro();
-        if (!t.Confirma()) throw FalloSQL{dbBase.ErrorDe(dbBase.Conexion().lastError())};
-        return true;
-    } catch (const FalloSQL& f) {
-        MuestraFallo(f);
-        return false;
-    }
+    return EjecutaEnTransaccion([this] { GrabaRegistro(); });
 }
 
 void DialogoEntrada::Cierra() { done(QDialog::Accepted); }
