@@ -26,7 +26,8 @@ constexpr const char* kMuestra = "####,###,###,##0";
 constexpr const char* kGraba = "############0";
 
 const Casillas::RangosCasilla& Rangos(AsistenteAdicDeduc::Anexo a) {
-    static const Casillas::RangosCasilla adiciones = {{520, 546}, {590, 590}, {294, 294}, {727, 742}, {744, 749}};
+    static const Casillas::RangosCasilla adiciones = {
+        {520, 546}, {590, 590}, {294, 294}, {727, 742}, {744, 749}};
     static const Casillas::RangosCasilla deducciones = {{547, 554}, {600, 600}, {743, 743}, {750, 752}};
     return a == AsistenteAdicDeduc::Anexo::Adiciones ? adiciones : deducciones;
 }
@@ -84,8 +85,11 @@ void AsistenteAdicDeduc::Construye() {
     auto* v = new QVBoxLayout(this);
     auto* cabecera = new QHBoxLayout;
     v->addLayout(cabecera);
-    cabecera->addWidget(new QLabel(adiciones ? QStringLiteral("Tipo de Adición") : QStringLiteral("Tipo de Deducción"), this), 1);
-    cabecera->addWidget(new QLabel(adiciones ? QStringLiteral("Monto Adición") : QStringLiteral("      Monto         Deducción"), this));
+    cabecera->addWidget(
+        new QLabel(adiciones ? QStringLiteral("Tipo de Adición") : QStringLiteral("Tipo de Deducción"), this),
+        1);
+    cabecera->addWidget(new QLabel(
+        adiciones ? QStringLiteral("Monto Adición") : QStringLiteral("      Monto         Deducción"), this));
     auto* cuerpo = new QHBoxLayout;
     v->addLayout(cuerpo);
     auto* pila = new QGridLayout;
@@ -113,7 +117,8 @@ void AsistenteAdicDeduc::Construye() {
         l->setToolTip(QString::fromUtf8(fila.descripcion));
         const bool otros = QLatin1String(fila.dialogo) == QLatin1String("frmAnexo136");
         if (otros) cajaOtros_ = fila.caja;
-        auto* c = NuevaCaja(pagina, QStringLiteral("TxtMonto(%1)").arg(fila.caja), {kGraba, otros ? 13 : 10, kMuestra, 16});
+        auto* c = NuevaCaja(pagina, QStringLiteral("TxtMonto(%1)").arg(fila.caja),
+                            {kGraba, otros ? 13 : 10, kMuestra, 16});
         c->setReadOnly(true);
         c->FijaEnterComoTab(false);
         PintaFondo(c, Fondo::Cian);
@@ -147,7 +152,8 @@ void AsistenteAdicDeduc::Construye() {
     auto* pie = new QHBoxLayout;
     v->addLayout(pie);
     pie->addStretch();
-    pie->addWidget(new QLabel(adiciones ? QStringLiteral("Total Adiciones :") : QStringLiteral("Total Deducciones :"), this));
+    pie->addWidget(new QLabel(
+        adiciones ? QStringLiteral("Total Adiciones :") : QStringLiteral("Total Deducciones :"), this));
     total_ = NuevoTotal(this, adiciones ? QStringLiteral("txtTotal") : QStringLiteral("TxtTotal"));
     pie->addWidget(total_);
     const auto botones = PieBotones(v, {{"CmdGrabar", "&Aceptar", [this] { Aceptar(); }},
@@ -177,8 +183,8 @@ void AsistenteAdicDeduc::Form_Load() {
             }
     try {
         // A sent copy shows the rows of that copy in the history table.
-        const auto filas = Casillas::LeeCasillas(Casillas::TablaCasillas::DET, sRuc, sEjercicio, Rangos(anexo_),
-                                                 bHistorico ? sCorrel : QString());
+        const auto filas = Casillas::LeeCasillas(Casillas::TablaCasillas::DET, sRuc, sEjercicio,
+                                                 Rangos(anexo_), bHistorico ? sCorrel : QString());
         for (auto it = filas.begin(); it != filas.end(); ++it)
             if (CajaImporte* c = cajas_.value(CajaDeCasilla(anexo_, it.key())))
                 FijaTexto(c, Formatea(it.value(), kMuestra));
@@ -208,9 +214,11 @@ QVariantList AsistenteAdicDeduc::DatosDialogo(const FilaAdicDeduc& f) const {
 }
 
 QVariantList FrmAnexo103::DatosDialogo(const FilaAdicDeduc& f) const {
-    if (QLatin1String(f.dialogo) != QLatin1String("frmAdicDeducOtros")) return AsistenteAdicDeduc::DatosDialogo(f);
+    if (QLatin1String(f.dialogo) != QLatin1String("frmAdicDeducOtros"))
+        return AsistenteAdicDeduc::DatosDialogo(f);
     const QString base = f.casilla == 540 ? sParcial473Rep : sParcial473;
-    return {QStringLiteral("103"), QString::fromUtf8(f.descripcion), Vb::ValDec(base).Texto(), ObtieneUIT(sEjercicio)};
+    return {QStringLiteral("103"), QString::fromUtf8(f.descripcion), Vb::ValDec(base).Texto(),
+            ObtieneUIT(sEjercicio)};
 }
 
 void AsistenteAdicDeduc::AbreFila(int caja, int* tecla) {
@@ -223,8 +231,9 @@ void AsistenteAdicDeduc::AbreFila(int caja, int* tecla) {
     // leaves the focus on the row.
     const bool quedaEnFila = anexo_ == Anexo::Deducciones && caja == cajaOtros_ && k != 13;
     if (quedaEnFila) *tecla = 0;
-    const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QString::fromLatin1(f->dialogo), c->text(),
-                                   QString::number(f->casilla), bHistorico, sCorrel, DatosDialogo(*f));
+    const QVariant r =
+        AbreDetalle(sRuc, static_cast<short>(iAccion), QString::fromLatin1(f->dialogo), c->text(),
+                    QString::number(f->casilla), bHistorico, sCorrel, DatosDialogo(*f));
     // A dialog that is not available hands nothing back: the row keeps its amount.
     if (r.isValid()) c->setText(Vb::Texto(r));
     Eventos::DejaPasar();
@@ -240,8 +249,9 @@ bool AsistenteAdicDeduc::Graba() {
         Casillas::BorraCasillas(Casillas::TablaCasillas::DET, sRuc, sEjercicio, Rangos(anexo_));
         for (int caja : OrdenGrabacion(anexo_)) {
             const FilaAdicDeduc* f = Fila(caja);
-            Casillas::EscribeCasilla(Casillas::TablaCasillas::DET, QString::number(f->casilla), cajas_.value(caja)->text(),
-                                     sRuc, sEjercicio, QString::fromLatin1(kGraba));
+            Casillas::EscribeCasilla(Casillas::TablaCasillas::DET, QString::number(f->casilla),
+                                     cajas_.value(caja)->text(), sRuc, sEjercicio,
+                                     QString::fromLatin1(kGraba));
         }
     });
 }

@@ -62,7 +62,9 @@ private:
     void CalculaTotal();
     bool Graba();
     const FilaAdicDeduc* Fila(int caja) const;
-    QString Numero() const { return anexo_ == Anexo::Adiciones ? QStringLiteral("103") : QStringLiteral("105"); }
+    QString Numero() const {
+        return anexo_ == Anexo::Adiciones ? QStringLiteral("103") : QStringLiteral("105");
+    }
 
     Anexo anexo_;
     const std::vector<FilaAdicDeduc>& filas_;

@@ -40,22 +40,29 @@ AsistenteMensual::AsistenteMensual(Clase clase, QWidget* parent) : VentanaAsiste
     else if (clase == Clase::Retenciones130)
         columnas_ = {{"TxtUtilSaldo", "saluti", "Monto de la Retención", true}};
     else
-        columnas_ = {{"TxtUtilSaldo", "saluti",
-                      clase == Clase::Itan126 ? "Pago (No incluye intereses)" : "Pago  (No incluye intereses)", true}};
+        columnas_ = {
+            {"TxtUtilSaldo", "saluti",
+             clase == Clase::Itan126 ? "Pago (No incluye intereses)" : "Pago  (No incluye intereses)", true}};
     Construye();
 }
 
 QString AsistenteMensual::TipoAsist() const {
     switch (clase_) {
-        case Clase::Pagos128: return QStringLiteral("4");
-        case Clase::Retenciones130: return QStringLiteral("8");
-        case Clase::Itan126: return QStringLiteral("7");
-        case Clase::Itan131: return QStringLiteral("9");
+        case Clase::Pagos128:
+            return QStringLiteral("4");
+        case Clase::Retenciones130:
+            return QStringLiteral("8");
+        case Clase::Itan126:
+            return QStringLiteral("7");
+        case Clase::Itan131:
+            return QStringLiteral("9");
     }
     return QString();
 }
 
-CajaImporte* AsistenteMensual::Caja(int columna, int periodo) const { return cajas_.value({columna, periodo}); }
+CajaImporte* AsistenteMensual::Caja(int columna, int periodo) const {
+    return cajas_.value({columna, periodo});
+}
 
 void AsistenteMensual::Construye() {
     const bool es128 = clase_ == Clase::Pagos128, es131 = clase_ == Clase::Itan131;
@@ -104,10 +111,13 @@ void AsistenteMensual::Construye() {
         lg->addWidget(rot, fila, 0);
         int c = 1;
         for (int k = 0; k < static_cast<int>(columnas_.size()); ++k) {
-            auto* caja = NuevaCaja(padre, QStringLiteral("%1(%2)").arg(QString::fromLatin1(columnas_[k].arreglo)).arg(p));
+            auto* caja = NuevaCaja(
+                padre, QStringLiteral("%1(%2)").arg(QString::fromLatin1(columnas_[k].arreglo)).arg(p));
             cajas_.insert({k, p}, caja);
-            if (columnas_[k].visible) lg->addWidget(caja, fila, c++);
-            else caja->hide();
+            if (columnas_[k].visible)
+                lg->addWidget(caja, fila, c++);
+            else
+                caja->hide();
             connect(caja, &QLineEdit::textChanged, this, [this, p] { CalcularTotal(p); });
         }
         if (es128) {
@@ -128,7 +138,8 @@ void AsistenteMensual::Construye() {
     pie->addWidget(total_);
     std::vector<BotonPie> acciones = {{"CmdGrabar", "&Aceptar", [this] { Aceptar(); }},
                                       {"cmdCerrar", "&Cancelar", [this] { Cancelar(); }}};
-    if (clase_ != Clase::Retenciones130) acciones.push_back({"CmdImportar", "&Importar", [this] { Importar(); }});
+    if (clase_ != Clase::Retenciones130)
+        acciones.push_back({"CmdImportar", "&Importar", [this] { Importar(); }});
     const QList<QPushButton*> botones = PieBotones(v, acciones);
     grabar_ = botones[0];
     cerrar_ = botones[1];
@@ -160,9 +171,10 @@ void AsistenteMensual::Form_Load() {
         case Clase::Itan126:
         case Clase::Itan131:
             setWindowTitle(QStringLiteral("Asistente de Cálculo de Casilla ") + sCasilla);
-            titulo_->setText(clase_ == Clase::Itan126
-                                 ? QStringLiteral("Pagos a cuenta del Impuesto a la Renta acreditados contra el ITAN :")
-                                 : QStringLiteral("Pagos del ITAN :"));
+            titulo_->setText(
+                clase_ == Clase::Itan126
+                    ? QStringLiteral("Pagos a cuenta del Impuesto a la Renta acreditados contra el ITAN :")
+                    : QStringLiteral("Pagos del ITAN :"));
             rotuloTotal_->setText(QStringLiteral("Total Casilla ") + sCasilla + QStringLiteral(" :"));
             sRucActual = sRuc;
             break;
@@ -254,8 +266,9 @@ void AsistenteMensual::Aceptar() {
         QStringList campos;
         for (const Columna& c : columnas_) campos << QString::fromLatin1(c.campo);
         const QString marcas = QStringLiteral(", ?").repeated(campos.size());
-        const QString sql = QStringLiteral("INSERT INTO TMPACTA (per_pag, ") + campos.join(QStringLiteral(", ")) +
-                            QStringLiteral(", tipo_asist, factor) VALUES (?") + marcas + QStringLiteral(", ?, 1)");
+        const QString sql =
+            QStringLiteral("INSERT INTO TMPACTA (per_pag, ") + campos.join(QStringLiteral(", ")) +
+            QStringLiteral(", tipo_asist, factor) VALUES (?") + marcas + QStringLiteral(", ?, 1)");
         for (int p = 1; p <= 16; ++p) {
             if (PeriodoVacio(p, true)) continue;
             QVariantList v = {PeriodoPago(p)};
@@ -282,8 +295,9 @@ void AsistenteMensual::Importar() {
     const bool es128 = clase_ == Clase::Pagos128;
     if (es128) sRucActual = sRuc;
     bImportado = true;
-    const QVariant r = AbreDetalle(sRuc, 1, QStringLiteral("frmImportarGastoPresent"), es128 ? QStringLiteral("128") : sCasilla,
-                                   QString(), bHistorico, sCorrel, {0, es128 ? QStringLiteral("8") : QStringLiteral("9")});
+    const QVariant r = AbreDetalle(sRuc, 1, QStringLiteral("frmImportarGastoPresent"),
+                                   es128 ? QStringLiteral("128") : sCasilla, QString(), bHistorico, sCorrel,
+                                   {0, es128 ? QStringLiteral("8") : QStringLiteral("9")});
     bImportado = AFlag(r);
     if (bImportado) Form_Load();
 }

@@ -61,8 +61,8 @@ private:
     Clase clase_;
     std::vector<Columna> columnas_;
     QHash<QPair<int, int>, CajaImporte*> cajas_;  // (column, period)
-    QHash<int, QLineEdit*> totalesFila_;         // 128: the total of each period
-    QHash<int, QLabel*> rotulos_;                // the period captions by period
+    QHash<int, QLineEdit*> totalesFila_;          // 128: the total of each period
+    QHash<int, QLabel*> rotulos_;                 // the period captions by period
     QLineEdit* total_ = nullptr;
     QLabel *titulo_ = nullptr, *encabezado_ = nullptr, *rotuloTotal_ = nullptr;
     QList<QLabel*> titulosColumna_;

@@ -1,7 +1,7 @@
 #include "DetallePartes.h"
 
-#include <QFrame>
 #include <QBoxLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>

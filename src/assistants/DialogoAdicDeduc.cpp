@@ -42,7 +42,8 @@ DialogoEntrada::Registro DialogoAdicDeduc::DefRegistro() {
                {QStringLiteral("mto_base_cont"), [base] { return base(0); }},
                {QStringLiteral("mto_base_trib"), [base] { return base(1); }},
                // An amount of 0 is kept as an empty text.
-               {QStringLiteral("mto_adic_deduc"), [this] { return TextoColumna(Formatea(cajas_[2]->text(), "##########")); }}};
+               {QStringLiteral("mto_adic_deduc"),
+                [this] { return TextoColumna(Formatea(cajas_[2]->text(), "##########")); }}};
     r.cnumero = QStringLiteral("0");
     return r;
 }
@@ -51,8 +52,10 @@ bool DialogoAdicDeduc::CargaFila() {
     const QSqlRecord r = LeeRegistro(DefRegistro());
     if (r.isEmpty()) return false;
     const QString tipo = Vb::Texto(r.value(QStringLiteral("tipo")));
-    if (tipo == QLatin1String("T")) elegir_[0]->setChecked(true);
-    else if (tipo == QLatin1String("P")) elegir_[1]->setChecked(true);
+    if (tipo == QLatin1String("T"))
+        elegir_[0]->setChecked(true);
+    else if (tipo == QLatin1String("P"))
+        elegir_[1]->setChecked(true);
     const char* columnas[] = {"mto_base_cont", "mto_base_trib", "mto_adic_deduc"};
     for (int i = 0; i < 3; ++i) FijaTexto(cajas_[i], Vb::Texto(r.value(QString::fromLatin1(columnas[i]))));
     return true;
@@ -63,10 +66,11 @@ void DialogoAdicDeduc::GrabaRegistro() {
         Upsert(DefRegistro());
         return;
     }
-    EjecutaOFalla(QStringLiteral("DELETE FROM ") + kTabla +
-                      QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
-                                     " AND anexo = ? AND casilla = ?"),
-                  {sRuc, sEjercicio, sCodFormulario, sNumAnexo.trimmed(), sCasilla});
+    EjecutaOFalla(
+        QStringLiteral("DELETE FROM ") + kTabla +
+            QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
+                           " AND anexo = ? AND casilla = ?"),
+        {sRuc, sEjercicio, sCodFormulario, sNumAnexo.trimmed(), sCasilla});
 }
 
 void DialogoAdicDeduc::DespuesDeGrabar() { sTotal = cajas_[2]->text(); }
@@ -97,8 +101,8 @@ void DialogoAdicDeduc::PieBotones(QBoxLayout* v) {
 }
 
 void DialogoAdicDeduc::DetalleMensual(QLineEdit* caja, bool toma) {
-    const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QStringLiteral("frmExesoRem"), QString(), sCasilla,
-                                   bHistorico, sCorrel, {QStringLiteral("103"), sTipo});
+    const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QStringLiteral("frmExesoRem"),
+                                   QString(), sCasilla, bHistorico, sCorrel, {QStringLiteral("103"), sTipo});
     // A detail that is not available hands nothing back: the box keeps its amount.
     if (r.isValid() && toma) caja->setText(Vb::Texto(r));
     Eventos::DejaPasar();

@@ -33,8 +33,9 @@ const Anio kAnios[] = {
 };
 
 // The amount rows of the assistant; casilla 781 (the system) is kept apart.
-const Casillas::RangosCasilla kRangos = {{881, 894}, {896, 897}, {898, 899}, {861, 862}, {863, 864}, {865, 866},
-                                         {867, 868}, {833, 834}, {835, 836}, {837, 838}, {841, 842}};
+const Casillas::RangosCasilla kRangos = {{881, 894}, {896, 897}, {898, 899}, {861, 862},
+                                         {863, 864}, {865, 866}, {867, 868}, {833, 834},
+                                         {835, 836}, {837, 838}, {841, 842}};
 
 bool EsCompensacion(int i) { return (i >= 9 && i <= 17) || (i >= 19 && i % 2 == 1); }
 
@@ -151,7 +152,8 @@ void FrmAnexo108::Form_Load() {
         // A sent copy reads its own rows in the history table.
         const auto tabla = bHistorico ? Casillas::TablaCasillas::DET : Casillas::TablaCasillas::TMPFQVWDET;
         filas = Casillas::LeeCasillas(tabla, sRuc, sEjercicio, kRangos, bHistorico ? sCorrel : QString());
-        sistema = Casillas::LeeCasillas(tabla, sRuc, sEjercicio, {{781, 781}}, bHistorico ? sCorrel : QString());
+        sistema =
+            Casillas::LeeCasillas(tabla, sRuc, sEjercicio, {{781, 781}}, bHistorico ? sCorrel : QString());
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }
@@ -161,8 +163,10 @@ void FrmAnexo108::Form_Load() {
     // "A" never overwrites an amount read earlier.
     if (sistema.contains(781)) {
         const QString s = sistema.value(781);
-        if (s == QLatin1String("1")) opciones_[1]->setChecked(true), EligeSistema(1);
-        else if (s == QLatin1String("0")) opciones_[0]->setChecked(true), EligeSistema(0);
+        if (s == QLatin1String("1"))
+            opciones_[1]->setChecked(true), EligeSistema(1);
+        else if (s == QLatin1String("0"))
+            opciones_[0]->setChecked(true), EligeSistema(0);
     }
     if (!bHistorico && filas.isEmpty()) {
         for (CajaImporte* c : cajas_) c->setText(QStringLiteral("0"));
@@ -269,20 +273,24 @@ bool FrmAnexo108::valida() {
         if (a.anio < desde) continue;
         const QString s = cajas_[a.saldo]->text(), c = cajas_[a.comp]->text();
         if (s.isEmpty() || c.isEmpty()) {
-            falla(QStringLiteral("Deberá ingresar información en todas las casillas. En caso no tener información que "
-                                 "registrar, consigne cero (0)"));
+            falla(QStringLiteral(
+                "Deberá ingresar información en todas las casillas. En caso no tener información que "
+                "registrar, consigne cero (0)"));
             break;
         }
         if (Monto(c) > Monto(s)) {
-            falla(QStringLiteral("La Compensación de pérdidas consignadas para el año %1 no puede ser mayor que el saldo "
-                                 "de pérdidas de dicho año ")
-                      .arg(a.anio));
+            falla(
+                QStringLiteral(
+                    "La Compensación de pérdidas consignadas para el año %1 no puede ser mayor que el saldo "
+                    "de pérdidas de dicho año ")
+                    .arg(a.anio));
             break;
         }
     }
     if (Monto(cajas_[0]->text()) > Decimal(0) && !(Monto(cajas_[1]->text()) > Decimal(0)))
-        falla(QStringLiteral("El saldo de las pérdidas del ejercicio 2002 no puede ser compensado luego de transcurrido "
-                             "cuatro (4) ejercicios posteriores a su generación, consigne 0. "));
+        falla(QStringLiteral(
+            "El saldo de las pérdidas del ejercicio 2002 no puede ser compensado luego de transcurrido "
+            "cuatro (4) ejercicios posteriores a su generación, consigne 0. "));
     if (sValor106 > 0 && Monto(totalCP_->text()).ADouble() > sValor106 && !(svalor107 > 0))
         falla(QStringLiteral("El Total de Compensación de Pérdida NO puede ser mayor a la Renta Neta"));
     return ok;
@@ -299,7 +307,8 @@ void FrmAnexo108::Aceptar() {
         for (int i = 0; i <= kUltimaCaja; ++i)
             for (const Anio& a : kAnios)
                 if (a.saldo == i || a.comp == i)
-                    Casillas::EscribeCasilla(TablaCasillas::TMPFQVWDET, QString::number(a.saldo == i ? a.casSaldo : a.casComp),
+                    Casillas::EscribeCasilla(TablaCasillas::TMPFQVWDET,
+                                             QString::number(a.saldo == i ? a.casSaldo : a.casComp),
                                              cajas_[i]->text(), sRuc, sEjercicio);
         // With no system chosen the stored 781 stays as it was.
         Casillas::EscribeCasilla(TablaCasillas::TMPFQVWDET, QStringLiteral("781"), sistema, sRuc, sEjercicio);

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
-#include <algorithm>
 #include <QPalette>
 #include <QPushButton>
 #include <QSqlError>
+#include <algorithm>
 
 #include "Base.h"
 #include "CajaImporte.h"
@@ -58,10 +58,14 @@ namespace Asistentes {
 
 QColor Color(Fondo f) {
     switch (f) {
-        case Fondo::Blanco: return QColor(Qt::white);
-        case Fondo::Cian: return QColor(0, 255, 255);
-        case Fondo::Boton: return QApplication::palette().color(QPalette::Button);
-        case Fondo::Barra: return QApplication::palette().color(QPalette::Midlight);
+        case Fondo::Blanco:
+            return QColor(Qt::white);
+        case Fondo::Cian:
+            return QColor(0, 255, 255);
+        case Fondo::Boton:
+            return QApplication::palette().color(QPalette::Button);
+        case Fondo::Barra:
+            return QApplication::palette().color(QPalette::Midlight);
     }
     return QColor(Qt::white);
 }
@@ -91,7 +95,9 @@ QString Formatea(const QString& texto, const char* picture) {
     return Casillas::FormatoTexto(texto, QString::fromLatin1(picture));
 }
 
-QString Formatea(const Decimal& valor, const char* picture) { return Vb::Formato(valor, QString::fromLatin1(picture)); }
+QString Formatea(const Decimal& valor, const char* picture) {
+    return Vb::Formato(valor, QString::fromLatin1(picture));
+}
 
 void FijaTexto(QLineEdit* caja, const QString& texto) {
     if (!caja) return;
@@ -132,7 +138,8 @@ CajaImporte* NuevaCaja(QWidget* padre, const QString& nombre, const FocoCaja& fo
 
 void MarcaCabecera(const QString& ruc) {
     const QVariantList clave = {ruc.trimmed(), sEjercicio, sCodFormulario};
-    const QString donde = QStringLiteral(" WHERE doc_id_d = ? AND tip_doc_d = 6 AND periodo = ? AND formulario = ?");
+    const QString donde =
+        QStringLiteral(" WHERE doc_id_d = ? AND tip_doc_d = 6 AND periodo = ? AND formulario = ?");
     if (ValorOFalla(QStringLiteral("SELECT 1 FROM CAB") + donde, clave).isValid())
         EjecutaOFalla(QStringLiteral("UPDATE CAB SET cNumero = '0'") + donde, clave);
     else

@@ -19,7 +19,8 @@
 using namespace Asistentes;
 
 namespace {
-const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
+const QString kClave =
+    QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
 }  // namespace
 
 frmAdicDeduc::frmAdicDeduc(QWidget* parent) : DialogoAdicDeduc(parent) {
@@ -31,7 +32,8 @@ frmAdicDeduc::frmAdicDeduc(QWidget* parent) : DialogoAdicDeduc(parent) {
     fraDeduccion_ = new QFrame(this);
     fraDeduccion_->setObjectName(QStringLiteral("fraDeduccion"));
     auto* g = new QGridLayout(fraDeduccion_);
-    auto* cabeza = new QLabel(QStringLiteral("                ELEGIR                Temporal / Permanente"), fraDeduccion_);
+    auto* cabeza = new QLabel(QStringLiteral("                ELEGIR                Temporal / Permanente"),
+                              fraDeduccion_);
     cabeza->setObjectName(QStringLiteral("Label1(3)"));
     g->addWidget(cabeza, 0, 0);
     const char* titulos[] = {"BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION"};
@@ -45,13 +47,15 @@ frmAdicDeduc::frmAdicDeduc(QWidget* parent) : DialogoAdicDeduc(parent) {
     auto* marcas = new QVBoxLayout;
     g->addLayout(marcas, 1, 0);
     for (int i = 0; i < 2; ++i) {
-        elegir_[i] = new QCheckBox(i == 0 ? QStringLiteral("Temporal") : QStringLiteral("Permanente"), fraDeduccion_);
+        elegir_[i] =
+            new QCheckBox(i == 0 ? QStringLiteral("Temporal") : QStringLiteral("Permanente"), fraDeduccion_);
         elegir_[i]->setObjectName(QStringLiteral("ChkElegir(%1)").arg(i));
         marcas->addWidget(elegir_[i]);
         connect(elegir_[i], &QCheckBox::toggled, this, [this, i](bool marcado) { Elige(i, marcado); });
     }
     for (int i = 0; i < 3; ++i) {
-        cajas_[i] = NuevaCaja(fraDeduccion_, QStringLiteral("TxtMonto(%1)").arg(i), {"#########0", 10, "", 13});
+        cajas_[i] =
+            NuevaCaja(fraDeduccion_, QStringLiteral("TxtMonto(%1)").arg(i), {"#########0", 10, "", 13});
         // Casilla 539 shows a zero base or amount as an empty box.
         connect(cajas_[i], &CajaImporte::LostFocus, this, [this, i] {
             const char* p = (Es539() && i != 1) ? "#,###,###,###" : "#,###,###,##0";
@@ -83,28 +87,51 @@ frmAdicDeduc::frmAdicDeduc(QWidget* parent) : DialogoAdicDeduc(parent) {
     const int aviso = Msg::Exclamacion;
     reglas = {
         {[=, this] { return ninguno() && (!Vacia(0) || !Vacia(1) || !Vacia(2)); },
-         QStringLiteral("Si ha ingresado algun monto debe elegir entre Temporal o Permanente"), {}, aviso},
-        {[=, this] { return perm() && Vacia(1); }, QStringLiteral("Debe ingresar Base Tributaria"), {}, aviso},
-        Regla::Prueba([=, this] { return perm() && Vacia(2) ? QStringLiteral("No se ha registrado Monto ") + Palabra() : QString(); },
-                      {}, aviso),
-        Regla::Prueba([=, this] {
-            return perm() && valor(2).EsCero() ? QStringLiteral("Monto ") + Palabra() + QStringLiteral(" debe ser mayor a 0")
-                                               : QString();
-        }, {}, aviso),
-        {[=, this] { return perm() && valor(1).EsCero() && !Es539(); }, QStringLiteral("Monto Tributario debe ser mayor a 0"),
-         {}, aviso},
-        {[=, this] { return elegir_[0]->isChecked() && Vacia(0) && !Es539(); }, QStringLiteral("Debe ingresar Base Contable"),
-         {}, aviso},
-        {[=, this] { return temp() && Vacia(1); }, QStringLiteral("Debe ingresar Base Tributaria"), {}, aviso},
-        Regla::Prueba([=, this] {
-            const bool falla = temp() && (Vacia(2) || (valor(0).EsCero() && valor(1).EsCero()));
-            return falla ? QStringLiteral("Monto ") + Palabra() + QStringLiteral(" debe ser mayor a Cero") : QString();
-        }, {}, aviso),
+         QStringLiteral("Si ha ingresado algun monto debe elegir entre Temporal o Permanente"),
+         {},
+         aviso},
+        {[=, this] { return perm() && Vacia(1); },
+         QStringLiteral("Debe ingresar Base Tributaria"),
+         {},
+         aviso},
+        Regla::Prueba(
+            [=, this] {
+                return perm() && Vacia(2) ? QStringLiteral("No se ha registrado Monto ") + Palabra()
+                                          : QString();
+            },
+            {}, aviso),
+        Regla::Prueba(
+            [=, this] {
+                return perm() && valor(2).EsCero()
+                           ? QStringLiteral("Monto ") + Palabra() + QStringLiteral(" debe ser mayor a 0")
+                           : QString();
+            },
+            {}, aviso),
+        {[=, this] { return perm() && valor(1).EsCero() && !Es539(); },
+         QStringLiteral("Monto Tributario debe ser mayor a 0"),
+         {},
+         aviso},
+        {[=, this] { return elegir_[0]->isChecked() && Vacia(0) && !Es539(); },
+         QStringLiteral("Debe ingresar Base Contable"),
+         {},
+         aviso},
+        {[=, this] { return temp() && Vacia(1); },
+         QStringLiteral("Debe ingresar Base Tributaria"),
+         {},
+         aviso},
+        Regla::Prueba(
+            [=, this] {
+                const bool falla = temp() && (Vacia(2) || (valor(0).EsCero() && valor(1).EsCero()));
+                return falla ? QStringLiteral("Monto ") + Palabra() + QStringLiteral(" debe ser mayor a Cero")
+                             : QString();
+            },
+            {}, aviso),
     };
 }
 
 QString frmAdicDeduc::Palabra() const {
-    return sNumAnexo.trimmed() == QLatin1String("103") ? QStringLiteral("Adición") : QStringLiteral("Deducción");
+    return sNumAnexo.trimmed() == QLatin1String("103") ? QStringLiteral("Adición")
+                                                       : QStringLiteral("Deducción");
 }
 
 bool frmAdicDeduc::Vacia(int i) const { return cajas_[i]->text().trimmed().isEmpty(); }
@@ -191,7 +218,7 @@ void frmAdicDeduc::CambioCaja() {
 
 // The monthly rows kept for the other kind of difference go at once.
 void frmAdicDeduc::BorraDetalleBase(const QString& casAdi, const QString& casDet, const QString& tipo) {
-    EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVTDETBAS") + kClave + QStringLiteral(" AND cas_adi = ? AND cas_det = ? AND tipo = ?"),
+    EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVTDETBAS") + kClave +
+                   QStringLiteral(" AND cas_adi = ? AND cas_det = ? AND tipo = ?"),
                {sRuc, sEjercicio, sCodFormulario, casAdi, casDet, tipo});
 }
-

@@ -19,7 +19,8 @@
 using namespace Asistentes;
 
 namespace {
-const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
+const QString kClave =
+    QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
 constexpr const char* kLimite = "####,###,##0";
 constexpr const char* kAdicion = "###,###,###,##0";
 }  // namespace
@@ -44,7 +45,8 @@ frmAdicDeducOtros::frmAdicDeducOtros(QWidget* parent) : DialogoAdicDeduc(parent)
         lblEti_[i]->setAlignment(Qt::AlignCenter);
         lblcosto_[i] = new QLabel(frame1);
         lblcosto_[i]->setObjectName(QStringLiteral("lblcosto(%1)").arg(i));
-        limite_[i] = NuevaCaja(frame1, QStringLiteral("txtmonto1(%1)").arg(i), {"###########0", 13, "#,###,###,##0", 13});
+        limite_[i] = NuevaCaja(frame1, QStringLiteral("txtmonto1(%1)").arg(i),
+                               {"###########0", 13, "#,###,###,##0", 13});
         connect(limite_[i], &QLineEdit::textChanged, this, &frmAdicDeducOtros::Recalcula);
         g1->addWidget(lblEti_[i], i, 0);
         g1->addWidget(lblcosto_[i], i, 1);
@@ -108,28 +110,36 @@ frmAdicDeducOtros::frmAdicDeducOtros(QWidget* parent) : DialogoAdicDeduc(parent)
     v->addWidget(fra);
 
     PieBotones(v);
-    const QList<QWidget*> orden = {elegir_[0], elegir_[1], grabar_, cancelar_, cajas_[2],
+    const QList<QWidget*> orden = {elegir_[0], elegir_[1], grabar_,    cancelar_, cajas_[2],
                                    limite_[4], limite_[3], limite_[2], limite_[1]};
     for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
 
     const int aviso = Msg::Exclamacion;
     auto lleno = [this] { return !(TodoVacio() && !elegir_[0]->isChecked() && !elegir_[1]->isChecked()); };
     reglas = {
-        Regla::Prueba([=, this] {
-            if (!lleno() || !Blanca(limite_[1])) return QString();
-            return Es731() ? QStringLiteral("Debe ingresar los ingresos brutos") : QStringLiteral("Debe ingresar los gastos brutos");
-        }, {}, aviso),
-        Regla::Prueba([=, this] {
-            if (!lleno() || !Blanca(limite_[2])) return QString();
-            return Es731() ? QStringLiteral("Debe ingresar los gastos recreativos")
-                           : QStringLiteral("Debe ingresar los gastos de representación");
-        }, {}, aviso),
+        Regla::Prueba(
+            [=, this] {
+                if (!lleno() || !Blanca(limite_[1])) return QString();
+                return Es731() ? QStringLiteral("Debe ingresar los ingresos brutos")
+                               : QStringLiteral("Debe ingresar los gastos brutos");
+            },
+            {}, aviso),
+        Regla::Prueba(
+            [=, this] {
+                if (!lleno() || !Blanca(limite_[2])) return QString();
+                return Es731() ? QStringLiteral("Debe ingresar los gastos recreativos")
+                               : QStringLiteral("Debe ingresar los gastos de representación");
+            },
+            {}, aviso),
         Regla::Prueba([=, this] { return lleno() && SinUit() ? MensajeUit() : QString(); }, {}, aviso),
         {[=, this] {
              return !elegir_[0]->isChecked() && !elegir_[1]->isChecked() &&
-                    (!cajas_[0]->text().isEmpty() || !cajas_[1]->text().isEmpty() || !cajas_[2]->text().isEmpty());
+                    (!cajas_[0]->text().isEmpty() || !cajas_[1]->text().isEmpty() ||
+                     !cajas_[2]->text().isEmpty());
          },
-         QStringLiteral("Si ha ingresado algun monto debe elegir entre Temporal o Permanente"), {}, aviso},
+         QStringLiteral("Si ha ingresado algun monto debe elegir entre Temporal o Permanente"),
+         {},
+         aviso},
     };
 }
 
@@ -153,9 +163,10 @@ QString frmAdicDeducOtros::MensajeUit() const {
 void frmAdicDeducOtros::Form_Load() {
     limite_[2]->setReadOnly(true);
     const bool es731 = Es731();
-    const QStringList costos = {es731 ? QStringLiteral("Ingresos Netos") : QStringLiteral("Ingresos Brutos"),
-                                es731 ? QStringLiteral("Gastos de Recreativos") : QStringLiteral("Gastos de Representación"),
-                                QStringLiteral("Límite del 0.5% o 40 UIT"), QStringLiteral("Exceso al límite")};
+    const QStringList costos = {
+        es731 ? QStringLiteral("Ingresos Netos") : QStringLiteral("Ingresos Brutos"),
+        es731 ? QStringLiteral("Gastos de Recreativos") : QStringLiteral("Gastos de Representación"),
+        QStringLiteral("Límite del 0.5% o 40 UIT"), QStringLiteral("Exceso al límite")};
     const int fila = static_cast<int>(Vb::Val(sCasilla));
     for (int i = 1; i <= 4; ++i) {
         lblEti_[i]->setText(QString::number(PrimeraCelda() + i - 1));
@@ -202,13 +213,15 @@ void frmAdicDeducOtros::Recalcula() {
     limite_[3]->setText(Formatea(limite, kLimite));
     limite_[4]->setText(exceso > Decimal(0) ? Formatea(exceso, kLimite) : QStringLiteral("0"));
     cajas_[0]->setText(Formatea(gasto, kAdicion));
-    cajas_[1]->setText(Formatea((gasto - Monto(Formatea(limite_[4]->text(), "###########0"))).Abs(), kAdicion));
+    cajas_[1]->setText(
+        Formatea((gasto - Monto(Formatea(limite_[4]->text(), "###########0"))).Abs(), kAdicion));
     cajas_[2]->setText(Formatea(exceso, kAdicion));
 }
 
 void frmAdicDeducOtros::CambioAdicion() {
     if (!cajas_[2]) return;
-    if (!elegir_[0]->isChecked() && !elegir_[1]->isChecked() && cajas_[0]->text().isEmpty() && cajas_[1]->text().isEmpty())
+    if (!elegir_[0]->isChecked() && !elegir_[1]->isChecked() && cajas_[0]->text().isEmpty() &&
+        cajas_[1]->text().isEmpty())
         cajas_[2]->setText(QString());
 }
 

@@ -17,8 +17,9 @@
 using namespace Asistentes;
 
 namespace {
-const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
-                                      " AND cas_adi = ? AND cas_det = ?");
+const QString kClave = QStringLiteral(
+    " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
+    " AND cas_adi = ? AND cas_det = ?");
 constexpr const char* kMonto = "#,###,###,##0";
 }  // namespace
 
@@ -42,8 +43,10 @@ frmExesoRem::frmExesoRem(QWidget* parent) : VentanaAsistente(parent) {
         connect(c, &CajaImporte::GotFocus, this, [this] { total_->setText(CalcularMonto()); });
         connect(c, &CajaImporte::KeyPress, this, [this](int*) { total_->setText(CalcularMonto()); });
         connect(c, &QLineEdit::textChanged, this, [this](const QString& t) {
-            if (t.isEmpty()) total_->setText(QString());
-            else total_->setText(Es716() ? CalcularPromedios() : CalcularMonto());
+            if (t.isEmpty())
+                total_->setText(QString());
+            else
+                total_->setText(Es716() ? CalcularPromedios() : CalcularMonto());
         });
         connect(c, &CajaImporte::LostFocus, this, [this] {
             if (Es716()) total_->setText(CalcularPromedios());
@@ -74,8 +77,10 @@ bool frmExesoRem::EsVehiculo() const { return Casilla() == 715 || Casilla() == 7
 
 void frmExesoRem::Form_Load() {
     const int c = Casilla();
-    if (c == 731) setWindowTitle(QStringLiteral("Exceso de gastos recreativos "));
-    else if (c == 539) setWindowTitle(QStringLiteral("Exceso de remuneraciones al Directorio "));
+    if (c == 731)
+        setWindowTitle(QStringLiteral("Exceso de gastos recreativos "));
+    else if (c == 539)
+        setWindowTitle(QStringLiteral("Exceso de remuneraciones al Directorio "));
     if (EsVehiculo()) {
         setWindowTitle(QStringLiteral("Detalle de ingresos "));
         encabezado_->setText(QStringLiteral("Importe de Ingresos"));
@@ -92,9 +97,10 @@ void frmExesoRem::CargaDatos() {
     if (EsVehiculo()) sTipo = QStringLiteral("V");
     cargado_ = Decimal(0);
     try {
-        QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT mes_base, mto_base_mes FROM TMPFQVTDETBAS") + kClave +
-                                         QStringLiteral(" AND tipo = ? AND mes_base BETWEEN 1 AND ? ORDER BY mes_base"),
-                                     {sRuc, sEjercicio, sCodFormulario, sNumAnexo, sCasilla, sTipo, UltimoMes()});
+        QSqlQuery q =
+            ConsultaOFalla(QStringLiteral("SELECT mes_base, mto_base_mes FROM TMPFQVTDETBAS") + kClave +
+                               QStringLiteral(" AND tipo = ? AND mes_base BETWEEN 1 AND ? ORDER BY mes_base"),
+                           {sRuc, sEjercicio, sCodFormulario, sNumAnexo, sCasilla, sTipo, UltimoMes()});
         while (q.next()) {
             const int m = q.value(0).toInt();
             const QString valor = Vb::Texto(q.value(1));
@@ -145,10 +151,11 @@ bool frmExesoRem::valida() {
     if (MesesVacios()) return true;
     for (int m = 1; m <= 12; ++m)
         if (meses_[m]->text().trimmed().isEmpty()) {
-            Mensajes::Muestra(EsVehiculo() ? QStringLiteral("Debe ingresar importe de ingresos en todos los meses, en caso "
-                                                            "contrario consigne 0.")
-                                           : QStringLiteral("Debe ingresar la base contable para todos los meses"),
-                              Msg::Critico);
+            Mensajes::Muestra(
+                EsVehiculo() ? QStringLiteral("Debe ingresar importe de ingresos en todos los meses, en caso "
+                                              "contrario consigne 0.")
+                             : QStringLiteral("Debe ingresar la base contable para todos los meses"),
+                Msg::Critico);
             return false;
         }
     return true;
@@ -174,13 +181,16 @@ void frmExesoRem::GrabaDatos() {
         if (t.isEmpty()) continue;
         const QString valor = Formatea(t, "#########0");
         const QString donde = kClave + QStringLiteral(" AND semana = 0 AND mes_base = ?");
-        if (ValorOFalla(QStringLiteral("SELECT 1 FROM TMPFQVTDETBAS") + donde, clave + QVariantList{m}).isValid())
-            EjecutaOFalla(QStringLiteral("UPDATE TMPFQVTDETBAS SET tipo = ?, mto_base_mes = ?, cnumero = '0'") + donde,
-                          QVariantList{sTipo, valor} + clave + QVariantList{m});
+        if (ValorOFalla(QStringLiteral("SELECT 1 FROM TMPFQVTDETBAS") + donde, clave + QVariantList{m})
+                .isValid())
+            EjecutaOFalla(
+                QStringLiteral("UPDATE TMPFQVTDETBAS SET tipo = ?, mto_base_mes = ?, cnumero = '0'") + donde,
+                QVariantList{sTipo, valor} + clave + QVariantList{m});
         else
-            EjecutaOFalla(QStringLiteral("INSERT INTO TMPFQVTDETBAS (tip_doc_d, doc_id_d, periodo, formulario, cas_adi, "
-                                         "cas_det, semana, tipo, mes_base, mto_base_mes, cnumero) "
-                                         "VALUES (6, ?, ?, ?, ?, ?, 0, ?, ?, ?, '0')"),
+            EjecutaOFalla(QStringLiteral(
+                              "INSERT INTO TMPFQVTDETBAS (tip_doc_d, doc_id_d, periodo, formulario, cas_adi, "
+                              "cas_det, semana, tipo, mes_base, mto_base_mes, cnumero) "
+                              "VALUES (6, ?, ?, ?, ?, ?, 0, ?, ?, ?, '0')"),
                           clave + QVariantList{sTipo, m, valor});
     }
 }
@@ -188,8 +198,10 @@ void frmExesoRem::GrabaDatos() {
 void frmExesoRem::Aceptar() {
     if (!valida()) return;
     if (!EjecutaEnTransaccion([this] { GrabaDatos(); })) return;
-    if (MesesVacios()) sTotalBase = QString();
-    else sTotalBase = Es716() ? totalPromedio_->text() : total_->text();
+    if (MesesVacios())
+        sTotalBase = QString();
+    else
+        sTotalBase = Es716() ? totalPromedio_->text() : total_->text();
     accept();
 }
 

@@ -17,8 +17,9 @@ using namespace Asistentes;
 namespace {
 // A concession's row is keyed by its annex and its number, so two annexes
 // that share a concession number keep rows of their own.
-const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
-                                      " AND nro_anexo = ? AND num_conc_lote = ?");
+const QString kClave = QStringLiteral(
+    " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
+    " AND nro_anexo = ? AND num_conc_lote = ?");
 const char* const kCampos[] = {"mto_ventas", "mto_gas_dir", "mto_gas_ind"};
 constexpr const char* kMuestra = "#####,###,###,##0";
 }  // namespace
@@ -30,11 +31,13 @@ frmMinOtros::frmMinOtros(QWidget* parent) : VentanaAsistente(parent) {
     auto* g = new QGridLayout;
     v->addLayout(g);
     g->addWidget(new QLabel(QStringLiteral("Monto"), this), 0, 1, Qt::AlignCenter);
-    const char* rotulos[] = {"a)\tImporte de ventas de sustancias mineras", "b)\tImporte de gastos atribuidos directamente.",
+    const char* rotulos[] = {"a)\tImporte de ventas de sustancias mineras",
+                             "b)\tImporte de gastos atribuidos directamente.",
                              "c)\tImporte de gastos atribuidos indirectamente."};
     for (int i = 0; i < 3; ++i) {
         g->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), this), i + 1, 0);
-        cajas_[i] = NuevaCaja(this, QStringLiteral("TxtMonto(%1)").arg(i), {"#########0", 12, "#,###,###,##0", 15});
+        cajas_[i] =
+            NuevaCaja(this, QStringLiteral("TxtMonto(%1)").arg(i), {"#########0", 12, "#,###,###,##0", 15});
         PintaFondo(cajas_[i], Fondo::Blanco);
         connect(cajas_[i], &QLineEdit::textChanged, this, &frmMinOtros::CalculaTotal);
         g->addWidget(cajas_[i], i + 1, 1);
@@ -65,8 +68,9 @@ void frmMinOtros::Form_Load() {
 }
 
 void frmMinOtros::CargaDatos() {
-    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT mto_ventas, mto_gas_dir, mto_gas_ind, mto_tot FROM TMPFQVUOTRGAS") + kClave,
-                                 {sRuc, sEjercicio, sCodFormulario, Vb::ValDec(sNumAnexo.trimmed()).AEntero(), sNumLote_Con});
+    QSqlQuery q = ConsultaOFalla(
+        QStringLiteral("SELECT mto_ventas, mto_gas_dir, mto_gas_ind, mto_tot FROM TMPFQVUOTRGAS") + kClave,
+        {sRuc, sEjercicio, sCodFormulario, Vb::ValDec(sNumAnexo.trimmed()).AEntero(), sNumLote_Con});
     if (!q.next()) return;
     for (int i = 0; i < 3; ++i) {
         const QString v = Vb::Texto(q.value(i));
@@ -88,19 +92,23 @@ void frmMinOtros::CalculaTotal() {
         total_->setText(QString());
         return;
     }
-    const Decimal suma = Monto(Formatea(cajas_[1]->text(), "#########0")) + Monto(Formatea(cajas_[2]->text(), "#########0"));
+    const Decimal suma =
+        Monto(Formatea(cajas_[1]->text(), "#########0")) + Monto(Formatea(cajas_[2]->text(), "#########0"));
     total_->setText(Formatea(suma, "#,###,###,##0"));
 }
 
 void frmMinOtros::GrabaDatos() {
-    const QVariantList clave = {sRuc, sEjercicio, sCodFormulario, Vb::ValDec(sNumAnexo.trimmed()).AEntero(), sNumLote_Con};
+    const QVariantList clave = {sRuc, sEjercicio, sCodFormulario, Vb::ValDec(sNumAnexo.trimmed()).AEntero(),
+                                sNumLote_Con};
     bool hay = false;
     for (CajaImporte* c : cajas_) hay = hay || !c->text().isEmpty();
     if (!hay) {
         EjecutaOFalla(QStringLiteral("DELETE FROM TMPFQVUOTRGAS") + kClave, clave);
         return;
     }
-    auto importe = [](const QString& t) { return TextoColumna(t.isEmpty() ? QString() : Formatea(t, "###########0")); };
+    auto importe = [](const QString& t) {
+        return TextoColumna(t.isEmpty() ? QString() : Formatea(t, "###########0"));
+    };
     QVariantList datos;
     for (CajaImporte* c : cajas_) datos << importe(c->text());
     datos << importe(total_->text());
@@ -108,12 +116,15 @@ void frmMinOtros::GrabaDatos() {
         QStringList asignaciones;
         for (const char* c : kCampos) asignaciones << QString::fromLatin1(c) + QStringLiteral(" = ?");
         asignaciones << QStringLiteral("mto_tot = ?");
-        EjecutaOFalla(QStringLiteral("UPDATE TMPFQVUOTRGAS SET ") + asignaciones.join(QStringLiteral(", ")) + kClave, datos + clave);
+        EjecutaOFalla(
+            QStringLiteral("UPDATE TMPFQVUOTRGAS SET ") + asignaciones.join(QStringLiteral(", ")) + kClave,
+            datos + clave);
     } else {
-        EjecutaOFalla(QStringLiteral("INSERT INTO TMPFQVUOTRGAS (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, "
-                                     "num_conc_lote, mto_ventas, mto_gas_dir, mto_gas_ind, mto_tot) "
-                                     "VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      clave + datos);
+        EjecutaOFalla(
+            QStringLiteral("INSERT INTO TMPFQVUOTRGAS (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, "
+                           "num_conc_lote, mto_ventas, mto_gas_dir, mto_gas_ind, mto_tot) "
+                           "VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            clave + datos);
     }
 }
 

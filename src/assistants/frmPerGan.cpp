@@ -19,13 +19,15 @@ using namespace Asistentes;
 
 namespace {
 const char* const kTextos[] = {"Participación de los Trabajadores", "Participación Comunidad Laboral",
-                               "Participación Patrimonial de los Trabajadores", "Investigación Científica y Tecnológica",
+                               "Participación Patrimonial de los Trabajadores",
+                               "Investigación Científica y Tecnológica",
                                "Distribución Legal de la Renta Neta, ACM "};
 const char* const kColumnas[] = {"mto_tra", "mto_com", "mto_pat", "mto_inv", "mto_dis"};
 // An annex's row is keyed by its annex and its concession or block number,
 // so a mining concession and a hydrocarbon block typed alike keep their own rows.
-const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
-                                      " AND nro_anexo = ? AND num_conc_lote = ?");
+const QString kClave = QStringLiteral(
+    " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
+    " AND nro_anexo = ? AND num_conc_lote = ?");
 }  // namespace
 
 frmPerGan::frmPerGan(QWidget* parent) : DetallePartes({"#########0", 10, "#,###,###,##0", 13}, parent) {
@@ -86,9 +88,10 @@ void frmPerGan::Form_Load() {
 }
 
 void frmPerGan::CargaDistribucion() {
-    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT mto_tra, mto_com, mto_pat, mto_inv, mto_dis, mto_tot FROM TMPFQVJDISLEG") +
-                                     kClave,
-                                 Clave());
+    QSqlQuery q = ConsultaOFalla(
+        QStringLiteral("SELECT mto_tra, mto_com, mto_pat, mto_inv, mto_dis, mto_tot FROM TMPFQVJDISLEG") +
+            kClave,
+        Clave());
     if (!q.next()) return;
     auto muestra = [](QLineEdit* c, const QString& v) {
         if (v.isEmpty()) return;
@@ -119,7 +122,9 @@ void frmPerGan::GrabaDistribucion() {
         EjecutaOFalla(QStringLiteral("DELETE FROM TMPFQVJDISLEG") + kClave, Clave());
         return;
     }
-    auto importe = [](const QString& t) { return TextoColumna(t.isEmpty() ? QString() : Formatea(t, "###########0")); };
+    auto importe = [](const QString& t) {
+        return TextoColumna(t.isEmpty() ? QString() : Formatea(t, "###########0"));
+    };
     QVariantList datos;
     for (CajaImporte* c : cajas_) datos << importe(c->text());
     datos << importe(total_->text());
@@ -127,13 +132,15 @@ void frmPerGan::GrabaDistribucion() {
         QStringList asignaciones;
         for (const char* c : kColumnas) asignaciones << QString::fromLatin1(c) + QStringLiteral(" = ?");
         asignaciones << QStringLiteral("mto_tot = ?");
-        EjecutaOFalla(QStringLiteral("UPDATE TMPFQVJDISLEG SET ") + asignaciones.join(QStringLiteral(", ")) + kClave,
-                      datos + Clave());
+        EjecutaOFalla(
+            QStringLiteral("UPDATE TMPFQVJDISLEG SET ") + asignaciones.join(QStringLiteral(", ")) + kClave,
+            datos + Clave());
     } else {
-        EjecutaOFalla(QStringLiteral("INSERT INTO TMPFQVJDISLEG (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, "
-                                     "num_conc_lote, mto_tra, mto_com, mto_pat, mto_inv, mto_dis, mto_tot) "
-                                     "VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      Clave() + datos);
+        EjecutaOFalla(
+            QStringLiteral("INSERT INTO TMPFQVJDISLEG (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, "
+                           "num_conc_lote, mto_tra, mto_com, mto_pat, mto_inv, mto_dis, mto_tot) "
+                           "VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            Clave() + datos);
     }
 }
 

@@ -27,7 +27,8 @@ const std::pair<int, int> k473Partes[] = {{0, 652}, {2, 653}, {1, 654}, {3, 655}
 const std::pair<int, int> k473Totales[] = {{2, 650}, {3, 651}, {0, 657}, {1, 658}};
 }  // namespace
 
-frmPerGan2015::frmPerGan2015(QWidget* parent) : DetallePartes({"#########0", 12, "#,###,###,##0", 15}, parent) {
+frmPerGan2015::frmPerGan2015(QWidget* parent)
+    : DetallePartes({"#########0", 12, "#,###,###,##0", 15}, parent) {
     auto* v = new QVBoxLayout(this);
     lblBienes_ = new QLabel(this);
     lblBienes_->setObjectName(QStringLiteral("lblBienes"));
@@ -142,7 +143,8 @@ void frmPerGan2015::Aceptar() {
         t = totales_[Es473() ? 4 : 0]->text();
         if (Es473()) {
             for (const auto& [caja, celda] : k473Partes) aDetCasillas2.Fija(473, celda, cajas_[caja]->text());
-            for (const auto& [caja, celda] : k473Totales) aDetCasillas2.Fija(473, celda, totales_[caja]->text());
+            for (const auto& [caja, celda] : k473Totales)
+                aDetCasillas2.Fija(473, celda, totales_[caja]->text());
         } else {
             for (const Parte& k : kPartes)
                 if (k.casilla == nCas) {

@@ -63,7 +63,9 @@ void frmSaldoFavorEjercAnt::Form_Load() {
     rotulos_.value(203)->setText(
         QStringLiteral("( - ) Saldo a favor del ejercicio %1 aplicado en el ejercicio %2").arg(y - 1).arg(y));
     rotulos_.value(204)->setText(
-        QStringLiteral("( - ) Saldo a favor del ejercicio %1 aplicado en el ejercicio %2").arg(y - 1).arg(y + 1));
+        QStringLiteral("( - ) Saldo a favor del ejercicio %1 aplicado en el ejercicio %2")
+            .arg(y - 1)
+            .arg(y + 1));
     try {
         // A sent copy shows the rows of that copy in the history table.
         const auto filas = Casillas::LeeCasillas(Casillas::TablaCasillas::DET, sRuc, sEjercicio, kRango,
@@ -96,16 +98,17 @@ void frmSaldoFavorEjercAnt::Aceptar() {
     CursorOcupado ocupado;
     auto monto = [this](int c) { return Monto(cajas_.value(c)->text()); };
     if (monto(203) + monto(204) > monto(202)) {
-        Mensajes::Muestra(QStringLiteral(" La casilla 202 no puede ser menor a la suma de la casilla 203 + 204."),
-                          Msg::Critico, windowTitle());
+        Mensajes::Muestra(
+            QStringLiteral(" La casilla 202 no puede ser menor a la suma de la casilla 203 + 204."),
+            Msg::Critico, windowTitle());
         return;
     }
     const bool ok = EjecutaEnTransaccion([this] {
         if (iAccion == 0) MarcaCabecera(sRuc);
         Casillas::BorraCasillas(Casillas::TablaCasillas::DET, sRuc, sEjercicio, kRango);
         for (int c : {202, 203, 204})
-            Casillas::EscribeCasilla(Casillas::TablaCasillas::DET, QString::number(c), cajas_.value(c)->text(), sRuc,
-                                     sEjercicio);
+            Casillas::EscribeCasilla(Casillas::TablaCasillas::DET, QString::number(c),
+                                     cajas_.value(c)->text(), sRuc, sEjercicio);
     });
     if (!ok) return;
     const QString t = cajas_.value(127)->text();
@@ -115,17 +118,19 @@ void frmSaldoFavorEjercAnt::Aceptar() {
 }
 
 void frmSaldoFavorEjercAnt::Salir() {
-    if (!sTotal.isEmpty()) sTotal = Formatea(Monto(Formatea(sTotal, "###########0")).Abs(), "(###,###,###,##0)");
+    if (!sTotal.isEmpty())
+        sTotal = Formatea(Monto(Formatea(sTotal, "###########0")).Abs(), "(###,###,###,##0)");
     done(QDialog::Rejected);
     MensajeCierre();
 }
 
 void frmSaldoFavorEjercAnt::MensajeCierre() {
     const int y = sEjercicio.toInt();
-    Mensajes::Muestra(QStringLiteral("Sr. Contribuyente, si usted ha utilizado el saldo a favor generado en la DJ anual %1"
-                                     " en los periodos tributarios enero y febrero del %2 deberá de consignar dichos "
-                                     "montos en la casilla 204")
-                          .arg(y - 1)
-                          .arg(y + 1),
-                      Msg::Critico, windowTitle());
+    Mensajes::Muestra(
+        QStringLiteral("Sr. Contribuyente, si usted ha utilizado el saldo a favor generado en la DJ anual %1"
+                       " en los periodos tributarios enero y febrero del %2 deberá de consignar dichos "
+                       "montos en la casilla 204")
+            .arg(y - 1)
+            .arg(y + 1),
+        Msg::Critico, windowTitle());
 }

@@ -32,23 +32,44 @@ struct Pestana {
 const std::vector<Pestana>& Pestanas() {
     static const std::vector<Pestana> k = {
         {"Costo de Existencia",
-         {{755, "Inventario Inicial"}, {756, "Compras"}, {791, "Otros Conceptos"}, {757, "Inventarios Final"},
+         {{755, "Inventario Inicial"},
+          {756, "Compras"},
+          {791, "Otros Conceptos"},
+          {757, "Inventarios Final"},
           {758, " COSTOS DE VENTAS DE EXISTENCIAS"}}},
         {"Costo de Produccion",
-         {{759, "Inventario Inicial de Materias Primas"}, {760, "Compras de Materia Prima"}, {792, "Otros Conceptos"},
-          {761, "Inventario Final de Materia Prima"}, {762, "Consumo de Materia Prima "}, {763, "Mano de Obra Directa"},
-          {764, "Otros Gastos de Fabricación"}, {793, "Otros Conceptos"}, {765, "Costo  de Fabricación  "},
-          {766, "Inventario Inicial de Productos en Proceso"}, {794, "Otros Conceptos"},
-          {767, "Inventario Final de Productos en Proceso"}, {768, "Costo de Productos Terminados"},
-          {769, "Inventario Inicial de Productos Terminados"}, {795, "Otros Conceptos"},
-          {770, "Inventario Final de Productos Terminados"}, {771, "Costo de Ventas de Productos Terminados "}}},
+         {{759, "Inventario Inicial de Materias Primas"},
+          {760, "Compras de Materia Prima"},
+          {792, "Otros Conceptos"},
+          {761, "Inventario Final de Materia Prima"},
+          {762, "Consumo de Materia Prima "},
+          {763, "Mano de Obra Directa"},
+          {764, "Otros Gastos de Fabricación"},
+          {793, "Otros Conceptos"},
+          {765, "Costo  de Fabricación  "},
+          {766, "Inventario Inicial de Productos en Proceso"},
+          {794, "Otros Conceptos"},
+          {767, "Inventario Final de Productos en Proceso"},
+          {768, "Costo de Productos Terminados"},
+          {769, "Inventario Inicial de Productos Terminados"},
+          {795, "Otros Conceptos"},
+          {770, "Inventario Final de Productos Terminados"},
+          {771, "Costo de Ventas de Productos Terminados "}}},
         {"Costo de Servicios ",
-         {{772, "Inventario Inicial de Materiales y Suministros"}, {773, "Compras de Materiales y Suministros"},
-          {796, "Otros Conceptos"}, {774, "Inventario Final de Materiales y Suministros Auxiliares "},
-          {775, "Consumo de Materiales "}, {776, "Mano de Obra Directa"}, {777, "Otros Gastos"}, {797, "Otros Conceptos"},
-          {778, "Costo de Servicios "}, {511, "Inventario Inicial de Servicios en Proceso"},
-          {512, "Inventario Final de Servicios en Proceso"}, {513, "Costo de Servicios en Proceso"},
-          {514, "Inventario Inicial de Servicios Terminados"}, {515, "Inventario Final de Servicios Terminados"},
+         {{772, "Inventario Inicial de Materiales y Suministros"},
+          {773, "Compras de Materiales y Suministros"},
+          {796, "Otros Conceptos"},
+          {774, "Inventario Final de Materiales y Suministros Auxiliares "},
+          {775, "Consumo de Materiales "},
+          {776, "Mano de Obra Directa"},
+          {777, "Otros Gastos"},
+          {797, "Otros Conceptos"},
+          {778, "Costo de Servicios "},
+          {511, "Inventario Inicial de Servicios en Proceso"},
+          {512, "Inventario Final de Servicios en Proceso"},
+          {513, "Costo de Servicios en Proceso"},
+          {514, "Inventario Inicial de Servicios Terminados"},
+          {515, "Inventario Final de Servicios Terminados"},
           {516, "Costo de Ventas de Servicios"}}},
     };
     return k;
@@ -85,9 +106,26 @@ Grupo GrupoDe(int c) {
 
 frmcostos::Tipo frmcostos::TipoDe(int c) {
     switch (c) {
-        case 757: case 761: case 767: case 770: case 774: case 512: case 515: return Tipo::InventarioFinal;
-        case 758: case 762: case 765: case 768: case 771: case 775: case 778: case 513: case 516: return Tipo::Calculada;
-        default: return c >= 791 && c <= 797 ? Tipo::OtrosConceptos : Tipo::Ingreso;
+        case 757:
+        case 761:
+        case 767:
+        case 770:
+        case 774:
+        case 512:
+        case 515:
+            return Tipo::InventarioFinal;
+        case 758:
+        case 762:
+        case 765:
+        case 768:
+        case 771:
+        case 775:
+        case 778:
+        case 513:
+        case 516:
+            return Tipo::Calculada;
+        default:
+            return c >= 791 && c <= 797 ? Tipo::OtrosConceptos : Tipo::Ingreso;
     }
 }
 
@@ -118,12 +156,14 @@ frmcostos::frmcostos(QWidget* parent) : VentanaAsistente(parent) {
             connect(caja, &CajaImporte::LostFocus, this, [this, c] { AlSalir(c); });
             connect(caja, &QLineEdit::textChanged, this, [this, c] { Recalcula(c); });
             if (tipo == Tipo::OtrosConceptos) {
-                caja->FijaFiltro([](int k) { return k == '-' ? k : oUtilidad.TeclaNumerica(k, false, 0, 0); });
+                caja->FijaFiltro(
+                    [](int k) { return k == '-' ? k : oUtilidad.TeclaNumerica(k, false, 0, 0); });
                 connect(caja, &CajaImporte::KeyPress, this, [this, c](int* k) { TeclaOtros(c, k); });
             }
             if (tipo == Tipo::Calculada) {
                 PintaFondo(caja, Fondo::Boton);
-                if (c == 758 || c == 768 || c == 771 || c == 765 || c == 778 || c == 516) caja->setReadOnly(true);
+                if (c == 758 || c == 768 || c == 771 || c == 765 || c == 778 || c == 516)
+                    caja->setReadOnly(true);
                 if (c == 765 || c == 778 || c == 516) caja->setEnabled(false);
             } else {
                 PintaFondo(caja, Fondo::Blanco);
@@ -170,9 +210,12 @@ void frmcostos::CargaCasillaDet() {
 void frmcostos::Forma(int casilla) {
     CajaImporte* c = cajas_.value(casilla);
     const QString t = c->text();
-    if (!EsNumero(t)) FijaTexto(c, QString());
-    else if (Monto(t) < Decimal(0)) FijaTexto(c, Formatea(Monto(t).Abs(), "(###,###,###,##0)"));
-    else FijaTexto(c, Formatea(t, "###,###,###,##0"));
+    if (!EsNumero(t))
+        FijaTexto(c, QString());
+    else if (Monto(t) < Decimal(0))
+        FijaTexto(c, Formatea(Monto(t).Abs(), "(###,###,###,##0)"));
+    else
+        FijaTexto(c, Formatea(t, "###,###,###,##0"));
 }
 
 // The group of the changed box: each subtotal is written as a plain number,
@@ -184,7 +227,9 @@ void frmcostos::Recalcula(int casilla) {
         if (CajaImporte* caja = cajas_.value(c)) caja->setText(v.Texto());
     };
     switch (GrupoDe(casilla)) {
-        case Grupo::Existencias: pon(758, m(755) + m(756) - m(757).Abs() + m(791)); break;
+        case Grupo::Existencias:
+            pon(758, m(755) + m(756) - m(757).Abs() + m(791));
+            break;
         case Grupo::Produccion: {
             if (!cajas_.contains(771)) return;
             Decimal r = m(759) + m(760) - m(761).Abs() + m(792);
@@ -209,7 +254,8 @@ void frmcostos::Recalcula(int casilla) {
             pon(516, r);
             break;
         }
-        case Grupo::Ninguno: break;
+        case Grupo::Ninguno:
+            break;
     }
 }
 
@@ -225,7 +271,8 @@ void frmcostos::AlSalir(int casilla) {
     const QString t = c->text();
     if (TipoDe(casilla) == Tipo::InventarioFinal) {
         FijaLargo(c, 17);
-        if (!t.trimmed().isEmpty() && t.trimmed() != QLatin1String("0")) FijaTexto(c, Formatea(t, "(#,###,###,##0)"));
+        if (!t.trimmed().isEmpty() && t.trimmed() != QLatin1String("0"))
+            FijaTexto(c, Formatea(t, "(#,###,###,##0)"));
         return;
     }
     FijaTexto(c, Formatea(t, "#,###,###,##0"));
@@ -270,7 +317,8 @@ void frmcostos::GrabaCostos() {
     using Casillas::TablaCasillas;
     Casillas::BorraCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, kRangos);
     auto graba = [this](int casilla, int caja) {
-        Casillas::EscribeCasilla(TablaCasillas::TMPFQVWDET, QString::number(casilla), cajas_.value(caja)->text(), sRuc, sEjercicio);
+        Casillas::EscribeCasilla(TablaCasillas::TMPFQVWDET, QString::number(casilla),
+                                 cajas_.value(caja)->text(), sRuc, sEjercicio);
     };
     for (int c = 755; c <= 778; ++c) graba(c, c);
     for (int c = 791; c <= 797; ++c) {

@@ -8,19 +8,22 @@
 namespace {
 
 QStringList FilasDet(const QString& desde, const QString& hasta) {
-    return PruebaAsistentes::Filas("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? AND val(casilla) BETWEEN ? AND ? "
-                                   "ORDER BY val(casilla)",
-                                   {kRuc, desde.toInt(), hasta.toInt()});
+    return PruebaAsistentes::Filas(
+        "SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? AND val(casilla) BETWEEN ? AND ? "
+        "ORDER BY val(casilla)",
+        {kRuc, desde.toInt(), hasta.toInt()});
 }
 QStringList FilasAdicDeduc() {
-    return PruebaAsistentes::Filas("SELECT anexo, casilla, tipo, mto_base_cont, mto_base_trib, mto_adic_deduc, cnumero "
-                                   "FROM TMPFQVLADICDEDUC WHERE doc_id_d = ? ORDER BY anexo, casilla",
-                                   {kRuc});
+    return PruebaAsistentes::Filas(
+        "SELECT anexo, casilla, tipo, mto_base_cont, mto_base_trib, mto_adic_deduc, cnumero "
+        "FROM TMPFQVLADICDEDUC WHERE doc_id_d = ? ORDER BY anexo, casilla",
+        {kRuc});
 }
-void FilaAdicDeduc(const char* anexo, const char* casilla, const char* tipo, const char* cont, const char* trib,
-                   const char* monto) {
+void FilaAdicDeduc(const char* anexo, const char* casilla, const char* tipo, const char* cont,
+                   const char* trib, const char* monto) {
     const ErrorSQL e = dbBase.Ejecuta(
-        "INSERT INTO TMPFQVLADICDEDUC (tip_doc_d, doc_id_d, Periodo, formulario, anexo, casilla, tipo, mto_base_cont, "
+        "INSERT INTO TMPFQVLADICDEDUC (tip_doc_d, doc_id_d, Periodo, formulario, anexo, casilla, tipo, "
+        "mto_base_cont, "
         "mto_base_trib, mto_adic_deduc, cnumero) VALUES (6, ?, '2019', '0QVZ', ?, ?, ?, ?, ?, ?, '0')",
         {kRuc, anexo, casilla, tipo, cont, trib, monto});
     ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
@@ -42,8 +45,9 @@ using Adiciones = PruebaAsistentes;
 TEST_F(Adiciones, UnaAdicionDeExtremoAExtremo) {
     guion["frmAdicDeduc"] = [](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Adiciones - Asistente Casilla 103");
-        EXPECT_EQ(Hijo<QWidget>(d, "lblBienes")->property("text").toString(),
-                  "La parte de los intereses que no excede el monto de los ingresos por intereses exonerados.");
+        EXPECT_EQ(
+            Hijo<QWidget>(d, "lblBienes")->property("text").toString(),
+            "La parte de los intereses que no excede el monto de los ingresos por intereses exonerados.");
         Hijo<QCheckBox>(d, "ChkElegir(0)")->click();
         Escribe(d, "TxtMonto(0)", "1000");
         Escribe(d, "TxtMonto(1)", "1500");
@@ -61,7 +65,8 @@ TEST_F(Adiciones, UnaAdicionDeExtremoAExtremo) {
         EXPECT_EQ(Texto(w, "txtTotal"), "500");
         Pulsa(w, "CmdGrabar");
     };
-    // The declaration window's list: 100, 473 + 463 + 475 + 476, 473 + 461 + 475 + 476, 101, international income.
+    // The declaration window's list: 100, 473 + 463 + 475 + 476, 473 + 461 + 475 + 476, 101, international
+    // income.
     EXPECT_EQ(Abre("frmAnexo103", "1000", "0", {"1000", "0", "0", "0", "0"}, 0).toString(), "500");
     EXPECT_EQ(abiertas, (QStringList{"FrmAnexo103", "frmAdicDeduc"}));
     EXPECT_EQ(FilasDet("520", "749"), QStringList{"536|500"});
@@ -71,10 +76,10 @@ TEST_F(Adiciones, UnaAdicionDeExtremoAExtremo) {
 
 TEST_F(Adiciones, CargaSumaYCancelarGuardaComoAceptar) {
     Casilla("DET", "520", "1000");
-    Casilla("DET", "729", "50");   // shown in the row of 294, stored as 294
-    Casilla("DET", "532", "9");    // a row no box shows: never summed, deleted
-    Casilla("DET", "748", "7");    // international income: hidden yet counted
-    Casilla("DET", "551", "3");    // a deduction: not this assistant's
+    Casilla("DET", "729", "50");  // shown in the row of 294, stored as 294
+    Casilla("DET", "532", "9");   // a row no box shows: never summed, deleted
+    Casilla("DET", "748", "7");   // international income: hidden yet counted
+    Casilla("DET", "551", "3");   // a deduction: not this assistant's
     guion["FrmAnexo103"] = [](QDialog* w) {
         EXPECT_EQ(Texto(w, "TxtMonto(0)"), "1,000");
         EXPECT_EQ(Texto(w, "TxtMonto(33)"), "50");
@@ -184,8 +189,10 @@ TEST_P(FilaDialogo, AceptarComprueba) {
     bool abierta = false;
     guion["frmAdicDeduc"] = [&](QDialog* d) {
         for (const QString& p : QString(c.pasos).split(';', Qt::SkipEmptyParts)) {
-            if (p == "T" || p == "P") Hijo<QCheckBox>(d, p == "T" ? "ChkElegir(0)" : "ChkElegir(1)")->click();
-            else Escribe(d, "TxtMonto(" + p.left(1) + ")", p.mid(2));
+            if (p == "T" || p == "P")
+                Hijo<QCheckBox>(d, p == "T" ? "ChkElegir(0)" : "ChkElegir(1)")->click();
+            else
+                Escribe(d, "TxtMonto(" + p.left(1) + ")", p.mid(2));
         }
         EXPECT_EQ(Texto(d, "TxtMonto(2)"), c.monto) << c.nombre;
         Pulsa(d, "CmdGrabar");
@@ -208,17 +215,21 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, FilaDialogo,
     ::testing::Values(
         CasoFila{"nueva_vacia", "520", "103", "", "", "", ""},
-        CasoFila{"montos_sin_tipo", "520", "103", "0=100;1=50", "", "Si ha ingresado algun monto debe elegir entre Temporal o Permanente", ""},
+        CasoFila{"montos_sin_tipo", "520", "103", "0=100;1=50", "",
+                 "Si ha ingresado algun monto debe elegir entre Temporal o Permanente", ""},
         CasoFila{"temporal", "520", "103", "T;0=1000;1=1500", "500", "", "103|520|T|1000|1500|500|0"},
         CasoFila{"temporal_iguales", "520", "103", "T;0=800;1=800", "0", "", "103|520|T|800|800||0"},
         CasoFila{"temporal_ceros", "520", "103", "T;0=0;1=0", "0", "Monto Adición debe ser mayor a Cero", ""},
-        CasoFila{"temporal_ceros_105", "551", "105", "T;0=0;1=0", "0", "Monto Deducción debe ser mayor a Cero", ""},
-        CasoFila{"temporal_sin_tributaria", "520", "103", "T;0=100", "100", "Debe ingresar Base Tributaria", ""},
+        CasoFila{"temporal_ceros_105", "551", "105", "T;0=0;1=0", "0",
+                 "Monto Deducción debe ser mayor a Cero", ""},
+        CasoFila{"temporal_sin_tributaria", "520", "103", "T;0=100", "100", "Debe ingresar Base Tributaria",
+                 ""},
         CasoFila{"temporal_sin_contable", "520", "103", "T;1=100", "100", "Debe ingresar Base Contable", ""},
         CasoFila{"temporal_539_sin_contable", "539", "103", "T;1=500", "500", "", "103|539|T||500|500|0"},
         CasoFila{"permanente", "520", "103", "T;0=9;P;1=1500", "1500", "", "103|520|P||1500|1500|0"},
         CasoFila{"permanente_cero", "520", "103", "P;1=0", "0", "Monto Adición debe ser mayor a 0", ""},
-        CasoFila{"permanente_tributaria_antes", "520", "103", "1=1500;P", "", "No se ha registrado Monto Adición", ""},
+        CasoFila{"permanente_tributaria_antes", "520", "103", "1=1500;P", "",
+                 "No se ha registrado Monto Adición", ""},
         CasoFila{"internacional_748", "748", "103", "", "", "Debe ingresar Base Tributaria", ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -265,11 +276,14 @@ TEST_F(Adiciones, FilaDialogoCancelarYCopiaEnviada) {
 // and choosing a kind discards the monthly rows of the other one.
 TEST_F(Adiciones, FilaDialogo539ConSuDetalleMensual) {
     for (int m = 1; m <= 12; ++m)
-        ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO TMPFQVTDETBAS (tip_doc_d, doc_id_d, periodo, formulario, semana, cas_adi, "
-                                    "cas_det, tipo, mes_base, mto_base_mes, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '103', "
-                                    "'539', 'T', ?, '5', '0')",
-                                    {kRuc, m})
-                         .Hay());
+        ASSERT_FALSE(
+            dbBase
+                .Ejecuta(
+                    "INSERT INTO TMPFQVTDETBAS (tip_doc_d, doc_id_d, periodo, formulario, semana, cas_adi, "
+                    "cas_det, tipo, mes_base, mto_base_mes, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '103', "
+                    "'539', 'T', ?, '5', '0')",
+                    {kRuc, m})
+                .Hay());
     QVariantMap recibido;
     guion["frmExesoRem"] = [&](QDialog* m) {
         for (const char* p : {"sNumAnexo", "sCasilla", "sTipo"}) recibido.insert(p, m->property(p));

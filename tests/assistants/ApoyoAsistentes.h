@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
@@ -8,7 +10,6 @@
 #include <QStringList>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 #include <ostream>
 
 #include "AsistentesVentanas.h"
@@ -60,8 +61,8 @@ protected:
     QVariant Abre(const QString& clave, const QString& sValor = {}, const QString& sCasilla = {},
                   const QVariantList& vDatos = {}, short iAccion = 1, bool historico = false,
                   const QString& correl = {}) {
-        return AbreDetalle(QStringLiteral(" ") + kRuc + QStringLiteral(" "), iAccion, clave, sValor, sCasilla, historico,
-                           correl, vDatos);
+        return AbreDetalle(QStringLiteral(" ") + kRuc + QStringLiteral(" "), iAccion, clave, sValor, sCasilla,
+                           historico, correl, vDatos);
     }
 
 public:
@@ -94,19 +95,24 @@ public:
         QSqlQuery q = dbBase.Consulta(sql, v);
         while (q.next()) {
             QStringList c;
-            for (int i = 0; i < q.record().count(); ++i) c << (q.value(i).isNull() ? QStringLiteral("~") : q.value(i).toString());
+            for (int i = 0; i < q.record().count(); ++i)
+                c << (q.value(i).isNull() ? QStringLiteral("~") : q.value(i).toString());
             r << c.join(QLatin1Char('|'));
         }
         return r;
     }
     // A casilla row of the return in DET, HDET (with a correl) or TMPFQVWDET.
-    static void Casilla(const QString& tabla, const QString& casilla, const QString& valor, const QString& correl = {}) {
+    static void Casilla(const QString& tabla, const QString& casilla, const QString& valor,
+                        const QString& correl = {}) {
         const bool h = !correl.isEmpty();
         const ErrorSQL e = dbBase.Ejecuta(
             QStringLiteral("INSERT INTO ") + tabla +
-                (h ? QStringLiteral(" (tip_doc_d, doc_id_d, periodo, formulario, correl, semana, casilla, i_valor, idcasilla, "
-                                    "estado, cnumero) VALUES (6, ?, '2019', '0QVZ', ?, 0, ?, ?, '01', 0, '000000')")
-                   : QStringLiteral(" (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, i_valor, idcasilla, estado, "
+                (h ? QStringLiteral(
+                         " (tip_doc_d, doc_id_d, periodo, formulario, correl, semana, casilla, i_valor, "
+                         "idcasilla, "
+                         "estado, cnumero) VALUES (6, ?, '2019', '0QVZ', ?, 0, ?, ?, '01', 0, '000000')")
+                   : QStringLiteral(" (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, i_valor, "
+                                    "idcasilla, estado, "
                                     "cnumero) VALUES (6, ?, '2019', '0QVZ', 0, ?, ?, '01', 0, '000000')")),
             h ? QVariantList{kRuc, correl, casilla, valor} : QVariantList{kRuc, casilla, valor});
         ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
@@ -114,9 +120,10 @@ public:
     // Every later insert into the table that meets the condition fails, as a
     // full disk or a locked table would make it fail.
     static void FallaAlInsertar(const QString& tabla, const QString& condicion) {
-        const ErrorSQL e = dbBase.Ejecuta(QStringLiteral("CREATE TRIGGER falla_prueba BEFORE INSERT ON ") + tabla +
-                                          QStringLiteral(" WHEN ") + condicion +
-                                          QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'falla de prueba'); END"));
+        const ErrorSQL e =
+            dbBase.Ejecuta(QStringLiteral("CREATE TRIGGER falla_prueba BEFORE INSERT ON ") + tabla +
+                           QStringLiteral(" WHEN ") + condicion +
+                           QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'falla de prueba'); END"));
         ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
     }
     static QString Cab() {

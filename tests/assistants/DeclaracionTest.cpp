@@ -11,8 +11,8 @@
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
 #include "TextoWin.h"
-#include "Verificacion.h"
 #include "VentanaAsistente.h"
+#include "Verificacion.h"
 
 namespace {
 
@@ -27,11 +27,12 @@ protected:
     void SetUp() override {
         PruebaAsistentes::SetUp();
         Ventanas::Registra("FrmConsist", [] { return new ListaConsistencias; });
-        ASSERT_FALSE(dbBase
-                         .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
-                                  "VALUES (6, ?, '2019', '0QVZ', 0, '1')",
-                                  {kRuc})
-                         .Hay());
+        ASSERT_FALSE(
+            dbBase
+                .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
+                         "VALUES (6, ?, '2019', '0QVZ', 0, '1')",
+                         {kRuc})
+                .Hay());
         Casilla("DET", "461", "10000");
     }
     void TearDown() override {
@@ -70,7 +71,9 @@ TEST_F(ConDeclaracion, PagosACuentaDeLaCasillaAlDetalleYAlVerificador) {
         EXPECT_EQ(w->txtValor(128)->text(), "(3,000)");
         Graba(*w);
     }
-    EXPECT_EQ(Filas("SELECT per_pag, saluti, pago_r FROM ACTA WHERE doc_id_d = ? AND tipo_asist = '4' ORDER BY per_pag", {kRuc}),
+    EXPECT_EQ(Filas("SELECT per_pag, saluti, pago_r FROM ACTA WHERE doc_id_d = ? AND tipo_asist = '4' ORDER "
+                    "BY per_pag",
+                    {kRuc}),
               (QStringList{"201901|1000| ", "201902| |2000"}));
     // Opened again, the assistant shows what was typed.
     auto w = AbreDeclaracion();
@@ -82,8 +85,8 @@ TEST_F(ConDeclaracion, PagosACuentaDeLaCasillaAlDetalleYAlVerificador) {
     };
     Enter(*w, 128);
     EXPECT_EQ(abiertas.count("FrmAnexo128"), 2);
-    const Verificacion::Resultado r = Verificacion::VerificaEnvio({"06", kRuc, "2019", "0QVZ"}, Carpeta() + "TMP/v.ERR",
-                                                                   QDateTime(QDate(2020, 3, 1), QTime(10, 0)));
+    const Verificacion::Resultado r = Verificacion::VerificaEnvio(
+        {"06", kRuc, "2019", "0QVZ"}, Carpeta() + "TMP/v.ERR", QDateTime(QDate(2020, 3, 1), QTime(10, 0)));
     EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join('\n').toStdString();
     for (const QString& h : r.hallazgos) EXPECT_FALSE(h.contains("casilla 128")) << h.toStdString();
 }
@@ -121,12 +124,14 @@ TEST_F(ConDeclaracion, PerdidasAdicionesYCostosHastaGrabar) {
         EXPECT_EQ(w->txtValor(464)->text(), "(300)");
         Graba(*w);
     }
-    EXPECT_EQ(Filas("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? AND casilla IN ('536', '755', '758', '781', '841', "
+    EXPECT_EQ(Filas("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? AND casilla IN ('536', '755', "
+                    "'758', '781', '841', "
                     "'842') ORDER BY casilla",
                     {kRuc}),
               (QStringList{"536|700", "755|300", "758|300", "781|1", "841|9000", "842|4000"}));
-    EXPECT_EQ(Filas("SELECT anexo, casilla, tipo, mto_adic_deduc FROM FQVLADICDEDUC WHERE doc_id_d = ?", {kRuc}),
-              QStringList{"103|536|P|700"});
+    EXPECT_EQ(
+        Filas("SELECT anexo, casilla, tipo, mto_adic_deduc FROM FQVLADICDEDUC WHERE doc_id_d = ?", {kRuc}),
+        QStringList{"103|536|P|700"});
     auto w = AbreDeclaracion();
     guion["FrmAnexo108"] = [](QDialog* a) {
         EXPECT_TRUE(Hijo<QRadioButton>(a, "optsisAnt(1)")->isChecked());

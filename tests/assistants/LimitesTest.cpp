@@ -9,15 +9,17 @@
 namespace {
 
 QStringList FilasMes() {
-    return PruebaAsistentes::Filas("SELECT cas_adi, cas_det, tipo, mes_base, mto_base_mes, cnumero FROM TMPFQVTDETBAS "
-                                   "WHERE doc_id_d = ? ORDER BY cas_det, mes_base",
-                                   {kRuc});
+    return PruebaAsistentes::Filas(
+        "SELECT cas_adi, cas_det, tipo, mes_base, mto_base_mes, cnumero FROM TMPFQVTDETBAS "
+        "WHERE doc_id_d = ? ORDER BY cas_det, mes_base",
+        {kRuc});
 }
 void Mes(const char* casAdi, const char* casDet, const char* tipo, int mes, const char* monto) {
-    const ErrorSQL e = dbBase.Ejecuta("INSERT INTO TMPFQVTDETBAS (tip_doc_d, doc_id_d, periodo, formulario, semana, cas_adi, "
-                                      "cas_det, tipo, mes_base, mto_base_mes, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, ?, "
-                                      "?, ?, ?, ?, '0')",
-                                      {kRuc, casAdi, casDet, tipo, mes, monto});
+    const ErrorSQL e = dbBase.Ejecuta(
+        "INSERT INTO TMPFQVTDETBAS (tip_doc_d, doc_id_d, periodo, formulario, semana, cas_adi, "
+        "cas_det, tipo, mes_base, mto_base_mes, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, ?, "
+        "?, ?, ?, ?, '0')",
+        {kRuc, casAdi, casDet, tipo, mes, monto});
     ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
 }
 
@@ -63,11 +65,12 @@ TEST_P(Limite, CalculaElExceso) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Limite,
-    ::testing::Values(CasoLimite{"731", "2000000", "25,000", "10,000", "15,000", "25,000", "10,000", "15,000"},
-                      CasoLimite{"540", "50000000", "200000", "160,000", "40,000", "200,000", "160,000", "40,000"},
-                      CasoLimite{"540", "2000000", "8000", "10,000", "0", "8,000", "8,000", "0"},
-                      CasoLimite{"540", "1234567", "10000", "6,173", "3,827", "10,000", "6,173", "3,827"},
-                      CasoLimite{"540", "32000000", "200000", "160,000", "40,000", "200,000", "160,000", "40,000"}));
+    ::testing::Values(
+        CasoLimite{"731", "2000000", "25,000", "10,000", "15,000", "25,000", "10,000", "15,000"},
+        CasoLimite{"540", "50000000", "200000", "160,000", "40,000", "200,000", "160,000", "40,000"},
+        CasoLimite{"540", "2000000", "8000", "10,000", "0", "8,000", "8,000", "0"},
+        CasoLimite{"540", "1234567", "10000", "6,173", "3,827", "10,000", "6,173", "3,827"},
+        CasoLimite{"540", "32000000", "200000", "160,000", "40,000", "200,000", "160,000", "40,000"}));
 
 TEST_F(LimiteVentana, GuardaLaFilaYMarcaLosMeses) {
     Mes("103", "540", "T", 1, "5");
@@ -81,11 +84,14 @@ TEST_F(LimiteVentana, GuardaLaFilaYMarcaLosMeses) {
         Hijo<QCheckBox>(d, "ChkElegir(1)")->click();
         Pulsa(d, "CmdGrabar");
     };
-    EXPECT_EQ(Abre("frmAdicDeducOtros", "", "540", {"103", "Representación", "1000", "4000"}).toString(), "5,000");
+    EXPECT_EQ(Abre("frmAdicDeducOtros", "", "540", {"103", "Representación", "1000", "4000"}).toString(),
+              "5,000");
     EXPECT_EQ(mensajes_->mensajes.size(), 1u);
-    EXPECT_EQ(mensajes_->mensajes[0].texto, "Si ha ingresado algun monto debe elegir entre Temporal o Permanente");
+    EXPECT_EQ(mensajes_->mensajes[0].texto,
+              "Si ha ingresado algun monto debe elegir entre Temporal o Permanente");
     EXPECT_EQ(mensajes_->mensajes[0].titulo, "Adiciones y Deducciones");
-    EXPECT_EQ(Filas("SELECT anexo, casilla, tipo, mto_base_cont, mto_base_trib, mto_adic_deduc FROM TMPFQVLADICDEDUC"),
+    EXPECT_EQ(Filas("SELECT anexo, casilla, tipo, mto_base_cont, mto_base_trib, mto_adic_deduc FROM "
+                    "TMPFQVLADICDEDUC"),
               QStringList{"103|540|P|20000|15000|5000"});
     EXPECT_EQ(FilasMes(), QStringList{"103|540|P|1|5|0"});
     EXPECT_EQ(aDetCasillas2(540, 697), "20,000");
@@ -99,7 +105,8 @@ TEST_F(LimiteVentana, GuardaLaFilaYMarcaLosMeses) {
 }
 
 TEST_F(LimiteVentana, SinUITLoAvisaYNoGuarda) {
-    const QString aviso = "No se ha registrado el valor de la UIT del ejercicio 2019: no se puede calcular el límite";
+    const QString aviso =
+        "No se ha registrado el valor de la UIT del ejercicio 2019: no se puede calcular el límite";
     guion["frmAdicDeducOtros"] = [](QDialog* d) {
         Escribe(d, "txtmonto1(2)", "25000");
         // Without a limit nothing is taken as excess.
@@ -156,7 +163,8 @@ TEST_F(LimiteVentana, RecreativosDesdeElDetalleMensual) {
 TEST_F(LimiteVentana, DesdeElAsistenteDeAdiciones) {
     QVariantMap recibido;
     guion["frmAdicDeducOtros"] = [&](QDialog* d) {
-        for (const char* p : {"sCasilla", "sNumAnexo", "sCas100", "uit", "TotIni"}) recibido.insert(p, d->property(p));
+        for (const char* p : {"sCasilla", "sNumAnexo", "sCas100", "uit", "TotIni"})
+            recibido.insert(p, d->property(p));
         Pulsa(d, "cmdCancelar");
     };
     guion["FrmAnexo103"] = [](QDialog* w) {
@@ -249,7 +257,8 @@ TEST_F(DetalleMensual, OtroTipoReescribeLosMeses) {
 TEST_F(DetalleMensual, MesesVaciadosBorranElDetalle) {
     for (const char* casilla : {"539", "716"}) {
         const bool es716 = QString(casilla) == "716";
-        for (int m = 1; m <= (es716 ? 14 : 12); ++m) Mes(es716 ? "706" : "103", casilla, es716 ? "V" : "T", m, "10");
+        for (int m = 1; m <= (es716 ? 14 : 12); ++m)
+            Mes(es716 ? "706" : "103", casilla, es716 ? "V" : "T", m, "10");
         guion["frmExesoRem"] = [](QDialog* m) {
             for (int i = 1; i <= 12; ++i) {
                 Hijo(m, QString("TxtMontoBase(%1)").arg(i))->setFocus();

@@ -8,15 +8,16 @@
 namespace {
 
 void Acta(const QString& per, const QString& tipo, const QString& columna, const QVariant& valor) {
-    const ErrorSQL e = dbBase.Ejecuta(QStringLiteral("INSERT INTO TMPACTA (per_pag, tipo_asist, factor, ") + columna +
-                                          QStringLiteral(") VALUES (?, ?, 1, ?)"),
+    const ErrorSQL e = dbBase.Ejecuta(QStringLiteral("INSERT INTO TMPACTA (per_pag, tipo_asist, factor, ") +
+                                          columna + QStringLiteral(") VALUES (?, ?, 1, ?)"),
                                       {per, tipo, valor});
     ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
 }
 
 QStringList FilasActa(const QString& tipo) {
     return PruebaAsistentes::Filas(
-        "SELECT per_pag, saluti, compen, otrcre, pago_r, pago_iean, pago_iean_r, factor FROM TMPACTA WHERE tipo_asist = ? "
+        "SELECT per_pag, saluti, compen, otrcre, pago_r, pago_iean, pago_iean_r, factor FROM TMPACTA WHERE "
+        "tipo_asist = ? "
         "ORDER BY per_pag",
         {tipo});
 }
@@ -29,7 +30,8 @@ public:
     void Form_Load() override {
         for (const char* m : {"sRuc", "sCasilla", "sCorrel", "sTipo"}) recibido.insert(m, property(m));
         dbBase.Ejecuta("DELETE FROM TMPACTA WHERE tipo_asist = '9' AND per_pag = '202003'");
-        dbBase.Ejecuta("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('202003', '700', '9', 1)");
+        dbBase.Ejecuta(
+            "INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('202003', '700', '9', 1)");
         setProperty("bEstado", true);
     }
 };
@@ -57,7 +59,8 @@ TEST_F(Mensual, PagosACuentaDosMesesTecleadosYLaColumnaOculta) {
     };
     const QVariant r = Abre("frmanexo128", {}, {}, {}, 0);
     EXPECT_EQ(r.toString(), "(2,834)");
-    EXPECT_EQ(FilasActa("4"), (QStringList{"201902|100| | | | |500|1", "201904| | |1234| | | |1", "202001| | | |1000| | |1"}));
+    EXPECT_EQ(FilasActa("4"), (QStringList{"201902|100| | | | |500|1", "201904| | |1234| | | |1",
+                                           "202001| | | |1000| | |1"}));
     EXPECT_EQ(FilasActa("8"), QStringList{"201902|77|~|~|~|~|~|1"});
     // A new return's header is marked as never completely saved.
     EXPECT_EQ(Cab(), "0");
@@ -80,7 +83,8 @@ TEST_P(ResultadoMensual, AceptarYCancelar) {
     const CasoResultado c = GetParam();
     Acta("201905", c.tipo, "saluti", "1234");
     for (bool acepta : {true, false}) {
-        guion[QString(c.clave).startsWith("frmanexo") ? QStringLiteral("FrmAnexo128") : QStringLiteral("FrmAnexo") + c.casilla] =
+        guion[QString(c.clave).startsWith("frmanexo") ? QStringLiteral("FrmAnexo128")
+                                                      : QStringLiteral("FrmAnexo") + c.casilla] =
             [&](QDialog* w) {
                 EXPECT_EQ(Texto(w, c.caja), "1,234");
                 if (acepta) {
@@ -93,17 +97,19 @@ TEST_P(ResultadoMensual, AceptarYCancelar) {
         const QVariant r = Abre(c.clave, {}, c.casilla);
         EXPECT_EQ(r, acepta ? c.acepta : c.cancela) << c.clave << (acepta ? " Aceptar" : " Cancelar");
         // Cancelling writes nothing: the loaded row is still there.
-        EXPECT_EQ(Filas("SELECT saluti FROM TMPACTA WHERE tipo_asist = ?", {c.tipo}), QStringList{"1234"}) << c.clave;
+        EXPECT_EQ(Filas("SELECT saluti FROM TMPACTA WHERE tipo_asist = ?", {c.tipo}), QStringList{"1234"})
+            << c.clave;
     }
     EXPECT_EQ(Cab(), "");  // a stored return's header is left alone
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cuatro, ResultadoMensual,
-    ::testing::Values(CasoResultado{"frmanexo128", "", "4", "TxtUtilSaldo(5)", QString("(1,234)"), QString("")},
-                      CasoResultado{"frmAnexo130", "130", "8", "TxtUtilSaldo(5)", QString("(1,234)"), QString("1234")},
-                      CasoResultado{"frmAnexo126", "126", "7", "TxtUtilSaldo(5)", 1234.0, 1234.0},
-                      CasoResultado{"frmAnexo131", "131", "9", "TxtUtilSaldo(5)", 1234.0, 1234.0}));
+    ::testing::Values(
+        CasoResultado{"frmanexo128", "", "4", "TxtUtilSaldo(5)", QString("(1,234)"), QString("")},
+        CasoResultado{"frmAnexo130", "130", "8", "TxtUtilSaldo(5)", QString("(1,234)"), QString("1234")},
+        CasoResultado{"frmAnexo126", "126", "7", "TxtUtilSaldo(5)", 1234.0, 1234.0},
+        CasoResultado{"frmAnexo131", "131", "9", "TxtUtilSaldo(5)", 1234.0, 1234.0}));
 
 TEST_F(Mensual, RetencionesGrabanSoloElMontoDeCadaMes) {
     guion["FrmAnexo130"] = [](QDialog* w) {

@@ -11,19 +11,23 @@ namespace {
 
 using Asistentes::Fondo;
 
-const QString kTodas = "Deberá ingresar información en todas las casillas. En caso no tener información que registrar, "
-                       "consigne cero (0)";
-const QString k2002 = "El saldo de las pérdidas del ejercicio 2002 no puede ser compensado luego de transcurrido cuatro (4) "
-                      "ejercicios posteriores a su generación, consigne 0. ";
+const QString kTodas =
+    "Deberá ingresar información en todas las casillas. En caso no tener información que registrar, "
+    "consigne cero (0)";
+const QString k2002 =
+    "El saldo de las pérdidas del ejercicio 2002 no puede ser compensado luego de transcurrido cuatro (4) "
+    "ejercicios posteriores a su generación, consigne 0. ";
 const QString kRenta = "El Total de Compensación de Pérdida NO puede ser mayor a la Renta Neta";
 QString Mayor(int anio) {
-    return QStringLiteral("La Compensación de pérdidas consignadas para el año %1 no puede ser mayor que el saldo de "
-                          "pérdidas de dicho año ")
+    return QStringLiteral(
+               "La Compensación de pérdidas consignadas para el año %1 no puede ser mayor que el saldo de "
+               "pérdidas de dicho año ")
         .arg(anio);
 }
 
 // The window built and loaded as the protocol loads it, without showing it.
-std::unique_ptr<FrmAnexo108> Ventana108(double v106, double v107, bool historico = false, const QString& correl = {}) {
+std::unique_ptr<FrmAnexo108> Ventana108(double v106, double v107, bool historico = false,
+                                        const QString& correl = {}) {
     auto w = std::make_unique<FrmAnexo108>();
     w->FijaRuc(kRuc);
     w->iAccion = 1;
@@ -124,16 +128,43 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Chequeos108,
     ::testing::Values(
         CasoChequeo{"todo en cero pasa", {}, 1, 1000, 0, {}},
-        CasoChequeo{"saldos vacios pasan sin mirar", {{0, ""}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}, {6, ""}, {7, ""},
-                     {8, ""}, {18, ""}, {20, ""}, {22, ""}, {24, ""}, {26, ""}, {28, ""}, {30, ""}, {32, ""}, {9, "5"}}, 1, 0, 0, {}},
+        CasoChequeo{"saldos vacios pasan sin mirar",
+                    {{0, ""},
+                     {1, ""},
+                     {2, ""},
+                     {3, ""},
+                     {4, ""},
+                     {5, ""},
+                     {6, ""},
+                     {7, ""},
+                     {8, ""},
+                     {18, ""},
+                     {20, ""},
+                     {22, ""},
+                     {24, ""},
+                     {26, ""},
+                     {28, ""},
+                     {30, ""},
+                     {32, ""},
+                     {9, "5"}},
+                    1,
+                    0,
+                    0,
+                    {}},
         CasoChequeo{"compensacion vacia", {{25, ""}}, 1, 1000, 0, {kTodas}},
-        CasoChequeo{"igual pasa, uno mas falla", {{28, "300"}, {29, "300"}, {30, "300"}, {31, "301"}}, 1, 1000, 0, {Mayor(2017)}},
+        CasoChequeo{"igual pasa, uno mas falla",
+                    {{28, "300"}, {29, "300"}, {30, "300"}, {31, "301"}},
+                    1,
+                    1000,
+                    0,
+                    {Mayor(2017)}},
         CasoChequeo{"con A solo desde 2013", {{21, ""}, {22, "10"}, {23, "11"}}, 0, 1000, 0, {Mayor(2013)}},
         CasoChequeo{"2002 sin 2003", {{0, "1"}}, 1, 1000, 0, {k2002}},
         CasoChequeo{"2002 con 2003", {{0, "1"}, {1, "1"}}, 1, 1000, 0, {}},
         CasoChequeo{"mas que la renta", {{26, "600"}, {27, "501"}}, 1, 500, 0, {kRenta}},
         CasoChequeo{"la renta alcanza", {{26, "600"}, {27, "500"}}, 1, 500, 0, {}},
-        CasoChequeo{"tres mensajes", {{0, "1"}, {26, "600"}, {27, "700"}}, 1, 500, 0, {Mayor(2015), k2002, kRenta}}),
+        CasoChequeo{
+            "tres mensajes", {{0, "1"}, {26, "600"}, {27, "700"}}, 1, 500, 0, {Mayor(2015), k2002, kRenta}}),
     [](const auto& i) {
         std::string n = i.param.nombre;
         for (char& ch : n)
@@ -146,7 +177,8 @@ TEST_F(Perdidas, AceptarGrabaLas34CasillasYElSistema) {
     Casilla("TMPFQVWDET", "895", "1");  // not the assistant's: left alone
     Casilla("TMPFQVWDET", "884", "999");
     guion["FrmAnexo108"] = [](QDialog* w) {
-        EXPECT_EQ(Hijo<QWidget>(w, "lbl117(10)")->property("text").toString(), " Saldo de pérdidas  al 31/12/2019");
+        EXPECT_EQ(Hijo<QWidget>(w, "lbl117(10)")->property("text").toString(),
+                  " Saldo de pérdidas  al 31/12/2019");
         EXPECT_EQ(Texto(w, "TxtMonto(3)"), "999");
         Hijo(w, "TxtMonto(3)")->setText("0");
         Escribe(w, "TxtMonto(32)", "8000");
@@ -162,7 +194,8 @@ TEST_F(Perdidas, AceptarGrabaLas34CasillasYElSistema) {
                     "AND casilla <> '895'",
                     {kRuc}),
               QStringList{"34"});
-    EXPECT_EQ(Filas("SELECT casilla, i_valor, estado FROM TMPFQVWDET WHERE casilla IN ('841', '842', '884', '895', '781') "
+    EXPECT_EQ(Filas("SELECT casilla, i_valor, estado FROM TMPFQVWDET WHERE casilla IN ('841', '842', '884', "
+                    "'895', '781') "
                     "ORDER BY casilla"),
               (QStringList{"781|1|0", "841|8000|0", "842|3000|0", "884|0|0", "895|1|0"}));
     EXPECT_EQ(Cab(), "0");
@@ -206,7 +239,8 @@ TEST_F(Perdidas, UnaFallaAlAceptarDejaLasFilas) {
     };
     EXPECT_DOUBLE_EQ(Abre("frmAnexo108", {}, {}, {"100", "0", "9"}).toDouble(), 9);
     EXPECT_EQ(sCasilla781, "");
-    EXPECT_EQ(Filas("SELECT casilla, i_valor FROM TMPFQVWDET ORDER BY casilla"), (QStringList{"781|1", "841|50"}));
+    EXPECT_EQ(Filas("SELECT casilla, i_valor FROM TMPFQVWDET ORDER BY casilla"),
+              (QStringList{"781|1", "841|50"}));
 }
 
 TEST_F(Perdidas, CopiaEnviadaLeeSusFilasDeHDET) {

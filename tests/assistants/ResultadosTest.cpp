@@ -9,7 +9,8 @@
 namespace {
 
 QStringList FilasCostos() {
-    return PruebaAsistentes::Filas("SELECT casilla, i_valor FROM TMPFQVWDET WHERE doc_id_d = ? ORDER BY casilla", {kRuc});
+    return PruebaAsistentes::Filas(
+        "SELECT casilla, i_valor FROM TMPFQVWDET WHERE doc_id_d = ? ORDER BY casilla", {kRuc});
 }
 
 using Costos = PruebaAsistentes;
@@ -58,8 +59,8 @@ TEST_F(Costos, OtrosConceptosNegativosYSuCasilla) {
         Pulsa(w, "cmdGrabar");
     };
     EXPECT_EQ(Abre("frmcostos", {}, {}, {"1000", "", "(1,000)"}).toString(), "700");
-    EXPECT_EQ(FilasCostos(),
-              (QStringList{"592|-300", "758|0", "759|1000", "762|700", "765|700", "768|700", "771|700", "791|0"}));
+    EXPECT_EQ(FilasCostos(), (QStringList{"592|-300", "758|0", "759|1000", "762|700", "765|700", "768|700",
+                                          "771|700", "791|0"}));
     guion["frmcostos"] = [](QDialog* w) {
         EXPECT_EQ(Texto(w, "txtmonto(792)"), "(300)");
         Pulsa(w, "cmdCancelar");
@@ -145,13 +146,16 @@ TEST_F(Partes, IngresosFinancierosEnSuCuadro) {
         Escribe(w, "TxtMonto(2)", "200");
         Escribe(w, "TxtMonto(1)", "30");
         Escribe(w, "TxtMonto(3)", "4");
-        const std::pair<const char*, const char*> totales[] = {
-            {"TxtTotal(0)", "1,030"}, {"TxtTotal(1)", "204"}, {"TxtTotal(2)", "1,200"}, {"TxtTotal(3)", "34"}, {"TxtTotal(4)", "1,234"}};
+        const std::pair<const char*, const char*> totales[] = {{"TxtTotal(0)", "1,030"},
+                                                               {"TxtTotal(1)", "204"},
+                                                               {"TxtTotal(2)", "1,200"},
+                                                               {"TxtTotal(3)", "34"},
+                                                               {"TxtTotal(4)", "1,234"}};
         for (const auto& [caja, t] : totales) EXPECT_EQ(Texto(w, caja), t) << caja;
         Pulsa(w, "CmdGrabar");
     };
     EXPECT_EQ(Abre("frmpergan2015", "473", "473", {"", "", "", ""}).toString(), "1,234");
-    const std::pair<int, const char*> celdas[] = {{652, "1,000"}, {653, "200"}, {654, "30"},  {655, "4"},
+    const std::pair<int, const char*> celdas[] = {{652, "1,000"}, {653, "200"}, {654, "30"},    {655, "4"},
                                                   {650, "1,200"}, {651, "34"},  {657, "1,030"}, {658, "204"}};
     for (const auto& [c, t] : celdas) EXPECT_EQ(aDetCasillas2(473, c), t) << c;
 }
@@ -207,10 +211,12 @@ TEST_F(Partes, DistribucionLegalYEnajenacion) {
 // One row per annex and concession: a mining concession and a hydrocarbon
 // block typed alike keep rows of their own.
 TEST_F(Partes, DistribucionDeUnAnexoPorAnexoYConcesion) {
-    ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO TMPFQVJDISLEG (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, "
-                                "num_conc_lote, mto_tra, mto_tot) VALUES (6, ?, '2019', '0QVZ', 2, 'C-1', '-70', '70')",
-                                {kRuc})
-                     .Hay());
+    ASSERT_FALSE(
+        dbBase
+            .Ejecuta("INSERT INTO TMPFQVJDISLEG (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, "
+                     "num_conc_lote, mto_tra, mto_tot) VALUES (6, ?, '2019', '0QVZ', 2, 'C-1', '-70', '70')",
+                     {kRuc})
+            .Hay());
     guion["frmPerGan"] = [](QDialog* w) {
         EXPECT_EQ(Texto(w, "TxtMonto(0)"), "");  // the other annex's row is not this one's
         Escribe(w, "TxtMonto(1)", "40");
@@ -248,7 +254,9 @@ TEST_F(Partes, OtrosGastosMinerosPorAnexoYConcesion) {
         Pulsa(w, "CmdGrabar");
     };
     EXPECT_EQ(Abre("frmMinOtros", "", "", {"", "2", "C-9"}).toString(), "7");
-    const QString sql = "SELECT nro_anexo, mto_ventas, mto_gas_dir, mto_gas_ind, mto_tot FROM TMPFQVUOTRGAS ORDER BY nro_anexo";
+    const QString sql =
+        "SELECT nro_anexo, mto_ventas, mto_gas_dir, mto_gas_ind, mto_tot FROM TMPFQVUOTRGAS ORDER BY "
+        "nro_anexo";
     EXPECT_EQ(Filas(sql), (QStringList{"1|900|10000|2500|12500", "2|||7|7"}));
     guion["frmMinOtros"] = [](QDialog* w) {
         EXPECT_EQ(Texto(w, "TxtMonto(1)"), "10,000");

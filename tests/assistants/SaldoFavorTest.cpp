@@ -7,14 +7,16 @@
 namespace {
 
 const QString kCierre =
-    "Sr. Contribuyente, si usted ha utilizado el saldo a favor generado en la DJ anual 2018 en los periodos tributarios "
+    "Sr. Contribuyente, si usted ha utilizado el saldo a favor generado en la DJ anual 2018 en los periodos "
+    "tributarios "
     "enero y febrero del 2020 deberá de consignar dichos montos en la casilla 204";
 const QString kNoMenor = " La casilla 202 no puede ser menor a la suma de la casilla 203 + 204.";
 
 QStringList Filas127() {
-    return PruebaAsistentes::Filas("SELECT casilla, i_valor, idcasilla FROM DET WHERE doc_id_d = ? AND casilla IN "
-                                   "('202','203','204') ORDER BY casilla",
-                                   {kRuc});
+    return PruebaAsistentes::Filas(
+        "SELECT casilla, i_valor, idcasilla FROM DET WHERE doc_id_d = ? AND casilla IN "
+        "('202','203','204') ORDER BY casilla",
+        {kRuc});
 }
 
 struct Caso {
@@ -79,7 +81,8 @@ TEST_F(SaldoFavorVentana, CargaDETYBorraLoQueSeVacia) {
 }
 
 TEST_F(SaldoFavorVentana, SalirDevuelveLaCasillaEntreParentesis) {
-    const std::pair<const char*, const char*> casos[] = {{"(1,500)", "(1,500)"}, {"", ""}, {"0", "(0)"}, {"1500", "(1,500)"}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"(1,500)", "(1,500)"}, {"", ""}, {"0", "(0)"}, {"1500", "(1,500)"}};
     guion["frmSaldoFavorEjercAnt"] = [](QDialog* w) {
         Escribe(w, "txtValor(202)", "10");
         Pulsa(w, "cmdAccion(1)");
