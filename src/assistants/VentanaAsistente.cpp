@@ -5,10 +5,8 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QSqlError>
 #include <algorithm>
 
-#include "Base.h"
 #include "CajaImporte.h"
 #include "Ejecucion.h"
 #include "Globales.h"
