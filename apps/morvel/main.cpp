@@ -18,6 +18,10 @@
 #include "RegistraImportadores.h"
 #define ORV_CON_IMPORTADORES 1
 #endif
+#if __has_include("AsistentesVentanas.h")
+#include "AsistentesVentanas.h"
+#define ORV_CON_ASISTENTES 1
+#endif
 #if __has_include("FrmQVH.h")
 #include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
@@ -39,6 +43,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORV_CON_IMPORTADORES
     RegistraImportadoresVentanas();
+#endif
+#ifdef ORV_CON_ASISTENTES
+    RegistraAsistentesVentanas();
 #endif
     Arranque::InstalaEscritorio();
     if (!Arranque::Main()) return 1;

@@ -143,6 +143,8 @@ protected:
     // Checks after the duplicate check that show their own message; false stops the save.
     virtual bool ChequeosGrabacion() { return true; }
     virtual void GrabaRegistro();
+    // After a save has been committed, before the dialog closes or clears.
+    virtual void DespuesDeGrabar() {}
     virtual void LimpiaRegistro();
     virtual Registro DefRegistro() { return {}; }
     // doc_id_d of the row.

@@ -1,5 +1,7 @@
 #include "Ejecucion.h"
 
+#include <QSqlError>
+
 #include "Mensajes.h"
 
 void EjecutaOFalla(const QString& sql, const QVariantList& valores, int* filas) {
@@ -19,6 +21,18 @@ QVariant ValorOFalla(const QString& sql, const QVariantList& valores) {
     QVariant v = dbBase.Valor(sql, valores, &e);
     if (e.Hay()) throw FalloSQL{e};
     return v;
+}
+
+bool EjecutaEnTransaccion(const std::function<void()>& escribe) {
+    try {
+        Transaccion t;
+        escribe();
+        if (!t.Confirma()) throw FalloSQL{dbBase.ErrorDe(dbBase.Conexion().lastError())};
+        return true;
+    } catch (const FalloSQL& f) {
+        MuestraFallo(f);
+        return false;
+    }
 }
 
 void MuestraFallo(const FalloSQL& f) {

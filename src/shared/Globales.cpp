@@ -22,6 +22,8 @@ QString sPlan;
 short iEstadoGrabacion = 0;
 QString sCasilla781;
 QString aImportaActivos[13][13];
+QString sRucActual;
+bool bImportado = false;
 bool bUbigeoDetalle = false;
 QString sUbigeoCodigo;
 QString sUbigeoDescripcion;
