@@ -14,6 +14,10 @@
 #include "PreviaAnterior.h"
 #define ORV_CON_PREVIA 1
 #endif
+#if __has_include("AnexosVentanas.h")
+#include "AnexosVentanas.h"
+#define ORV_CON_ANEXOS 1
+#endif
 #if __has_include("FrmQVH.h")
 #include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
@@ -26,6 +30,9 @@ int main(int argc, char** argv) {
     RegistraMainwinVentanas();
 #ifdef ORV_CON_DECLARACION
     RegistraDeclaracionVentanas();
+#endif
+#ifdef ORV_CON_ANEXOS
+    RegistraAnexosVentanas();
 #endif
 #ifdef ORV_CON_REPORTES
     RegistraReportesVentanas();

@@ -1,5 +1,7 @@
 #include "Ejecucion.h"
+#include <QSqlError>
 
+#include "CursorOcupado.h"
 #include "Mensajes.h"
 
 void EjecutaOFalla(const QString& sql, const QVariantList& valores, int* filas) {
@@ -24,4 +26,17 @@ QVariant ValorOFalla(const QString& sql, const QVariantList& valores) {
 void MuestraFallo(const FalloSQL& f) {
     Mensajes::Muestra(QStringLiteral("Error Número : %1").arg(f.error.numero) + u'\n' + f.error.texto, Msg::Critico,
                       QStringLiteral("Error al Ejecutar Sentencia SQL"));
+}
+
+bool EnTransaccion(const std::function<void()>& trabajo) {
+    try {
+        CursorOcupado ocupado;
+        Transaccion t;
+        trabajo();
+        if (!t.Confirma()) throw FalloSQL{dbBase.ErrorDe(dbBase.Conexion().lastError())};
+        return true;
+    } catch (const FalloSQL& f) {
+        MuestraFallo(f);
+        return false;
+    }
 }

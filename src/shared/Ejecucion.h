@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 #include "Base.h"
 
@@ -23,3 +24,8 @@ QVariant ValorOFalla(const QString& sql, const QVariantList& valores = {});
 // Shows a failure as EjecutaSQL shows a statement error ("Error Número : " n
 // LF text under "Error al Ejecutar Sentencia SQL").
 void MuestraFallo(const FalloSQL& f);
+
+// Runs a window's unit of work (statements that raise FalloSQL) in one
+// transaction under the busy pointer. A failure rolls everything back and is
+// shown as MuestraFallo shows it. True when the work was committed.
+bool EnTransaccion(const std::function<void()>& trabajo);
