@@ -27,8 +27,9 @@ public:
 
     static const Anexo::DefAnexo& Definicion();
 
-protected:
     void Form_Load() override;
+
+protected:
     QString NumeroRegistro() const override { return sNumLote; }
     QString IndicadorSistema() const override;
     void CargaIndicador(const QString& indicador) override;

@@ -137,7 +137,7 @@ void DialogoVehiculo::Construye() {
     etiqueta(QStringLiteral("Costo de adquisición o valor de ingreso al patrimonio"), fila);
     txtcosto = caja(QStringLiteral("txtcosto"));
     txtcosto->setAlignment(Qt::AlignRight);
-    txtcosto->FijaFormatos(QStringLiteral("###########0"), QStringLiteral("###,###,###,##0"));
+    txtcosto->FijaFormatos(QStringLiteral("###########0"), QString());
     g->addWidget(txtcosto, fila++, 1);
 
     auto combo = [this, g, &fila, &etiqueta](const QString& texto, const QString& nombre, const QString& etiq) {
@@ -161,8 +161,7 @@ void DialogoVehiculo::Construye() {
         txtMonto[i] = caja(QStringLiteral("txtMonto(%1)").arg(i));
         txtMonto[i]->setAlignment(Qt::AlignRight);
         txtMonto[i]->setMaxLength(15);
-        txtMonto[i]->FijaFormatos(vehiculo ? QStringLiteral("############0") : QStringLiteral("#############"),
-                                  QStringLiteral("###,###,###,###,##0"));
+        txtMonto[i]->FijaFormatos(vehiculo ? QStringLiteral("############0") : QStringLiteral("#############"), QString());
         g->addWidget(txtMonto[i], fila++, 1);
         if (i == 3) {  // kept hidden: what it holds counts in the total only
             lblgasto[i]->hide();
@@ -236,9 +235,16 @@ void DialogoVehiculo::ConectaEventos() {
     txtMarca->FijaFiltro([](int k) { return oUtilidad.TeclaLetra(oUtilidad.TeclaMayuscula(k), true); });
     connect(txtMarca, &CajaImporte::LostFocus, this, [this] { txtMarca->setText(txtMarca->text().trimmed()); });
     connect(txtcosto, &CajaImporte::GotFocus, this, [this] { txtcosto->setMaxLength(15); });
-    connect(txtcosto, &CajaImporte::LostFocus, this, [this] { txtcosto->setMaxLength(19); });
+    // Leaving a box the limit grows first, so the separators fit.
+    auto sale = [this](CajaImporte* c, const char* picture) {
+        connect(c, &CajaImporte::LostFocus, this, [c, picture] {
+            c->setMaxLength(19);
+            if (!c->text().trimmed().isEmpty()) c->setText(FormatoTexto(c->text(), QString::fromLatin1(picture)));
+        });
+    };
+    sale(txtcosto, "###,###,###,##0");
     for (int i = 1; i <= 5; ++i) {
-        connect(txtMonto[i], &CajaImporte::LostFocus, this, [this, i] { txtMonto[i]->setMaxLength(19); });
+        sale(txtMonto[i], "###,###,###,###,##0");
         connect(txtMonto[i], &QLineEdit::textChanged, this, [this] { SumaGastos(); });
     }
     auto etiqueta = [](ComboCodigo* c, QLabel* l, int largo) {

@@ -52,8 +52,9 @@ public:
     int CntMaxVeh(const Decimal& dTotalIng);
     bool CalculaMaxVehPer();
 
-protected:
     void Form_Load() override;
+
+protected:
     void LlenaCombos() override;
     bool DebeCargar() const override;
     void CargaRegistro() override;

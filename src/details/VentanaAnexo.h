@@ -140,8 +140,9 @@ public:
     static QString Siguiente(const QString& numero);
     static QString ConBlanco(long numero);
 
-protected:
     void Form_Load() override;
+
+protected:
     bool DebeCargar() const override { return !NumeroRegistro().isEmpty(); }
     void CargaRegistro() override;
     Registro DefRegistro() override;
