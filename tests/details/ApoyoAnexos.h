@@ -135,7 +135,11 @@ private:
         if (q.empty()) return;
         auto f = q.front();
         q.pop_front();
+        // As a modal window does, the opener is active again once it closes.
+        QWidget* opener = QApplication::activeWindow();
         f(d);
+        d->hide();
+        if (opener) QApplication::setActiveWindow(opener);
     }
     std::map<QString, std::deque<std::function<void(QDialog*)>>> guion_;
     QHash<QString, std::pair<QString, std::deque<QString>>> ajenas_;
