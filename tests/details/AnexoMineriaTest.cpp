@@ -12,9 +12,9 @@ class PruebaMineria : public PruebaAnexos {
 protected:
     void SetUp() override {
         PruebaAnexos::SetUp();
-        Ajena("frmpergan", "sTotal", {});
+        Ajena("frmPerGan", "sTotal", {});
         Ajena("frmMinOtros", "sTotal", {});
-        Ajena("frmAnexo136", "sTotal", {});
+        Ajena("frmLstDetalleCredReinvers", "sTotal", {});
     }
     static void Fecha(CajaFecha* f, const QString& texto) {
         f->setFocus();
