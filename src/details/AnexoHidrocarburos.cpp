@@ -31,9 +31,12 @@ const DefCascada& DefinicionCascada() {
     static const DefCascada d = [] {
         DefCascada c;
         c.resultados = {
-            {{{8, 1}, {9, -1}, {10, 1}, {11, 1}, {12, -1}, {13, -1}, {14, -1}}, 15, 16, "###,###,###,##0", "(#########0)",
-             "(###,###,###,##0)"},
-            {{{15, 1}, {16, -1}, {17, -1}, {18, 1}, {19, -1}}, 20, 21, "######,###,###,##0", "(#########0)",
+            ResultadoAntesDeImpuesto(),
+            {{{15, 1}, {16, -1}, {17, -1}, {18, 1}, {19, -1}},
+             20,
+             21,
+             "######,###,###,##0",
+             "(#########0)",
              "(######,###,###,##0)"},
         };
         c.netas = {{{{20, 1}, {21, -1}, {22, -1}, {23, -1}}, 24}};
@@ -63,8 +66,8 @@ const DefCascada& DefinicionCascada() {
 }
 
 const char* const kFaltaDeducciones =
-    "Para ingresar a registrar las Deducciones debe primero ingresar el Número de Lote en Exploración y/o Explotación o "
-    "Actividad";
+    "Para ingresar a registrar las Deducciones debe primero ingresar el Número de Lote en Exploración y/o "
+    "Explotación o Actividad";
 
 }  // namespace
 
@@ -80,50 +83,64 @@ const DefAnexo& frmDetalleHidrocarburos::Definicion() {
         a.tipo = QStringLiteral("H");
         a.picture = QStringLiteral("################0");
         a.cajas = {
-            {0, "N°de Lote en Exploración y/o Explotación o Actividad", "nro_lote", T::Clave, F::Texto, C::TalCual, I::Normal, 0, 15},
-            {1, "Descripción del Lote en Exploración y/o Explotación o Actividad", "des_activ_rel", T::Texto, F::Texto,
-             C::TalCual, I::Normal, 0, 40},
+            {0, "N°de Lote en Exploración y/o Explotación o Actividad", "nro_lote", T::Clave, F::Texto,
+             C::TalCual, I::Normal, 0, 15},
+            {1, "Descripción del Lote en Exploración y/o Explotación o Actividad", "des_activ_rel", T::Texto,
+             F::Texto, C::TalCual, I::Normal, 0, 40},
             {2, "Fecha de Firma del Convenio", "fec_firma_conv", T::Digitos, F::Fecha},
             {3, "Fecha de Vigencia del Convenio", "fec_vigen_conv", T::Digitos, F::Fecha},
-            {4, "Plazo de Duración del Convenio (Años)", "num_plazo_dura", T::Digitos, F::Texto, C::TalCual, I::Normal, 0, 2},
-            {5, "Total Activo", "mto_tot_activo", T::ConSigno, F::ConSigno},
-            {6, "Total Pasivo", "mto_tot_pasivo", T::Digitos, F::Plano},
-            {7, "Total Patrimonio", "mto_tot_patrim", T::ConSigno, F::ConSigno, C::ConSigno},
-            {8, "Ventas Netas", "mto_vtas_netas", T::Digitos, F::Plano},
-            {9, "Costo de Ventas", "mto_cost_vntas", T::Digitos, F::Parentesis, C::Parentesis},
-            {10, "Otros Ingresos", "mto_otros_ingr", T::Digitos, F::Plano},
-            {11, "REI del ejercicio positivo", "mto_rei_positi", T::Digitos, F::Plano},
-            {12, "REI del ejercicio negativo", "mto_rei_negati", T::Digitos, F::Parentesis, C::Parentesis},
-            {13, "Otros Gastos", "mto_otros_gast", T::Digitos, F::Parentesis, C::Parentesis},
-            {14, "Distribución Legal de la Renta", "mto_dis_le_rta", T::Ninguna, F::Parentesis, C::Parentesis, I::Cian},
-            {15, "Resultado antes de Impto (Utilidad)", "mto_res_utilid", T::Ninguna, F::Plano, C::TalCual, I::Calculada},
-            {16, "Resultado antes de Impto (Pérdida)", "mto_res_perdid", T::Ninguna, F::Parentesis, C::Parentesis, I::Calculada},
-            {17, "Pérdida de otros contratos o activid. relacionad.", "mto_per_ot_cnt", T::Digitos, F::Parentesis,
-             C::Parentesis, I::Normal, 1},
-            {18, "Adiciones", "mto_adiciones", T::Asistente, F::Plano, C::TalCual, I::Cian, 1},
-            {19, "Deducciones", "mto_deduccione", T::Asistente, F::Parentesis, C::Parentesis, I::Cian, 1},
-            {20, "Total Renta Imponible", "mto_tot_renta", T::Ninguna, F::Plano, C::TalCual, I::Bloqueada, 1},
-            {21, "Total Pérdida ", "mto_tot_perdida", T::Ninguna, F::Parentesis, C::Parentesis, I::Bloqueada, 1},
-            {22, "Pérdida de Ejercicios anteriores", "mto_per_ejer_a", T::Digitos, F::Parentesis, C::Parentesis, I::Normal, 1},
-            {23, "Inversiones en la Amazonía", "mto_inv_amazon", T::Digitos, F::Parentesis, C::Parentesis, I::Apagada, 1},
-            {24, "Renta Neta Imponible", "mto_rta_neta_im", T::Ninguna, F::Plano, C::TalCual, I::Calculada, 1},
-            {25, "Tasa del Impto a la Renta aplicada", "tasa_imp_renta", T::Tasa, F::Tasa, C::TalCual, I::Normal, 1, 6},
-            {26, "Impuesto Mínimo a la Renta", "mto_imp_min_renta", T::Digitos, F::Plano, C::TalCual, I::Normal, 1},
-            {27, "Impuesto a la Renta", "mto_imp_renta", T::Ninguna, F::Plano, C::TalCual, I::Bloqueada, 1},
+            {4, "Plazo de Duración del Convenio (Años)", "num_plazo_dura", T::Digitos, F::Texto, C::TalCual,
+             I::Normal, 0, 2},
         };
+        const std::vector<CajaAnexo> comunes = CajasBalanceYResultado();
+        a.cajas.insert(a.cajas.end(), comunes.begin(), comunes.end());
+        a.cajas.insert(
+            a.cajas.end(),
+            {
+                {13, "Otros Gastos", "mto_otros_gast", T::Digitos, F::Parentesis, C::Parentesis},
+                {14, "Distribución Legal de la Renta", "mto_dis_le_rta", T::Ninguna, F::Parentesis,
+                 C::Parentesis, I::Cian},
+                {15, "Resultado antes de Impto (Utilidad)", "mto_res_utilid", T::Ninguna, F::Plano,
+                 C::TalCual, I::Calculada},
+                {16, "Resultado antes de Impto (Pérdida)", "mto_res_perdid", T::Ninguna, F::Parentesis,
+                 C::Parentesis, I::Calculada},
+                {17, "Pérdida de otros contratos o activid. relacionad.", "mto_per_ot_cnt", T::Digitos,
+                 F::Parentesis, C::Parentesis, I::Normal, 1},
+                {18, "Adiciones", "mto_adiciones", T::Asistente, F::Plano, C::TalCual, I::Cian, 1},
+                {19, "Deducciones", "mto_deduccione", T::Asistente, F::Parentesis, C::Parentesis, I::Cian, 1},
+                {20, "Total Renta Imponible", "mto_tot_renta", T::Ninguna, F::Plano, C::TalCual, I::Bloqueada,
+                 1},
+                {21, "Total Pérdida ", "mto_tot_perdida", T::Ninguna, F::Parentesis, C::Parentesis,
+                 I::Bloqueada, 1},
+                {22, "Pérdida de Ejercicios anteriores", "mto_per_ejer_a", T::Digitos, F::Parentesis,
+                 C::Parentesis, I::Normal, 1},
+                {23, "Inversiones en la Amazonía", "mto_inv_amazon", T::Digitos, F::Parentesis, C::Parentesis,
+                 I::Apagada, 1},
+                {24, "Renta Neta Imponible", "mto_rta_neta_im", T::Ninguna, F::Plano, C::TalCual,
+                 I::Calculada, 1},
+                {25, "Tasa del Impto a la Renta aplicada", "tasa_imp_renta", T::Tasa, F::Tasa, C::TalCual,
+                 I::Normal, 1, 6},
+                {26, "Impuesto Mínimo a la Renta", "mto_imp_min_renta", T::Digitos, F::Plano, C::TalCual,
+                 I::Normal, 1},
+                {27, "Impuesto a la Renta", "mto_imp_renta", T::Ninguna, F::Plano, C::TalCual, I::Bloqueada,
+                 1},
+            });
         a.encabezados = {{5, "I - BALANCE GENERAL"}, {8, "II - ESTADO DE RESULTADO"}};
-        a.ordenCarga = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+        a.ordenCarga = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                        14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
         a.ordenTab = a.ordenCarga;
-        a.limpia = {0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+        a.limpia = {0,  1,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                    15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
         a.asistentes = {
             {18, "DetAdicionesMH", Valores::AdicDeduc,
-             "Para ingresar a registrar las Adiciones debe primero ingresar el Número de Lote en Exploración y/o "
-             "Explotación o Actividad",
+             "Para ingresar a registrar las Adiciones debe primero ingresar el Número de Lote en Exploración "
+             "y/o Explotación o Actividad",
              18},
             {19, "DetDeduccionesMH", Valores::AdicDeduc, kFaltaDeducciones, 19},
             {14, "frmpergan", Valores::Total, kFaltaDeducciones, 14},
         };
-        a.existeAlAbrir = QStringLiteral("Ya se registró este Número de Lote en Exploración y/o Explotación o Actividad");
+        a.existeAlAbrir =
+            QStringLiteral("Ya se registró este Número de Lote en Exploración y/o Explotación o Actividad");
         a.cascada = &DefinicionCascada();
         return a;
     }();
@@ -192,15 +209,19 @@ void frmDetalleHidrocarburos::SistemaPerdida() {
     const QString v = mkeFecVigencia->Texto();
     const QString anio = sEjercicio;
     const QDate vigencia = Vb::LeeFechaDMA(v);
-    const QString fin = vigencia.isValid() ? Vb::FechaDMA(vigencia.addYears(static_cast<int>(Plano(Texto(4))))) : QString();
+    const QString fin =
+        vigencia.isValid() ? Vb::FechaDMA(vigencia.addYears(static_cast<int>(Plano(Texto(4))))) : QString();
     auto entre = [](const QString& f, const char* desde, const QString& hasta) {
         return oUtilidad.FechaEnRango(f, QString::fromLatin1(desde), hasta);
     };
-    const bool finEnAnio = oUtilidad.FechaEnRango(fin, QStringLiteral("01/01/") + anio, QStringLiteral("31/12/") + anio);
+    const bool finEnAnio =
+        oUtilidad.FechaEnRango(fin, QStringLiteral("01/01/") + anio, QStringLiteral("31/12/") + anio);
     const bool antigua = entre(v, "01/01/1950", QStringLiteral("30/12/2003"));
     bool queda = false;
-    if (noCero(22)) queda = !Vacia(4) && antigua && finEnAnio;
-    else if (noCero(21)) queda = entre(v, "31/12/2003", QStringLiteral("01/01/2500")) || (antigua && finEnAnio);
+    if (noCero(22))
+        queda = !Vacia(4) && antigua && finEnAnio;
+    else if (noCero(21))
+        queda = entre(v, "31/12/2003", QStringLiteral("01/01/2500")) || (antigua && finEnAnio);
     if (!queda) {
         QuitaIndicador();
         return;
@@ -224,7 +245,9 @@ void frmDetalleHidrocarburos::DefineReglas() {
         const bool esFecha = Vb::LeeFechaDMA(f).isValid();
         if (!f.contains(u'_')) {
             if (!esFecha) return invalida;
-            if (!oUtilidad.FechaEnRango(f, QStringLiteral("01/01/1950"), QStringLiteral("31/12/") + sEjercicio)) return rango;
+            if (!oUtilidad.FechaEnRango(f, QStringLiteral("01/01/1950"),
+                                        QStringLiteral("31/12/") + sEjercicio))
+                return rango;
             return QString();
         }
         return f != CajaFecha::TextoVacio() && !esFecha ? parcial : QString();
@@ -233,7 +256,8 @@ void frmDetalleHidrocarburos::DefineReglas() {
                   foco25 = QStringLiteral("txtValor(25)");
     reglas = {
         {[this] { return Vacia(0) || Vacia(1); },
-         QStringLiteral("Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la Descripción del Lote "
+         QStringLiteral("Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la "
+                        "Descripción del Lote "
                         "en Exploración y/o Explotación o Actividad."),
          QStringLiteral("txtValor(0)"), Msg::Critico, true},
         Regla::Prueba([=, this] {
@@ -249,8 +273,8 @@ void frmDetalleHidrocarburos::DefineReglas() {
         {[=, this] { return ClaveFecha(vigencia()) < ClaveFecha(firma()); },
          QStringLiteral("La fecha de vigencia debe ser mayor a la de firma.")},
         {[this] { return !Vacia(4) && (Plano(Texto(4)) == 0 || Plano(Texto(4)) > 99); },
-         QStringLiteral("El Plazo de Duración del Convenio (Años) debe ser entre 1 y 99."), QStringLiteral("txtValor(4)"),
-         Msg::Critico, true},
+         QStringLiteral("El Plazo de Duración del Convenio (Años) debe ser entre 1 y 99."),
+         QStringLiteral("txtValor(4)"), Msg::Critico, true},
         {[this] {
              for (int n : {8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 22, 23})
                  if (!Vacia(n)) return false;
@@ -261,24 +285,31 @@ void frmDetalleHidrocarburos::DefineReglas() {
              const Decimal r = A(20), i = A(23).Abs();
              return r > Decimal(0) && i > Decimal(0) && r * Decimal(2) < i * Decimal(10);
          },
-         QStringLiteral("El valor de Inversión en la Amazonía no debe ser  mayor al 20% del Total de la Renta Imponible.")},
-        {[this] { return Vacia(25); }, QStringLiteral("Debe registrar la tasa del impuesto a la renta aplicada."), foco25},
+         QStringLiteral("El valor de Inversión en la Amazonía no debe ser  mayor al 20% del Total de la "
+                        "Renta Imponible.")},
+        {[this] { return Vacia(25); },
+         QStringLiteral("Debe registrar la tasa del impuesto a la renta aplicada."), foco25},
         {[this] { return Plano(Texto(25)) > 100; },
          QStringLiteral("La tasa del Tasa del Impto a la Renta aplicada no puede ser mayor a 100"), foco25},
-        {[this] { return Vacia(27); }, QStringLiteral("Debe registrar datos en el balance."), QStringLiteral("txtValor(27)")},
-        {[this] { return Vacia(5) || Vacia(6) || Vacia(7); }, QStringLiteral("Debe registrar Activo, pasivo y patrimonio."),
-         foco5},
-        {[this] { return A(6) + A(7) != A(5); }, QStringLiteral("El Activo debe ser igual al pasivo más patrimonio."), foco5},
+        {[this] { return Vacia(27); }, QStringLiteral("Debe registrar datos en el balance."),
+         QStringLiteral("txtValor(27)")},
+        {[this] { return Vacia(5) || Vacia(6) || Vacia(7); },
+         QStringLiteral("Debe registrar Activo, pasivo y patrimonio."), foco5},
+        {[this] { return A(6) + A(7) != A(5); },
+         QStringLiteral("El Activo debe ser igual al pasivo más patrimonio."), foco5},
         // Without a loss the loss of other contracts is not looked at.
         Regla::Prueba(
             [this] {
                 const Decimal d = A(17).Abs() - A(21).Abs();
                 if (!(A(21) < Decimal(0)) || d <= Decimal(0)) return QString();
-                return QStringLiteral("La Pérdida de otros contratos o activid. Relacionada no puede ser mayor S/  ") + d.Texto();
+                return QStringLiteral(
+                           "La Pérdida de otros contratos o activid. Relacionada no puede ser mayor S/  ") +
+                       d.Texto();
             },
             foco17, Msg::Critico, true),
         {[this] { return A(21) < Decimal(0) && !A(17).EsCero(); },
-         QStringLiteral("Debe considerar las pérdidas de otros contratos o activid. Relacionadas como cero S/  0.00"),
+         QStringLiteral(
+             "Debe considerar las pérdidas de otros contratos o activid. Relacionadas como cero S/  0.00"),
          foco17, Msg::Critico, true},
     };
 }

@@ -14,6 +14,7 @@
 #include "CajaImporte.h"
 #include "CursorOcupado.h"
 #include "Ejecucion.h"
+#include "FilaBotones.h"
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Rutinas.h"
@@ -24,12 +25,14 @@ using namespace Anexo;
 using Casillas::FormatoTexto;
 
 namespace {
-const QString kDonde = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? "
-                                      "AND nro_anexo = ? AND num_conc_lote = ?");
+const QString kDonde = QStringLiteral(
+    " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? "
+    "AND nro_anexo = ? AND num_conc_lote = ?");
 QString Plano(const QString& t) { return FormatoTexto(t, QStringLiteral("###########0")); }
 }  // namespace
 
-AsistenteConceptos::AsistenteConceptos(const DefConceptos& def, QWidget* parent) : Ventana(parent), def_(def) {
+AsistenteConceptos::AsistenteConceptos(const DefConceptos& def, QWidget* parent)
+    : Ventana(parent), def_(def) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setProperty("HelpContextID", 1069);
     cajas_.resize(static_cast<size_t>(def_.cantidad), nullptr);
@@ -47,7 +50,8 @@ void AsistenteConceptos::Construye() {
     const bool adiciones = def_.paginas.size() > 1;
     for (size_t p = 0; p < def_.paginas.size(); ++p) {
         auto* marco = new QFrame(this);
-        marco->setObjectName(adiciones ? QStringLiteral("fraAdicion0%1").arg(p + 1) : QStringLiteral("fraDeduccion"));
+        marco->setObjectName(adiciones ? QStringLiteral("fraAdicion0%1").arg(p + 1)
+                                       : QStringLiteral("fraDeduccion"));
         auto* g = new QGridLayout(marco);
         int fila = 0;
         for (const Concepto& k : def_.paginas[p]) {
@@ -96,17 +100,10 @@ void AsistenteConceptos::Construye() {
     TxtTotal->FijaFormatos(QString(), QString());
     pie->addWidget(TxtTotal);
     v->addLayout(pie);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
-    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    for (QPushButton* b : {CmdGrabar, CmdCancelar}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
-    v->addLayout(botones);
+    QList<QPushButton*> b;
+    v->addLayout(FilaBotones(this, {{"CmdGrabar", "&Aceptar"}, {"CmdCancelar", "&Cancelar"}}, b));
+    CmdGrabar = b[0];
+    CmdCancelar = b[1];
     connect(CmdGrabar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
 
@@ -132,7 +129,7 @@ void AsistenteConceptos::Construye() {
     }
     for (size_t i = 1; i < def_.ordenTab.size(); ++i)
         setTabOrder(TxtMonto(def_.ordenTab[i - 1]), TxtMonto(def_.ordenTab[i]));
-    resize(760, 560);
+    resize(1000, 780);
 }
 
 void AsistenteConceptos::MuestraPagina(int valor) {
@@ -147,8 +144,9 @@ QVariantList AsistenteConceptos::Clave() const {
 }
 
 void AsistenteConceptos::Form_Load() {
-    setWindowTitle((sTipo == QLatin1String("M") ? QStringLiteral("Mineras") : QStringLiteral("Hidrocarburos")) + def_.asistente +
-                   sNumAnexo);
+    setWindowTitle(
+        (sTipo == QLatin1String("M") ? QStringLiteral("Mineras") : QStringLiteral("Hidrocarburos")) +
+        def_.asistente + sNumAnexo);
     if (!sNumLote_Con.isEmpty()) CargaDatos();
     if (bHistorico) {
         // A sent copy is shown, never changed; its "Otros" list still opens.
@@ -169,12 +167,15 @@ void AsistenteConceptos::CargaDatos() {
         if (!q.next()) return;
         for (int i = 0; i < def_.cantidad; ++i) {
             const QString t = Vb::Texto(q.value(Columna(i)));
-            TxtMonto(i)->setText(t.isEmpty() ? QString() : Vb::Formato(Vb::ValDec(t).Abs(), QStringLiteral("#####,###,###,##0")));
+            TxtMonto(i)->setText(t.isEmpty()
+                                     ? QString()
+                                     : Vb::Formato(Vb::ValDec(t).Abs(), QStringLiteral("#####,###,###,##0")));
         }
         // The stored total is what shows, even when it differs from the boxes.
         const QString total = Vb::Texto(q.value(def_.columnaTotal));
-        TxtTotal->setText(total.isEmpty() ? QString()
-                                          : Vb::Formato(Vb::ValDec(total).Abs(), QStringLiteral("#####,###,###,##0")));
+        TxtTotal->setText(total.isEmpty()
+                              ? QString()
+                              : Vb::Formato(Vb::ValDec(total).Abs(), QStringLiteral("#####,###,###,##0")));
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }
@@ -192,9 +193,9 @@ void AsistenteConceptos::Suma() {
 
 void AsistenteConceptos::AbreOtros(bool conTab) {
     CajaImporte* otros = TxtMonto(def_.otros);
-    const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QStringLiteral("frmAnexo136"), QString(),
-                                   def_.casillaLista, bHistorico, sCorrel,
-                                   {sNumAnexo, sNumLote_Con, QStringLiteral("H")});
+    const QVariant r =
+        AbreDetalle(sRuc, static_cast<short>(iAccion), QStringLiteral("frmAnexo136"), QString(),
+                    def_.casillaLista, bHistorico, sCorrel, {sNumAnexo, sNumLote_Con, QStringLiteral("H")});
     otros->setText(Vb::Texto(r));
     Eventos::DejaPasar();
     otros->setFocus();
@@ -216,16 +217,19 @@ void AsistenteConceptos::GrabaDatos() {
         valores << (TxtMonto(i)->text().isEmpty() ? QString("") : Plano(TxtMonto(i)->text()));
     }
     columnas << def_.columnaTotal << QStringLiteral("cnumero");
-    valores << (TxtTotal->text().isEmpty() ? QString("") : Plano(TxtTotal->text())) << QStringLiteral("000000");
+    valores << (TxtTotal->text().isEmpty() ? QString("") : Plano(TxtTotal->text()))
+            << QStringLiteral("000000");
     if (ValorOFalla(QStringLiteral("SELECT 1 FROM ") + def_.tabla + kDonde, Clave()).isValid()) {
         QStringList asignaciones;
         for (const QString& c : std::as_const(columnas)) asignaciones << c + QStringLiteral(" = ?");
-        EjecutaOFalla(QStringLiteral("UPDATE ") + def_.tabla + QStringLiteral(" SET ") + asignaciones.join(u',') + kDonde,
+        EjecutaOFalla(QStringLiteral("UPDATE ") + def_.tabla + QStringLiteral(" SET ") +
+                          asignaciones.join(u',') + kDonde,
                       valores + Clave());
         return;
     }
     QStringList marcas;
-    columnas = QStringList{"tip_doc_d", "doc_id_d", "periodo", "formulario", "nro_anexo", "num_conc_lote"} + columnas;
+    columnas = QStringList{"tip_doc_d", "doc_id_d", "periodo", "formulario", "nro_anexo", "num_conc_lote"} +
+               columnas;
     valores = QVariantList{6} + Clave().mid(0) + valores;
     for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
     EjecutaOFalla(QStringLiteral("INSERT INTO ") + def_.tabla + QStringLiteral(" (") + columnas.join(u',') +
@@ -237,10 +241,11 @@ void AsistenteConceptos::GrabaOtros() {
     // Only "Otros" is stored; the total is made of the stored amounts and it.
     try {
         if (!ValorOFalla(QStringLiteral("SELECT 1 FROM ") + def_.tabla + kDonde, Clave()).isValid())
-            EjecutaOFalla(QStringLiteral("INSERT INTO ") + def_.tabla +
-                              QStringLiteral(" (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, num_conc_lote) "
-                                             "VALUES (6, ?, ?, ?, ?, ?)"),
-                          Clave());
+            EjecutaOFalla(
+                QStringLiteral("INSERT INTO ") + def_.tabla +
+                    QStringLiteral(" (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, num_conc_lote) "
+                                   "VALUES (6, ?, ?, ?, ?, ?)"),
+                Clave());
         QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT * FROM ") + def_.tabla + kDonde, Clave());
         if (!q.next()) return;
         Decimal suma;
@@ -250,7 +255,8 @@ void AsistenteConceptos::GrabaOtros() {
         const QString total = (suma + Vb::ValDec(otros)).Texto();
         TxtTotal->setText(total);
         EjecutaOFalla(QStringLiteral("UPDATE ") + def_.tabla + QStringLiteral(" SET ") + Columna(def_.otros) +
-                          QStringLiteral(" = ?, ") + def_.columnaTotal + QStringLiteral(" = ?, cnumero = '000000'") + kDonde,
+                          QStringLiteral(" = ?, ") + def_.columnaTotal +
+                          QStringLiteral(" = ?, cnumero = '000000'") + kDonde,
                       QVariantList{otros, total} + Clave());
     } catch (const FalloSQL&) {
         // Left as it stands, without a message: the total shown is handed back.

@@ -24,15 +24,15 @@ struct Concepto {
 };
 
 struct DefConceptos {
-    QString tabla;         // TMPFQVRADMINH / TMPFQVRDEMINH
-    QString prefijo;       // mto_adicion_ / mto_deduc_
-    QString columnaTotal;  // mto_adicion_tot / mto_deduc_tot
-    int cantidad;          // 44 / 10
-    int otros;             // the "Otros" box
-    QString casillaLista;  // "1" additions, "2" deductions: the detail list's casilla argument
-    QString asistente;     // " - Asistente de Cálculo de Adiciones - Anexo "
-    QString encabezado;    // "Tipo de Adición"
-    QString etiquetaTotal; // "Total Adiciones :"
+    QString tabla;          // TMPFQVRADMINH / TMPFQVRDEMINH
+    QString prefijo;        // mto_adicion_ / mto_deduc_
+    QString columnaTotal;   // mto_adicion_tot / mto_deduc_tot
+    int cantidad;           // 44 / 10
+    int otros;              // the "Otros" box
+    QString casillaLista;   // "1" additions, "2" deductions: the detail list's casilla argument
+    QString asistente;      // " - Asistente de Cálculo de Adiciones - Anexo "
+    QString encabezado;     // "Tipo de Adición"
+    QString etiquetaTotal;  // "Total Adiciones :"
     std::vector<std::vector<Concepto>> paginas;  // top to bottom
     std::vector<int> ordenTab;                   // the boxes in focus order
     int cajaPagina2 = -1;  // Enter in this box brings page 2 forward instead of moving on
@@ -92,11 +92,13 @@ private:
 class DetAdicionesMH : public AsistenteConceptos {
     Q_OBJECT
 public:
-    explicit DetAdicionesMH(QWidget* parent = nullptr) : AsistenteConceptos(Anexo::ConceptosAdiciones(), parent) {}
+    explicit DetAdicionesMH(QWidget* parent = nullptr)
+        : AsistenteConceptos(Anexo::ConceptosAdiciones(), parent) {}
 };
 
 class DetDeduccionesMH : public AsistenteConceptos {
     Q_OBJECT
 public:
-    explicit DetDeduccionesMH(QWidget* parent = nullptr) : AsistenteConceptos(Anexo::ConceptosDeducciones(), parent) {}
+    explicit DetDeduccionesMH(QWidget* parent = nullptr)
+        : AsistenteConceptos(Anexo::ConceptosDeducciones(), parent) {}
 };

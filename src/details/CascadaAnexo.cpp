@@ -17,6 +17,16 @@ Decimal Suma(const ModeloCasillas& m, const std::vector<Termino>& terminos) {
 }
 }  // namespace
 
+const Resultado& ResultadoAntesDeImpuesto() {
+    static const Resultado r{{{8, 1}, {9, -1}, {10, 1}, {11, 1}, {12, -1}, {13, -1}, {14, -1}},
+                             15,
+                             16,
+                             "###,###,###,##0",
+                             "(#########0)",
+                             "(###,###,###,##0)"};
+    return r;
+}
+
 Decimal Monto(const ModeloCasillas& m, int caja) { return Casillas::Lee(m.Texto(caja)); }
 
 Decimal Tasa(const ModeloCasillas& m, int caja) {
@@ -39,20 +49,34 @@ void Cascada::Cambio(int n) {
 
 void Cascada::Ejecuta(const Paso& p) {
     switch (p.tipo) {
-    case TipoPaso::Resultado: AplicaResultado(def_.resultados.at(p.indice)); break;
-    case TipoPaso::Neta: AplicaNeta(def_.netas.at(p.indice)); break;
-    case TipoPaso::Impuesto: AplicaImpuesto(def_.impuestos.at(p.indice)); break;
-    case TipoPaso::Regla: AplicaRegla(def_.reglas.at(p.indice)); break;
-    case TipoPaso::Rei:
-        if (!(cargando && cargando()) && confirmaExcluyentes)
-            confirmaExcluyentes(p.indice, p.indice == def_.rei[0] ? def_.rei[1] : def_.rei[0]);
-        break;
-    case TipoPaso::SubTotal: CalcularSub_Total(); break;
-    case TipoPaso::SaldoItan: CalcularSaldo_ITAN(); break;
-    case TipoPaso::SaldoFavor: CalcularSaldo_a_Favor(); break;
-    case TipoPaso::Sistema:
-        if (sistemaPerdida) sistemaPerdida();
-        break;
+        case TipoPaso::Resultado:
+            AplicaResultado(def_.resultados.at(p.indice));
+            break;
+        case TipoPaso::Neta:
+            AplicaNeta(def_.netas.at(p.indice));
+            break;
+        case TipoPaso::Impuesto:
+            AplicaImpuesto(def_.impuestos.at(p.indice));
+            break;
+        case TipoPaso::Regla:
+            AplicaRegla(def_.reglas.at(p.indice));
+            break;
+        case TipoPaso::Rei:
+            if (!(cargando && cargando()) && confirmaExcluyentes)
+                confirmaExcluyentes(p.indice, p.indice == def_.rei[0] ? def_.rei[1] : def_.rei[0]);
+            break;
+        case TipoPaso::SubTotal:
+            CalcularSub_Total();
+            break;
+        case TipoPaso::SaldoItan:
+            CalcularSaldo_ITAN();
+            break;
+        case TipoPaso::SaldoFavor:
+            CalcularSaldo_a_Favor();
+            break;
+        case TipoPaso::Sistema:
+            if (sistemaPerdida) sistemaPerdida();
+            break;
     }
 }
 
@@ -95,13 +119,21 @@ void Cascada::AplicaRegla(const ReglaCaja& r) {
     for (const Condicion& c : r.abre) {
         const Decimal v = Monto(m_, c.caja);
         switch (c.op) {
-        case Condicion::Cero: abre = abre && v.EsCero(); break;
-        case Condicion::NoNegativo: abre = abre && v >= Decimal(0); break;
-        case Condicion::Positivo: abre = abre && v > Decimal(0); break;
+            case Condicion::Cero:
+                abre = abre && v.EsCero();
+                break;
+            case Condicion::NoNegativo:
+                abre = abre && v >= Decimal(0);
+                break;
+            case Condicion::Positivo:
+                abre = abre && v > Decimal(0);
+                break;
         }
     }
-    if (!abre) Cierra(r.caja);
-    else if (!r.conBandera || bActivaPerdOtrCont) Abre(r.caja);
+    if (!abre)
+        Cierra(r.caja);
+    else if (!r.conBandera || bActivaPerdOtrCont)
+        Abre(r.caja);
 }
 
 // The credits group of the mining annex: never shown nor stored, but the
@@ -116,9 +148,12 @@ void Cascada::CalcularSub_Total() {
 void Cascada::CalcularSaldo_ITAN() {
     const Decimal a31 = Monto(m_, 31), a32 = Monto(m_, 32);
     Decimal r;
-    if (a31 <= Decimal(0)) r = a32;
-    else if (a31 - a32 > Decimal(0)) r = Decimal(0);
-    else r = a32 - a31;
+    if (a31 <= Decimal(0))
+        r = a32;
+    else if (a31 - a32 > Decimal(0))
+        r = Decimal(0);
+    else
+        r = a32 - a31;
     m_.FijaTexto(33, Vb::Formato(r, kMonto));
 }
 

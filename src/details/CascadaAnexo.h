@@ -61,15 +61,15 @@ struct ReglaCaja {
 };
 
 enum class TipoPaso {
-    Resultado,   // indice into resultados
-    Neta,        // indice into netas
-    Impuesto,    // indice into impuestos
-    Regla,       // indice into reglas
-    Rei,         // the two exclusive REI boxes: indice is the box that changed
-    SubTotal,    // the mining credits group (hidden boxes 270, 28 to 36)
+    Resultado,  // indice into resultados
+    Neta,       // indice into netas
+    Impuesto,   // indice into impuestos
+    Regla,      // indice into reglas
+    Rei,        // the two exclusive REI boxes: indice is the box that changed
+    SubTotal,   // the mining credits group (hidden boxes 270, 28 to 36)
     SaldoItan,
     SaldoFavor,
-    Sistema,     // the loss-carry indicator (hydrocarbons)
+    Sistema,  // the loss-carry indicator (hydrocarbons)
 };
 struct Paso {
     TipoPaso tipo;
@@ -128,6 +128,10 @@ private:
 }  // namespace Anexo
 
 namespace Anexo {
+// The result before tax, alike in both annexes: sales less cost, other
+// income, REI, other expenses and the legal distribution (8 to 14) into the
+// profit (15) or the loss (16).
+const Resultado& ResultadoAntesDeImpuesto();
 // The two annexes' cascades (defined beside their windows).
 const DefCascada& CascadaMineria();
 const DefCascada& CascadaHidrocarburos();

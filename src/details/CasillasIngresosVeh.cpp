@@ -12,6 +12,7 @@
 #include "CajaImporte.h"
 #include "CursorOcupado.h"
 #include "Ejecucion.h"
+#include "FilaBotones.h"
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Rutinas.h"
@@ -40,8 +41,9 @@ void FijaEstado(QLineEdit* caja, Estado e) {
 }
 
 namespace {
-const QString kMeses = QStringLiteral(" FROM TMPFQVTDETBAS WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
-                                      "formulario = ? AND cas_adi = '706' AND cas_det = ? AND tipo = 'V'");
+const QString kMeses = QStringLiteral(
+    " FROM TMPFQVTDETBAS WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
+    "formulario = ? AND cas_adi = '706' AND cas_det = ? AND tipo = 'V'");
 }
 
 void BorraMeses(const QString& ruc, const QString& casilla) {
@@ -49,8 +51,9 @@ void BorraMeses(const QString& ruc, const QString& casilla) {
 }
 
 Decimal SumaMeses(const QString& ruc, const QString& casilla) {
-    const QVariant v = ValorOFalla(QStringLiteral("SELECT mto_base_mes") + kMeses + QStringLiteral(" AND mes_base = 14"),
-                                   {ruc.trimmed(), sEjercicio, sCodFormulario, casilla});
+    const QVariant v =
+        ValorOFalla(QStringLiteral("SELECT mto_base_mes") + kMeses + QStringLiteral(" AND mes_base = 14"),
+                    {ruc.trimmed(), sEjercicio, sCodFormulario, casilla});
     return v.isNull() ? Decimal(0) : Vb::ValDec(Vb::Texto(v));
 }
 
@@ -74,17 +77,11 @@ CajaImporte* NuevaCaja(QWidget* padre, int casilla) {
 }
 
 QHBoxLayout* Botones(QWidget* padre, QPushButton*& grabar, QPushButton*& cancelar) {
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    grabar = new QPushButton(QStringLiteral("Aceptar"), padre);
-    grabar->setObjectName(QStringLiteral("cmdGrabar"));
-    cancelar = new QPushButton(QStringLiteral("Cancelar"), padre);
-    cancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton* b : {grabar, cancelar}) {
-        b->setAutoDefault(false);
-        h->addWidget(b);
-    }
-    return h;
+    QList<QPushButton*> b;
+    QHBoxLayout* fila = FilaBotones(padre, {{"cmdGrabar", "Aceptar"}, {"cmdCancelar", "Cancelar"}}, b);
+    grabar = b[0];
+    cancelar = b[1];
+    return fila;
 }
 
 }  // namespace
@@ -130,8 +127,10 @@ frmvehcas705::frmvehcas705(QWidget* parent) : Ventana(parent) {
             const QString t = e->text().trimmed();
             if (t.isEmpty()) return;
             const QString plano = FormatoTexto(t, QStringLiteral("###########0"));
-            if (c == 707) e->setText(Vb::ValDec(FormatoTexto(t, QStringLiteral("###############"))).Texto());
-            else if (Vb::EsNumero(plano)) e->setText(Vb::ValDec(plano).Abs().Texto());
+            if (c == 707)
+                e->setText(Vb::ValDec(FormatoTexto(t, QStringLiteral("###############"))).Texto());
+            else if (Vb::EsNumero(plano))
+                e->setText(Vb::ValDec(plano).Abs().Texto());
         });
         connect(e, &CajaImporte::LostFocus, this, [e, c] {
             const QString t = e->text().trimmed();
@@ -140,13 +139,15 @@ frmvehcas705::frmvehcas705(QWidget* parent) : Ventana(parent) {
                 if (!t.isEmpty()) e->setText(FormatoTexto(t, QStringLiteral("###,###,###,##0")));
             } else {
                 e->setMaxLength(21);
-                if (!t.isEmpty() && t != QLatin1String("0")) e->setText(FormatoTexto(t, QStringLiteral("(#,###,###,##0)")));
+                if (!t.isEmpty() && t != QLatin1String("0"))
+                    e->setText(FormatoTexto(t, QStringLiteral("(#,###,###,##0)")));
             }
         });
     }
     connect(total, &CajaImporte::GotFocus, this, [total] {
         total->setMaxLength(12);
-        if (!total->text().trimmed().isEmpty()) total->setText(FormatoTexto(total->text(), QStringLiteral("###########0")));
+        if (!total->text().trimmed().isEmpty())
+            total->setText(FormatoTexto(total->text(), QStringLiteral("###########0")));
     });
     connect(cmdGrabar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { accept(); });
@@ -154,10 +155,14 @@ frmvehcas705::frmvehcas705(QWidget* parent) : Ventana(parent) {
 
 CajaImporte* frmvehcas705::Caja(int casilla) const {
     switch (casilla) {
-    case 707: return cajas_[0];
-    case 708: return cajas_[1];
-    case 709: return cajas_[2];
-    default: return cajas_[3];
+        case 707:
+            return cajas_[0];
+        case 708:
+            return cajas_[1];
+        case 709:
+            return cajas_[2];
+        default:
+            return cajas_[3];
     }
 }
 
@@ -167,7 +172,8 @@ void frmvehcas705::Form_Load() {
         const auto filas = LeeCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{705, 705}, {707, 709}});
         for (int c : {707, 708, 709, 705})
             if (filas.contains(c))
-                Caja(c)->setText(FormatoTexto(filas.value(c), QStringLiteral("###,###,###,##0;(###,###,###,##0)")));
+                Caja(c)->setText(
+                    FormatoTexto(filas.value(c), QStringLiteral("###,###,###,##0;(###,###,###,##0)")));
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }
@@ -218,7 +224,8 @@ void frmvehcas705::Aceptar() {
     if (bHistorico) return;
     for (int c : {707, 708, 709})
         if (vacio(c)) {
-            Mensajes::Muestra(QStringLiteral("Debe ingresar algún valor en la casilla %1 ").arg(c), Msg::Critico);
+            Mensajes::Muestra(QStringLiteral("Debe ingresar algún valor en la casilla %1 ").arg(c),
+                              Msg::Critico);
             return;
         }
     if (!EnTransaccion([this] { GrabaDetalle705(); })) return;
@@ -293,7 +300,8 @@ void frmvehcas706::Form_Load() {
         const auto filas = LeeCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{715, 716}});
         for (int c : {715, 716}) {
             if (!filas.contains(c)) continue;
-            Caja(c)->setText(FormatoTexto(filas.value(c), QStringLiteral("###,###,###,##0;(###,###,###,##0)")));
+            Caja(c)->setText(
+                FormatoTexto(filas.value(c), QStringLiteral("###,###,###,##0;(###,###,###,##0)")));
             (c == 715 ? chk2015 : chk2016)->setChecked(true);
         }
     } catch (const FalloSQL& f) {
@@ -324,8 +332,9 @@ bool frmvehcas706::eventFilter(QObject* obj, QEvent* ev) {
 
 void frmvehcas706::AbreMeses(int casilla) {
     CajaImporte* c = Caja(casilla);
-    const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QStringLiteral("frmExesoRem"), QStringLiteral("706"),
-                                   QString::number(casilla), bHistorico, sCorrel, {QStringLiteral("103"), QString()});
+    const QVariant r =
+        AbreDetalle(sRuc, static_cast<short>(iAccion), QStringLiteral("frmExesoRem"), QStringLiteral("706"),
+                    QString::number(casilla), bHistorico, sCorrel, {QStringLiteral("103"), QString()});
     c->setText(Vb::Texto(r));
     Eventos::DejaPasar();
     c->setFocus();
@@ -337,8 +346,9 @@ bool frmvehcas706::ValidaDetalle706() {
     for (int c : {715, 716}) {
         QCheckBox* chk = c == 715 ? chk2015 : chk2016;
         if (chk->isChecked() && Caja(c)->text().trimmed().isEmpty()) {
-            Mensajes::Muestra(QStringLiteral("Debe registrar los ingresos del ejercicio %1.").arg(chk->text()),
-                              Msg::Critico, windowTitle());
+            Mensajes::Muestra(
+                QStringLiteral("Debe registrar los ingresos del ejercicio %1.").arg(chk->text()),
+                Msg::Critico, windowTitle());
             return false;
         }
     }

@@ -15,9 +15,10 @@
 #include "ComboCodigo.h"
 #include "CursorOcupado.h"
 #include "Ejecucion.h"
+#include "FilaBotones.h"
 #include "Globales.h"
-#include "Mensajes.h"
 #include "Llenado.h"
+#include "Mensajes.h"
 #include "OpcionSiNo.h"
 #include "Parametros.h"
 #include "Rutinas.h"
@@ -33,32 +34,40 @@ using Casillas::FormatoTexto;
 
 namespace {
 
-const char* const kCategorias[] = {
-    "A2 : de 1,051 a 1,500 cc.", "A3 : de 1,501 a 2,000 cc.", "A4 : más de 2,000 cc.",
-    "B1.3: Camionetas, distintas a pick up y sus derivados, de tracción simple (4x2) hasta de 4,000 kg de peso "
-    "bruto vehicular",
-    "B1.4:  Otras camionetas, distintas a pick up y  sus derivados, con tracción en las cuatro ruedas (4x4) hasta de "
-    "4,000 kg de peso bruto vehicular"};
+const char* const kCategorias[] = {"A2 : de 1,051 a 1,500 cc.", "A3 : de 1,501 a 2,000 cc.",
+                                   "A4 : más de 2,000 cc.",
+                                   "B1.3: Camionetas, distintas a pick up y sus derivados, de tracción "
+                                   "simple (4x2) hasta de 4,000 kg de peso "
+                                   "bruto vehicular",
+                                   "B1.4:  Otras camionetas, distintas a pick up y  sus derivados, con "
+                                   "tracción en las cuatro ruedas (4x4) hasta de "
+                                   "4,000 kg de peso bruto vehicular"};
 
-const char* const kGastos[] = {nullptr,
-                               "Gastos de alquiler",
-                               "Gastos de Depreciación",
-                               "Gastos de mantenimiento",
-                               "Otros Gastos de funcionamiento (lubricantes, Mantenimiento, seguros, reparación y similares)",
-                               "Gastos de combustible"};
+const char* const kGastos[] = {
+    nullptr,
+    "Gastos de alquiler",
+    "Gastos de Depreciación",
+    "Gastos de mantenimiento",
+    "Otros Gastos de funcionamiento (lubricantes, Mantenimiento, seguros, reparación y similares)",
+    "Gastos de combustible"};
 
 const QString kMensajeCosto = QStringLiteral(
-    "Sr. Contribuyente el Costo de Adquisición o Valor de Ingreso al Patrimonio es superior a 30 UIT. En estas "
+    "Sr. Contribuyente el Costo de Adquisición o Valor de Ingreso al Patrimonio es superior a 30 UIT. En "
+    "estas "
     "condiciones no podrá identificar este vehículo. Si desea continuar dar clic en NO");
 const QString kMensajeCantidad = QStringLiteral(
-    "Sr. Contribuyente, de acuerdo a su nivel de ingresos no puede identificar un mayor número de vehículos. Si tiene "
-    "otros vehículos designados a actividades de dirección, representación o administración marque la opción NO a la "
+    "Sr. Contribuyente, de acuerdo a su nivel de ingresos no puede identificar un mayor número de vehículos. "
+    "Si tiene "
+    "otros vehículos designados a actividades de dirección, representación o administración marque la opción "
+    "NO a la "
     "Pregunta de identificación.");
 
 // The parameter code a combo item carries in its first two characters.
 QString Codigo(const QComboBox* c) { return Vb::Left(c->currentText(), 2).trimmed(); }
 
-QString Monto(const QLineEdit* e, const char* picture) { return FormatoTexto(e->text(), QString::fromLatin1(picture)); }
+QString Monto(const QLineEdit* e, const char* picture) {
+    return FormatoTexto(e->text(), QString::fromLatin1(picture));
+}
 
 void Colorea(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -83,14 +92,20 @@ DialogoVehiculo::DialogoVehiculo(Modo modo, QWidget* parent) : DialogoEntrada(pa
         for (int i = 0; i < 5; ++i) config.claves << QStringLiteral("optCategVeh(%1)").arg(i);
         config.claves << QStringLiteral("txtPlaca");
     }
-    MarcaCambios({{"txtPlaca", Evento::Texto}, {"txtMarca", Evento::Texto}, {"txtcosto", Evento::Tecla},
-                  {"txtMonto(1)", Evento::Tecla}, {"txtMonto(2)", Evento::Tecla}, {"txtMonto(3)", Evento::Tecla},
-                  {"txtMonto(4)", Evento::Tecla}, {"txtMonto(5)", Evento::Tecla}});
+    MarcaCambios({{"txtPlaca", Evento::Texto},
+                  {"txtMarca", Evento::Texto},
+                  {"txtcosto", Evento::Tecla},
+                  {"txtMonto(1)", Evento::Tecla},
+                  {"txtMonto(2)", Evento::Tecla},
+                  {"txtMonto(3)", Evento::Tecla},
+                  {"txtMonto(4)", Evento::Tecla},
+                  {"txtMonto(5)", Evento::Tecla}});
 }
 
 void DialogoVehiculo::Construye() {
     const bool vehiculo = modo_ == Modo::Vehiculo;
-    setWindowTitle(vehiculo ? QStringLiteral("Detalle de Vehículos") : QStringLiteral("Detalle del vehículo sustituido"));
+    setWindowTitle(vehiculo ? QStringLiteral("Detalle de Vehículos")
+                            : QStringLiteral("Detalle del vehículo sustituido"));
     auto* v = new QVBoxLayout(this);
 
     fraCategoria = new QGroupBox(QStringLiteral("Categoría"), this);
@@ -140,7 +155,8 @@ void DialogoVehiculo::Construye() {
     txtcosto->FijaFormatos(QStringLiteral("###########0"), QString());
     g->addWidget(txtcosto, fila++, 1);
 
-    auto combo = [this, g, &fila, &etiqueta](const QString& texto, const QString& nombre, const QString& etiq) {
+    auto combo = [this, g, &fila, &etiqueta](const QString& texto, const QString& nombre,
+                                             const QString& etiq) {
         etiqueta(texto, fila);
         auto* c = new ComboCodigo(this);
         c->setObjectName(nombre);
@@ -150,10 +166,11 @@ void DialogoVehiculo::Construye() {
         g->addWidget(l, fila++, 2, 1, 2);
         return std::pair{c, l};
     };
-    std::tie(cboCondicion, lblCondicion) =
-        combo(QStringLiteral("Condición del bien"), QStringLiteral("cboCondicion"), QStringLiteral("lblCondicion"));
-    std::tie(cboActividad, lblactividad) = combo(QStringLiteral("Tipo de Actividad a la que está asignado"),
-                                                 QStringLiteral("cboActividad"), QStringLiteral("lblactividad"));
+    std::tie(cboCondicion, lblCondicion) = combo(
+        QStringLiteral("Condición del bien"), QStringLiteral("cboCondicion"), QStringLiteral("lblCondicion"));
+    std::tie(cboActividad, lblactividad) =
+        combo(QStringLiteral("Tipo de Actividad a la que está asignado"), QStringLiteral("cboActividad"),
+              QStringLiteral("lblactividad"));
 
     for (int i = 1; i <= 5; ++i) {
         lblgasto[i] = etiqueta(QString::fromUtf8(kGastos[i]), fila);
@@ -161,7 +178,8 @@ void DialogoVehiculo::Construye() {
         txtMonto[i] = caja(QStringLiteral("txtMonto(%1)").arg(i));
         txtMonto[i]->setAlignment(Qt::AlignRight);
         txtMonto[i]->setMaxLength(15);
-        txtMonto[i]->FijaFormatos(vehiculo ? QStringLiteral("############0") : QStringLiteral("#############"), QString());
+        txtMonto[i]->FijaFormatos(
+            vehiculo ? QStringLiteral("############0") : QStringLiteral("#############"), QString());
         g->addWidget(txtMonto[i], fila++, 1);
         if (i == 3) {  // kept hidden: what it holds counts in the total only
             lblgasto[i]->hide();
@@ -175,14 +193,18 @@ void DialogoVehiculo::Construye() {
     g->addWidget(txtMonto[6], fila++, 1);
     txtMonto[0] = nullptr;
 
-    lblPreguntaGastos = etiqueta(QStringLiteral("¿Identifica a este vehículo a efectos de deducción de Gastos? "), fila);
+    lblPreguntaGastos =
+        etiqueta(QStringLiteral("¿Identifica a este vehículo a efectos de deducción de Gastos? "), fila);
     OptGastos = new OpcionSiNo(QStringLiteral("OptGastos"), QStringLiteral("No"), QStringLiteral("Si"), this);
     OptGastos->setObjectName(QStringLiteral("OptGastos"));
     g->addWidget(OptGastos, fila++, 1);
     lblPreguntaSustitucion = etiqueta(QStringLiteral("¿El vehículo identificado ha sido sustituido? "), fila);
-    optSustituido = new OpcionSiNo(QStringLiteral("optSustituido"), QStringLiteral("No"), QStringLiteral("Si"), this);
+    optSustituido =
+        new OpcionSiNo(QStringLiteral("optSustituido"), QStringLiteral("No"), QStringLiteral("Si"), this);
     optSustituido->setObjectName(QStringLiteral("optSustituido"));
     g->addWidget(optSustituido, fila++, 1);
+    g->setColumnMinimumWidth(0, 380);
+    g->setColumnStretch(1, 1);
     v->addLayout(g);
 
     fraSustitucion = new QGroupBox(QStringLiteral("Indique el motivo de la sustitución"), this);
@@ -194,8 +216,9 @@ void DialogoVehiculo::Construye() {
     lblSustitucion->setObjectName(QStringLiteral("lblSustitucion"));
     fs->addWidget(cboSustitucion, 0, 0);
     fs->addWidget(lblSustitucion, 0, 1);
-    auto* l712 = new QLabel(QStringLiteral("Detalle del vehículo sustituido y sus gastos contabilizados - Casilla 712"),
-                            fraSustitucion);
+    auto* l712 = new QLabel(
+        QStringLiteral("Detalle del vehículo sustituido y sus gastos contabilizados - Casilla 712"),
+        fraSustitucion);
     l712->setWordWrap(true);
     fs->addWidget(l712, 1, 0);
     txtSustituido = new CajaImporte(fraSustitucion);
@@ -206,21 +229,14 @@ void DialogoVehiculo::Construye() {
     fs->addWidget(txtSustituido, 1, 1);
     v->addWidget(fraSustitucion);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    const char* textos[] = {"&Aceptar", "&Salir"};
-    for (int i = 0; i < 2; ++i) {
-        cmdAccion[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
-        cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion(%1)").arg(i));
-        cmdAccion[i]->setAutoDefault(false);
-        botones->addWidget(cmdAccion[i]);
-    }
-    botones->addStretch();
-    v->addLayout(botones);
+    QList<QPushButton*> b;
+    v->addLayout(FilaBotones(this, {{"cmdAccion(0)", "&Aceptar"}, {"cmdAccion(1)", "&Salir"}}, b, Alineacion::Centro));
+    cmdAccion[0] = b[0];
+    cmdAccion[1] = b[1];
 
     if (!vehiculo) {
-        for (QWidget* w : std::initializer_list<QWidget*>{lblPreguntaGastos, OptGastos, lblPreguntaSustitucion,
-                                                          optSustituido, fraSustitucion})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 lblPreguntaGastos, OptGastos, lblPreguntaSustitucion, optSustituido, fraSustitucion})
             w->hide();
     }
     fraSustitucion->setEnabled(false);
@@ -233,13 +249,15 @@ void DialogoVehiculo::ConectaEventos() {
         return oUtilidad.TeclaAlfanumerica(k, false, true);
     });
     txtMarca->FijaFiltro([](int k) { return oUtilidad.TeclaLetra(oUtilidad.TeclaMayuscula(k), true); });
-    connect(txtMarca, &CajaImporte::LostFocus, this, [this] { txtMarca->setText(txtMarca->text().trimmed()); });
+    connect(txtMarca, &CajaImporte::LostFocus, this,
+            [this] { txtMarca->setText(txtMarca->text().trimmed()); });
     connect(txtcosto, &CajaImporte::GotFocus, this, [this] { txtcosto->setMaxLength(15); });
     // Leaving a box the limit grows first, so the separators fit.
     auto sale = [this](CajaImporte* c, const char* picture) {
         connect(c, &CajaImporte::LostFocus, this, [c, picture] {
             c->setMaxLength(19);
-            if (!c->text().trimmed().isEmpty()) c->setText(FormatoTexto(c->text(), QString::fromLatin1(picture)));
+            if (!c->text().trimmed().isEmpty())
+                c->setText(FormatoTexto(c->text(), QString::fromLatin1(picture)));
         });
     };
     sale(txtcosto, "###,###,###,##0");
@@ -272,43 +290,58 @@ void DialogoVehiculo::DefineReglas() {
     auto fecha = [this] { return mkeFecIng->Texto(); };
     const QString foco = QStringLiteral("mkeFecIng");
     reglas = {
-        {[this] { return Categoria().isEmpty(); }, QStringLiteral("Debe Seleccionar la Categoría del Vehículo.")},
-        {[this] { return txtPlaca->text().trimmed().isEmpty(); }, QStringLiteral("Debe Ingresar la placa del Vehículo"),
-         QStringLiteral("txtPlaca")},
-        {[fecha] { return fecha().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."), foco},
+        {[this] { return Categoria().isEmpty(); },
+         QStringLiteral("Debe Seleccionar la Categoría del Vehículo.")},
+        {[this] { return txtPlaca->text().trimmed().isEmpty(); },
+         QStringLiteral("Debe Ingresar la placa del Vehículo"), QStringLiteral("txtPlaca")},
+        {[fecha] { return fecha().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."),
+         foco},
         {[this, fecha] { return fecha() != CajaFecha::TextoVacio() && !mkeFecIng->EsFecha(); },
          QStringLiteral("La Fecha registrada no es Válida."), foco},
-        {[fecha] { return !oUtilidad.FechaEnRango(fecha(), QStringLiteral("01/01/1950"), QStringLiteral("01/01/2500")); },
+        {[fecha] {
+             return !oUtilidad.FechaEnRango(fecha(), QStringLiteral("01/01/1950"),
+                                            QStringLiteral("01/01/2500"));
+         },
          QStringLiteral("La fecha registrada no es Válida."), foco},
         Regla::Prueba(
             [fecha] {
-                return oUtilidad.FechaEnRango(fecha(), QStringLiteral("01/01/1950"), QStringLiteral("31/12/") + sEjercicio)
+                return oUtilidad.FechaEnRango(fecha(), QStringLiteral("01/01/1950"),
+                                              QStringLiteral("31/12/") + sEjercicio)
                            ? QString()
-                           : QStringLiteral("La fecha de ingreso al patrimonio no puede ser mayor al 31/12/") + sEjercicio;
+                           : QStringLiteral(
+                                 "La fecha de ingreso al patrimonio no puede ser mayor al 31/12/") +
+                                 sEjercicio;
             },
             foco),
         {[this, fecha] { return !ValidaFechaNoFutura(fecha(), Hoy()); },
          QStringLiteral("La fecha de ingreso al patrimonio no puede ser mayor a la fecha actual"), foco},
-        {[this] { return txtcosto->text().trimmed().isEmpty() || Vb::ValDec(Monto(txtcosto, "############")).EsCero(); },
+        {[this] {
+             return txtcosto->text().trimmed().isEmpty() ||
+                    Vb::ValDec(Monto(txtcosto, "############")).EsCero();
+         },
          QStringLiteral("El costo de adquisición debe ser mayor  a cero 0. "), QStringLiteral("txtcosto")},
-        {[this] { return Codigo(cboCondicion).isEmpty(); }, QStringLiteral("Debe seleccionar la condición del bien"),
-         QStringLiteral("cboCondicion")},
+        {[this] { return Codigo(cboCondicion).isEmpty(); },
+         QStringLiteral("Debe seleccionar la condición del bien"), QStringLiteral("cboCondicion")},
         {[this] { return Codigo(cboActividad).isEmpty(); },
-         QStringLiteral("Debe seleccionar la actividad a la que esta asignado"), QStringLiteral("cboActividad")},
+         QStringLiteral("Debe seleccionar la actividad a la que esta asignado"),
+         QStringLiteral("cboActividad")},
     };
     if (vehiculo) {
-        reglas.push_back({[this] { return OptGastos->Indice() < 0; },
-                          QStringLiteral("Debe indicar si identifica a este vehículo a efectos de deducción de Gastos ")});
+        reglas.push_back(
+            {[this] { return OptGastos->Indice() < 0; },
+             QStringLiteral("Debe indicar si identifica a este vehículo a efectos de deducción de Gastos ")});
         reglas.push_back({[this] { return optSustituido->Indice() < 0; },
                           QStringLiteral("Debe indicar si el vehículo identificado ha sido sustituido")});
         reglas.push_back({[this] { return optSustituido->Elegido(1) && Codigo(cboSustitucion).isEmpty(); },
-                          QStringLiteral("Debe seleccionar el motivo de sustitución"), QStringLiteral("cboSustitucion")});
+                          QStringLiteral("Debe seleccionar el motivo de sustitución"),
+                          QStringLiteral("cboSustitucion")});
     }
     // Box 3 is hidden and never tested: a zero must be typed for an expense that does not exist.
     for (int i : {1, 2, 4, 5})
         reglas.push_back(Regla::Prueba([this, i] {
             return txtMonto[i]->text().trimmed().isEmpty()
-                       ? QStringLiteral("Los ") + lblgasto[i]->text() + QStringLiteral(" deben ser mayor o igual a cero 0. ")
+                       ? QStringLiteral("Los ") + lblgasto[i]->text() +
+                             QStringLiteral(" deben ser mayor o igual a cero 0. ")
                        : QString();
         }));
     reglas.push_back({[this] { return Monto(txtMonto[6], "############").size() > 15; },
@@ -323,9 +356,10 @@ void DialogoVehiculo::DefineReglas() {
                           },
                           QString()});
     } else {
-        reglas.push_back({[this] { return Categoria() == sCategoria && txtPlaca->text().trimmed() == sPlaca; },
-                          QStringLiteral("El vehículo que se sustituye no de debe ser el mismo que el sustituido"),
-                          QStringLiteral("txtPlaca")});
+        reglas.push_back(
+            {[this] { return Categoria() == sCategoria && txtPlaca->text().trimmed() == sPlaca; },
+             QStringLiteral("El vehículo que se sustituye no de debe ser el mismo que el sustituido"),
+             QStringLiteral("txtPlaca")});
     }
 }
 
@@ -391,7 +425,8 @@ void DialogoVehiculo::LlenaCombos() {
     CursorOcupado ocupado;
     CargaComboLike(cboCondicion, QStringLiteral("600"), QStringLiteral("*"), 20, 1, false, 1);
     CargaComboLike(cboActividad, QStringLiteral("601"), QStringLiteral("*"), 20, 1, false, 1);
-    if (modo_ == Modo::Vehiculo) CargaComboLike(cboSustitucion, QStringLiteral("606"), QStringLiteral("*"), 50, 1, false, 1);
+    if (modo_ == Modo::Vehiculo)
+        CargaComboLike(cboSustitucion, QStringLiteral("606"), QStringLiteral("*"), 50, 1, false, 1);
     for (QComboBox* c : {static_cast<QComboBox*>(cboCondicion), static_cast<QComboBox*>(cboActividad),
                          static_cast<QComboBox*>(cboSustitucion)})
         c->setCurrentIndex(-1);
@@ -421,7 +456,9 @@ DialogoEntrada::Registro DialogoVehiculo::DefRegistro() {
         r.claves = {{QStringLiteral("cod_categ"), [this] { return Categoria(); }},
                     {QStringLiteral("des_placa"), [this] { return txtPlaca->text(); }}};
     }
-    auto monto = [this](int i) { return [this, i]() -> QVariant { return Monto(txtMonto[i], "###########0"); }; };
+    auto monto = [this](int i) {
+        return [this, i]() -> QVariant { return Monto(txtMonto[i], "###########0"); };
+    };
     auto combo = [](ComboCodigo* c) { return [c]() -> QVariant { return Codigo(c); }; };
     const QString s = modo_ == Modo::Sustituto ? QStringLiteral("_sus") : QString();
     r.datos = {
@@ -450,8 +487,8 @@ DialogoEntrada::Registro DialogoVehiculo::DefRegistro() {
     }
     // Not substituted: what was entered of a substitute goes, but for its category and plate.
     r.datos.push_back({QStringLiteral("ind_sustitucion"), [] { return QStringLiteral("0"); }});
-    for (const char* c : {"cod_motivo", "mto_adq_sus", "cod_condicion_sus", "cod_actividad_sus", "mto_alquiler_sus",
-                          "mto_dep_sus", "mto_otros_sus", "mto_com_sus", "mto_gasto_sus"})
+    for (const char* c : {"cod_motivo", "mto_adq_sus", "cod_condicion_sus", "cod_actividad_sus",
+                          "mto_alquiler_sus", "mto_dep_sus", "mto_otros_sus", "mto_com_sus", "mto_gasto_sus"})
         r.datos.push_back({QString::fromLatin1(c), [] { return QString(""); }});
     r.datos.push_back({QStringLiteral("fec_ing_sus"), [] { return QVariant(); }});
     return r;
@@ -466,7 +503,8 @@ void DialogoVehiculo::CargaRegistro() {
     EligeCategoria(texto(QStringLiteral("cod_categ") + s));
     txtcosto->setText(texto(QStringLiteral("mto_adq") + s));
     txtPlaca->setText(texto(QStringLiteral("des_placa") + s));
-    if (!valor(QStringLiteral("fec_ing") + s).isNull()) mkeFecIng->FijaTexto(Vb::IsoADma(texto(QStringLiteral("fec_ing") + s)));
+    if (!valor(QStringLiteral("fec_ing") + s).isNull())
+        mkeFecIng->FijaTexto(Vb::IsoADma(texto(QStringLiteral("fec_ing") + s)));
     if (modo_ == Modo::Vehiculo || !txtPlaca->text().trimmed().isEmpty()) {
         if (!valor(QStringLiteral("cod_actividad") + s).isNull())
             UbicaComboNumero(cboActividad, texto(QStringLiteral("cod_actividad") + s), 2);
@@ -475,7 +513,8 @@ void DialogoVehiculo::CargaRegistro() {
     }
     if (modo_ == Modo::Vehiculo) {
         const QString motivo = texto(QStringLiteral("cod_motivo"));
-        if (!motivo.trimmed().isEmpty()) UbicaComboNumero(cboSustitucion, Vb::Formato(motivo, QStringLiteral("0#")), 2);
+        if (!motivo.trimmed().isEmpty())
+            UbicaComboNumero(cboSustitucion, Vb::Formato(motivo, QStringLiteral("0#")), 2);
         const QString sus = texto(QStringLiteral("ind_sustitucion")).trimmed();
         if (sus == QLatin1String("1") || sus == QLatin1String("0")) optSustituido->FijaValor(sus);
         const QString ded = texto(QStringLiteral("ind_ded_gasto")).trimmed();
@@ -486,14 +525,16 @@ void DialogoVehiculo::CargaRegistro() {
             optSustituido->Boton(1)->setEnabled(false);
         }
     }
-    const char* columnas[] = {nullptr, "mto_alquiler", "mto_dep", nullptr, "mto_otros", "mto_com", "mto_gasto"};
+    const char* columnas[] = {nullptr,     "mto_alquiler", "mto_dep",  nullptr,
+                              "mto_otros", "mto_com",      "mto_gasto"};
     for (int i : {1, 2, 4, 5, 6}) txtMonto[i]->setText(texto(QString::fromLatin1(columnas[i]) + s));
     if (modo_ == Modo::Vehiculo) txtSustituido->setText(SumaGastoSustituidos(sRuc).Texto());
 }
 
 void DialogoVehiculo::CargaCasillaDet() {
     try {
-        const auto filas = Casillas::LeeCasillas(Casillas::TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{712, 712}});
+        const auto filas =
+            Casillas::LeeCasillas(Casillas::TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{712, 712}});
         if (filas.contains(712)) txtSustituido->setText(filas.value(712));
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
@@ -501,10 +542,11 @@ void DialogoVehiculo::CargaCasillaDet() {
 }
 
 bool DialogoVehiculo::ExistePlacaSustituta() {
-    const QVariant p = ValorOFalla(QStringLiteral("SELECT des_placa_sus FROM TMPFQVWvehic WHERE tip_doc_d = 6 AND "
-                                                  "doc_id_d = ? AND periodo = ? AND formulario = ? AND cod_categ = ? "
-                                                  "AND des_placa = ?"),
-                                   {sRuc, sEjercicio, sCodFormulario, Categoria(), txtPlaca->text()});
+    const QVariant p =
+        ValorOFalla(QStringLiteral("SELECT des_placa_sus FROM TMPFQVWvehic WHERE tip_doc_d = 6 AND "
+                                   "doc_id_d = ? AND periodo = ? AND formulario = ? AND cod_categ = ? "
+                                   "AND des_placa = ?"),
+                    {sRuc, sEjercicio, sCodFormulario, Categoria(), txtPlaca->text()});
     return p.isValid() && !Vb::Texto(p).isEmpty();
 }
 
@@ -523,8 +565,8 @@ void DialogoVehiculo::Aceptar() {
     const bool ok = EnTransaccion([this] {
         GrabaRegistro();
         if (modo_ == Modo::Vehiculo && iAccion == 2)
-            Casillas::EscribeCasilla(Casillas::TablaCasillas::TMPFQVWDET, QStringLiteral("712"), txtSustituido->text(),
-                                     sRuc, sEjercicio);
+            Casillas::EscribeCasilla(Casillas::TablaCasillas::TMPFQVWDET, QStringLiteral("712"),
+                                     txtSustituido->text(), sRuc, sEjercicio);
     });
     if (ok) Cierra();
 }
@@ -545,8 +587,8 @@ void DialogoVehiculo::SoloLectura() {
     // A sent copy is shown, never changed.
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e != txtSustituido) e->setReadOnly(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCategoria, cboCondicion, cboActividad, cboSustitucion, OptGastos,
-                                                      optSustituido})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCategoria, cboCondicion, cboActividad,
+                                                      cboSustitucion, OptGastos, optSustituido})
         w->setEnabled(false);
     cmdAccion[0]->hide();
 }
@@ -569,10 +611,11 @@ int DialogoVehiculo::CntMaxVeh(const Decimal& dTotalIng) {
 }
 
 bool DialogoVehiculo::CalculaMaxVehPer() {
-    const long long n = ValorOFalla(QStringLiteral("SELECT count(*) FROM TMPFQVWvehic WHERE tip_doc_d = 6 AND doc_id_d = ? "
-                                                   "AND periodo = ? AND formulario = ? AND ind_ded_gasto = '1'"),
-                                    {sRuc, sEjercicio, sCodFormulario})
-                            .toLongLong();
+    const long long n =
+        ValorOFalla(QStringLiteral("SELECT count(*) FROM TMPFQVWvehic WHERE tip_doc_d = 6 AND doc_id_d = ? "
+                                   "AND periodo = ? AND formulario = ? AND ind_ded_gasto = '1'"),
+                    {sRuc, sEjercicio, sCodFormulario})
+            .toLongLong();
     if (n == 0) return true;  // the first identified vehicle is always allowed
     const auto c = Casillas::LeeCasillas(Casillas::TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{705, 706}});
     const Decimal ingreso = Vb::ValDec(c.value(705)) + Vb::ValDec(c.value(706));

@@ -2,8 +2,8 @@
 #include <QDate>
 #include <QString>
 
-#include "DialogoEntrada.h"
 #include "Decimal.h"
+#include "DialogoEntrada.h"
 
 class CajaFecha;
 class CajaImporte;

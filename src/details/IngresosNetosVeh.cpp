@@ -12,6 +12,7 @@
 #include "CajaFecha.h"
 #include "CasillasIngresosVeh.h"
 #include "Ejecucion.h"
+#include "FilaBotones.h"
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Utilitarios.h"
@@ -31,9 +32,10 @@ frmVehIngresosNetos::frmVehIngresosNetos(QWidget* parent) : Ventana(parent) {
     mkeFecIni = new CajaFecha(this);
     mkeFecIni->setObjectName(QStringLiteral("mkeFecIni"));
     g->addWidget(mkeFecIni, 0, 2);
-    const char* textos[] = {"Ingresos Netos Anuales del Ejercicio Anterior ",
-                            "Ingresos de Empresas que recién inician actividades, se encuentran en etapa operativa o no "
-                            "tuvieron ingresos en todos los meses del ejercicio anterior "};
+    const char* textos[] = {
+        "Ingresos Netos Anuales del Ejercicio Anterior ",
+        "Ingresos de Empresas que recién inician actividades, se encuentran en etapa operativa o no "
+        "tuvieron ingresos en todos los meses del ejercicio anterior "};
     QLineEdit** cajas[] = {&txtValor705, &txtValor706};
     for (int i = 0; i < 2; ++i) {
         const int casilla = 705 + i;
@@ -52,17 +54,10 @@ frmVehIngresosNetos::frmVehIngresosNetos(QWidget* parent) : Ventana(parent) {
     }
     g->setColumnStretch(0, 1);
     v->addLayout(g);
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    cmdGrabar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdGrabar->setObjectName(QStringLiteral("cmdGrabar"));
-    cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton* b : {cmdGrabar, cmdCancelar}) {
-        b->setAutoDefault(false);
-        h->addWidget(b);
-    }
-    v->addLayout(h);
+    QList<QPushButton*> b;
+    v->addLayout(FilaBotones(this, {{"cmdGrabar", "Aceptar"}, {"cmdCancelar", "Cancelar"}}, b));
+    cmdGrabar = b[0];
+    cmdCancelar = b[1];
     mkeFecIni->installEventFilter(this);
     connect(cmdGrabar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
@@ -145,22 +140,23 @@ void frmVehIngresosNetos::AbreDetalleCasilla(int casilla) {
     QLineEdit* caja = casilla == 705 ? txtValor705 : txtValor706;
     const QString total = FormatoTexto(caja->text(), QStringLiteral("#########0"));
     const QVariantList datos = casilla == 705 ? QVariantList{total} : QVariantList{idifDias, total};
-    const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion),
-                                   casilla == 705 ? QStringLiteral("frmvehcas705") : QStringLiteral("frmvehcas706"),
-                                   QString(), QString(), bHistorico, QString(), datos);
+    const QVariant r =
+        AbreDetalle(sRuc, static_cast<short>(iAccion),
+                    casilla == 705 ? QStringLiteral("frmvehcas705") : QStringLiteral("frmvehcas706"),
+                    QString(), QString(), bHistorico, QString(), datos);
     caja->setText(Vb::Texto(r));
 }
 
 bool frmVehIngresosNetos::ValidaIngresosNetos(bool preguntaIngresos) {
     const QString fecha = mkeFecIni->Texto();
-    const QString error = fecha.contains(u'_')
-                              ? QStringLiteral("Registre correctamente la fecha de inicio de actividades .")
-                          : !mkeFecIni->EsFecha()
-                              ? QStringLiteral("La fecha de inicio de actividades no es Válida.")
-                          : !oUtilidad.FechaEnRango(fecha, QString(), QStringLiteral("31/12/") + sEjercicio)
-                              ? QStringLiteral("La Fecha de inicio de actividades no puede ser mayor al 31 de diciembre "
-                                               "del ejercicio que corresponde la declaración.")
-                              : QString();
+    const QString error =
+        fecha.contains(u'_')    ? QStringLiteral("Registre correctamente la fecha de inicio de actividades .")
+        : !mkeFecIni->EsFecha() ? QStringLiteral("La fecha de inicio de actividades no es Válida.")
+        : !oUtilidad.FechaEnRango(fecha, QString(), QStringLiteral("31/12/") + sEjercicio)
+            ? QStringLiteral(
+                  "La Fecha de inicio de actividades no puede ser mayor al 31 de diciembre "
+                  "del ejercicio que corresponde la declaración.")
+            : QString();
     if (!error.isEmpty()) {
         Mensajes::Muestra(error, Msg::Critico, windowTitle());
         mkeFecIni->setFocus();
@@ -173,8 +169,10 @@ bool frmVehIngresosNetos::ValidaIngresosNetos(bool preguntaIngresos) {
     };
     const bool pregunta = idifDias >= iCantDias2 ? sinIngreso(txtValor705) : sinIngreso(txtValor706);
     if (pregunta &&
-        Mensajes::Muestra(QStringLiteral("Estimado contribuyente no ha registrado ningún ingreso. ¿Está seguro de continuar?"),
-                          Msg::AceptarCancelar | Msg::Informacion, windowTitle()) == Msg::RCancelar)
+        Mensajes::Muestra(
+            QStringLiteral(
+                "Estimado contribuyente no ha registrado ningún ingreso. ¿Está seguro de continuar?"),
+            Msg::AceptarCancelar | Msg::Informacion, windowTitle()) == Msg::RCancelar)
         return false;
     return true;
 }
@@ -186,7 +184,8 @@ QString frmVehIngresosNetos::Total() const {
 void frmVehIngresosNetos::Aceptar() {
     if (bHistorico || !ValidaIngresosNetos(true)) return;
     const bool ok = EnTransaccion([this] {
-        EscribeCasilla(TablaCasillas::TMPFQVWDET, QStringLiteral("713"), mkeFecIni->Texto(), sRuc, sEjercicio, QString());
+        EscribeCasilla(TablaCasillas::TMPFQVWDET, QStringLiteral("713"), mkeFecIni->Texto(), sRuc, sEjercicio,
+                       QString());
         // Only the casilla that applies keeps its rows: the vehicle limit reads 705 and 706 together.
         if (idifDias >= iCantDias2)
             BorraCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{706, 706}, {715, 716}});

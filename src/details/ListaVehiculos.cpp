@@ -10,10 +10,11 @@
 #include "CajaImporte.h"
 #include "CursorOcupado.h"
 #include "Ejecucion.h"
+#include "FilaBotones.h"
 #include "Globales.h"
-#include "Mensajes.h"
 #include "Grilla.h"
 #include "ListaDetalle.h"
+#include "Mensajes.h"
 #include "SustitutosVeh.h"
 #include "Utilitarios.h"
 #include "Vb.h"
@@ -26,10 +27,12 @@ namespace {
 
 const char* const kTexto710 = "Número TOTAL de Vehículos de propiedad y/o en posesión de la Empresa ";
 const char* const kTexto711 =
-    "Número total de Vehículos asignados a actividades de dirección, representación y Administración (Deducibles o no "
+    "Número total de Vehículos asignados a actividades de dirección, representación y Administración "
+    "(Deducibles o no "
     "deducibles) ";
 const QString kMenor = QStringLiteral(
-    "Sr. Contribuyente el número de vehículos totales de su propiedad y/o posesión no puede ser inferior al número de "
+    "Sr. Contribuyente el número de vehículos totales de su propiedad y/o posesión no puede ser inferior al "
+    "número de "
     "vehículos que está informando, por favor revise y corrija");
 
 ListaValores SiNo() { return {{"1", "SI"}, {"0", "NO"}}; }
@@ -58,11 +61,17 @@ DefListaDetalle Definicion() {
     d.listas = {
         {QStringLiteral("cod_categ_cc"),
          [] {
-             return ListaValores{{"A2", "De 1,051 a 1,500 cc."}, {"A3", "De 1,501 a 2,000 cc."}, {"A4", "Mas de 2,000 cc."}};
+             return ListaValores{
+                 {"A2", "De 1,051 a 1,500 cc."}, {"A3", "De 1,501 a 2,000 cc."}, {"A4", "Mas de 2,000 cc."}};
          }},
-        {QStringLiteral("cod_condicion"), [] { return ListaValores{{"1", "Propio"}, {"2", "Alquilado"}, {"3", "Cedido en Uso"}}; }},
+        {QStringLiteral("cod_condicion"),
+         [] {
+             return ListaValores{{"1", "Propio"}, {"2", "Alquilado"}, {"3", "Cedido en Uso"}};
+         }},
         {QStringLiteral("cod_actividad"),
-         [] { return ListaValores{{"1", "DIRECCION"}, {"2", "ADMINISTRACION"}, {"3", "REPRESENTACION"}}; }},
+         [] {
+             return ListaValores{{"1", "DIRECCION"}, {"2", "ADMINISTRACION"}, {"3", "REPRESENTACION"}};
+         }},
         {QStringLiteral("ind_ded_gasto"), SiNo},
         {QStringLiteral("ind_sustitucion"), SiNo},
     };
@@ -73,13 +82,16 @@ DefListaDetalle Definicion() {
     d.seleccionModificar = {QStringLiteral("Tiene que seleccionar el registro a modificar.")};
     d.sinFilasEliminar = {QStringLiteral("No existen datos para eliminar.")};
     d.pregunta = QStringLiteral("¿ Esta seguro de eliminar el registro ? ");
-    d.borrados = {Borrado::Por(QStringLiteral("TMPFQVWvehic"), {QStringLiteral("cod_categ"), QStringLiteral("des_placa")})};
+    d.borrados = {Borrado::Por(QStringLiteral("TMPFQVWvehic"),
+                               {QStringLiteral("cod_categ"), QStringLiteral("des_placa")})};
     d.recuerdaPosicion = true;
     return d;
 }
 
 // A count as the checks read it: separators dropped, an empty box 0.
-Decimal Numero(const QLineEdit* e) { return Vb::ValDec(FormatoTexto(e->text(), QStringLiteral("##############0"))); }
+Decimal Numero(const QLineEdit* e) {
+    return Vb::ValDec(FormatoTexto(e->text(), QStringLiteral("##############0")));
+}
 
 }  // namespace
 
@@ -97,7 +109,8 @@ frmVehiculos::frmVehiculos(QWidget* parent) : Ventana(parent) {
         c->setObjectName(QStringLiteral("txtValor(%1)").arg(casilla));
         c->setAlignment(Qt::AlignRight);
         c->FijaFormatos(QString(), QStringLiteral("#,###,###,##0"));
-        c->FijaFiltro([](int k) { return oUtilidad.TeclaNumerica(oUtilidad.TeclaMayuscula(k), false, 0, 0); });
+        c->FijaFiltro(
+            [](int k) { return oUtilidad.TeclaNumerica(oUtilidad.TeclaMayuscula(k), false, 0, 0); });
         connect(c, &CajaImporte::LostFocus, this, [c] { c->setMaxLength(19); });
         g->addWidget(l, fila, 0);
         g->addWidget(n, fila, 1);
@@ -109,50 +122,39 @@ frmVehiculos::frmVehiculos(QWidget* parent) : Ventana(parent) {
     g->setColumnStretch(0, 1);
     v->addLayout(g);
 
-    auto* marco = new QGroupBox(
-        QStringLiteral("Detalle de los vehículos asignados a actividades de dirección, representación y Administración "),
-        this);
+    auto* marco = new QGroupBox(QStringLiteral("Detalle de los vehículos asignados a actividades de "
+                                               "dirección, representación y Administración "),
+                                this);
     auto* mv = new QVBoxLayout(marco);
     grdVehiculos = new Grilla(marco);
     grdVehiculos->setObjectName(QStringLiteral("grdVehiculos"));
     mv->addWidget(grdVehiculos, 1);
-    auto* lb = new QHBoxLayout;
-    const char* textos[] = {"&Nuevo", "&Modificar", "&Eliminar"};
-    for (int i = 0; i < 3; ++i) {
-        cmdVehiculos[i] = new QPushButton(QString::fromUtf8(textos[i]), marco);
-        cmdVehiculos[i]->setObjectName(QStringLiteral("cmdVehiculos(%1)").arg(i));
-        cmdVehiculos[i]->setAutoDefault(false);
-        lb->addWidget(cmdVehiculos[i]);
-    }
-    lb->addStretch();
-    mv->addLayout(lb);
+    QList<QPushButton*> b;
+    mv->addLayout(FilaBotones(
+        marco, {{"cmdVehiculos(0)", "&Nuevo"}, {"cmdVehiculos(1)", "&Modificar"}, {"cmdVehiculos(2)", "&Eliminar"}}, b,
+        Alineacion::Izquierda));
     v->addWidget(marco, 1);
-
-    auto* pie = new QHBoxLayout;
-    pie->addStretch();
-    CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton* b : {CmdGrabar, cmdCancelar}) {
-        b->setAutoDefault(false);
-        pie->addWidget(b);
-    }
-    v->addLayout(pie);
+    v->addLayout(FilaBotones(this, {{"CmdGrabar", "&Aceptar"}, {"cmdCancelar", "&Cancelar"}}, b));
+    for (int i = 0; i < 3; ++i) cmdVehiculos[i] = b[i];
+    CmdGrabar = b[3];
+    cmdCancelar = b[4];
     connect(CmdGrabar, &QPushButton::clicked, this, [this] { Grabar(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
-    resize(900, 480);
+    resize(1100, 520);
 }
 
 void frmVehiculos::Form_Load() {
-    lista_ = new ListaDetalle(Definicion(), this, grdVehiculos, {cmdVehiculos[0], cmdVehiculos[1], cmdVehiculos[2]});
-    lista_->antes = [this](ListaDetalle::Accion a) { return a != ListaDetalle::Accion::Nuevo || ValidaCasillas(); };
+    lista_ = new ListaDetalle(Definicion(), this, grdVehiculos,
+                              {cmdVehiculos[0], cmdVehiculos[1], cmdVehiculos[2]});
+    lista_->antes = [this](ListaDetalle::Accion a) {
+        return a != ListaDetalle::Accion::Nuevo || ValidaCasillas();
+    };
     lista_->despues = [this](ListaDetalle::Accion a) {
         if (a != ListaDetalle::Accion::Eliminar) return;
         // Casilla 712 follows the substituted vehicles that are left ("0" when none).
         try {
-            EscribeCasilla(TablaCasillas::TMPFQVWDET, QStringLiteral("712"), SumaGastoSustituidos(sRuc).Texto(), sRuc,
-                           sEjercicio);
+            EscribeCasilla(TablaCasillas::TMPFQVWDET, QStringLiteral("712"),
+                           SumaGastoSustituidos(sRuc).Texto(), sRuc, sEjercicio);
         } catch (const FalloSQL& f) {
             MuestraFallo(f);
         }
@@ -172,13 +174,16 @@ void frmVehiculos::CargaCasillaDet() {
     try {
         const auto filas = LeeCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{710, 711}});
         for (auto it = filas.begin(); it != filas.end(); ++it)
-            Caja(it.key())->setText(FormatoTexto(it.value(), QStringLiteral("###,###,###,##0;(###,###,###,##0)")));
+            Caja(it.key())->setText(
+                FormatoTexto(it.value(), QStringLiteral("###,###,###,##0;(###,###,###,##0)")));
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }
 }
 
-void frmVehiculos::BorrarCasillaDet() { BorraCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{710, 711}}); }
+void frmVehiculos::BorrarCasillaDet() {
+    BorraCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{710, 711}});
+}
 
 bool frmVehiculos::ValidaCasillas() {
     const QString t710 = txtValor710->text(), t711 = txtValor711->text();
@@ -187,15 +192,17 @@ bool frmVehiculos::ValidaCasillas() {
         QString mensaje;
     } reglas[] = {
         {Numero(txtValor710) < Numero(txtValor711), kMenor},
-        {t710 == QLatin1String("0"), QStringLiteral("El número TOTAL de Vehículos de propiedad y/o en posesión de la "
-                                                    "Empresa debe ser mayor a cero ")},
+        {t710 == QLatin1String("0"),
+         QStringLiteral("El número TOTAL de Vehículos de propiedad y/o en posesión de la "
+                        "Empresa debe ser mayor a cero ")},
         {t710.isEmpty(),
          QStringLiteral("Ingrese el número TOTAL de Vehículos de propiedad y/o en posesión de la Empresa ")},
         {t711 == QLatin1String("0"),
          QStringLiteral("El número total de Vehículos asignados a actividades de dirección, representación y "
                         "Administración (Deducibles o no deducibles) debe ser mayor a cero ")},
-        {t711.isEmpty(), QStringLiteral("Ingrese el número total de Vehículos asignados a actividades de dirección, "
-                                        "representación y Administración (Deducibles o no deducibles)")},
+        {t711.isEmpty(),
+         QStringLiteral("Ingrese el número total de Vehículos asignados a actividades de dirección, "
+                        "representación y Administración (Deducibles o no deducibles)")},
     };
     for (const auto& r : reglas)
         if (r.falla) {
@@ -220,7 +227,8 @@ void frmVehiculos::Grabar() {
         return;
     }
     if (lista_->Filas() < 1) {
-        Mensajes::Muestra(QStringLiteral("Sr. Contribuyente debe ingresar algún vehículo "), Msg::Critico, windowTitle());
+        Mensajes::Muestra(QStringLiteral("Sr. Contribuyente debe ingresar algún vehículo "), Msg::Critico,
+                          windowTitle());
         return;
     }
     try {

@@ -12,6 +12,7 @@
 #include "CajaFecha.h"
 #include "CajaImporte.h"
 #include "Ejecucion.h"
+#include "FilaBotones.h"
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Rutinas.h"
@@ -29,10 +30,13 @@ const QColor kCian(0, 255, 255);
 int LargoSale(const CajaAnexo& c) {
     if (c.largoSale) return c.largoSale;
     switch (c.forma) {
-    case Forma::Parentesis:
-    case Forma::ConSigno: return 17;
-    case Forma::Tasa: return 6;
-    default: return 15;
+        case Forma::Parentesis:
+        case Forma::ConSigno:
+            return 17;
+        case Forma::Tasa:
+            return 6;
+        default:
+            return 15;
     }
 }
 
@@ -45,6 +49,20 @@ int LargoInicial(const CajaAnexo& c) {
 QString Parentesis(const Decimal& v) { return Vb::Formato(v.Abs(), QStringLiteral("(###,###,###,##0)")); }
 
 }  // namespace
+
+std::vector<CajaAnexo> Anexo::CajasBalanceYResultado() {
+    return {
+        {5, "Total Activo", "mto_tot_activo", Tecla::ConSigno, Forma::ConSigno},
+        {6, "Total Pasivo", "mto_tot_pasivo", Tecla::Digitos, Forma::Plano},
+        {7, "Total Patrimonio", "mto_tot_patrim", Tecla::ConSigno, Forma::ConSigno, Carga::ConSigno},
+        {8, "Ventas Netas", "mto_vtas_netas", Tecla::Digitos, Forma::Plano},
+        {9, "Costo de Ventas", "mto_cost_vntas", Tecla::Digitos, Forma::Parentesis, Carga::Parentesis},
+        {10, "Otros Ingresos", "mto_otros_ingr", Tecla::Digitos, Forma::Plano},
+        {11, "REI del ejercicio positivo", "mto_rei_positi", Tecla::Digitos, Forma::Plano},
+        {12, "REI del ejercicio negativo", "mto_rei_negati", Tecla::Digitos, Forma::Parentesis,
+         Carga::Parentesis},
+    };
+}
 
 VentanaAnexo::VentanaAnexo(const DefAnexo& def, QWidget* parent)
     : DialogoEntrada(parent), def_(def), cascada_(*def.cascada, modelo_) {
@@ -76,7 +94,7 @@ VentanaAnexo::VentanaAnexo(const DefAnexo& def, QWidget* parent)
         e->setEnabled(modelo_.Habilitada(n));
         e->setReadOnly(modelo_.Bloqueada(n) || bHistorico);
         QPalette p = e->palette();
-        p.setColor(QPalette::Base, !modelo_.FondoBlanco(n) ? palette().color(QPalette::Button)
+        p.setColor(QPalette::Base, !modelo_.FondoBlanco(n)     ? palette().color(QPalette::Button)
                                    : c->inicio == Inicio::Cian ? kCian
                                                                : QColor(Qt::white));
         e->setPalette(p);
@@ -177,17 +195,10 @@ void VentanaAnexo::Construye() {
     }
     fv->addLayout(columnas);
     v->addWidget(frame1);
-    auto* b = new QHBoxLayout;
-    b->addStretch();
-    CmdGrabar = new QPushButton(QStringLiteral("&Grabar"), this);
-    CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
-    CmdCancelar = new QPushButton(QStringLiteral("&Salir"), this);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    for (QPushButton* p : {CmdGrabar, CmdCancelar}) {
-        p->setAutoDefault(false);
-        b->addWidget(p);
-    }
-    v->addLayout(b);
+    QList<QPushButton*> b;
+    v->addLayout(FilaBotones(this, {{"CmdGrabar", "&Grabar"}, {"CmdCancelar", "&Salir"}}, b));
+    CmdGrabar = b[0];
+    CmdCancelar = b[1];
     connect(CmdGrabar, &QPushButton::clicked, this, [this] { Grabar(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { Salir(); });
 
@@ -212,15 +223,24 @@ void VentanaAnexo::ConectaCaja(const CajaAnexo& c, CajaImporte* e) {
         if (!reflejando_) modelo_.FijaTexto(n, t);
     });
     switch (c.tecla) {
-    case Tecla::Clave: e->FijaFiltro([](int k) { return oUtilidad.TeclaAlfanumerica(k, false, true); }); break;
-    case Tecla::Texto: e->FijaFiltro([](int k) { return oUtilidad.TeclaAlfanumerica(k, true, true); }); break;
-    case Tecla::ConSigno:
-        e->FijaFiltro([](int k) { return k == '-' ? k : oUtilidad.TeclaNumerica(k, false, 0, 0); });
-        break;
-    case Tecla::Tasa: e->FijaFiltro([](int k) { return oUtilidad.TeclaNumerica(k, true, 0, 0); }); break;
-    case Tecla::Asistente:
-    case Tecla::Ninguna: e->FijaFiltro([](int) { return 0; }); break;
-    case Tecla::Digitos: break;  // the box's default: digits and backspace
+        case Tecla::Clave:
+            e->FijaFiltro([](int k) { return oUtilidad.TeclaAlfanumerica(k, false, true); });
+            break;
+        case Tecla::Texto:
+            e->FijaFiltro([](int k) { return oUtilidad.TeclaAlfanumerica(k, true, true); });
+            break;
+        case Tecla::ConSigno:
+            e->FijaFiltro([](int k) { return k == '-' ? k : oUtilidad.TeclaNumerica(k, false, 0, 0); });
+            break;
+        case Tecla::Tasa:
+            e->FijaFiltro([](int k) { return oUtilidad.TeclaNumerica(k, true, 0, 0); });
+            break;
+        case Tecla::Asistente:
+        case Tecla::Ninguna:
+            e->FijaFiltro([](int) { return 0; });
+            break;
+        case Tecla::Digitos:
+            break;  // the box's default: digits and backspace
     }
     const AsistenteAnexo* a = Asistente(n);
     if (a) {
@@ -273,11 +293,18 @@ void VentanaAnexo::Entra(const CajaAnexo& c, CajaImporte* e) {
     const QString t = e->text().trimmed();
     QString nuevo = e->text();
     if (!t.isEmpty()) switch (c.forma) {
-        case Forma::Plano:
-        case Forma::Parentesis: nuevo = Casillas::Lee(t).Abs().Texto(); break;
-        case Forma::ConSigno: nuevo = Casillas::Lee(t).Texto(); break;
-        case Forma::Tasa: nuevo = FormatoTexto(t, QStringLiteral("##0.00")); break;
-        default: break;
+            case Forma::Plano:
+            case Forma::Parentesis:
+                nuevo = Casillas::Lee(t).Abs().Texto();
+                break;
+            case Forma::ConSigno:
+                nuevo = Casillas::Lee(t).Texto();
+                break;
+            case Forma::Tasa:
+                nuevo = FormatoTexto(t, QStringLiteral("##0.00"));
+                break;
+            default:
+                break;
         }
     if (nuevo != e->text()) e->setText(nuevo);
     e->setMaxLength(qMax(c.largoEntra, static_cast<int>(e->text().size())));
@@ -292,11 +319,21 @@ void VentanaAnexo::Sale(const CajaAnexo& c, CajaImporte* e) {
     const Decimal v = Casillas::Lee(t);
     QString nuevo;
     switch (c.forma) {
-    case Forma::Plano: nuevo = Vb::Formato(v, QStringLiteral("###,###,###,##0")); break;
-    case Forma::Parentesis: nuevo = Parentesis(v); break;
-    case Forma::ConSigno: nuevo = v.EsNegativo() ? Parentesis(v) : Vb::Formato(v, QStringLiteral("###,###,###,##0")); break;
-    case Forma::Tasa: nuevo = FormatoTexto(t, QStringLiteral("###0.00")); break;
-    default: nuevo = e->text(); break;
+        case Forma::Plano:
+            nuevo = Vb::Formato(v, QStringLiteral("###,###,###,##0"));
+            break;
+        case Forma::Parentesis:
+            nuevo = Parentesis(v);
+            break;
+        case Forma::ConSigno:
+            nuevo = v.EsNegativo() ? Parentesis(v) : Vb::Formato(v, QStringLiteral("###,###,###,##0"));
+            break;
+        case Forma::Tasa:
+            nuevo = FormatoTexto(t, QStringLiteral("###0.00"));
+            break;
+        default:
+            nuevo = e->text();
+            break;
     }
     e->setMaxLength(qMax(LargoSale(c), static_cast<int>(nuevo.size())));
     if (nuevo != e->text()) e->setText(nuevo);
@@ -374,7 +411,8 @@ DialogoEntrada::Registro VentanaAnexo::DefRegistro() {
     Registro r;
     r.tabla = def_.tabla;
     r.claves = {{def_.columnaClave, [this] { return EsNuevo() ? Texto(0) : NumeroRegistro(); }}};
-    r.soloNuevo = {{QStringLiteral("nro_anexo"), [this] { return static_cast<int>(Vb::Val(sNumAnexo.trimmed())); }}};
+    r.soloNuevo = {
+        {QStringLiteral("nro_anexo"), [this] { return static_cast<int>(Vb::Val(sNumAnexo.trimmed())); }}};
     for (const CajaAnexo& c : def_.cajas) {
         if (!c.columna || c.n == 0) continue;
         const int n = c.n;
@@ -407,13 +445,16 @@ bool VentanaAnexo::ChequeosGrabacion() {
 
 void VentanaAnexo::SalirSinGrabar() {
     // The assistants' rows of an annex left unsaved go, unless its box holds their total.
-    const QVariantList v = {sRuc, sEjercicio, sCodFormulario, static_cast<int>(Vb::Val(sNumAnexo.trimmed())), Texto(0)};
-    const QString donde = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? "
-                                         "AND nro_anexo = ? AND num_conc_lote = ?");
+    const QVariantList v = {sRuc, sEjercicio, sCodFormulario, static_cast<int>(Vb::Val(sNumAnexo.trimmed())),
+                            Texto(0)};
+    const QString donde = QStringLiteral(
+        " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? "
+        "AND nro_anexo = ? AND num_conc_lote = ?");
     for (const AsistenteAnexo& a : def_.asistentes) {
         if (a.valores != Valores::AdicDeduc || !Vacia(a.caja)) continue;
-        const QString tabla = QLatin1String(a.clave) == QLatin1String("DetAdicionesMH") ? QStringLiteral("TMPFQVRADMINH")
-                                                                                         : QStringLiteral("TMPFQVRDEMINH");
+        const QString tabla = QLatin1String(a.clave) == QLatin1String("DetAdicionesMH")
+                                  ? QStringLiteral("TMPFQVRADMINH")
+                                  : QStringLiteral("TMPFQVRDEMINH");
         try {
             EjecutaOFalla(QStringLiteral("DELETE FROM ") + tabla + donde, v);
         } catch (const FalloSQL& f) {
@@ -440,7 +481,8 @@ void VentanaAnexo::ConfirmaExcluyentes(int a, const QString& etiquetaA, int b, c
     if (A(a).EsCero() || A(b).EsCero()) return;
     const QString pregunta = QStringLiteral("Las casillas ") + etiquetaA + QStringLiteral(" y ") + etiquetaB +
                              QStringLiteral(" son excluyentes.") + u'\n' +
-                             QStringLiteral("¿Desea registrar información en la casilla ") + etiquetaA + QStringLiteral("?.");
+                             QStringLiteral("¿Desea registrar información en la casilla ") + etiquetaA +
+                             QStringLiteral("?.");
     const bool si = Mensajes::Muestra(pregunta, Msg::SiNo | Msg::Pregunta, windowTitle()) == Msg::RSi;
     FijaTexto(si ? b : a, QString());
     if (CajaImporte* e = cajas_.value(si ? a : b)) e->setFocus();
@@ -471,10 +513,12 @@ void VentanaAnexo::AbreAsistente(int caja, bool pruebaDuplicado) {
     modelo_.FijaHabilitada(0, false);
     modelo_.FijaFondoBlanco(0, false);
     QVariantList datos;
-    if (a->valores == Valores::AdicDeduc) datos = {sNumAnexo, Texto(0), def_.tipo};
-    else datos = {Texto(caja), sNumAnexo, Texto(0), def_.tipo};
-    const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QString::fromLatin1(a->clave), QString(), QString(),
-                                   bHistorico, sCorrel, datos);
+    if (a->valores == Valores::AdicDeduc)
+        datos = {sNumAnexo, Texto(0), def_.tipo};
+    else
+        datos = {Texto(caja), sNumAnexo, Texto(0), def_.tipo};
+    const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QString::fromLatin1(a->clave),
+                                   QString(), QString(), bHistorico, sCorrel, datos);
     FijaTexto(caja, Vb::Texto(r));
     Eventos::DejaPasar();
     CajaImporte* foco = cajas_.value(a->foco);

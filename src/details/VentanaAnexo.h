@@ -46,17 +46,17 @@ enum class Inicio {
 };
 
 struct CajaAnexo {
-    int n;                  // txtValor(n); 2 and 3 are the two date boxes
-    const char* titulo;     // UTF-8
-    const char* columna;    // column of the annex row, nullptr: not stored
+    int n;                // txtValor(n); 2 and 3 are the two date boxes
+    const char* titulo;   // UTF-8
+    const char* columna;  // column of the annex row, nullptr: not stored
     Tecla tecla;
     Forma forma;
     Carga carga = Carga::TalCual;
     Inicio inicio = Inicio::Normal;
-    int lado = 0;           // 0 left column, 1 right column, -1 kept as a value only
-    int largoEntra = 12;    // length while the box has the focus
-    int largoSale = 0;      // length after it (0: 15, or 17 in parentheses or with a sign)
-    int etiqueta = -1;      // index of its caption in lblTab2, -1 unnamed
+    int lado = 0;         // 0 left column, 1 right column, -1 kept as a value only
+    int largoEntra = 12;  // length while the box has the focus
+    int largoSale = 0;    // length after it (0: 15, or 17 in parentheses or with a sign)
+    int etiqueta = -1;    // index of its caption in lblTab2, -1 unnamed
 };
 
 // A box whose Enter (or double click) opens another window.
@@ -66,27 +66,31 @@ enum class Valores {
 };
 struct AsistenteAnexo {
     int caja;
-    const char* clave;        // window key
+    const char* clave;  // window key
     Valores valores;
     const char* faltaNumero;  // the refusal while box 0 is empty (UTF-8)
     int foco;                 // the box that takes the focus after it (when enabled)
 };
 
+// The boxes both annexes hold alike, captions and columns included: the
+// balance (5 to 7) and the income statement up to the negative REI (8 to 12).
+std::vector<CajaAnexo> CajasBalanceYResultado();
+
 struct DefAnexo {
-    QString titulo;        // the window's caption, the title of its messages
-    QString marco;         // frame1's caption
-    QString tabla;         // the work table
-    QString columnaClave;  // nro_concesion or nro_lote
-    QString tipo;          // "M" or "H", handed to the assistants
-    QString picture;       // how an amount is stored
-    std::vector<CajaAnexo> cajas;         // in screen order within each column
+    QString titulo;                                        // the window's caption, the title of its messages
+    QString marco;                                         // frame1's caption
+    QString tabla;                                         // the work table
+    QString columnaClave;                                  // nro_concesion or nro_lote
+    QString tipo;                                          // "M" or "H", handed to the assistants
+    QString picture;                                       // how an amount is stored
+    std::vector<CajaAnexo> cajas;                          // in screen order within each column
     std::vector<std::pair<int, const char*>> encabezados;  // heading before box n (left column)
-    std::vector<int> ordenCarga;          // boxes filled from a stored row, in this order
-    std::vector<int> ordenTab;            // the focus order (2 and 3 the dates), then the buttons, then `ultimas`
+    std::vector<int> ordenCarga;                           // boxes filled from a stored row, in this order
+    std::vector<int> ordenTab;  // the focus order (2 and 3 the dates), then the buttons, then `ultimas`
     std::vector<int> ultimas;
-    std::vector<int> limpia;              // boxes emptied for the next annex, in this order
+    std::vector<int> limpia;  // boxes emptied for the next annex, in this order
     std::vector<AsistenteAnexo> asistentes;
-    QString existeAlAbrir;                // the key is already registered (Enter on an assistant box)
+    QString existeAlAbrir;  // the key is already registered (Enter on an assistant box)
     const DefCascada* cascada = nullptr;
 };
 

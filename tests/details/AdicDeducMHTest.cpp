@@ -14,11 +14,12 @@ protected:
         Ajena("frmLstDetalleCredReinvers", "sTotal", {"1,500"});
     }
     QString Abre(const char* clave, const char* tipo = "M", bool historico = false) {
-        return Vb::Texto(
-            AbreDetalle(kRuc, 0, QString::fromLatin1(clave), {}, {}, historico, {}, {" 2", "C1", QString::fromLatin1(tipo)}));
+        return Vb::Texto(AbreDetalle(kRuc, 0, QString::fromLatin1(clave), {}, {}, historico, {},
+                                     {" 2", "C1", QString::fromLatin1(tipo)}));
     }
     static QVariantMap Adiciones() {
-        return Fila(QStringLiteral("SELECT * FROM TMPFQVRADMINH WHERE nro_anexo = 2 AND num_conc_lote = 'C1'"));
+        return Fila(
+            QStringLiteral("SELECT * FROM TMPFQVRADMINH WHERE nro_anexo = 2 AND num_conc_lote = 'C1'"));
     }
     static void Guardada(std::initializer_list<std::pair<const char*, const char*>> columnas) {
         QString c = QStringLiteral("tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, num_conc_lote");

@@ -1,8 +1,11 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -10,15 +13,16 @@
 #include <QVariantMap>
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 
 #include "AnexosVentanas.h"
 #include "Base.h"
+#include "CajaFecha.h"
 #include "Entorno.h"
 #include "Globales.h"
 #include "Vb.h"
+#include "VentanaAnexo.h"
 #include "Ventanas.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -68,7 +72,8 @@ protected:
     QStringList abiertas;  // every window shown, in order
 
     static QString Det(const QString& casilla) {
-        return Vb::Texto(dbBase.Valor(QStringLiteral("SELECT i_valor FROM TMPFQVWDET WHERE casilla = ?"), {casilla}));
+        return Vb::Texto(
+            dbBase.Valor(QStringLiteral("SELECT i_valor FROM TMPFQVWDET WHERE casilla = ?"), {casilla}));
     }
     static bool HayDet(const QString& casilla) {
         return dbBase.HayFila(QStringLiteral("SELECT 1 FROM TMPFQVWDET WHERE casilla = ?"), {casilla});
@@ -76,14 +81,16 @@ protected:
     static void Inserta(const QString& tabla, const QString& columnas, const QVariantList& valores) {
         QStringList m;
         for (int i = 0; i < valores.size(); ++i) m << QStringLiteral("?");
-        const ErrorSQL e = dbBase.Ejecuta(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas +
-                                              QStringLiteral(") VALUES (") + m.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                          valores);
+        const ErrorSQL e =
+            dbBase.Ejecuta(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas +
+                               QStringLiteral(") VALUES (") + m.join(QLatin1Char(',')) + QLatin1Char(')'),
+                           valores);
         ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
     }
     static void FilaDet(const QString& casilla, const QString& valor) {
         Inserta(QStringLiteral("TMPFQVWDET"),
-                QStringLiteral("tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, i_valor, idcasilla, estado, cnumero"),
+                QStringLiteral("tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, i_valor, "
+                               "idcasilla, estado, cnumero"),
                 {6, kRuc, "2019", "0QVZ", 0, casilla, valor, "01", 0, "000000"});
     }
     static QVariantList K() { return {6, kRuc, "2019", "0QVZ"}; }
@@ -117,13 +124,30 @@ protected:
         QTest::keyClicks(c, texto);
     }
 
+    // Types a date as a user does: the box emptied, then its digits.
+    static void Fecha(CajaFecha* f, const QString& texto) {
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Delete);
+        f->setCursorPosition(0);
+        QTest::keyClicks(f, QString(texto).remove(u'/'));
+    }
+    // Types into annex boxes, then leaves the last one.
+    static void Escribe(VentanaAnexo* w, std::initializer_list<std::pair<int, const char*>> cajas) {
+        for (const auto& [n, t] : cajas)
+            Teclea(w, QStringLiteral("txtValor(%1)").arg(n), QString::fromUtf8(t));
+        w->CmdCancelar->setFocus();
+    }
+
 private:
     void Muestra(QDialog* d) {
-        const QString clase = d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className()) : d->objectName();
+        const QString clase =
+            d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className()) : d->objectName();
         abiertas << clase;
         if (ajenas_.contains(clase)) {
             QVariantMap m;
-            for (const QByteArray& n : d->dynamicPropertyNames()) m.insert(QString::fromLatin1(n), d->property(n.constData()));
+            for (const QByteArray& n : d->dynamicPropertyNames())
+                m.insert(QString::fromLatin1(n), d->property(n.constData()));
             miembros_[clase].push_back(m);
             auto& a = ajenas_[clase];
             if (!a.second.empty()) {

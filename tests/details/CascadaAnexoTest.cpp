@@ -33,7 +33,8 @@ struct Esperado {
 };
 
 void Comprueba(const Motor& a, std::initializer_list<Esperado> esperados, const char* caso) {
-    for (const Esperado& e : esperados) EXPECT_EQ(a[e.caja], QString::fromUtf8(e.texto)) << caso << ": casilla " << e.caja;
+    for (const Esperado& e : esperados)
+        EXPECT_EQ(a[e.caja], QString::fromUtf8(e.texto)) << caso << ": casilla " << e.caja;
 }
 
 }  // namespace
@@ -89,14 +90,30 @@ TEST(CascadaAnexo, CajasQueAbrenYCierranLosResultados) {
         std::initializer_list<Estado> estados;
     };
     const Caso casos[] = {
-        {"minería con pérdida", CascadaMineria(), true, {{27, "50"}, {22, "10"}, {8, "100"}, {9, "(300)"}},
+        {"minería con pérdida",
+         CascadaMineria(),
+         true,
+         {{27, "50"}, {22, "10"}, {8, "100"}, {9, "(300)"}},
          {{27, false}, {22, false}}},
-        {"minería con utilidad", CascadaMineria(), true, {{8, "100"}, {9, "(300)"}, {8, "900"}}, {{27, true}, {22, true}}},
-        {"hidrocarburos con pérdida", CascadaHidrocarburos(), true, {{17, "50"}, {8, "100"}, {9, "(300)"}},
+        {"minería con utilidad",
+         CascadaMineria(),
+         true,
+         {{8, "100"}, {9, "(300)"}, {8, "900"}},
+         {{27, true}, {22, true}}},
+        {"hidrocarburos con pérdida",
+         CascadaHidrocarburos(),
+         true,
+         {{17, "50"}, {8, "100"}, {9, "(300)"}},
          {{17, false}, {23, false}}},
-        {"hidrocarburos con utilidad", CascadaHidrocarburos(), true, {{8, "100"}, {9, "(300)"}, {8, "900"}},
+        {"hidrocarburos con utilidad",
+         CascadaHidrocarburos(),
+         true,
+         {{8, "100"}, {9, "(300)"}, {8, "900"}},
          {{17, true}, {23, true}}},
-        {"sin pérdida de otros contratos", CascadaHidrocarburos(), false, {{8, "100"}, {9, "(300)"}, {8, "900"}},
+        {"sin pérdida de otros contratos",
+         CascadaHidrocarburos(),
+         false,
+         {{8, "100"}, {9, "(300)"}, {8, "900"}},
          {{17, false}, {23, true}}},
     };
     for (const Caso& c : casos) {

@@ -20,11 +20,12 @@ const QString kRazon = QStringLiteral("COMERCIAL ANDINA S.A.C.");
 class PruebaDeclaracionVehiculos : public PruebaAnexos {
 protected:
     std::unique_ptr<FrmQVH> AbreDeclaracion() {
-        EXPECT_FALSE(dbBase
-                         .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
-                                  "VALUES (6, ?, '2019', '0QVZ', 0, '1')",
-                                  {kRuc})
-                         .Hay());
+        EXPECT_FALSE(
+            dbBase
+                .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
+                         "VALUES (6, ?, '2019', '0QVZ', 0, '1')",
+                         {kRuc})
+                .Hay());
         auto w = std::make_unique<FrmQVH>();
         w->iAccion = 1;
         w->sRuc = kRuc;
@@ -45,7 +46,8 @@ protected:
             Teclea(d, "txtcosto", costo);
             d->findChild<QComboBox*>("cboCondicion")->setCurrentIndex(0);
             d->findChild<QComboBox*>("cboActividad")->setCurrentIndex(1);
-            for (int i : {1, 2, 4, 5}) Teclea(d, QStringLiteral("txtMonto(%1)").arg(i), QString::number(i * 1000));
+            for (int i : {1, 2, 4, 5})
+                Teclea(d, QStringLiteral("txtMonto(%1)").arg(i), QString::number(i * 1000));
             Pulsa(d, QStringLiteral("OptGastos(%1)").arg(deduce));
             if (deduce) Pulsa(d, "optSustituido(0)");
             Pulsa(d, "cmdAccion(0)");
@@ -57,13 +59,15 @@ TEST_F(PruebaDeclaracionVehiculos, IngresosYVehiculosDesdeLasCasillas876y877) {
     auto w = AbreDeclaracion();
     // Without the answer on vehicle expenses 876 opens nothing.
     QTest::keyClick(w->txtValor(876), Qt::Key_Return);
-    EXPECT_TRUE(mensajes_->Contiene("Indique si está deduciendo gastos de vehículos a que se refiere el inciso w) del Art. "
-                                    "37° de la Ley."));
+    EXPECT_TRUE(mensajes_->Contiene(
+        "Indique si está deduciendo gastos de vehículos a que se refiere el inciso w) del Art. "
+        "37° de la Ley."));
     QTest::keyClick(w->txtValor(877), Qt::Key_Return);
     EXPECT_TRUE(mensajes_->Contiene("Primero debe determinar sus ingresos netos anuales"));
     w->findChild<QRadioButton*>("optAutos(1)")->click();
 
-    // 876: the start of activities and the previous year's income (70,000,000 = 16,867 UIT of 2018: three vehicles).
+    // 876: the start of activities and the previous year's income (70,000,000 = 16,867 UIT of 2018: three
+    // vehicles).
     AlAbrir<frmVehIngresosNetos>("frmVehIngresosNetos", [&](frmVehIngresosNetos* n) {
         Activa(n);
         n->mkeFecIni->setFocus();
@@ -99,8 +103,13 @@ TEST_F(PruebaDeclaracionVehiculos, IngresosYVehiculosDesdeLasCasillas876y877) {
     QTest::keyClick(w->txtValor(877), Qt::Key_Return);
     EXPECT_EQ(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
 
-    for (auto [c, v] : {std::pair{"713", "15/06/2010"}, {"707", "70500000"}, {"708", "-500000"}, {"709", "0"},
-                        {"705", "70000000"}, {"710", "4"}, {"711", "3"}})
+    for (auto [c, v] : {std::pair{"713", "15/06/2010"},
+                        {"707", "70500000"},
+                        {"708", "-500000"},
+                        {"709", "0"},
+                        {"705", "70000000"},
+                        {"710", "4"},
+                        {"711", "3"}})
         EXPECT_EQ(Det(c), v) << c;
     // The declaration's vehicle casillas follow: 2 identified of 4, their
     // expenses without depreciation capped by that share, the rest added.

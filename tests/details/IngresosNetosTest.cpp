@@ -18,7 +18,8 @@ protected:
     }
     static void Mes(const char* casilla, int mes, const char* monto) {
         Inserta("TMPFQVTDETBAS",
-                "tip_doc_d, doc_id_d, Periodo, formulario, semana, cas_adi, cas_det, tipo, mes_base, mto_base_mes, cnumero",
+                "tip_doc_d, doc_id_d, Periodo, formulario, semana, cas_adi, cas_det, tipo, mes_base, "
+                "mto_base_mes, cnumero",
                 K() + QVariantList{0, "706", casilla, "V", mes, monto, "0"});
     }
     static int Meses(const char* casilla) {
@@ -44,9 +45,8 @@ TEST_F(PruebaIngresos, FechaDeInicioEligeLaCasillaPorLosDias) {
         int dias;
         bool activa705, activa706;
     } casos[] = {
-        {"31/12/2017", 731, true, false},    // a whole previous year
-        {"01/01/2018", 730, false, true},
-        {"31/12/2018", 366, false, true},
+        {"31/12/2017", 731, true, false},  // a whole previous year
+        {"01/01/2018", 730, false, true},   {"31/12/2018", 366, false, true},
         {"01/01/1900", 43829, true, false},  // more days than 16 bits hold
         {"__/__/____", 0, false, false},     // no date: both blocked
     };
@@ -65,7 +65,8 @@ TEST_F(PruebaIngresos, FechaDeInicioEligeLaCasillaPorLosDias) {
 }
 
 TEST_F(PruebaIngresos, ElEjercicioDeInicioBorraLoDelAnteriorYTomaLosMesesDe716) {
-    for (auto [c, v] : {std::pair{"705", "900"}, {"707", "900"}, {"708", "0"}, {"709", "0"}, {"713", "01/01/2019"}})
+    for (auto [c, v] :
+         {std::pair{"705", "900"}, {"707", "900"}, {"708", "0"}, {"709", "0"}, {"713", "01/01/2019"}})
         FilaDet(c, v);
     Mes("715", 1, "100");
     Mes("716", 14, "24000");
@@ -107,7 +108,8 @@ TEST_F(PruebaIngresos, Casilla705DesdeSuDetalleYSoloQuedaLaCasillaQueAplica) {
     });
     EXPECT_EQ(Abre(), "500");
     EXPECT_EQ(mensajes_->Textos(), "");
-    for (auto [c, v] : {std::pair{"713", "15/06/2010"}, {"707", "1000"}, {"708", "-300"}, {"709", "-200"}, {"705", "500"}})
+    for (auto [c, v] :
+         {std::pair{"713", "15/06/2010"}, {"707", "1000"}, {"708", "-300"}, {"709", "-200"}, {"705", "500"}})
         EXPECT_EQ(Det(c), v) << c;
     // The income that sets the vehicle limit is 705 alone.
     EXPECT_FALSE(HayDet("706"));
@@ -142,7 +144,8 @@ TEST_F(PruebaIngresos, Casilla706DesdeLosMesesDelEjercicio) {
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0]["sCasilla"], "716");
     EXPECT_EQ(m[0]["sNumAnexo"], "103");
-    for (auto [c, v] : {std::pair{"716", "24000"}, {"706", "24000"}, {"713", "01/03/2019"}}) EXPECT_EQ(Det(c), v) << c;
+    for (auto [c, v] : {std::pair{"716", "24000"}, {"706", "24000"}, {"713", "01/03/2019"}})
+        EXPECT_EQ(Det(c), v) << c;
     EXPECT_FALSE(HayDet("705"));
     EXPECT_EQ(Meses("715"), 0);
 }
@@ -155,7 +158,8 @@ TEST_F(PruebaIngresos, ChequeosDeLaFechaYPreguntaPorIngresos) {
         {"1506", "Registre correctamente la fecha de inicio de actividades ."},
         {"31/02/2018", "La fecha de inicio de actividades no es Válida."},
         {"02/01/2020",
-         "La Fecha de inicio de actividades no puede ser mayor al 31 de diciembre del ejercicio que corresponde la "
+         "La Fecha de inicio de actividades no puede ser mayor al 31 de diciembre del ejercicio que "
+         "corresponde la "
          "declaración."},
     };
     for (const auto& c : casos) {
@@ -204,7 +208,8 @@ TEST_F(PruebaIngresos, DetalleDe705y706EnSusCasosLimite) {
     Activa(&d);
     Pulsa(&d, "cmdGrabar");
     EXPECT_TRUE(mensajes_->Contiene("Debe ingresar algún valor en la casilla 707 "));
-    for (auto [c, t] : {std::pair{707, "500"}, {708, "300"}, {709, "0"}}) Teclea(&d, QStringLiteral("txtValor(%1)").arg(c), t);
+    for (auto [c, t] : {std::pair{707, "500"}, {708, "300"}, {709, "0"}})
+        Teclea(&d, QStringLiteral("txtValor(%1)").arg(c), t);
     EXPECT_EQ(d.Caja(705)->text(), "200");
     Teclea(&d, "txtValor(709)", "00");
     d.Caja(708)->setText("600");

@@ -44,7 +44,8 @@ protected:
         if (v.condicion >= 0) d->findChild<QComboBox*>("cboCondicion")->setCurrentIndex(v.condicion);
         if (v.actividad >= 0) d->findChild<QComboBox*>("cboActividad")->setCurrentIndex(v.actividad);
         const int cajas[] = {1, 2, 4, 5};
-        for (int i = 0; i < v.gastos.size(); ++i) Teclea(d, QStringLiteral("txtMonto(%1)").arg(cajas[i]), v.gastos[i]);
+        for (int i = 0; i < v.gastos.size(); ++i)
+            Teclea(d, QStringLiteral("txtMonto(%1)").arg(cajas[i]), v.gastos[i]);
         if (v.deduce >= 0) Pulsa(d, QStringLiteral("OptGastos(%1)").arg(v.deduce));
         if (v.sustituido >= 0) Pulsa(d, QStringLiteral("optSustituido(%1)").arg(v.sustituido));
         if (v.motivo >= 0) d->findChild<QComboBox*>("cboSustitucion")->setCurrentIndex(v.motivo);
@@ -61,6 +62,15 @@ protected:
         v.deduce = 1;
         v.sustituido = 0;
         return v;
+    }
+    // A new vehicle's form, loaded as its opener loads it.
+    static std::unique_ptr<frmDetVehiculos> Formulario(const QDate& hoy = QDate(2020, 1, 1)) {
+        auto d = std::make_unique<frmDetVehiculos>();
+        d->sRuc = kRuc;
+        d->iAccion = 1;
+        d->hoy = hoy;
+        d->Form_Load();
+        return d;
     }
     static QVariantMap Vehic(const QString& placa) {
         return Fila(QStringLiteral("SELECT * FROM TMPFQVWvehic WHERE des_placa = ?"), {placa});
@@ -105,7 +115,8 @@ TEST_F(PruebaVehiculos, DosVehiculosYUnSustitutoDesdeLaVentanaDeInformacion) {
         // The first vehicle was substituted: its form saves it, then opens the substitute's.
         AlAbrir<DialogoVehiculo>("frmDetVehiculos", [&](DialogoVehiculo* d) {
             Llena(d, {});
-            EXPECT_EQ(d->findChild<QLineEdit*>("txtPlaca")->isEnabled(), false);  // the key of a row cannot change
+            EXPECT_EQ(d->findChild<QLineEdit*>("txtPlaca")->isEnabled(),
+                      false);  // the key of a row cannot change
             Pulsa(d, "optSustituido(1)");
             d->findChild<QComboBox*>("cboSustitucion")->setCurrentIndex(1);
             Guarda(sustituto, "frmDetVehiculosSus");
@@ -117,7 +128,8 @@ TEST_F(PruebaVehiculos, DosVehiculosYUnSustitutoDesdeLaVentanaDeInformacion) {
         w->grdVehiculos->FijaFilaActual(0);
         const QString primera = w->grdVehiculos->Valor("des_placa").toString();
         Pulsa(w, "cmdVehiculos(1)");
-        EXPECT_EQ(w->grdVehiculos->Valor("des_placa").toString(), primera);  // the changed row is current again
+        EXPECT_EQ(w->grdVehiculos->Valor("des_placa").toString(),
+                  primera);  // the changed row is current again
         EXPECT_EQ(w->grdVehiculos->Texto("ind_sustitucion"), "SI");
         Pulsa(w, "CmdGrabar");
     });
@@ -154,7 +166,8 @@ TEST_F(PruebaVehiculos, DosVehiculosYUnSustitutoDesdeLaVentanaDeInformacion) {
     EXPECT_EQ(b["ind_sustitucion"], "0");
     EXPECT_EQ(b["mto_gasto"], "750");
     EXPECT_TRUE(b["fec_ing_sus"].isNull());
-    for (auto [casilla, valor] : {std::pair{"710", "3"}, {"711", "3"}, {"712", "1200"}}) EXPECT_EQ(Det(casilla), valor);
+    for (auto [casilla, valor] : {std::pair{"710", "3"}, {"711", "3"}, {"712", "1200"}})
+        EXPECT_EQ(Det(casilla), valor);
 }
 
 TEST_F(PruebaVehiculos, ChequeosDelFormularioEnOrden) {
@@ -164,39 +177,49 @@ TEST_F(PruebaVehiculos, ChequeosDelFormularioEnOrden) {
         const char* mensaje;
         const char* foco;
     };
-    const QString maximo = QStringLiteral("La fecha de ingreso al patrimonio no puede ser mayor al 31/12/2019");
+    const QString maximo =
+        QStringLiteral("La fecha de ingreso al patrimonio no puede ser mayor al 31/12/2019");
     const Caso casos[] = {
-        {"sin categoría", [](Vehiculo& v) { v.categoria = -1; }, "Debe Seleccionar la Categoría del Vehículo.", nullptr},
-        {"sin placa", [](Vehiculo& v) { v.placa = "   "; }, "Debe Ingresar la placa del Vehículo", "txtPlaca"},
-        {"fecha a medias", [](Vehiculo& v) { v.fecha = "1503"; }, "Registre correctamente la fecha .", "mkeFecIng"},
-        {"fecha imposible", [](Vehiculo& v) { v.fecha = "31/02/2019"; }, "La Fecha registrada no es Válida.", "mkeFecIng"},
-        {"antes de 1950", [](Vehiculo& v) { v.fecha = "31/12/1949"; }, "La fecha registrada no es Válida.", "mkeFecIng"},
+        {"sin categoría", [](Vehiculo& v) { v.categoria = -1; },
+         "Debe Seleccionar la Categoría del Vehículo.", nullptr},
+        {"sin placa", [](Vehiculo& v) { v.placa = "   "; }, "Debe Ingresar la placa del Vehículo",
+         "txtPlaca"},
+        {"fecha a medias", [](Vehiculo& v) { v.fecha = "1503"; }, "Registre correctamente la fecha .",
+         "mkeFecIng"},
+        {"fecha imposible", [](Vehiculo& v) { v.fecha = "31/02/2019"; }, "La Fecha registrada no es Válida.",
+         "mkeFecIng"},
+        {"antes de 1950", [](Vehiculo& v) { v.fecha = "31/12/1949"; }, "La fecha registrada no es Válida.",
+         "mkeFecIng"},
         {"después del ejercicio", [](Vehiculo& v) { v.fecha = "01/01/2020"; }, nullptr, "mkeFecIng"},
         {"futura", [](Vehiculo& v) { v.fecha = "01/08/2019"; },
          "La fecha de ingreso al patrimonio no puede ser mayor a la fecha actual", "mkeFecIng"},
-        {"costo cero", [](Vehiculo& v) { v.costo = "0"; }, "El costo de adquisición debe ser mayor  a cero 0. ", "txtcosto"},
-        {"sin condición", [](Vehiculo& v) { v.condicion = -1; }, "Debe seleccionar la condición del bien", "cboCondicion"},
-        {"sin actividad", [](Vehiculo& v) { v.actividad = -1; }, "Debe seleccionar la actividad a la que esta asignado",
-         "cboActividad"},
+        {"costo cero", [](Vehiculo& v) { v.costo = "0"; },
+         "El costo de adquisición debe ser mayor  a cero 0. ", "txtcosto"},
+        {"sin condición", [](Vehiculo& v) { v.condicion = -1; }, "Debe seleccionar la condición del bien",
+         "cboCondicion"},
+        {"sin actividad", [](Vehiculo& v) { v.actividad = -1; },
+         "Debe seleccionar la actividad a la que esta asignado", "cboActividad"},
         {"sin deducción", [](Vehiculo& v) { v.deduce = -1; },
          "Debe indicar si identifica a este vehículo a efectos de deducción de Gastos ", nullptr},
         {"sin sustitución", [](Vehiculo& v) { v.sustituido = -1; },
          "Debe indicar si el vehículo identificado ha sido sustituido", nullptr},
-        {"sin motivo", [](Vehiculo& v) { v.sustituido = 1; }, "Debe seleccionar el motivo de sustitución", "cboSustitucion"},
+        {"sin motivo", [](Vehiculo& v) { v.sustituido = 1; }, "Debe seleccionar el motivo de sustitución",
+         "cboSustitucion"},
         {"gasto en blanco", [](Vehiculo& v) { v.gastos[2] = ""; },
-         "Los Otros Gastos de funcionamiento (lubricantes, Mantenimiento, seguros, reparación y similares) deben ser "
+         "Los Otros Gastos de funcionamiento (lubricantes, Mantenimiento, seguros, reparación y similares) "
+         "deben ser "
          "mayor o igual a cero 0. ",
          nullptr},
-        {"total de 16 cifras", [](Vehiculo& v) { v.gastos = {"999999999999999", "1", "0", "0"}; },
+        {"total de 16 cifras",
+         [](Vehiculo& v) {
+             v.gastos = {"999999999999999", "1", "0", "0"};
+         },
          "El total de gastos contabilizados excede el máximo permitido ", nullptr},
     };
     for (const Caso& c : casos) {
         mensajes_->Limpia();
-        frmDetVehiculos d;
-        d.sRuc = kRuc;
-        d.iAccion = 1;
-        d.hoy = QDate(2019, 6, 30);
-        d.Form_Load();
+        auto dp = Formulario(QDate(2019, 6, 30));
+        frmDetVehiculos& d = *dp;
         Vehiculo v = Completo();
         c.cambia(v);
         Llena(&d, v);
@@ -217,13 +240,12 @@ TEST_F(PruebaVehiculos, ChequeosDelFormularioEnOrden) {
 TEST_F(PruebaVehiculos, MismaPlacaActualizaYNoSustituidoVaciaLoDelSustituto) {
     Inserta("TMPFQVWvehic",
             "tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, mto_adq, ind_ded_gasto, "
-            "ind_sustitucion, cod_motivo, cod_categ_sus, des_placa_sus, fec_ing_sus, mto_adq_sus, mto_gasto_sus, cnumero",
-            K() + QVariantList{0, "A2", "ABC-123", "1", "0", "1", "01", "A3", "SUB-1", "2019-01-01", "900", "900", "000000"});
-    frmDetVehiculos d;
-    d.sRuc = kRuc;
-    d.iAccion = 1;
-    d.hoy = QDate(2020, 1, 1);
-    d.Form_Load();
+            "ind_sustitucion, cod_motivo, cod_categ_sus, des_placa_sus, fec_ing_sus, mto_adq_sus, "
+            "mto_gasto_sus, cnumero",
+            K() + QVariantList{0, "A2", "ABC-123", "1", "0", "1", "01", "A3", "SUB-1", "2019-01-01", "900",
+                               "900", "000000"});
+    auto dp = Formulario(QDate(2020, 1, 1));
+    frmDetVehiculos& d = *dp;
     Llena(&d, Completo());
     Pulsa(&d, "cmdAccion(0)");
     EXPECT_EQ(mensajes_->Textos(), "");
@@ -239,11 +261,8 @@ TEST_F(PruebaVehiculos, MismaPlacaActualizaYNoSustituidoVaciaLoDelSustituto) {
 }
 
 TEST_F(PruebaVehiculos, SustitucionSinSustitutoSeRechazaYSalirSinEscribirNoPregunta) {
-    frmDetVehiculos d;
-    d.sRuc = kRuc;
-    d.iAccion = 1;
-    d.hoy = QDate(2020, 1, 1);
-    d.Form_Load();
+    auto dp = Formulario(QDate(2020, 1, 1));
+    frmDetVehiculos& d = *dp;
     Vehiculo v = Completo();
     v.sustituido = 1;
     v.motivo = 0;
@@ -253,10 +272,8 @@ TEST_F(PruebaVehiculos, SustitucionSinSustitutoSeRechazaYSalirSinEscribirNoPregu
     EXPECT_EQ(Cuenta("TMPFQVWvehic"), 0);
 
     // Choosing options and combo items marks nothing: Salir closes at once.
-    frmDetVehiculos e;
-    e.sRuc = kRuc;
-    e.iAccion = 1;
-    e.Form_Load();
+    auto ep = Formulario();
+    frmDetVehiculos& e = *ep;
     Activa(&e);
     Pulsa(&e, "optCategVeh(2)");
     e.findChild<QComboBox*>("cboCondicion")->setCurrentIndex(2);
@@ -270,11 +287,8 @@ TEST_F(PruebaVehiculos, SustitucionSinSustitutoSeRechazaYSalirSinEscribirNoPregu
 // The cost limit (30 UIT of the acquisition year) and the number of vehicles
 // by the previous year's income (UIT 2018 = 4,150).
 TEST_F(PruebaVehiculos, LimitesDeCostoYDeCantidad) {
-    frmDetVehiculos d;
-    d.sRuc = kRuc;
-    d.iAccion = 1;
-    d.hoy = QDate(2020, 1, 1);
-    d.Form_Load();
+    auto dp = Formulario(QDate(2020, 1, 1));
+    frmDetVehiculos& d = *dp;
     const struct {
         long long uits;
         int extra;
@@ -307,22 +321,22 @@ TEST_F(PruebaVehiculos, LimitesDeCostoYDeCantidad) {
 }
 
 TEST_F(PruebaVehiculos, IdentificarMasVehiculosDeLosQuePermitenLosIngresos) {
-    Inserta("TMPFQVWvehic", "tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, ind_ded_gasto",
+    Inserta("TMPFQVWvehic",
+            "tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, ind_ded_gasto",
             K() + QVariantList{0, "A4", "OLD-1", "1"});
     FilaDet("705", QString::number(3200LL * 4150));  // one vehicle allowed, already identified
-    frmDetVehiculos d;
-    d.sRuc = kRuc;
-    d.iAccion = 1;
-    d.hoy = QDate(2020, 1, 1);
-    d.Form_Load();
+    auto dp = Formulario(QDate(2020, 1, 1));
+    frmDetVehiculos& d = *dp;
     Vehiculo v = Completo();
     v.sustituido = -1;
     Llena(&d, v);
-    EXPECT_TRUE(mensajes_->Textos().contains("de acuerdo a su nivel de ingresos no puede identificar un mayor número de vehículos"));
+    EXPECT_TRUE(mensajes_->Textos().contains(
+        "de acuerdo a su nivel de ingresos no puede identificar un mayor número de vehículos"));
     EXPECT_EQ(mensajes_->mensajes.back().Icono(), Msg::Informacion);
     EXPECT_EQ(d.findChild<OpcionSiNo*>("OptGastos")->Indice(), -1);  // "Si" cleared
     // One sol more of income allows a second one.
-    dbBase.Ejecuta("UPDATE TMPFQVWDET SET i_valor = ? WHERE casilla = '705'", {QString::number(3200LL * 4150 + 1)});
+    dbBase.Ejecuta("UPDATE TMPFQVWDET SET i_valor = ? WHERE casilla = '705'",
+                   {QString::number(3200LL * 4150 + 1)});
     mensajes_->Limpia();
     Pulsa(&d, "OptGastos(1)");
     EXPECT_TRUE(mensajes_->mensajes.empty());
@@ -343,8 +357,12 @@ TEST_F(PruebaVehiculos, ListaRefusaConteosYEliminarRecalculaLaCasilla712) {
             const char* t711;
             const char* mensaje;
         } casos[] = {
-            {"3", "5", "Sr. Contribuyente el número de vehículos totales de su propiedad y/o posesión no puede ser inferior"},
-            {"0", "", "El número TOTAL de Vehículos de propiedad y/o en posesión de la Empresa debe ser mayor a cero "},
+            {"3", "5",
+             "Sr. Contribuyente el número de vehículos totales de su propiedad y/o posesión no puede ser "
+             "inferior"},
+            {"0", "",
+             "El número TOTAL de Vehículos de propiedad y/o en posesión de la Empresa debe ser mayor a "
+             "cero "},
             {"", "", "Ingrese el número TOTAL de Vehículos de propiedad y/o en posesión de la Empresa "},
             {"2", "0", "debe ser mayor a cero "},
             {"2", "", "Ingrese el número total de Vehículos asignados"},
@@ -355,7 +373,8 @@ TEST_F(PruebaVehiculos, ListaRefusaConteosYEliminarRecalculaLaCasilla712) {
             w->txtValor711->setText(c.t711);
             Pulsa(w, "cmdVehiculos(0)");
             ASSERT_EQ(mensajes_->mensajes.size(), 1u) << c.t710 << "/" << c.t711;
-            EXPECT_TRUE(mensajes_->mensajes[0].texto.contains(QString::fromUtf8(c.mensaje))) << c.t710 << "/" << c.t711;
+            EXPECT_TRUE(mensajes_->mensajes[0].texto.contains(QString::fromUtf8(c.mensaje)))
+                << c.t710 << "/" << c.t711;
             EXPECT_EQ(mensajes_->mensajes[0].titulo, "Información de Vehículos");
         }
         mensajes_->Limpia();
@@ -367,7 +386,8 @@ TEST_F(PruebaVehiculos, ListaRefusaConteosYEliminarRecalculaLaCasilla712) {
         EXPECT_TRUE(mensajes_->Contiene("No existen datos para eliminar."));
         // The only substituted vehicle deleted: 712 goes to 0.
         Inserta("TMPFQVWvehic",
-                "tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, ind_sustitucion, mto_gasto_sus",
+                "tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, ind_sustitucion, "
+                "mto_gasto_sus",
                 K() + QVariantList{0, "A3", "DEL-1", "1", "800"});
         w->Lista()->Refresca();
         mensajes_->Responde(Msg::RSi);

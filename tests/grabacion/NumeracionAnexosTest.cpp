@@ -25,7 +25,9 @@ protected:
         v.opciones["OptHidrocarburos"] = 1;
     }
     void Anexo(const char* tabla, const char* columna, int n, const char* codigo) {
-        Inserta(tabla, QStringLiteral("tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, %1, cnumero").arg(QLatin1String(columna)),
+        Inserta(tabla,
+                QStringLiteral("tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, %1, cnumero")
+                    .arg(QLatin1String(columna)),
                 K() + QVariantList{n, codigo, "000000"});
     }
     void Fila(const FilaSector& f) {
@@ -35,7 +37,8 @@ protected:
                               : t.endsWith(QLatin1String("DISLEG"))  ? "mto_tra"
                               : t.endsWith(QLatin1String("OTRGAS"))  ? "mto_ventas"
                                                                      : "mto_credito";
-        QString columnas = QStringLiteral("tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, num_conc_lote, ") + monto;
+        QString columnas =
+            QStringLiteral("tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, num_conc_lote, ") + monto;
         QVariantList valores = K() + QVariantList{f.anexo, f.lote, f.marca};
         if (t.endsWith(QLatin1String("KOTRAS"))) {
             columnas += QStringLiteral(", tip_adi_ded, tip_norma, num_norma");
@@ -54,7 +57,8 @@ protected:
                      QStringLiteral(" FROM ") + tabla + QLatin1Char(')'));
     }
     static QStringList Anexos(const QString& tabla, const char* columna) {
-        return Filas(QStringLiteral("(SELECT nro_anexo || ':' || %1 FROM %2)").arg(QLatin1String(columna), tabla));
+        return Filas(
+            QStringLiteral("(SELECT nro_anexo || ':' || %1 FROM %2)").arg(QLatin1String(columna), tabla));
     }
     void Graba() {
         try {
@@ -65,8 +69,8 @@ protected:
     }
     // Opening the return again refills the work tables from the stored ones.
     void Reabre() {
-        for (const char* t : {"TMPFQVRMINERIA", "TMPFQVJHIDROCAR", "TMPFQVRADMINH", "TMPFQVRDEMINH", "TMPFQVJDISLEG",
-                              "TMPFQVKOTRAS", "TMPFQVUOTRGAS"})
+        for (const char* t : {"TMPFQVRMINERIA", "TMPFQVJHIDROCAR", "TMPFQVRADMINH", "TMPFQVRDEMINH",
+                              "TMPFQVJDISLEG", "TMPFQVKOTRAS", "TMPFQVUOTRGAS"})
             dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         FrmQVH w;
         w.iAccion = 1;
@@ -78,14 +82,21 @@ protected:
 TEST_F(PruebaNumeracion, TresAnexosSinElDelMedioConservanCadaUnoSusFilas) {
     // Three concessions and three blocks; the middle ones are deleted with
     // their rows, as their lists delete them.
-    for (auto [n, c] : {std::pair{1, "A"}, {2, "B"}, {3, "C"}}) Anexo("TMPFQVRMINERIA", "nro_concesion", n, c);
+    for (auto [n, c] : {std::pair{1, "A"}, {2, "B"}, {3, "C"}})
+        Anexo("TMPFQVRMINERIA", "nro_concesion", n, c);
     for (auto [n, c] : {std::pair{1, "L1"}, {2, "L2"}, {3, "L3"}}) Anexo("TMPFQVJHIDROCAR", "nro_lote", n, c);
     // The rows of the last annexes were written before those of the first.
-    for (const FilaSector& f : std::initializer_list<FilaSector>{
-             {"TMPFQVRADMINH", 3, "C", "300"},  {"TMPFQVRADMINH", 3, "L3", "330"}, {"TMPFQVRADMINH", 2, "B", "200"},
-             {"TMPFQVRDEMINH", 3, "L3", "31"},  {"TMPFQVRDEMINH", 1, "A", "10"},   {"TMPFQVJDISLEG", 3, "C", "7"},
-             {"TMPFQVKOTRAS", 3, "C", "71"},    {"TMPFQVKOTRAS", 3, "C", "72"},    {"TMPFQVKOTRAS", 1, "A", "11"},
-             {"TMPFQVUOTRGAS", 3, "L3", "9"},   {"TMPFQVUOTRGAS", 1, "L1", "8"}})
+    for (const FilaSector& f : std::initializer_list<FilaSector>{{"TMPFQVRADMINH", 3, "C", "300"},
+                                                                 {"TMPFQVRADMINH", 3, "L3", "330"},
+                                                                 {"TMPFQVRADMINH", 2, "B", "200"},
+                                                                 {"TMPFQVRDEMINH", 3, "L3", "31"},
+                                                                 {"TMPFQVRDEMINH", 1, "A", "10"},
+                                                                 {"TMPFQVJDISLEG", 3, "C", "7"},
+                                                                 {"TMPFQVKOTRAS", 3, "C", "71"},
+                                                                 {"TMPFQVKOTRAS", 3, "C", "72"},
+                                                                 {"TMPFQVKOTRAS", 1, "A", "11"},
+                                                                 {"TMPFQVUOTRGAS", 3, "L3", "9"},
+                                                                 {"TMPFQVUOTRGAS", 1, "L1", "8"}})
         Fila(f);
     for (const char* t : {"TMPFQVRMINERIA WHERE nro_concesion = 'B'", "TMPFQVJHIDROCAR WHERE nro_lote = 'L2'",
                           "TMPFQVRADMINH WHERE num_conc_lote = 'B'"})
@@ -94,9 +105,11 @@ TEST_F(PruebaNumeracion, TresAnexosSinElDelMedioConservanCadaUnoSusFilas) {
     Graba();
     EXPECT_EQ(Anexos("FQVRMINERIA", "nro_concesion"), (QStringList{"1:A", "2:C"}));
     EXPECT_EQ(Anexos("FQVJHIDROCAR", "nro_lote"), (QStringList{"1:L1", "2:L3"}));
-    const QHash<QString, QStringList> esperado = {
-        {"RADMINH", {"2:C:300", "2:L3:330"}}, {"RDEMINH", {"1:A:10", "2:L3:31"}}, {"JDISLEG", {"2:C:7"}},
-        {"KOTRAS", {"1:A:11", "2:C:71", "2:C:72"}}, {"UOTRGAS", {"1:L1:8", "2:L3:9"}}};
+    const QHash<QString, QStringList> esperado = {{"RADMINH", {"2:C:300", "2:L3:330"}},
+                                                  {"RDEMINH", {"1:A:10", "2:L3:31"}},
+                                                  {"JDISLEG", {"2:C:7"}},
+                                                  {"KOTRAS", {"1:A:11", "2:C:71", "2:C:72"}},
+                                                  {"UOTRGAS", {"1:L1:8", "2:L3:9"}}};
     for (auto it = esperado.begin(); it != esperado.end(); ++it)
         EXPECT_EQ(Numeros(QStringLiteral("FQV") + it.key()), it.value()) << it.key().toStdString();
 
