@@ -218,6 +218,13 @@ TEST_F(PruebaIngresos, DetalleDe705y706EnSusCasosLimite) {
     EXPECT_EQ(d.sTotal, "77");
     EXPECT_FALSE(HayDet("705"));
 
+    // The day count reaches the casilla 706 window whole, past 16 bits.
+    AlAbrir<frmvehcas706>("frmvehcas706", [](frmvehcas706* w) {
+        EXPECT_EQ(w->iDias, 43829);
+        EXPECT_TRUE(w->txtValor715->isEnabled());
+    });
+    AbreDetalle(kRuc, 1, QStringLiteral("frmvehcas706"), {}, {}, false, {}, {43829, QString()});
+
     // Both boxes left empty: "0" back, their rows and months gone, an earlier 706 kept.
     FilaDet("706", "1234");
     FilaDet("715", "10");
