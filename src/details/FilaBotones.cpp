@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-QHBoxLayout* FilaBotones(QWidget* padre, std::initializer_list<BotonFila> botones, QList<QPushButton*>& creados,
-                         Alineacion alineacion) {
+QHBoxLayout* FilaBotones(QWidget* padre, std::initializer_list<BotonFila> botones,
+                         QList<QPushButton*>& creados, Alineacion alineacion) {
     auto* fila = new QHBoxLayout;
     if (alineacion != Alineacion::Izquierda) fila->addStretch();
     for (const BotonFila& b : botones) {

@@ -131,8 +131,9 @@ frmVehiculos::frmVehiculos(QWidget* parent) : Ventana(parent) {
     mv->addWidget(grdVehiculos, 1);
     QList<QPushButton*> b;
     mv->addLayout(FilaBotones(
-        marco, {{"cmdVehiculos(0)", "&Nuevo"}, {"cmdVehiculos(1)", "&Modificar"}, {"cmdVehiculos(2)", "&Eliminar"}}, b,
-        Alineacion::Izquierda));
+        marco,
+        {{"cmdVehiculos(0)", "&Nuevo"}, {"cmdVehiculos(1)", "&Modificar"}, {"cmdVehiculos(2)", "&Eliminar"}},
+        b, Alineacion::Izquierda));
     v->addWidget(marco, 1);
     v->addLayout(FilaBotones(this, {{"CmdGrabar", "&Aceptar"}, {"cmdCancelar", "&Cancelar"}}, b));
     for (int i = 0; i < 3; ++i) cmdVehiculos[i] = b[i];
