@@ -318,7 +318,9 @@ bool frmvehcas706::eventFilter(QObject* obj, QEvent* ev) {
     const int casilla = obj == txtValor715 ? 715 : obj == txtValor716 ? 716 : 0;
     if (casilla) {
         // Any key, and a double click, open the monthly income window.
-        if (ev->type() == QEvent::KeyPress && Teclas::Codigo(static_cast<QKeyEvent*>(ev)) != 0) {
+        // Tab still moves the focus on.
+        const int tecla = ev->type() == QEvent::KeyPress ? Teclas::Codigo(static_cast<QKeyEvent*>(ev)) : 0;
+        if (tecla != 0 && tecla != 9) {
             AbreMeses(casilla);
             return true;
         }

@@ -130,7 +130,10 @@ TEST_F(PruebaIngresos, Casilla706DesdeLosMesesDelEjercicio) {
             EXPECT_FALSE(d->chk2015->isEnabled());
             EXPECT_EQ(d->chk2015->text(), "2018");
             d->txtValor716->setFocus();
-            QTest::keyClick(d->txtValor716, Qt::Key_A);  // any key opens the monthly income
+            QTest::keyClick(d->txtValor716, Qt::Key_Tab);  // Tab only moves on
+            EXPECT_TRUE(Abiertas("frmExesoRem").empty());
+            d->txtValor716->setFocus();
+            QTest::keyClick(d->txtValor716, Qt::Key_A);  // any other key opens the monthly income
             EXPECT_EQ(d->txtValor716->text(), "24,000");
             Pulsa(d, "chk2016");
             Pulsa(d, "cmdGrabar");
