@@ -248,3 +248,22 @@ TEST_F(PruebaIngresos, DetalleDe705y706EnSusCasosLimite) {
     EXPECT_EQ(Det("706"), "1234");
     EXPECT_EQ(Meses("715") + Meses("716"), 0);
 }
+
+TEST_F(PruebaIngresos, CopiaEnviadaSoloSeMuestra) {
+    for (auto [c, v] : {std::pair{"713", "01/03/2019"}, {"705", "900"}, {"715", "100"}}) FilaDet(c, v);
+    Mes("715", 1, "100");
+    AlAbrir<frmVehIngresosNetos>("frmVehIngresosNetos", [&](frmVehIngresosNetos* w) {
+        EXPECT_TRUE(w->mkeFecIni->isReadOnly());
+        EXPECT_TRUE(w->cmdGrabar->isHidden());
+        AlAbrir<frmvehcas706>("frmvehcas706", [](frmvehcas706* d) {
+            EXPECT_TRUE(d->cmdGrabar->isHidden());
+            Pulsa(d, "cmdCancelar");
+        });
+        QTest::keyClick(w->txtValor706, Qt::Key_Return);
+        Pulsa(w, "cmdCancelar");
+    });
+    AbreDetalle(kRuc, 1, QStringLiteral("frmVehIngresosNetos"), {}, {}, true, "001", {});
+    // A start within the exercise deletes nothing of a sent copy.
+    for (const char* c : {"705", "715", "713"}) EXPECT_TRUE(HayDet(c)) << c;
+    EXPECT_EQ(Meses("715"), 1);
+}
