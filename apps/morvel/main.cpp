@@ -22,6 +22,10 @@
 #include "AsistentesVentanas.h"
 #define ORV_CON_ASISTENTES 1
 #endif
+#if __has_include("AnexosVentanas.h")
+#include "AnexosVentanas.h"
+#define ORV_CON_ANEXOS 1
+#endif
 #if __has_include("FrmQVH.h")
 #include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
@@ -34,6 +38,9 @@ int main(int argc, char** argv) {
     RegistraMainwinVentanas();
 #ifdef ORV_CON_DECLARACION
     RegistraDeclaracionVentanas();
+#endif
+#ifdef ORV_CON_ANEXOS
+    RegistraAnexosVentanas();
 #endif
 #ifdef ORV_CON_REPORTES
     RegistraReportesVentanas();

@@ -123,6 +123,7 @@ void DialogoEntrada::Salir() {
     const int r = Mensajes::Muestra(config.preguntaSalir, Msg::SiNoCancelar | Msg::Pregunta, windowTitle());
     if (r == Msg::RCancelar) return;
     if (r == Msg::RNo) {
+        SalirSinGrabar();
         Cierra();
         return;
     }

@@ -1,7 +1,9 @@
 #include "Ejecucion.h"
+#include <QSqlError>
 
 #include <QSqlError>
 
+#include "CursorOcupado.h"
 #include "Mensajes.h"
 
 void EjecutaOFalla(const QString& sql, const QVariantList& valores, int* filas) {
@@ -38,4 +40,9 @@ bool EjecutaEnTransaccion(const std::function<void()>& escribe) {
 void MuestraFallo(const FalloSQL& f) {
     Mensajes::Muestra(QStringLiteral("Error Número : %1").arg(f.error.numero) + u'\n' + f.error.texto, Msg::Critico,
                       QStringLiteral("Error al Ejecutar Sentencia SQL"));
+}
+
+bool EnTransaccion(const std::function<void()>& trabajo) {
+    CursorOcupado ocupado;
+    return EjecutaEnTransaccion(trabajo);
 }

@@ -28,3 +28,6 @@ bool EjecutaEnTransaccion(const std::function<void()>& escribe);
 // Shows a failure as EjecutaSQL shows a statement error ("Error Número : " n
 // LF text under "Error al Ejecutar Sentencia SQL").
 void MuestraFallo(const FalloSQL& f);
+
+// The same under the busy pointer.
+bool EnTransaccion(const std::function<void()>& trabajo);
