@@ -1,7 +1,9 @@
-// Commit of the detail work tables: time of the save's commit (row by row,
-// with control numbers) and of the reload into the work tables, against the
-// bare INSERT ... SELECT copy of the same rows, for 1,000 to 100,000 rows,
-// with the peak memory of the process after each size.
+// Commit of the detail work tables: time of the save's commit (with control
+// numbers) and of the reload into the work tables, against the bare
+// INSERT ... SELECT copy of the same rows, for 1,000 to 100,000 rows, with
+// the peak memory of the process after each size. The last column is the
+// commit again while the stored tables also hold another taxpayer's return
+// of the same size, the case where the engine cannot move whole records.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -63,6 +65,24 @@ void Llena(int filas) {
     }
     t.Confirma();
 }
+
+// Stores (or deletes again) another taxpayer's return with the same rows.
+void OtraDeclaracion(bool pon) {
+    Transaccion t;
+    for (const char* n : kTablas) {
+        const QString tabla = QLatin1String(n);
+        if (!pon) {
+            dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE doc_id_d = '20100077777'"));
+            continue;
+        }
+        QStringList cols = Esquema::Busca(tabla)->Nombres();
+        const QString lista = cols.join(QStringLiteral(", "));
+        cols.replace(cols.indexOf(QStringLiteral("doc_id_d")), QStringLiteral("'20100077777'"));
+        dbBase.Ejecuta(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + lista + QStringLiteral(") SELECT ") +
+                       cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla);
+    }
+    t.Confirma();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +99,7 @@ int main(int argc, char** argv) {
     if (!dbBase.Abre(sys + QStringLiteral("/") + Anfitrion::NombreBase()) || !Instalador::Instala(dbBase)) return 1;
     VentanaGrabacion v;
     v.opciones = {{"OptRectifica", 0}};
-    std::printf("%10s %12s %12s %12s %8s %12s\n", "filas", "commit ms", "recarga ms", "copia ms", "razon", "pico KB");
+    std::printf("%10s %12s %12s %12s %8s %12s %14s\n", "filas", "commit ms", "recarga ms", "copia ms", "razon", "pico KB", "con otra ms");
     // Each figure is the best of three runs: the machine's other work only
     // ever adds time.
     constexpr int kVueltas = 3;
@@ -124,8 +144,20 @@ int main(int argc, char** argv) {
             }
             mejor(copia, t.elapsed());
         }
-        std::printf("%10ld %12lld %12lld %12lld %8.2f %12ld\n", guardadas, static_cast<long long>(commit), static_cast<long long>(recarga),
-                    static_cast<long long>(copia), copia > 0 ? double(commit) / double(copia) : 0.0, MemoriaKb());
+        OtraDeclaracion(true);
+        qint64 conOtra = -1;
+        for (int vuelta = 0; vuelta < kVueltas; ++vuelta) {
+            QElapsedTimer t;
+            t.start();
+            Transaccion tr;
+            Grabacion::GrabaTablasDetalle(v, QStringLiteral("20100066603"));
+            tr.Confirma();
+            mejor(conOtra, t.elapsed());
+        }
+        OtraDeclaracion(false);
+        std::printf("%10ld %12lld %12lld %12lld %8.2f %12ld %14lld\n", guardadas, static_cast<long long>(commit), static_cast<long long>(recarga),
+                    static_cast<long long>(copia), copia > 0 ? double(commit) / double(copia) : 0.0, MemoriaKb(),
+                    static_cast<long long>(conOtra));
     }
     dbBase.Cierra();
     return 0;
