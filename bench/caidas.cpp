@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,6 +109,14 @@ struct Accion {
 const Accion kAcciones[] = {
     // "Grabar" of a changed return: half of its detail rows replaced, its casillas retyped.
     {"grabar", [](int filas) { return LlenaDetalle(filas, filas / 2); }, [](bool partido) { return Graba(1, partido); }},
+    // The same save when the assistants' details disagree with their casillas,
+    // which leaves the return marked inconsistent.
+    {"grabar-inconsistente",
+     [](int filas) {
+         return LlenaDetalle(filas, filas / 2) &&
+                !dbBase.Ejecuta(QStringLiteral("INSERT INTO TMPACTA (per_pag, tipo_asist, pago_iean_r) VALUES ('201901', '4', '100')")).Hay();
+     },
+     [](bool partido) { return Graba(1, partido); }},
     // The host sends the stored return.
     {"enviar", [](int) { return true; }, [](bool) { return Envia(); }},
     // "Eliminar" of the working return in the list of returns.
@@ -348,7 +358,7 @@ int main(int argc, char** argv) {
     if (!PreparaBase(sys, o.filas)) return 1;
     const std::string programa = QCoreApplication::applicationFilePath().toStdString();
 
-    std::printf("%-10s %7s %12s %8s %7s %7s %9s %8s%s\n", "accion", "filas", "duracion ms", "ensayos", "viejas", "nuevas", "a medias",
+    std::printf("%-21s %7s %12s %8s %7s %7s %9s %8s%s\n", "accion", "filas", "duracion ms", "ensayos", "viejas", "nuevas", "a medias",
                 "danadas", o.partido ? "   (commit partido en dos transacciones)" : "");
     std::fflush(stdout);
     bool sano = true;
@@ -370,18 +380,24 @@ int main(int argc, char** argv) {
         }
         const Estado eAntes = LeeEstado(antes);
 
-        // One run to the end gives the state after the action and its length.
-        Copia(antes, despues);
-        Hijo_ h = Lanza(programa.c_str(), a, despues, o.partido);
-        if (h.Linea() != "listo") return 1;
-        const double inicio = Ahora();
-        const std::string fin = h.Linea();
-        const double duracion = Ahora() - inicio;
-        h.Espera();
-        if (fin != "hecho") {
-            std::fprintf(stderr, "%s: la acción falló sin interrupción\n", a.nombre);
-            return 1;
+        // Runs to the end give the state after the action and its length
+        // (the median of three, as the machine's other work comes and goes).
+        std::vector<double> duraciones;
+        for (int r = 0; r < 3; ++r) {
+            Copia(antes, despues);
+            Hijo_ h = Lanza(programa.c_str(), a, despues, o.partido);
+            if (h.Linea() != "listo") return 1;
+            const double inicio = Ahora();
+            const std::string fin = h.Linea();
+            duraciones.push_back(Ahora() - inicio);
+            h.Espera();
+            if (fin != "hecho") {
+                std::fprintf(stderr, "%s: la acción falló sin interrupción\n", a.nombre);
+                return 1;
+            }
         }
+        std::sort(duraciones.begin(), duraciones.end());
+        const double duracion = duraciones[1];
         const Estado eDespues = LeeEstado(despues);
         if (eDespues.tablas == eAntes.tablas) {
             std::fprintf(stderr, "%s: la acción no cambió nada\n", a.nombre);
@@ -404,7 +420,7 @@ int main(int argc, char** argv) {
             if (r == Resultado::AMedias || r == Resultado::Danada)
                 informes << QStringLiteral("%1, ensayo %2 (a los %3 ms): %4").arg(nombre).arg(i + 1).arg(momento, 0, 'f', 1).arg(detalle);
         }
-        std::printf("%-10s %7d %12.0f %8d %7d %7d %9d %8d\n", a.nombre, o.filas, duracion, o.ensayos, cuenta[0], cuenta[1], cuenta[2],
+        std::printf("%-21s %7d %12.0f %8d %7d %7d %9d %8d\n", a.nombre, o.filas, duracion, o.ensayos, cuenta[0], cuenta[1], cuenta[2],
                     cuenta[3]);
         std::fflush(stdout);
         sano = sano && cuenta[2] == 0 && cuenta[3] == 0;
