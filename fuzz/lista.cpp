@@ -20,6 +20,11 @@ BaseDatos& Base() {
     const QString ruta = Fuzz::Carpeta() + QStringLiteral("lista.db");
     QFile(ruta).open(QIODevice::WriteOnly);
     g_base = new BaseDatos;
+    // Closed with the application object, as the programs close theirs.
+    qAddPostRoutine([] {
+        delete g_base;
+        g_base = nullptr;
+    });
     ErrorSQL e;
     if (!g_base->Abre(ruta, &e) || g_base->Ejecuta(Esquema::CreaTabla(*Esquema::Busca(QStringLiteral("envio_t")))).Hay()) {
         std::fprintf(stderr, "fuzz: no se pudo preparar la base: %s\n", qPrintable(e.texto));

@@ -62,6 +62,9 @@ inline QString Carpeta() {
 
 // The headless application object some of Qt's classes need, made once.
 inline void Aplicacion() {
+    // Our driver deletes it when the run ends, with everything hanging from
+    // it (the font library's caches included, which the leak check would
+    // otherwise report); libFuzzer never ends that way and leaves it.
     if (QCoreApplication::instance()) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", Carpeta().toLocal8Bit());

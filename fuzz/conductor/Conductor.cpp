@@ -23,6 +23,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QCoreApplication>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define ORV_CON_ASAN 1
 #elif defined(__has_feature)
@@ -229,5 +231,8 @@ int main(int argc, char** argv) {
         corre(b);
     }
     std::printf("%s: %zu entradas (%zu del corpus), ninguna falló\n", nombre.c_str(), corridas, semillas.size());
+    // The application object a harness made goes while the rest of Qt is
+    // still there (at exit its own globals would already be gone).
+    delete QCoreApplication::instance();
     return 0;
 }
