@@ -33,7 +33,10 @@
 #endif
 #endif
 #ifdef ORV_CON_ASAN
-#include <sanitizer/common_interface_defs.h>
+// A fault the sanitizers find ends in abort(), whose handler below keeps
+// the input (their own exit would skip it).
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -153,7 +156,6 @@ void Guarda(int senal) {
         if (::write(2, aviso, sizeof aviso - 1) < 0 || ::write(2, g_ruta, std::strlen(g_ruta)) < 0 || ::write(2, "\n", 1) < 0) {
         }
     }
-    if (senal == 0) return;
     std::signal(senal, SIG_DFL);
     std::raise(senal);
 }
@@ -201,8 +203,7 @@ int main(int argc, char** argv) {
 
     const std::string nombre = std::filesystem::path(argv[0]).filename().string();
 #ifdef ORV_CON_ASAN
-    // The sanitizer reports the fault itself; it hands us the input on its way out.
-    __sanitizer_set_death_callback([] { Guarda(0); });
+    // The sanitizer reports memory faults itself, then aborts.
     for (int s : {SIGABRT, SIGALRM}) std::signal(s, Guarda);
 #else
     for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS, SIGALRM}) std::signal(s, Guarda);
