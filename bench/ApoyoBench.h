@@ -6,14 +6,13 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 #include "Anfitrion.h"
 #include "Base.h"
 #include "Esquema.h"
 #include "Globales.h"
 #include "Instalador.h"
+#include "Memoria.h"
 
 namespace Bench {
 
@@ -78,14 +77,7 @@ inline bool LlenaDetalle(int filas, int desde = 0, const QString& prefijo = QStr
     return t.Confirma();
 }
 
-// Peak resident memory of the process, in KB.
-inline long MemoriaKb() {
-    std::ifstream f("/proc/self/status");
-    std::string l;
-    while (std::getline(f, l))
-        if (l.rfind("VmHWM:", 0) == 0) return std::stol(l.substr(6));
-    return 0;
-}
+using ::MemoriaKb;
 
 // Keeps the least of the times given: the machine's other work only ever adds time.
 struct Mejor {

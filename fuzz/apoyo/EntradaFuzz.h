@@ -43,6 +43,9 @@ private:
     qsizetype pos_ = 0;
 };
 
+// Our driver runs `fin` when its run ends; libFuzzer has no such end.
+extern "C" __attribute__((weak)) void OrvFuzzAlTerminar(void (*fin)());
+
 // A property the harness checks failed: the input shows a fault.
 #define FUZZ_CUMPLE(cond)                                                                 \
     do {                                                                                  \
@@ -54,17 +57,22 @@ private:
 
 namespace Fuzz {
 
-// A private folder for the files a harness writes, removed at exit.
+// A private folder for the files a harness writes, removed at exit. In
+// memory when the system has such a folder: the code under test syncs its
+// files to the disk, thousands of times in a run.
 inline QString Carpeta() {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir = [] {
+        QTemporaryDir enMemoria(QStringLiteral("/dev/shm/orv-fuzz-XXXXXX"));
+        return enMemoria.isValid() ? std::move(enMemoria) : QTemporaryDir();
+    }();
     return dir.path() + u'/';
 }
 
 // The headless application object some of Qt's classes need, made once.
 inline void Aplicacion() {
-    // Our driver deletes it when the run ends, with everything hanging from
-    // it (the font library's caches included, which the leak check would
-    // otherwise report); libFuzzer never ends that way and leaves it.
+    // Deleted when our driver's run ends, with everything hanging from it
+    // (the font library's caches included, which the leak check would
+    // otherwise report).
     if (QCoreApplication::instance()) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", Carpeta().toLocal8Bit());
@@ -72,6 +80,7 @@ inline void Aplicacion() {
     static char nombre[] = "fuzz";
     static char* argv[] = {nombre, nullptr};
     new QGuiApplication(argc, argv);
+    if (OrvFuzzAlTerminar) OrvFuzzAlTerminar([] { delete QCoreApplication::instance(); });
 }
 
 }  // namespace Fuzz

@@ -23,8 +23,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include <QCoreApplication>
-
 #if defined(__SANITIZE_ADDRESS__)
 #define ORV_CON_ASAN 1
 #elif defined(__has_feature)
@@ -42,6 +40,14 @@ extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:prin
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 // Optional in a harness, as with libFuzzer.
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+
+// What a harness asks to be done when the run ends, last asked first done,
+// before main returns (Qt's own globals are gone by the time static objects
+// are destroyed). libFuzzer runs never end that way.
+namespace {
+std::vector<void (*)()> g_fines;
+}
+extern "C" void OrvFuzzAlTerminar(void (*fin)()) { g_fines.push_back(fin); }
 
 namespace {
 
@@ -232,8 +238,6 @@ int main(int argc, char** argv) {
         corre(b);
     }
     std::printf("%s: %zu entradas (%zu del corpus), ninguna falló\n", nombre.c_str(), corridas, semillas.size());
-    // The application object a harness made goes while the rest of Qt is
-    // still there (at exit its own globals would already be gone).
-    delete QCoreApplication::instance();
+    for (auto it = g_fines.rbegin(); it != g_fines.rend(); ++it) (*it)();
     return 0;
 }
