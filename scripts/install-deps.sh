@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests and runs with.
 # Does nothing (beyond a dpkg query) when they are all present already.
+# With --fuzz it also installs clang, its fuzzing runtime and the symbolizer,
+# which only scripts/fuzz.sh needs (the normal build and CI do not).
 set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build ccache pkg-config
@@ -13,6 +15,9 @@ PKGS=(
   poppler-utils
   python3 python3-xlwt sqlite3
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PKGS+=(clang libclang-rt-dev llvm)
+fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

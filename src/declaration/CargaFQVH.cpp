@@ -249,9 +249,15 @@ const QStringList& MontosBalance() {
 // return's stored amounts, then the results of the exercise in 240 to 243.
 void FrmQVH::ConstruyeBalance(const QString& ruc) {
     if (!ExisteTabla(QStringLiteral("TMPFQVUBALANCE")) || !ExisteTabla(QStringLiteral("FQVLBALCUEN"))) return;
+    // One unit of work: written statement by statement, the chart's rows
+    // cost a commit each, thousands on every opening of a return.
+    Transaccion t;
     dbBase.Ejecuta(QStringLiteral("DELETE FROM TMPFQVUBALANCE"));
     const int plan = opciones_.value(QStringLiteral("OptPlan"))->Seleccion();
-    if (plan < 0) return;
+    if (plan < 0) {
+        t.Confirma();
+        return;
+    }
     const QString excluida = plan == 1 ? QStringLiteral("891") : QStringLiteral("89");
     QSqlQuery cuentas = dbBase.Consulta(QStringLiteral("SELECT codigo, descrip FROM FQVLBALCUEN WHERE codigo <> ? AND plan = ? "
                                                        "AND formulario = ? ORDER BY codigo"),
@@ -281,6 +287,7 @@ void FrmQVH::ConstruyeBalance(const QString& ruc) {
             dbBase.Ejecuta(upd, valores);
         }
     }
+    t.Confirma();
     SumaBalance();
 }
 

@@ -9,19 +9,19 @@
 
 namespace {
 
-void Avisa(const QString& texto) {
-    Mensajes::Muestra(texto, Msg::Critico);
-    Eventos::DejaPasar();
+void Anota(RevisionAsistentes& r, const QString& texto) {
+    r.avisos.push_back({texto, ErrorSQL()});
+    r.acuerdan = false;
 }
 
-void AvisaError(const ErrorSQL& e) {
-    Mensajes::Muestra(QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' + e.texto, Msg::Critico,
-                      QStringLiteral("Error al Ejecutar Sentencia SQL"));
+void AnotaError(RevisionAsistentes& r, const ErrorSQL& e) {
+    r.avisos.push_back({QString(), e});
+    r.acuerdan = false;
 }
 
-// Casilla 128 against the monthly rows of kind "4". False on a mismatch or
-// when the rows cannot be read.
-bool ValidaPagosACuenta(const QString& ruc) {
+// Casilla 128 against the monthly rows of kind "4": a mismatch, or rows that
+// cannot be read, is noted.
+void RevisaPagosACuenta(RevisionAsistentes& r, const QString& ruc) {
     ErrorSQL e;
     const QString v = ValorCasillaSemana(QStringLiteral("128"), QStringLiteral("6"), ruc, sEjercicio,
                                          sCodFormulario, QStringLiteral("0"), false, &e);
@@ -29,21 +29,18 @@ bool ValidaPagosACuenta(const QString& ruc) {
         const double acta = LeeActa(QStringLiteral("6"), ruc, sEjercicio, sCodFormulario, QStringLiteral("0"),
                                     false, QStringLiteral("4"), &e);
         if (!e.Hay() && std::fabs(Vb::Val(v)) != acta) {
-            Avisa(QStringLiteral(
-                " Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle"));
-            return false;
+            Anota(r, QStringLiteral(" Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle"));
+            return;
         }
     } else if (!e.Hay()) {
         const long filas = CuentaActa(QStringLiteral("6"), ruc, sEjercicio, sCodFormulario,
                                       QStringLiteral("0"), false, QStringLiteral("4"), &e);
         if (!e.Hay() && filas > 0) {
-            Avisa(
-                QStringLiteral("Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle"));
-            return false;
+            Anota(r, QStringLiteral("Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle"));
+            return;
         }
     }
-    if (e.Hay()) AvisaError(e);
-    return !e.Hay();
+    if (e.Hay()) AnotaError(r, e);
 }
 
 }  // namespace
@@ -84,21 +81,35 @@ QString ComparaCasillaDetalle(const QString& casilla, const QString& tipoDoc, co
                QStringLiteral(" no coincide con el detalle."));
 }
 
-bool ValidaAsistentes(const QString& ruc) {
-    bool respuesta = ValidaPagosACuenta(ruc);
+RevisionAsistentes RevisaAsistentes(const QString& ruc) {
+    RevisionAsistentes r;
+    RevisaPagosACuenta(r, ruc);
     for (const char* casilla : {"103", "105"}) {
         ErrorSQL e;
         const QString m =
             ComparaCasillaDetalle(QString::fromLatin1(casilla), QStringLiteral("6"), ruc, sEjercicio,
                                   sCodFormulario, QStringLiteral("0"), false, QStringLiteral("FQVLADICDEDUC"),
                                   QStringLiteral("MTO_ADIC_DEDUC"), QString(), &e);
-        if (e.Hay()) {
-            AvisaError(e);
-            respuesta = false;
-        } else if (!m.isEmpty()) {
-            Avisa(m);
-            respuesta = false;
+        if (e.Hay()) AnotaError(r, e);
+        else if (!m.isEmpty()) Anota(r, m);
+    }
+    return r;
+}
+
+void MuestraAsistentes(const RevisionAsistentes& r) {
+    for (const auto& a : r.avisos) {
+        if (a.error.Hay()) {
+            Mensajes::Muestra(QStringLiteral("Error Número : %1").arg(a.error.numero) + u'\n' + a.error.texto, Msg::Critico,
+                              QStringLiteral("Error al Ejecutar Sentencia SQL"));
+        } else {
+            Mensajes::Muestra(a.texto, Msg::Critico);
+            Eventos::DejaPasar();
         }
     }
-    return respuesta;
+}
+
+bool ValidaAsistentes(const QString& ruc) {
+    const RevisionAsistentes r = RevisaAsistentes(ruc);
+    MuestraAsistentes(r);
+    return r.acuerdan;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 #include "Base.h"
 
@@ -8,6 +9,19 @@
 // and answers whether all agree. A check that cannot be read (a database
 // error) fails too and is reported as a statement error.
 bool ValidaAsistentes(const QString& ruc);
+
+// The same check in two steps, for a caller that must write its outcome in
+// the unit of work it checks and show the messages once that is committed.
+struct RevisionAsistentes {
+    struct Aviso {
+        QString texto;   // a mismatch, shown as an error box
+        ErrorSQL error;  // or a check that could not be read
+    };
+    bool acuerdan = true;
+    std::vector<Aviso> avisos;  // in the order ValidaAsistentes shows them
+};
+RevisionAsistentes RevisaAsistentes(const QString& ruc);
+void MuestraAsistentes(const RevisionAsistentes& r);
 
 // "" when the stored casilla agrees with the total of its details (plus the
 // credits of casilla 546 for 103, 554 for 105), else the mismatch message.

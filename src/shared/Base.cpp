@@ -1,5 +1,7 @@
 #include "Base.h"
 
+#include <QSqlRecord>
+
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -257,6 +259,7 @@ bool BaseDatos::Abre(const QString& ruta, ErrorSQL* error) {
 
 void BaseDatos::Cierra() {
     if (nombre_.isEmpty()) return;
+    preparadas_.clear();  // statements must go before their connection
     {
         QSqlDatabase db = QSqlDatabase::database(nombre_, false);
         if (db.isOpen()) {
@@ -316,6 +319,42 @@ QVariant BaseDatos::Valor(const QString& sql, const QVariantList& valores, Error
 bool BaseDatos::HayFila(const QString& sql, const QVariantList& valores, ErrorSQL* error) {
     QSqlQuery q = Consulta(sql, valores, error);
     return q.isActive() && q.next();
+}
+
+QList<QVariantList> BaseDatos::Repetida(const QString& sql, const QVariantList& valores, ErrorSQL* error) {
+    QList<QVariantList> filas;
+    ErrorSQL e;
+    QSqlQuery suelta;  // when the kept set is full
+    QSqlQuery* q = nullptr;
+    if (!EstaAbierta()) {
+        e = {3420, QStringLiteral("La base de datos no está abierta.")};
+    } else if (auto it = preparadas_.find(sql); it != preparadas_.end()) {
+        q = &it.value();
+    } else {
+        QSqlQuery nueva(Conexion());
+        nueva.setForwardOnly(true);
+        if (!nueva.prepare(sql)) e = ErrorDe(nueva.lastError(), sql);
+        // A bounded set: texts built from changing parts would pile up.
+        else if (preparadas_.size() < 256) q = &preparadas_.emplace(sql, std::move(nueva)).value();
+        else q = &(suelta = std::move(nueva));
+    }
+    if (q) {
+        for (int i = 0; i < valores.size(); ++i) q->bindValue(i, valores[i]);
+        if (!q->exec()) {
+            e = ErrorDe(q->lastError(), sql);
+        } else {
+            const int columnas = q->record().count();
+            while (q->next()) {
+                QVariantList fila;
+                for (int i = 0; i < columnas; ++i) fila << q->value(i);
+                filas << fila;
+            }
+        }
+        // Reset: a statement left open would hold the database.
+        q->finish();
+    }
+    if (error) *error = e;
+    return filas;
 }
 
 // The outermost level takes the write lock at once (BEGIN IMMEDIATE), so a

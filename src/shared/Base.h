@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -40,6 +42,10 @@ public:
     QVariant Valor(const QString& sql, const QVariantList& valores = {}, ErrorSQL* error = nullptr);
     // Whether the query returns a row.
     bool HayFila(const QString& sql, const QVariantList& valores = {}, ErrorSQL* error = nullptr);
+    // A statement the program runs over and over (the casilla cascades run
+    // the same few dozens of times for one typed box): kept prepared for its
+    // text, run with these values to its end and reset. Every row it gives.
+    QList<QVariantList> Repetida(const QString& sql, const QVariantList& valores = {}, ErrorSQL* error = nullptr);
 
     // Nested transactions through savepoints: the outermost one commits.
     bool Inicia();
@@ -54,6 +60,7 @@ private:
     QString nombre_;
     QString ruta_;
     int nivel_ = 0;
+    QHash<QString, QSqlQuery> preparadas_;
 };
 
 // The open database of the program.

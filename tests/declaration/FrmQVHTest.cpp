@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <sqlite3.h>
 #include <QTest>
 
 #include "AyudaPrueba.h"
@@ -172,6 +174,31 @@ TEST_F(Declaracion, BalanceDeComprobacionConLosMontosGuardados) {
     EXPECT_EQ(dbBase.Valor("SELECT cuenta_bal_a FROM TMPFQVUBALANCE WHERE codigo = ?", {codigos[0]}).toString(), "1000");
     const std::pair<int, const char*> esperado[] = {{240, "0"}, {241, "600"}, {242, "30"}, {243, "0"}};
     for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(*w, n), t) << n;
+}
+
+// Opening a return rebuilds the trial-balance work table from the chart of
+// accounts in one unit of work: a commit per row made every opening wait
+// for thousands of writes to the disk.
+TEST_F(Declaracion, AbrirLaDeclaracionEscribeElBalanceDeUnaVez) {
+    const int cuentas = dbBase.Valor("SELECT count(*) FROM FQVLBALCUEN WHERE plan = '2' AND codigo <> '89'").toInt();
+    ASSERT_GT(cuentas, 500);
+    ASSERT_FALSE(dbBase
+                     .Ejecuta("INSERT INTO FQVUBALANCE (tip_doc_d, doc_id_d, periodo, formulario, codigo, cuenta_bal_a, cnumero) "
+                              "SELECT 6, ?, '2019', '0QVZ', codigo, '7', '0' FROM FQVLBALCUEN WHERE plan = '2' AND codigo <> '89'",
+                              {kRuc})
+                     .Hay());
+    sqlite3* nativa = *static_cast<sqlite3* const*>(dbBase.Conexion().driver()->handle().data());
+    int commits = 0;
+    sqlite3_commit_hook(nativa, [](void* n) { return ++*static_cast<int*>(n), 0; }, &commits);
+    RegistraDeclaracionVentanas();
+    AbreDeclaracion(1, {kRuc, kRazon, false});
+    sqlite3_commit_hook(nativa, nullptr, nullptr);
+    Ventanas::Quita("FrmQVH");
+    EXPECT_LT(commits, 50);
+    // Committed: another connection sees the rows and their stored amounts.
+    BaseDatos otra;
+    ASSERT_TRUE(otra.Abre(RutaBase()));
+    EXPECT_EQ(otra.Valor("SELECT count(*) FROM TMPFQVUBALANCE WHERE cuenta_bal_a = '7'").toInt(), cuentas);
 }
 
 TEST_F(Declaracion, TeclasDeLasCasillas) {

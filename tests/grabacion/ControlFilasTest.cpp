@@ -127,3 +127,60 @@ TEST_F(PruebaGrabacion, CadaTablaConSuN) {
         }
     }
 }
+
+// A stored table that holds this return only is refilled whole and then
+// numbered; one that holds other returns too takes the rows one by one. Either
+// way this return's stored rows, their set values and control numbers come
+// out the same, and the other returns' rows stay as they were.
+TEST_F(PruebaGrabacion, OtraDeclaracionGuardadaNoCambiaLaCopia) {
+    const QString otro = QStringLiteral("20100077777");
+    const char* socios = "tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, nro_doc_socio, des_nom_razon, porcentaje";
+    const char* creditos = "tip_doc_d, doc_id_d, periodo, formulario, casilla, correl_norma, tip_norma, num_norma, det_credito";
+    const char* desmedros = "tip_doc_d, doc_id_d, periodo, formulario, num_corr_desm, ind_destruccion, tip_documento, num_documento, id_juzg_paz";
+    // Keys typed out of order; a Null credit detail; one impairment destroyed before a notary (2), one not.
+    for (const char* nro : {"30", "4", "100", "12"})
+        Inserta("TMPFQVGSOCIOS", socios, K() + QVariantList{"01", 1, nro, QStringLiteral("SOCIO %1").arg(nro), "12.5"});
+    Inserta("TMPFQVWCREDITOS", creditos, K() + QVariantList{"136", "2", 1, "N", QVariant()});
+    Inserta("TMPFQVWCREDITOS", creditos, K() + QVariantList{"136", "1", 1, "M", "DETALLE"});
+    Inserta("TMPFQVGDESMEDROS", desmedros, K() + QVariantList{1, 2, 1, "A", "JUZ9"});
+    Inserta("TMPFQVGDESMEDROS", desmedros, K() + QVariantList{2, 1, 1, "B", "JUZ8"});
+    const QList<std::pair<const char*, int>> tablas = {{"FQVGSOCIOS", 7}, {"FQVWCREDITOS", 9}, {"FQVGDESMEDROS", 8}};
+    auto filasDe = [&](const QString& ruc) {
+        QStringList r;
+        for (const auto& [t, n] : tablas) {
+            QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT * FROM %1 WHERE doc_id_d = ?").arg(QLatin1String(t)), {ruc});
+            while (q.next()) {
+                QStringList c;
+                for (int i = 0; i < q.record().count(); ++i) c << q.value(i).toString() + (q.value(i).isNull() ? "<null>" : "");
+                r << QLatin1String(t) + u':' + c.join(u'|');
+                if (ruc == v.sRuc) {
+                    EXPECT_EQ(q.record().value("cnumero").toString(), CalculaControl(q.record(), n, QLatin1String(t))) << t;
+                }
+            }
+        }
+        r.sort();
+        return r;
+    };
+    QStringList sola;
+    {
+        Transaccion t;
+        ASSERT_NO_THROW(GrabaTablasDetalle(v, v.sRuc));
+        sola = filasDe(v.sRuc);
+        EXPECT_EQ(Filas("(SELECT num_norma || ':' || quote(det_credito) FROM FQVWCREDITOS)"), (QStringList{"M:'DETALLE'", "N:''"}));
+        EXPECT_EQ(Filas("(SELECT num_documento || ':' || id_juzg_paz FROM FQVGDESMEDROS)"), (QStringList{"A:JUZ9", "B:1"}));
+    }  // rolled back
+    ASSERT_EQ(sola.size(), 8);
+
+    // The other taxpayer's return, and a stale copy of this one that the commit replaces.
+    for (const QString& ruc : {otro, v.sRuc}) {
+        const QVariantList k = {6, ruc, sEjercicio, sCodFormulario};
+        Inserta("FQVGSOCIOS", QString(socios) + ", cnumero", k + QVariantList{"01", 1, "7", "VIEJO", "1", "999999"});
+        Inserta("FQVWCREDITOS", QString(creditos) + ", cnumero", k + QVariantList{"136", "9", 1, "X", "VIEJO", "999999"});
+        Inserta("FQVGDESMEDROS", QString(desmedros) + ", cnumero", k + QVariantList{9, 1, 1, "Z", "JUZ", "999999"});
+    }
+    const QStringList otras = filasDe(otro);
+    ASSERT_EQ(otras.size(), 3);
+    ASSERT_NO_THROW(GrabaTablasDetalle(v, v.sRuc));
+    EXPECT_EQ(filasDe(v.sRuc), sola);
+    EXPECT_EQ(filasDe(otro), otras);
+}

@@ -1,3 +1,6 @@
+#include <QSqlDriver>
+#include <sqlite3.h>
+
 #include "Apoyo.h"
 #include "BarradeEstadoZOV.h"
 #include "Control.h"
@@ -76,9 +79,17 @@ TEST_F(PruebaGrabacion, FilasSegunRectificacionYPago) {
 
 // The assistant check runs after the validation has passed: its mismatch
 // marks the header inconsistent, with a control number that covers estado 9.
+// The mark is written in the save's own transaction: a save cut short
+// after its commit can never leave new details marked consistent.
 TEST_F(PruebaGrabacion, ChequeoDeAsistentesMarcaLaCabecera) {
     Inserta("TMPACTA", "per_pag, tipo_asist, pago_iean_r", {"201901", "4", "100"});
-    ASSERT_TRUE(Grabar(v));
+    sqlite3* nativa = *static_cast<sqlite3* const*>(dbBase.Conexion().driver()->handle().data());
+    int commits = 0;
+    sqlite3_commit_hook(nativa, [](void* n) { return ++*static_cast<int*>(n), 0; }, &commits);
+    const bool grabada = Grabar(v);
+    sqlite3_commit_hook(nativa, nullptr, nullptr);
+    ASSERT_TRUE(grabada);
+    EXPECT_EQ(commits, 1);
     QSqlQuery q = dbBase.Consulta("SELECT * FROM CAB");
     ASSERT_TRUE(q.next());
     QSqlRecord r = q.record();
@@ -87,6 +98,9 @@ TEST_F(PruebaGrabacion, ChequeoDeAsistentesMarcaLaCabecera) {
     r.setValue("cNumero", QVariant());
     EXPECT_EQ(control, CalculaControl(r, 5, "CAB"));
     ASSERT_GE(mensajes_->mensajes.size(), 2u);
+    // The mismatch is shown after the commit, just before the closing notice.
+    EXPECT_EQ(mensajes_->mensajes[mensajes_->mensajes.size() - 2].texto.toStdString(),
+              "Los pagos a cuenta mensuales de la casilla 128 no coinciden con el detalle");
     EXPECT_EQ(mensajes_->mensajes.back().texto,
               "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser enviada a TAVRO.");
     EXPECT_EQ(mensajes_->mensajes.back().Icono(), Msg::Exclamacion);

@@ -25,23 +25,29 @@ protected:
 
 // Assistant rows of casilla 126 are type 7, of casilla 131 type 9.
 TEST_F(PruebaOtras, ItanBorraSoloLasFilasDeSuRespuesta) {
+    // Plain functions, not pointers to members: GCC 12's undefined-behaviour
+    // check reports a call through a member pointer held in a table as a
+    // misaligned access (a compiler fault; clang does not).
+    using Clic = void (*)(IdentificacionFQVH&, int);
+    const Clic itan = [](IdentificacionFQVH& h, int i) { h.OptItan_Click(i); };
+    const Clic anexo = [](IdentificacionFQVH& h, int i) { h.OptItanAnexo_Click(i); };
     struct Caso {
         const char* nombre;
-        void (IdentificacionFQVH::*f)(int);
+        Clic f;
         int indice;
         int quedan7, quedan9;
         bool abre131;
     } casos[] = {
-        {"ItanNo", &IdentificacionFQVH::OptItan_Click, 0, 0, 0, false},
-        {"AnexoSi", &IdentificacionFQVH::OptItanAnexo_Click, 1, 1, 0, false},
-        {"AnexoNo", &IdentificacionFQVH::OptItanAnexo_Click, 0, 0, 1, true},
+        {"ItanNo", itan, 0, 0, 0, false},
+        {"AnexoSi", anexo, 1, 1, 0, false},
+        {"AnexoNo", anexo, 0, 0, 1, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         dbBase.Ejecuta(QStringLiteral("DELETE FROM TMPACTA"));
         for (const char* t : {"7", "9", "1"}) Inserta(QStringLiteral("TMPACTA"), {{QStringLiteral("TIPO_ASIST"), QString::fromLatin1(t)}});
         for (int n : {126, 131, 279}) w_->Modelo().FijaTexto(n, QStringLiteral("50"));
-        (h_->*c.f)(c.indice);
+        c.f(*h_, c.indice);
         EXPECT_EQ(Filas(QStringLiteral("TMPACTA"), QStringLiteral("TIPO_ASIST='7'")), c.quedan7);
         EXPECT_EQ(Filas(QStringLiteral("TMPACTA"), QStringLiteral("TIPO_ASIST='9'")), c.quedan9);
         EXPECT_EQ(Filas(QStringLiteral("TMPACTA"), QStringLiteral("TIPO_ASIST='1'")), 1);

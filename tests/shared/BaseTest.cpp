@@ -100,6 +100,35 @@ TEST_F(BaseTest, TransaccionDeshaceSiNoSeConfirma) {
     EXPECT_EQ(dbBase.Nivel(), 0);
 }
 
+// A statement kept prepared runs with each call's own values, takes part in
+// the open transaction, and is reset after every run: its table can be
+// dropped and made again, and the statement still runs on the new one.
+TEST_F(BaseTest, SentenciaRepetidaConSusValoresYSinRetenerLaBase) {
+    ASSERT_FALSE(dbBase.Ejecuta("CREATE TABLE RR (k TEXT, v TEXT)").Hay());
+    for (const char* k : {"a", "b", "b"}) dbBase.Ejecuta("INSERT INTO RR VALUES (?, ?)", {k, QString(k) + "1"});
+    const QString lee = "SELECT v FROM RR WHERE k = ? ORDER BY rowid";
+    EXPECT_EQ(dbBase.Repetida(lee, {"b"}), (QList<QVariantList>{{"b1"}, {"b1"}}));
+    EXPECT_EQ(dbBase.Repetida(lee, {"a"}), (QList<QVariantList>{{"a1"}}));
+    EXPECT_TRUE(dbBase.Repetida(lee, {"z"}).isEmpty());
+    {
+        Transaccion t;
+        ErrorSQL e;
+        EXPECT_TRUE(dbBase.Repetida("UPDATE RR SET v = ? WHERE k = ?", {"x", "a"}, &e).isEmpty());
+        EXPECT_FALSE(e.Hay());
+        EXPECT_EQ(dbBase.Repetida(lee, {"a"}), (QList<QVariantList>{{"x"}}));
+    }  // rolled back
+    EXPECT_EQ(dbBase.Repetida(lee, {"a"}), (QList<QVariantList>{{"a1"}}));
+    // An open read would refuse the drop ("database table is locked").
+    EXPECT_FALSE(dbBase.Ejecuta("DROP TABLE RR").Hay());
+    ErrorSQL e;
+    EXPECT_TRUE(dbBase.Repetida(lee, {"a"}, &e).isEmpty());
+    EXPECT_EQ(e.numero, 3078);  // no such table
+    ASSERT_FALSE(dbBase.Ejecuta("CREATE TABLE RR (k TEXT, v TEXT)").Hay());
+    dbBase.Ejecuta("INSERT INTO RR VALUES ('a', 'nueva')");
+    EXPECT_EQ(dbBase.Repetida(lee, {"a"}, &e), (QList<QVariantList>{{"nueva"}}));
+    EXPECT_FALSE(e.Hay());
+}
+
 TEST_F(BaseTest, FuncionesSqlRegistradas) {
     struct C {
         const char* expr;

@@ -66,6 +66,9 @@ std::vector<Caso> Casos() {
          {"06" + QString("../../../tmp/x").leftJustified(15) + kBuena.mid(17)},
          "número de documento"},
         {"OrdenDeRuta", {kBuena.left(28) + "..\\..\\.."}, "número de orden"},
+        // A line end closing a field is no blank.
+        {"SaltoDeLinea", {"06" + QString("20100100101   \n") + kBuena.mid(17)}, "número de documento"},
+        {"SaltoDeLineaAlFinal", {kBuena.left(35) + "\n"}, "número de orden"},
     };
     std::vector<Caso> r;
     for (const char* programa : {"quirrin", "dastrel"})

@@ -1,22 +1,22 @@
 #include <QSqlDriver>
-#include <sqlite3.h>
-#include <QSqlError>
-#include <QSqlRecord>
-#include <QHash>
-#include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <functional>
+#include <iterator>
+#include <sqlite3.h>
 
 #include "Control.h"
 #include "Esquema.h"
 #include "Globales.h"
 #include "Grabacion.h"
 
-// Commit of the detail work tables into their stored tables. Work rows are
-// streamed (one forward-only read, one prepared insert reused), each added
-// row gets its control number over the values it is stored with.
+// Commit of the detail work tables into their stored tables. Each work table
+// is copied by one INSERT ... SELECT inside the engine, no row passing
+// through the program: the values the commit sets itself are expressions of
+// the statement, and each row's control number is summed by a function
+// registered on the connection over the values the row is stored with.
 namespace Grabacion {
 
 namespace {
@@ -90,6 +90,17 @@ bool EsClave(const QString& c) {
     return k.contains(c, Qt::CaseInsensitive);
 }
 
+// The class letters orv_control_fila reads.
+QChar Letra(Control::Clase c) {
+    switch (c) {
+    case Control::Clase::Numero: return u'N';
+    case Control::Clase::Fecha: return u'F';
+    case Control::Clase::Texto: return u'T';
+    case Control::Clase::Otro: break;
+    }
+    return u'O';
+}
+
 Control::Clase ClaseColumna(const Columna& c) {
     switch (c.tipo) {
     case TipoJet::Date: return Control::Clase::Fecha;
@@ -100,62 +111,12 @@ Control::Clase ClaseColumna(const Columna& c) {
     }
 }
 
-// One prepared INSERT on the connection's native handle, reused for every
-// row: Qt's per-statement bookkeeping would cost more than the write itself.
-class InsercionNativa {
-public:
-    InsercionNativa(const QString& tabla, int columnas) {
-        const QVariant h = dbBase.Conexion().driver()->handle();
-        db_ = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
-        QStringList marcas;
-        for (int i = 0; i < columnas; ++i) marcas << QStringLiteral("?");
-        sql_ = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
-        if (!db_) throw Fallo{ErrorSQL{3051, QStringLiteral("Sin conexión.")}};
-        if (sqlite3_prepare_v2(db_, sql_.toUtf8().constData(), -1, &st_, nullptr) != SQLITE_OK) Falla(sqlite3_errcode(db_));
-    }
-    ~InsercionNativa() { sqlite3_finalize(st_); }
-    sqlite3* Base() const { return db_; }
-    InsercionNativa(const InsercionNativa&) = delete;
-    InsercionNativa& operator=(const InsercionNativa&) = delete;
-
-    void Liga(int i, const QVariant& v) {
-        const int k = i + 1;
-        if (v.isNull()) {
-            sqlite3_bind_null(st_, k);
-            return;
-        }
-        switch (v.metaType().id()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Bool: sqlite3_bind_int64(st_, k, v.toLongLong()); break;
-        case QMetaType::Double:
-        case QMetaType::Float: sqlite3_bind_double(st_, k, v.toDouble()); break;
-        default: {
-            const QByteArray t = v.toString().toUtf8();
-            sqlite3_bind_text(st_, k, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-        }
-        }
-    }
-    // A value copied as the work table holds it: no conversion on the way.
-    void Liga(int i, sqlite3_value* v) { sqlite3_bind_value(st_, i + 1, v); }
-    void Inserta() {
-        const int rc = sqlite3_step(st_);
-        sqlite3_reset(st_);
-        if (rc != SQLITE_DONE) Falla(rc);
-    }
-
-private:
-    [[noreturn]] void Falla(int rc) {
-        const QString texto = QString::fromUtf8(sqlite3_errmsg(db_));
-        throw Fallo{ErrorSQL{NumeroJet(sqlite3_extended_errcode(db_) ? sqlite3_extended_errcode(db_) : rc, texto, sql_), texto}};
-    }
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* st_ = nullptr;
-    QString sql_;
-};
+sqlite3* Nativa() {
+    const QVariant h = dbBase.Conexion().driver()->handle();
+    sqlite3* db = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+    if (!db) throw Fallo{ErrorSQL{3051, QStringLiteral("Sin conexión.")}};
+    return db;
+}
 
 QVariant ValorDe(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
@@ -166,96 +127,6 @@ QVariant ValorDe(sqlite3_value* v) {
     }
 }
 
-// The rows of a work table, read forward on the native handle.
-class LecturaNativa {
-public:
-    LecturaNativa(sqlite3* db, const QString& sql, const QVariantList& valores) : db_(db) {
-        const QByteArray u = sql.toUtf8();
-        if (sqlite3_prepare_v2(db_, u.constData(), -1, &st_, nullptr) != SQLITE_OK) Falla(sql);
-        for (int i = 0; i < valores.size(); ++i) {
-            const QByteArray t = valores[i].toString().toUtf8();
-            sqlite3_bind_text(st_, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-        }
-    }
-    ~LecturaNativa() { sqlite3_finalize(st_); }
-    LecturaNativa(const LecturaNativa&) = delete;
-    LecturaNativa& operator=(const LecturaNativa&) = delete;
-    bool Siguiente() {
-        const int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc != SQLITE_DONE) Falla(QString());
-        return false;
-    }
-    QVariant Valor(int i) const { return ValorDe(sqlite3_column_value(st_, i)); }
-    sqlite3_value* Nativo(int i) const { return sqlite3_column_value(st_, i); }
-
-private:
-    [[noreturn]] void Falla(const QString& sql) {
-        const QString texto = QString::fromUtf8(sqlite3_errmsg(db_));
-        throw Fallo{ErrorSQL{NumeroJet(sqlite3_extended_errcode(db_), texto, sql), texto}};
-    }
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
-};
-
-// Where each stored column takes its value from, worked out once per table.
-struct Plan {
-    QList<int> origen;  // work column per stored column, -1 = none
-    QList<Control::Clase> clase;
-    int ultima = -1, anexo = -1, doc = -1, credito = -1, juzgado = -1, destruccion = -1, indica = -1;
-    int lote = -1;           // the concession or block a row of the sector group belongs to
-    bool sigueAnexo = false;  // the row's annex number follows its annex's new number
-    QList<int> clavePrimaria;  // stored columns of the primary key
-    int clave[4] = {-1, -1, -1, -1};
-    QList<bool> fijada;  // per stored column: the commit sets its value
-    QList<int> fijadas;  // the same, as a list of columns
-};
-
-Plan Planifica(const Detalle& d, const Tabla& almacen, const Tabla& trabajo) {
-    Plan p;
-    const QStringList subset = d.columnas ? QString::fromLatin1(d.columnas).split(QLatin1Char(' ')) : QStringList();
-    p.ultima = static_cast<int>(almacen.columnas.size()) - 1;
-    for (int i = 0; i <= p.ultima; ++i) {
-        const QString c = almacen.columnas[i].nombre;
-        int o = trabajo.Indice(c);
-        if (d.especial == Especial::AdicSector && i >= 6) o = i < static_cast<int>(trabajo.columnas.size()) ? i : -1;
-        else if (!subset.isEmpty() && !EsClave(c) && !subset.contains(c, Qt::CaseInsensitive)) o = -1;
-        if (i == p.ultima) o = -1;
-        p.origen << o;
-        p.clase << ClaseColumna(almacen.columnas[i]);
-    }
-    p.anexo = almacen.Indice(QStringLiteral("nro_anexo"));
-    p.doc = almacen.Indice(QStringLiteral("doc_id_d"));
-    p.credito = almacen.Indice(QStringLiteral("det_credito"));
-    p.juzgado = almacen.Indice(QStringLiteral("id_juzg_paz"));
-    p.destruccion = trabajo.Indice(QStringLiteral("ind_destruccion"));
-    p.indica = almacen.Indice(QStringLiteral("indica"));
-    p.lote = almacen.Indice(QStringLiteral("num_conc_lote"));
-    p.sigueAnexo = d.cond == Cond::Sector && p.anexo >= 0 && p.lote >= 0;
-    for (const QString& c : almacen.clave) p.clavePrimaria << almacen.Indice(c);
-    const char* claves[] = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
-    for (int k = 0; k < 4; ++k) p.clave[k] = almacen.Indice(QLatin1String(claves[k]));
-    QList<int> fijadas;
-    switch (d.especial) {
-    case Especial::Balance: fijadas = {p.clave[0], p.clave[1], p.clave[2], p.clave[3], p.indica}; break;
-    case Especial::DetVar: fijadas = {p.doc}; break;
-    case Especial::Creditos: fijadas = {p.credito}; break;
-    case Especial::Desmedros: fijadas = {p.juzgado}; break;
-    case Especial::Mineria:
-    case Especial::Bloque:
-    case Especial::AdicSector: fijadas = {p.anexo}; break;
-    default: break;
-    }
-    if (p.sigueAnexo && !fijadas.contains(p.anexo)) fijadas << p.anexo;
-    p.fijada = QList<bool>(p.ultima + 1, false);
-    for (int i : fijadas)
-        if (i >= 0 && i < p.ultima) {
-            p.fijada[i] = true;
-            p.fijadas << i;
-        }
-    return p;
-}
-
 // The row control number summed column by column on the values as SQLite
 // holds them. Whole numbers and plain ASCII texts, nearly every value of a
 // return, are summed straight from their bytes; any other value goes through
@@ -263,18 +134,11 @@ Plan Planifica(const Detalle& d, const Tabla& almacen, const Tabla& trabajo) {
 // gives for the row.
 class ControlNativo {
 public:
-    ControlNativo(const Plan& p, int n) : p_(p), n_(n) {}
-    void Inicia() { primera_ = segunda_ = 0; }
-    void Suma(int i, const QVariant& v) {
-        if (v.isNull()) return;  // its text is empty
-        const QString t = Control::TextoColumna({v, p_.clase[i]});
-        if (i < n_) primera_ += Control::AporteNumero(t);
-        else segunda_ += Control::SumaCaracteres(t);
-    }
+    ControlNativo(const char* clases, int n) : clases_(clases), n_(n) {}
     void Suma(int i, sqlite3_value* v) {
         const int tipo = sqlite3_value_type(v);
         if (tipo == SQLITE_NULL) return;
-        const Control::Clase clase = p_.clase[i];
+        const Control::Clase clase = Clase(i);
         if (clase == Control::Clase::Numero && tipo == SQLITE_INTEGER) {
             const sqlite3_int64 x = sqlite3_value_int64(v);
             if (x > -kLimite && x < kLimite) {  // written in full, no exponent
@@ -304,12 +168,35 @@ public:
                 if (!PuedeSerNumero(t, n)) return;  // such as "0QVZ": adds nothing
             }
         }
-        Suma(i, ValorDe(v));
+        const QString t = Control::TextoColumna({ValorDe(v), clase});
+        if (i < n_) primera_ += Control::AporteNumero(t);
+        else segunda_ += Control::SumaCaracteres(t);
     }
-    QString Resultado() const { return n_ > p_.ultima + 1 ? QString() : Control::Resultado(primera_, segunda_); }
+    QString Resultado() const { return Control::Resultado(primera_, segunda_); }
+    // The same six digits written straight, for sums whose last three digits
+    // are a plain number (any sum but an overflowed one); false otherwise.
+    bool Digitos(char* r) const { return TresUltimos(primera_, r) && TresUltimos(segunda_, r + 3); }
 
 private:
     static constexpr sqlite3_int64 kLimite = 1000000000000000LL;
+    static bool TresUltimos(double suma, char* r) {
+        const double resto = std::fmod(std::round(std::fabs(suma)), 1000.0);
+        if (!(resto >= 0 && resto < 1000)) return false;
+        const int n = static_cast<int>(resto);
+        r[0] = static_cast<char>('0' + n / 100);
+        r[1] = static_cast<char>('0' + n / 10 % 10);
+        r[2] = static_cast<char>('0' + n % 10);
+        return true;
+    }
+    // One letter per stored column: N number, F date, T text, anything else other.
+    Control::Clase Clase(int i) const {
+        switch (clases_[i]) {
+        case 'N': return Control::Clase::Numero;
+        case 'F': return Control::Clase::Fecha;
+        case 'T': return Control::Clase::Texto;
+        default: return Control::Clase::Otro;
+        }
+    }
     static bool Ascii(const char* t, int n) {
         for (int j = 0; j < n; ++j)
             if (static_cast<unsigned char>(t[j]) >= 0x80) return false;
@@ -343,117 +230,290 @@ private:
         *valor = j ? -double(x) : double(x);
         return true;
     }
-    const Plan& p_;
+    const char* clases_;
     int n_;
     double primera_ = 0, segunda_ = 0;
 };
 
-// The annex numbers one save gives: for each stored annex, its work number
-// and concession or block -> its stored number. The rows of the sector group
-// (additions, deductions, legal distribution, other additions and
-// deductions, other expenses) follow their annex with them.
-struct Numeracion {
-    using Clave = QPair<int, QString>;
-    QHash<Clave, int> mineria, hidrocarburos;
-    QHash<QString, int> codigoMineria, codigoHidrocarburos;  // first annex of each concession or block
+// orv_control_fila(N, clases, v0, v1, ...): the control number of a row whose
+// stored columns before cNumero hold v0, v1, ... ("" when N passes the row's
+// end, as CalculaControl gives).
+void FnControlFila(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    const int n = sqlite3_value_int(argv[0]);
+    const char* clases = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const int columnas = argc - 2;
+    if (!clases || sqlite3_value_bytes(argv[1]) < columnas) {
+        sqlite3_result_error(ctx, "orv_control_fila: faltan las clases de las columnas", -1);
+        return;
+    }
+    if (n > columnas + 1) {
+        sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+        return;
+    }
+    ControlNativo control(clases, n);
+    for (int i = 0; i < columnas; ++i) control.Suma(i, argv[i + 2]);
+    char r[8];
+    if (control.Digitos(r)) {
+        sqlite3_result_text(ctx, r, 6, SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray t = control.Resultado().toLatin1();
+    sqlite3_result_text(ctx, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+}
 
-    void Anota(bool mineria_, int viejo, const QString& codigo, int nuevo) {
-        const QString c = codigo.toUpper();
-        (mineria_ ? mineria : hidrocarburos).insert({viejo, c}, nuevo);
-        auto& porCodigo = mineria_ ? codigoMineria : codigoHidrocarburos;
-        if (!porCodigo.contains(c)) porCodigo.insert(c, nuevo);
+// orv_entero(v): the whole number a value reads as, as the window's values
+// are read (a text that is no whole number reads 0).
+void FnEntero(sqlite3_context* ctx, int, sqlite3_value** argv) { sqlite3_result_int64(ctx, ValorDe(argv[0]).toInt()); }
+
+void RegistraFuncionesCommit(sqlite3* db) {
+    struct F {
+        const char* nombre;
+        int args;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    };
+    for (const F& f : {F{"orv_control_fila", -1, FnControlFila}, F{"orv_entero", 1, FnEntero}})
+        if (sqlite3_create_function_v2(db, f.nombre, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr, nullptr,
+                                       nullptr) != SQLITE_OK)
+            throw Fallo{ErrorSQL{3000, QStringLiteral("No se pudieron registrar las funciones SQL.")}};
+}
+
+// One statement run on the connection's native handle, its parameters
+// numbered ?1, ?2, ... as given.
+void EjecutaNativa(sqlite3* db, const QString& sql, const QVariantList& valores) {
+    sqlite3_stmt* st = nullptr;
+    auto falla = [&](int rc) {
+        const QString texto = QString::fromUtf8(sqlite3_errmsg(db));
+        const int ext = sqlite3_extended_errcode(db);
+        sqlite3_finalize(st);
+        throw Fallo{ErrorSQL{NumeroJet(ext ? ext : rc, texto, sql), texto}};
+    };
+    const QByteArray u = sql.toUtf8();
+    if (const int rc = sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &st, nullptr); rc != SQLITE_OK) falla(rc);
+    for (int i = 0; i < sqlite3_bind_parameter_count(st) && i < valores.size(); ++i) {
+        const QVariant& v = valores[i];
+        const int k = i + 1;
+        if (v.isNull()) sqlite3_bind_null(st, k);
+        else if (v.metaType().id() == QMetaType::Int || v.metaType().id() == QMetaType::LongLong) sqlite3_bind_int64(st, k, v.toLongLong());
+        else {
+            const QByteArray t = v.toString().toUtf8();
+            sqlite3_bind_text(st, k, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        }
     }
-    // The stored number of a row's annex: its own annex (number and code), or
-    // else the annex of its concession or block; false when no stored annex has it.
-    bool Busca(int viejo, const QString& codigo, int* nuevo) const {
-        const QString c = codigo.toUpper();
-        for (const auto* h : {&mineria, &hidrocarburos})
-            if (const auto it = h->constFind({viejo, c}); it != h->constEnd()) return *nuevo = *it, true;
-        for (const auto* h : {&codigoMineria, &codigoHidrocarburos})
-            if (const auto it = h->constFind(c); it != h->constEnd()) return *nuevo = *it, true;
-        return false;
-    }
+    if (const int rc = sqlite3_step(st); rc != SQLITE_DONE) falla(rc);
+    sqlite3_finalize(st);
+}
+
+// Where each stored column takes its value from, worked out once per table.
+struct Plan {
+    QList<int> origen;  // work column per stored column, -1 = none
+    QList<Control::Clase> clase;
+    int ultima = -1, anexo = -1, doc = -1, credito = -1, juzgado = -1, destruccion = -1, indica = -1;
+    int lote = -1;           // the concession or block a row of the sector group belongs to
+    bool sigueAnexo = false;  // the row's annex number follows its annex's new number
+    int clave[4] = {-1, -1, -1, -1};
+    QList<bool> fijada;  // per stored column: the commit sets its value
 };
 
+Plan Planifica(const Detalle& d, const Tabla& almacen, const Tabla& trabajo) {
+    Plan p;
+    const QStringList subset = d.columnas ? QString::fromLatin1(d.columnas).split(QLatin1Char(' ')) : QStringList();
+    p.ultima = static_cast<int>(almacen.columnas.size()) - 1;
+    for (int i = 0; i <= p.ultima; ++i) {
+        const QString c = almacen.columnas[i].nombre;
+        int o = trabajo.Indice(c);
+        if (d.especial == Especial::AdicSector && i >= 6) o = i < static_cast<int>(trabajo.columnas.size()) ? i : -1;
+        else if (!subset.isEmpty() && !EsClave(c) && !subset.contains(c, Qt::CaseInsensitive)) o = -1;
+        if (i == p.ultima) o = -1;
+        p.origen << o;
+        p.clase << ClaseColumna(almacen.columnas[i]);
+    }
+    p.anexo = almacen.Indice(QStringLiteral("nro_anexo"));
+    p.doc = almacen.Indice(QStringLiteral("doc_id_d"));
+    p.credito = almacen.Indice(QStringLiteral("det_credito"));
+    p.juzgado = almacen.Indice(QStringLiteral("id_juzg_paz"));
+    p.destruccion = trabajo.Indice(QStringLiteral("ind_destruccion"));
+    p.indica = almacen.Indice(QStringLiteral("indica"));
+    p.lote = almacen.Indice(QStringLiteral("num_conc_lote"));
+    p.sigueAnexo = d.cond == Cond::Sector && p.anexo >= 0 && p.lote >= 0;
+    const char* claves[] = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
+    for (int k = 0; k < 4; ++k) p.clave[k] = almacen.Indice(QLatin1String(claves[k]));
+    QList<int> fijadas;
+    switch (d.especial) {
+    case Especial::Balance: fijadas = {p.clave[0], p.clave[1], p.clave[2], p.clave[3], p.indica}; break;
+    case Especial::DetVar: fijadas = {p.doc}; break;
+    case Especial::Creditos: fijadas = {p.credito}; break;
+    case Especial::Desmedros: fijadas = {p.juzgado}; break;
+    case Especial::Mineria:
+    case Especial::Bloque:
+    case Especial::AdicSector: fijadas = {p.anexo}; break;
+    default: break;
+    }
+    if (p.sigueAnexo && !fijadas.contains(p.anexo)) fijadas << p.anexo;
+    p.fijada = QList<bool>(p.ultima + 1, false);
+    for (int i : fijadas)
+        if (i >= 0 && i < p.ultima) p.fijada[i] = true;
+    return p;
+}
+
+// The stored row's values as expressions over one work row. Statements that
+// use them bind ?1 N, ?2 the column classes, ?3 the RUC, ?4 the year, ?5 the
+// form code, ?6 the window's RUC, ?7 the first mining annex number.
+QStringList Expresiones(const Detalle& d, const Plan& p, const Tabla& trabajo) {
+    QStringList expr;
+    for (int i = 0; i < p.ultima; ++i) {
+        const QString origen = p.origen[i] >= 0 ? trabajo.columnas[p.origen[i]].nombre : QStringLiteral("NULL");
+        QString e = origen;
+        if (p.sigueAnexo && i == p.anexo) {
+            e = QStringLiteral("orv_anexo");
+        } else if (p.fijada[i]) {
+            switch (d.especial) {
+            case Especial::Balance: {
+                const int k = static_cast<int>(std::find(std::begin(p.clave), std::end(p.clave), i) - std::begin(p.clave));
+                e = k < 4 ? (k == 0 ? QStringLiteral("6") : QStringLiteral("?%1").arg(k + 2)) : QStringLiteral("NULL");
+                break;
+            }
+            case Especial::DetVar: e = QStringLiteral("?6"); break;
+            // Joined to an empty text: a Null is stored as "".
+            case Especial::Creditos: e = QStringLiteral("ifnull(CAST(%1 AS TEXT), '')").arg(origen); break;
+            case Especial::Desmedros:
+                e = QStringLiteral("CASE WHEN orv_entero(%1) <> 2 THEN '1' ELSE %2 END").arg(trabajo.columnas[p.destruccion].nombre, origen);
+                break;
+            case Especial::Mineria:
+                e = QStringLiteral("CASE WHEN orv_entero(%1) = 0 THEN 0 ELSE orv_fila - 1 + ?7 END")
+                        .arg(trabajo.columnas[trabajo.Indice(QStringLiteral("nro_anexo"))].nombre);
+                break;
+            default: e = QStringLiteral("orv_fila"); break;
+            }
+        }
+        expr << e;
+    }
+    return expr;
+}
+
+// The annex numbers one save gives, kept while the save runs: for each
+// stored mining concession or hydrocarbon block, its work number and code ->
+// its stored number. The rows of the sector group (additions, deductions,
+// legal distribution, other additions and deductions, other expenses) follow
+// their annex with it.
+void IniciaNumeracion() {
+    Ejecuta(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS orv_numeracion (mineria INTEGER, viejo INTEGER, codigo TEXT, nuevo INTEGER)"));
+    Ejecuta(QStringLiteral("DELETE FROM temp.orv_numeracion"));
+}
+
+// Records the numbers the copy of an annex table gave, with the same
+// numbering expressions as the copy.
+void AnotaNumeracion(sqlite3* db, const Detalle& d, int inicio) {
+    if (d.especial == Especial::Mineria)
+        EjecutaNativa(db, QStringLiteral("INSERT INTO temp.orv_numeracion SELECT 1, orv_entero(nro_anexo), upper(ifnull(nro_concesion, '')), "
+                                         "CASE WHEN orv_entero(nro_anexo) = 0 THEN 0 ELSE orv_fila - 1 + ?1 END "
+                                         "FROM (SELECT *, row_number() OVER (ORDER BY nro_anexo, rowid) AS orv_fila FROM TMPFQVRMINERIA)"),
+                      {inicio});
+    else if (d.especial == Especial::Bloque && QLatin1String(d.tabla) == QLatin1String("FQVJHIDROCAR"))
+        EjecutaNativa(db, QStringLiteral("INSERT INTO temp.orv_numeracion SELECT 0, orv_entero(nro_anexo), upper(ifnull(nro_lote, '')), "
+                                         "row_number() OVER (ORDER BY rowid) FROM TMPFQVJHIDROCAR"),
+                      {});
+}
+
+// The stored annex number of a sector-group work row (Null when none).
+QString AnexoNuevo() {
+    return QStringLiteral(
+        "coalesce((SELECT n.nuevo FROM temp.orv_numeracion n WHERE n.viejo = orv_entero(nro_anexo) "
+        "AND n.codigo = upper(ifnull(num_conc_lote, '')) ORDER BY n.mineria DESC LIMIT 1), "
+        "(SELECT min(n.nuevo) FROM temp.orv_numeracion n WHERE n.mineria = 1 AND n.codigo = upper(ifnull(num_conc_lote, ''))), "
+        "(SELECT min(n.nuevo) FROM temp.orv_numeracion n WHERE n.mineria = 0 AND n.codigo = upper(ifnull(num_conc_lote, ''))))");
+}
+
+bool Numera(const Detalle& d) {
+    return d.especial == Especial::Mineria || d.especial == Especial::Bloque || d.especial == Especial::AdicSector;
+}
+
+// A work table whose rows go over unchanged but for a few values of their
+// own: every stored column comes from the work column at its place, the
+// two tables are declared alike, and no row is numbered or filtered.
+bool CopiaDirecta(const Detalle& d, const Plan& p, const Tabla& almacen, const Tabla& trabajo) {
+    if (Numera(d) || p.sigueAnexo || d.especial == Especial::Balance || d.especial == Especial::DetBas || d.columnas || *d.orden) return false;
+    if (almacen.columnas.size() != trabajo.columnas.size()) return false;
+    for (int i = 0; i <= p.ultima; ++i) {
+        const Columna &a = almacen.columnas[i], &t = trabajo.columnas[i];
+        if (i < p.ultima && p.origen[i] != i) return false;
+        if (a.nombre.compare(t.nombre, Qt::CaseInsensitive) != 0 || Esquema::DefinicionColumna(a, almacen.clave.contains(a.nombre, Qt::CaseInsensitive)) !=
+                                                                        Esquema::DefinicionColumna(t, trabajo.clave.contains(t.nombre, Qt::CaseInsensitive)))
+            return false;
+    }
+    return almacen.clave.join(u',').compare(trabajo.clave.join(u','), Qt::CaseInsensitive) == 0;
+}
+
+// The copy of the work table in one INSERT ... SELECT whose last column, the
+// control number, is summed over the same expressions as the row's values.
+QString SentenciaCopia(const Detalle& d, const Plan& p, const Tabla& almacen, const Tabla& trabajo) {
+    const QString lista = Expresiones(d, p, trabajo).join(QStringLiteral(", "));
+    QString desde = trabajo.nombre;
+    QString orden = QLatin1String(d.orden);
+    QString conflicto;
+    if (p.sigueAnexo) {
+        // A row takes the stored number of its annex (found by the annex's
+        // work number and concession or block, else by its concession or
+        // block alone); a row of no stored annex belongs to nothing the
+        // return keeps, and a stale copy of a row already written is passed over.
+        desde = QStringLiteral("(SELECT *, rowid AS orv_id, %1 AS orv_anexo FROM %2) WHERE orv_anexo IS NOT NULL")
+                    .arg(AnexoNuevo(), trabajo.nombre);
+        orden = QStringLiteral(" ORDER BY orv_id");
+        conflicto = QStringLiteral(" ON CONFLICT DO NOTHING");
+    } else if (Numera(d)) {
+        // Rows are numbered in the order they are read: by annex for mining,
+        // as stored for the other annexes.
+        const QString por = d.especial == Especial::Mineria ? QStringLiteral("nro_anexo, rowid") : QStringLiteral("rowid");
+        desde = QStringLiteral("(SELECT *, row_number() OVER (ORDER BY %1) AS orv_fila FROM %2)").arg(por, trabajo.nombre);
+        orden = QStringLiteral(" ORDER BY orv_fila");
+    } else if (CopiaDirecta(d, p, almacen, trabajo) && !almacen.clave.isEmpty()) {
+        // In key order the stored table's key grows at its end, which spares
+        // the engine a search through the whole key for every row.
+        orden = QStringLiteral(" ORDER BY ") + almacen.clave.join(QStringLiteral(", "));
+    }
+    QString donde;
+    if (d.especial == Especial::DetBas)
+        donde = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ?3 AND PERIODO = ?4 AND FORMULARIO = ?5 AND tipo IN ('T', 'P', 'V')");
+    return QStringLiteral("INSERT INTO ") + almacen.nombre + QStringLiteral(" SELECT ") + lista + QStringLiteral(", orv_control_fila(?1, ?2, ") +
+           lista + QStringLiteral(") FROM ") + desde + donde + orden + conflicto;
+}
+
+// After a whole-row copy into an empty stored table: the values the commit
+// sets itself and the control number, over the rows as they were copied.
+QString SentenciaControl(const Detalle& d, const Plan& p, const Tabla& almacen) {
+    const QStringList expr = Expresiones(d, p, almacen);
+    QString sets;
+    for (int i = 0; i < p.ultima; ++i)
+        if (p.fijada[i]) sets += almacen.columnas[i].nombre + QStringLiteral(" = ") + expr[i] + QStringLiteral(", ");
+    return QStringLiteral("UPDATE ") + almacen.nombre + QStringLiteral(" SET ") + sets + almacen.columnas[p.ultima].nombre +
+           QStringLiteral(" = orv_control_fila(?1, ?2, ") + expr.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 // Adds the rows of one work table to its stored table.
-void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc, Numeracion& numeracion) {
+void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
     const QString tabla = QLatin1String(d.tabla), trabajo = QStringLiteral("TMP") + tabla;
     const Tabla* ta = Esquema::Busca(tabla);
     const Tabla* tt = Esquema::Busca(trabajo);
     if (!ta || !tt) return;
     const Plan p = Planifica(d, *ta, *tt);
-    QString sql = QStringLiteral("SELECT * FROM ") + trabajo;
-    QVariantList valores;
-    if (d.especial == Especial::DetBas) {
-        sql += kClave + QStringLiteral(" AND tipo IN ('T', 'P', 'V')");
-        valores = {ruc, sEjercicio, sCodFormulario};
-    }
-    InsercionNativa ins(tabla, p.ultima + 1);
-    // Forward only: the rows are streamed, never held whole.
-    LecturaNativa q(ins.Base(), sql + QLatin1String(d.orden), valores);
-    int contador = 1;
+    QString clases;
+    for (Control::Clase c : p.clase) clases += Letra(c);
+    int inicio = 1;
     if (d.especial == Especial::Mineria) {
         const QVariant ceros = dbBase.Valor(QStringLiteral("SELECT count(*) FROM TMPFQVRMINERIA WHERE nro_anexo = 0"));
-        contador = ceros.toInt() > 0 ? 0 : 1;
+        inicio = ceros.toInt() > 0 ? 0 : 1;
     }
-    const int anexoTrabajo = tt->Indice(QStringLiteral("nro_anexo"));
-    // The concession or block of an annex table, and of a sector-group row.
-    const int codigoAnexo = d.especial == Especial::Mineria ? tt->Indice(QStringLiteral("nro_concesion"))
-                                                            : tt->Indice(QStringLiteral("nro_lote"));
-    const int loteTrabajo = tt->Indice(QStringLiteral("num_conc_lote"));
-    QSet<QString> claves;  // stored keys already written by this step
-    QList<QVariant> fijado(p.ultima);  // values the commit sets itself
-    ControlNativo control(p, d.n);
-    while (q.Siguiente()) {
-        for (int i : p.fijadas) fijado[i] = p.origen[i] >= 0 ? q.Valor(p.origen[i]) : QVariant();
-        if (d.especial == Especial::Balance) {
-            const QVariant k[4] = {6, ruc, sEjercicio, sCodFormulario};
-            for (int j = 0; j < 4; ++j) fijado[p.clave[j]] = k[j];
-            fijado[p.indica] = QVariant();
-        }
-        if (d.especial == Especial::DetVar) fijado[p.doc] = v.sRuc;
-        if (d.especial == Especial::Creditos) {
-            // Joined to an empty text: a Null is stored as "".
-            const QString t = fijado[p.credito].toString();
-            fijado[p.credito] = t.isNull() ? QString("") : t;
-        }
-        if (d.especial == Especial::Desmedros && q.Valor(p.destruccion).toInt() != 2) fijado[p.juzgado] = QStringLiteral("1");
-        if (p.sigueAnexo) {
-            int nuevo = 0;
-            // A row of no stored annex belongs to nothing the return keeps.
-            if (!numeracion.Busca(q.Valor(anexoTrabajo).toInt(), q.Valor(loteTrabajo).toString(), &nuevo)) continue;
-            fijado[p.anexo] = nuevo;
-            QStringList clave;
-            for (int i : std::as_const(p.clavePrimaria))
-                clave << (p.fijada[i] ? fijado[i] : p.origen[i] >= 0 ? q.Valor(p.origen[i]) : QVariant()).toString().toUpper();
-            if (claves.contains(clave.join(QChar(1)))) continue;  // a stale copy of a row already written
-            claves.insert(clave.join(QChar(1)));
-        } else if (d.especial == Especial::Mineria) {
-            fijado[p.anexo] = q.Valor(anexoTrabajo).toInt() == 0 ? 0 : contador;
-            numeracion.Anota(true, q.Valor(anexoTrabajo).toInt(), q.Valor(codigoAnexo).toString(), fijado[p.anexo].toInt());
-            ++contador;
-        } else if (d.especial == Especial::Bloque || d.especial == Especial::AdicSector) {
-            fijado[p.anexo] = contador++;
-            if (codigoAnexo >= 0)
-                numeracion.Anota(false, q.Valor(anexoTrabajo).toInt(), q.Valor(codigoAnexo).toString(),
-                                 fijado[p.anexo].toInt());
-        }
-        control.Inicia();
-        for (int i = 0; i < p.ultima; ++i) {
-            if (p.fijada[i]) {
-                control.Suma(i, fijado[i]);
-                ins.Liga(i, fijado[i]);
-            } else if (p.origen[i] >= 0) {
-                sqlite3_value* valor = q.Nativo(p.origen[i]);
-                control.Suma(i, valor);
-                ins.Liga(i, valor);
-            } else {
-                ins.Liga(i, QVariant());
-            }
-        }
-        ins.Liga(p.ultima, control.Resultado());
-        ins.Inserta();
+    sqlite3* db = Nativa();
+    RegistraFuncionesCommit(db);
+    const QVariantList parametros = {d.n, clases, ruc, sEjercicio, sCodFormulario, v.sRuc, inicio};
+    if (CopiaDirecta(d, p, *ta, *tt) && !dbBase.HayFila(QStringLiteral("SELECT 1 FROM ") + tabla + QStringLiteral(" LIMIT 1"))) {
+        // Into an empty table the engine moves whole records, as stored, with
+        // none of the per-column work of a row-by-row copy.
+        EjecutaNativa(db, QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" SELECT * FROM ") + trabajo, {});
+        EjecutaNativa(db, SentenciaControl(d, p, *ta), parametros);
+    } else {
+        EjecutaNativa(db, SentenciaCopia(d, p, *ta, *tt), parametros);
     }
+    AnotaNumeracion(db, d, inicio);
 }
 
 // The exercise's result row of the trial balance, from the four boxes 240-243.
@@ -472,17 +532,31 @@ void FilaResultado(const VentanaGrabacion& v, const QString& ruc) {
 }
 
 void Borra(const QString& tabla, const QString& ruc) {
-    if (!Esquema::EsTabla(tabla)) return;
-    Ejecuta(QStringLiteral("DELETE FROM ") + tabla + kClave, {ruc, sEjercicio, sCodFormulario});
+    const Tabla* t = Esquema::Busca(tabla);
+    if (!t) return;
+    const QVariantList clave = {ruc, sEjercicio, sCodFormulario};
+    // A table that holds this return only is emptied whole, which the engine
+    // does without visiting its rows. The key's first columns are the
+    // declaration key, so both looks run on the key's index.
+    static const QStringList kDeclaracion = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
+    const bool soloEsta = t->clave.size() >= 4 && t->clave.mid(0, 4).join(u',').compare(kDeclaracion.join(u','), Qt::CaseInsensitive) == 0 &&
+                          !dbBase.HayFila(QStringLiteral("SELECT 1 FROM ") + tabla +
+                                              QStringLiteral(" WHERE (tip_doc_d, doc_id_d, periodo, formulario) < (6, ?, ?, ?) LIMIT 1"),
+                                          clave) &&
+                          !dbBase.HayFila(QStringLiteral("SELECT 1 FROM ") + tabla +
+                                              QStringLiteral(" WHERE (tip_doc_d, doc_id_d, periodo, formulario) > (6, ?, ?, ?) LIMIT 1"),
+                                          clave);
+    if (soloEsta) Ejecuta(QStringLiteral("DELETE FROM ") + tabla);
+    else Ejecuta(QStringLiteral("DELETE FROM ") + tabla + kClave, clave);
 }
 }  // namespace
 
 void GrabaTablasDetalle(VentanaGrabacion& v, const QString& ruc) {
-    Numeracion numeracion;
+    IniciaNumeracion();
     for (const Detalle& d : Detalles()) {
         if (d.borra) Borra(QLatin1String(d.tabla), ruc);
         if (!Cumple(v, d.cond)) continue;
-        Agrega(v, d, ruc, numeracion);
+        Agrega(v, d, ruc);
         if (d.especial == Especial::Balance) FilaResultado(v, ruc);
     }
 }

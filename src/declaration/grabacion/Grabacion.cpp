@@ -247,9 +247,21 @@ bool Grabar(VentanaGrabacion& v) {
     }
     if (!ChequeosGrabacion(v)) return false;
     const QString ruc = v.RucVentana();
+    // The assistants are checked against what this save stores, and the
+    // return marked inconsistent, inside the save's own transaction: a save
+    // cut short between the two would leave new details marked consistent.
+    const bool revisaAsistentes = !v.sRuc.trimmed().isEmpty() && !v.Elegida("OptMineria", 1) && !v.Elegida("OptHidrocarburos", 1);
+    RevisionAsistentes asistentes;
     try {
         Transaccion t;
         GrabaDeclaracion(v, ruc);
+        if (revisaAsistentes) asistentes = RevisaAsistentes(v.sRuc);
+        if (!asistentes.acuerdan) {
+            // Only estado changes here; the row's control number follows it.
+            Ejecuta(QStringLiteral("UPDATE CAB SET estado = 9") + kClave, Clave(v.sRuc));
+            const QVariant id = dbBase.Valor(QStringLiteral("SELECT rowid FROM CAB") + kClave, Clave(v.sRuc));
+            if (id.isValid()) RecalculaControl(QStringLiteral("CAB"), id.toLongLong(), 5);
+        }
         if (!t.Confirma()) throw Fallo{ErrorSQL{3051, QStringLiteral("No se pudo confirmar la grabación.")}};
     } catch (const Fallo& f) {
         MuestraFallo(f);
@@ -263,20 +275,8 @@ bool Grabar(VentanaGrabacion& v) {
         const QString s = v.CalculaSaldos();
         if (!s.trimmed().isEmpty()) Mensaje(s, Msg::Informacion, QString());
     }
-    if (!v.sRuc.trimmed().isEmpty() && !v.Elegida("OptMineria", 1) && !v.Elegida("OptHidrocarburos", 1) &&
-        !ValidaAsistentes(v.sRuc)) {
-        // Only estado changes here; the row's control number follows it.
-        try {
-            Transaccion t;
-            Ejecuta(QStringLiteral("UPDATE CAB SET estado = 9") + kClave, Clave(v.sRuc));
-            const QVariant id = dbBase.Valor(QStringLiteral("SELECT rowid FROM CAB") + kClave, Clave(v.sRuc));
-            if (id.isValid()) RecalculaControl(QStringLiteral("CAB"), id.toLongLong(), 5);
-            if (!t.Confirma()) throw Fallo{ErrorSQL{3051, QStringLiteral("No se pudo confirmar la grabación.")}};
-        } catch (const Fallo& f) {
-            MuestraFallo(f);
-        }
-        iEstadoGrabacion = 3;
-    }
+    MuestraAsistentes(asistentes);
+    if (!asistentes.acuerdan) iEstadoGrabacion = 3;
     if (iEstadoGrabacion == 3)
         Mensaje(QStringLiteral("La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser enviada a TAVRO."),
                 Msg::Exclamacion, v.titulo);

@@ -41,15 +41,11 @@ void CalculoDeclaracion::Calcular103105(const QString& cas) {
         v << sCorrel;
     }
     ErrorSQL e;
-    QSqlQuery q = dbBase.Consulta(sql, v, &e);
+    const QList<QVariantList> filas = dbBase.Repetida(sql, v, &e);
     if (e.Hay()) return;
-    bool hay = false;
     Decimal total;
-    while (q.next()) {
-        hay = true;
-        total += Vb::ValDec(Vb::Texto(q.value(0)));
-    }
-    m.FijaTexto(cas.toInt(), hay ? Formato(total, kMonto) : QString());
+    for (const QVariantList& f : filas) total += Vb::ValDec(Vb::Texto(f[0]));
+    m.FijaTexto(cas.toInt(), !filas.isEmpty() ? Formato(total, kMonto) : QString());
 }
 
 void CalculoDeclaracion::Calcular108(const QString& cas) {
@@ -58,12 +54,12 @@ void CalculoDeclaracion::Calcular108(const QString& cas) {
                                            862, 864, 866, 868, 834, 836, 838};
     const QVariantList clave = {sRuc.trimmed(), sEjercicio, sCodFormulario};
     ErrorSQL e;
-    QSqlQuery q = dbBase.Consulta(
+    const QList<QVariantList> filas = dbBase.Repetida(
         QStringLiteral("SELECT casilla, i_valor FROM TMPFQVWDET") + kClave + QStringLiteral(" AND ") +
             CondicionCasillas({{833, 842}, {861, 868}, {881, 894}, {896, 899}}),
         clave, &e);
     QHash<int, Decimal> valores;
-    while (!e.Hay() && q.next()) valores[Vb::Val(Vb::Texto(q.value(0)))] += Vb::ValDec(Vb::Texto(q.value(1)));
+    for (const QVariantList& f : filas) valores[Vb::Val(Vb::Texto(f[0]))] += Vb::ValDec(Vb::Texto(f[1]));
     Decimal saldo;
     for (int c : PerdidasAnteriores()) {
         const Decimal v = valores.value(c);
@@ -81,9 +77,9 @@ void CalculoDeclaracion::Calcular108(const QString& cas) {
             marcas << QStringLiteral("?");
             v << QString::number(c);
         }
-        dbBase.Ejecuta(QStringLiteral("UPDATE TMPFQVWDET SET i_valor = '0'") + kClave + QStringLiteral(" AND casilla IN (") +
-                           marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
-                       v);
+        dbBase.Repetida(QStringLiteral("UPDATE TMPFQVWDET SET i_valor = '0'") + kClave + QStringLiteral(" AND casilla IN (") +
+                            marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                        v);
     }
     Refresca();
 }
@@ -105,18 +101,16 @@ void CalculoDeclaracion::CalcularMensual(int casilla) {
         v << QStringLiteral("%1%2").arg(anio + i / 12).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
     }
     ErrorSQL e;
-    QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT ") + suma + QStringLiteral(" FROM TMPACTA WHERE tipo_asist = ? AND per_pag IN (") +
-                                      marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                  v, &e);
+    const QList<QVariantList> filas =
+        dbBase.Repetida(QStringLiteral("SELECT ") + suma + QStringLiteral(" FROM TMPACTA WHERE tipo_asist = ? AND per_pag IN (") +
+                            marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                        v, &e);
     if (e.Hay()) return;
-    bool hay = false;
     Decimal total;
-    while (q.next()) {
-        hay = true;
-        for (int i = 0; i < q.record().count(); ++i) total += Vb::ValDec(Vb::Texto(q.value(i)));
-    }
+    for (const QVariantList& f : filas)
+        for (const QVariant& x : f) total += Vb::ValDec(Vb::Texto(x));
     if (total < Decimal(0)) total = Decimal(0);
-    m.FijaTexto(casilla, hay ? Formato(total, kParentesis) : QString());
+    m.FijaTexto(casilla, !filas.isEmpty() ? Formato(total, kParentesis) : QString());
 }
 
 static void SaldoActivos(CalculoDeclaracion& c, const QString& tabla, const QString& cas, const char* patron) {
