@@ -21,6 +21,7 @@
 #include "detalles/frmDetalleCredReinversIng.h"
 #include "detalles/frmDetalleDonaciones.h"
 #include "detalles/frmDetalleFuenteExt.h"
+#include "detalles/frmRentaInternacional.h"
 
 namespace {
 
@@ -522,6 +523,30 @@ TEST_F(DialogosCasilla, AnInvestmentIsStoredWithoutLeadingZerosAndOncePerRuc) {
     EXPECT_EQ(Mensajes(), QStringList{"Registro de Inversiones en la Amazonía|Ya se registró el dato."});
     EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, nro_ruc, des_razon, monto, cnumero FROM TMPFQVGDETVAR")),
               QStringList{"150|20600000013|SELVA SA|123|000000"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogosCasilla, ClosingADialogWhileAFormattedBoxHasTheFocusReachesNothingGone) {
+    {
+        auto d = Dialogo<frmDetalleCredReinversIng>([](frmDetalleCredReinversIng& x) { x.sCasilla = QStringLiteral("546"); });
+        Pulsa(d.get(), QStringLiteral("ChkElegir(0)"));
+        Teclea(d.get(), QStringLiteral("TxtMonto(0)"), QStringLiteral("1500"));
+        ASSERT_EQ(Foco(), QStringLiteral("TxtMonto(0)"));
+    }
+    {
+        auto d = Dialogo<frmDetalleFuenteExt>();
+        Teclea(d.get(), QStringLiteral("TxtMtoImpuesto"), QStringLiteral("1500"));
+    }
+    {
+        auto d = Dialogo<frmRentaInternacional>([](frmRentaInternacional& x) { x.sCorrel_rta = QStringLiteral("1"); });
+        Teclea(d.get(), QStringLiteral("txtDes(0)"), QStringLiteral("1500"));
+        ASSERT_EQ(Foco(), QStringLiteral("txtDes(0)"));
+    }
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
+    EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM TMPFQVWCREDITOS")), QStringList{"0"});
 }
 
 }  // namespace

@@ -679,3 +679,45 @@ TEST_F(DialogosGrilla, TheMembersPercentageBoxGuardsItsDecimalsAndAsksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- a sent copy
+
+TEST_F(DialogosGrilla, ASentCopysRowsAreOnlyShownAndLeftWithoutAQuestion) {
+    Inserta(QStringLiteral("TMPFQVKDESUSO"), {{"cod_activo", "4"}, {"num_inf_tecnico", "A-1"}, {"fec_inf_tecnico", "2010-01-02"},
+                                              {"tip_documento", 1}, {"num_documento", "12345678"}, {"des_nom_razon", "ANA"},
+                                              {"num_colegiatura", "C"}, {"fec_desuso", "2019-05-05"}, {"mto_bien", "10"},
+                                              {"cnumero", "123456"}});
+    Inserta(QStringLiteral("TMPFQVUCOLCAB"), {{"semana", 0}, {"cod_contrato", "1"}, {"des_contrato", "C"}, {"cnumero", "0"}});
+    Inserta(QStringLiteral("TMPFQVUCOLDET"), {{"semana", 0}, {"cod_contrato", "1"}, {"tipo_doc", 6}, {"nro_doc", "20600000013"},
+                                              {"tipo", "0"}, {"des_razon", "X"}, {"por_participacion", "100"}});
+    const auto filas = [] {
+        return Filas(QStringLiteral("SELECT * FROM TMPFQVKDESUSO")) + Filas(QStringLiteral("SELECT * FROM TMPFQVUCOLCAB")) +
+               Filas(QStringLiteral("SELECT * FROM TMPFQVUCOLDET"));
+    };
+    const QStringList antes = filas();
+    ASSERT_EQ(antes.size(), 3);
+    QStringList editables;
+    const auto revisa = [&](QDialog* d) {
+        for (QLineEdit* e : d->findChildren<QLineEdit*>())
+            if (!e->isReadOnly() && e->isEnabled() && e->isVisibleTo(d)) editables << e->objectName();
+        for (QComboBox* c : d->findChildren<QComboBox*>())
+            if (c->isEnabled() && c->isVisibleTo(d)) editables << c->objectName();
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->isVisibleTo(d) && b->isEnabled() && b->text() != QLatin1String("&Salir")) editables << b->objectName();
+        QTest::keyClicks(d->focusWidget() ? d->focusWidget() : d, QStringLiteral("9"));
+        Pulsa(d, d->findChild<QPushButton*>(QStringLiteral("CmdCancelar")) ? QStringLiteral("CmdCancelar")
+                                                                           : QStringLiteral("cmdColabEmp(4)"));
+        EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+    };
+    AlMostrar(QStringLiteral("frmDetalleDesuso"), revisa);
+    AlMostrar(QStringLiteral("frmcabEmpresarial"), revisa);
+    Abre(QStringLiteral("frmDetalleDesuso"), 2, {}, {}, true, QStringLiteral("001"), {"4", "A-1", "1", "12345678"});
+    Abre(QStringLiteral("frmcabEmpresarial"), 2, {}, {}, true, QStringLiteral("1"), {"C"});
+    EXPECT_EQ(editables, QStringList{});
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
+    EXPECT_EQ(filas(), antes);
+}
+
+}  // namespace

@@ -22,7 +22,7 @@ const QString kMaximo = QStringLiteral("La cantidad ingresada supera el máximo 
 }
 
 frmColabEmpresarial::frmColabEmpresarial(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Detalle de Contratos de  Colaboracion Empresarial"),
+    : DialogoDetalle(QStringLiteral("Detalle de Contratos de  Colaboracion Empresarial"),
                       QStringLiteral("Detalle de Contratos de Colaboracion Empresarial"), parent) {
     setObjectName(QStringLiteral("frmColabEmpresarial"));
     marco->setObjectName(QStringLiteral("Frame1"));
@@ -114,6 +114,7 @@ void frmColabEmpresarial::cboTipoDoc_Click() {
     txtNumDoc->setMaxLength(t.largo > 0 ? t.largo : 15);
     txtNumDoc->clear();
     txtDescDoc->setText(t.nombre);
+    txtDescDoc->setCursorPosition(0);
 }
 
 void frmColabEmpresarial::txtPorcentaje_Change() {
@@ -187,5 +188,5 @@ void frmColabEmpresarial::CargaRegistro() {
 // the entry shows it.
 void frmColabEmpresarial::LimpiaRegistro() {
     if (auto* contrato = Ventanas::Actual<frmcabEmpresarial>(QStringLiteral("frmcabEmpresarial"))) contrato->RecargaParticipantes();
-    DialogoRegistro::LimpiaRegistro();
+    DialogoDetalle::LimpiaRegistro();
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 class OpcionSiNo;
 
 // One member of a collaboration contract: its identity document, name,
 // percentage of participation and role. A contract's members never total more
 // than 100 per cent.
-class frmColabEmpresarial : public DialogoRegistro {
+class frmColabEmpresarial : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sNumDocumento MEMBER sNumDocumento)
     Q_PROPERTY(QString sTipDocumento MEMBER sTipDocumento)

@@ -11,7 +11,7 @@
 using FiltrosDetalle::LetraMayuscula;
 
 frmDetEmpresasReorg::frmDetEmpresasReorg(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Registro Empresa Reorganizada"), QStringLiteral("Empresa"), parent) {
+    : DialogoDetalle(QStringLiteral("Registro Empresa Reorganizada"), QStringLiteral("Empresa"), parent) {
     setObjectName(QStringLiteral("frmDetEmpresasReorg"));
     marco->setObjectName(QStringLiteral("fraDesc"));
     txtNumDoc = Texto(QStringLiteral("txtNumDoc"), 11, FiltrosEntrada::Importe);

@@ -1,11 +1,11 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 class QGroupBox;
 
 // One company of casilla 278: its RUC and either its company name (a RUC
 // beginning with "20") or the surnames and names of a person.
-class frmDetEmpresasReorg : public DialogoRegistro {
+class frmDetEmpresasReorg : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sNumRuc MEMBER sNumRuc)
 public:

@@ -8,7 +8,7 @@
 #include "Vb.h"
 
 frmDetInverAmazoniaIng::frmDetInverAmazoniaIng(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Registro de Inversiones en la Amazonía"), QStringLiteral("Empresa"), parent) {
+    : DialogoDetalle(QStringLiteral("Registro de Inversiones en la Amazonía"), QStringLiteral("Empresa"), parent) {
     setObjectName(QStringLiteral("frmDetInverAmazoniaIng"));
     marco->setObjectName(QStringLiteral("fraDesc"));
     txtNumDoc = Texto(QStringLiteral("txtNumDoc"), 11, FiltrosEntrada::Importe);

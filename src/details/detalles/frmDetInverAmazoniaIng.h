@@ -1,9 +1,9 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 // One investment in the Amazonía behind casilla 150: the investee's RUC, its
 // name and the amount invested.
-class frmDetInverAmazoniaIng : public DialogoRegistro {
+class frmDetInverAmazoniaIng : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sCasilla MEMBER sCasilla)
     Q_PROPERTY(QString sNumRuc MEMBER sNumRuc)

@@ -44,7 +44,7 @@ Decimal Base(const QLineEdit* caja) { return Vb::ANumero(Vb::Formato(caja->text(
 }  // namespace
 
 frmDetalleCredReinversIng::frmDetalleCredReinversIng(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Ingreso de Detalle de Créditos por Reinversiones"), QStringLiteral("Norma"), parent) {
+    : DialogoDetalle(QStringLiteral("Ingreso de Detalle de Créditos por Reinversiones"), QStringLiteral("Norma"), parent) {
     setObjectName(QStringLiteral("frmDetalleCredReinversIng"));
     Frame1 = marco;
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -220,7 +220,7 @@ void frmDetalleCredReinversIng::AplicaEleccion() {
 }
 
 bool frmDetalleCredReinversIng::ExisteRegistro() {
-    if (Otras()) return DialogoRegistro::ExisteRegistro();
+    if (Otras()) return DialogoDetalle::ExisteRegistro();
     // A new credit is never a duplicate: it takes a correlative of its own.
     ErrorSQL e;
     const long correl = CorrelCreditos(sCasilla, &e);
@@ -290,6 +290,6 @@ void frmDetalleCredReinversIng::CargaRegistro() {
 }
 
 void frmDetalleCredReinversIng::LimpiaRegistro() {
-    DialogoRegistro::LimpiaRegistro();
+    DialogoDetalle::LimpiaRegistro();
     for (QCheckBox* c : ChkElegir) c->setChecked(false);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 class QCheckBox;
 class QLabel;
@@ -8,7 +8,7 @@ class QLabel;
 // simple layout), an other addition or deduction behind box 546 or 554 (the
 // temporary/permanent layout), or an other addition ("1") or deduction ("2")
 // of a sector annex (simple layout, on the annexes' table).
-class frmDetalleCredReinversIng : public DialogoRegistro {
+class frmDetalleCredReinversIng : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sCasilla MEMBER sCasilla)
     Q_PROPERTY(QString sTipoNorma MEMBER sTipoNorma)

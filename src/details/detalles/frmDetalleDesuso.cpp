@@ -14,7 +14,7 @@
 #include "Vb.h"
 
 frmDetalleDesuso::frmDetalleDesuso(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Registro de Detalle de Desuso u Obsolescencia "), QString(), parent) {
+    : DialogoDetalle(QStringLiteral("Registro de Detalle de Desuso u Obsolescencia "), QString(), parent) {
     setObjectName(QStringLiteral("frmDetalleDesuso"));
     cboInformeElabPor = Lista(QStringLiteral("cboInformeElabPor"));
     txtNumInforme = Texto(QStringLiteral("txtNumInforme"), 15, FiltrosDetalle::Informe);

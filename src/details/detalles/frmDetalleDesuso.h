@@ -1,9 +1,9 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 // One fixed asset withdrawn for disuse or obsolescence: its kind, the
 // technical report behind it and its author, the asset's value and the date.
-class frmDetalleDesuso : public DialogoRegistro {
+class frmDetalleDesuso : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString stipActivo MEMBER stipActivo)
     Q_PROPERTY(QString sNumInfTecnico MEMBER sNumInfTecnico)

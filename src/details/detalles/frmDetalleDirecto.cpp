@@ -45,7 +45,7 @@ int Elegida(QRadioButton* const (&opciones)[3]) {
 
 }  // namespace
 
-frmDetalleDirecto::frmDetalleDirecto(QWidget* parent) : DialogoRegistro(kSinBeneficio, QString(), parent) {
+frmDetalleDirecto::frmDetalleDirecto(QWidget* parent) : DialogoDetalle(kSinBeneficio, QString(), parent) {
     setObjectName(QStringLiteral("frmDetalleDirecto"));
     marco->hide();  // the three frames below replace the register frame
     const auto opciones = [](QWidget* padre, const char* nombre, QRadioButton* (&o)[3], const QStringList& textos) {
@@ -172,7 +172,7 @@ void frmDetalleDirecto::Form_Load() {
         fraben->hide();
         sProyecto = QStringLiteral("0");
     }
-    DialogoRegistro::Form_Load();
+    DialogoDetalle::Form_Load();
     // The way of carrying out is part of the row's key: a row being changed keeps it.
     if (!EsNuevo())
         for (int i = 1; i <= 2; ++i) optRealizo[i]->setEnabled(false);
@@ -352,7 +352,7 @@ void frmDetalleDirecto::CargaRegistro() {
 }
 
 void frmDetalleDirecto::LimpiaRegistro() {
-    DialogoRegistro::LimpiaRegistro();
+    DialogoDetalle::LimpiaRegistro();
     Limpia(optVinculo);
     // The next project of this opening takes a number of its own.
     ErrorSQL e;

@@ -1,5 +1,5 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 class OpcionSiNo;
 class QLabel;
@@ -9,7 +9,7 @@ class QWidget;
 // One research, development or innovation project: of kind 1 (without the
 // additional deduction) or 2 (with it, carried out directly or through a
 // research centre).
-class frmDetalleDirecto : public DialogoRegistro {
+class frmDetalleDirecto : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sTipo MEMBER sTipo)
     Q_PROPERTY(QString sVinculo MEMBER sVinculo)

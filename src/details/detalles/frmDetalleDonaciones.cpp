@@ -34,7 +34,7 @@ int LargoDe(const QString& item) {
 }  // namespace
 
 frmDetalleDonaciones::frmDetalleDonaciones(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Detalle de Donaciones -  Casilla 227"),
+    : DialogoDetalle(QStringLiteral("Detalle de Donaciones -  Casilla 227"),
                       QStringLiteral("Registro del Detalle de Donaciones"), parent) {
     setObjectName(QStringLiteral("frmDetalleDonaciones"));
     const auto mayuscula = [](int t) { return FiltrosDetalle::LetraMayuscula(t, true); };
@@ -143,6 +143,7 @@ void frmDetalleDonaciones::cboTipo_Click() {
     const QString item = cboTipo->currentText();
     txttipo->setMaxLength(LargoDe(item));
     txttipo->setText(Vb::Left(item, 60).trimmed());
+    txttipo->setCursorPosition(0);  // the description shows from its start
     cboModalidad->setEnabled(true);
     if (Modificando()) return;  // the lists keep the row's choices
     txtDescDoc->clear();
@@ -177,6 +178,7 @@ void frmDetalleDonaciones::cboModalidad_Click() {
     }
     TxtModalidad->setMaxLength(LargoDe(item));
     TxtModalidad->setText(Vb::Mid(item, 8, 60).trimmed());
+    TxtModalidad->setCursorPosition(0);
     TxtModalidad->setReadOnly(true);
     Fondo(TxtModalidad, false);
 }
@@ -199,6 +201,7 @@ void frmDetalleDonaciones::CmbTipDoc245_Click() {
     txtNumRUC->setMaxLength(largo);
     txtNumRUC->clear();
     txtDescDoc->setText(Vb::Mid(item, 8, 60).trimmed());
+    txtDescDoc->setCursorPosition(0);
     if (Modificando()) return;
     const bool elegido = !item.trimmed().isEmpty();
     txtNumRUC->setEnabled(elegido);

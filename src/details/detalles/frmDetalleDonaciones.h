@@ -1,10 +1,10 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 // One donation behind casilla 227: its type, modality, the donee's document
 // and name, the date and the amount. The type decides which modalities and
 // document types may be chosen.
-class frmDetalleDonaciones : public DialogoRegistro {
+class frmDetalleDonaciones : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sRucDonante MEMBER sRucDonante)
     Q_PROPERTY(QString sFecDonacion MEMBER sFecDonacion)

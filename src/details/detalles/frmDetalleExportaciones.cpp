@@ -13,7 +13,7 @@
 using FiltrosDetalle::Plano;
 
 frmDetalleExportaciones::frmDetalleExportaciones(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Registro de Detalle de Exportaciones"), QString(), parent) {
+    : DialogoDetalle(QStringLiteral("Registro de Detalle de Exportaciones"), QString(), parent) {
     setObjectName(QStringLiteral("frmDetalleExportaciones"));
     mkeFecInfTecnico = Fecha(QStringLiteral("mkeFecInfTecnico"));
     txtNum[0] = Texto(QStringLiteral("txtNum(0)"), 18, FiltrosEntrada::Importe);

@@ -1,9 +1,9 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 // One export of the year: a customs declaration (DAM) with one invoice, the
 // shipping date and both amounts.
-class frmDetalleExportaciones : public DialogoRegistro {
+class frmDetalleExportaciones : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sNumDam MEMBER sNumDam)
     Q_PROPERTY(QString sNumFactura MEMBER sNumFactura)

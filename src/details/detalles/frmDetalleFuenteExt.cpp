@@ -28,7 +28,7 @@ bool MasDeDosDecimales(const QString& t) {
 }  // namespace
 
 frmDetalleFuenteExt::frmDetalleFuenteExt(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Registro Inversiones en el Extranjero"), QStringLiteral("Identificación"), parent) {
+    : DialogoDetalle(QStringLiteral("Registro Inversiones en el Extranjero"), QStringLiteral("Identificación"), parent) {
     setObjectName(QStringLiteral("frmDetalleFuenteExt"));
     CboTipDocND = Lista(QStringLiteral("CboTipDocND"));
     CboTipDocND->setMinimumContentsLength(6);
@@ -90,7 +90,7 @@ void frmDetalleFuenteExt::LlenaCombos() {
 }
 
 void frmDetalleFuenteExt::Form_Load() {
-    DialogoRegistro::Form_Load();
+    DialogoDetalle::Form_Load();
     // A sent copy's row is only shown.
     if (bHistorico) {
         fraDetalle->setEnabled(false);

@@ -1,11 +1,11 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 class QLabel;
 
 // One credit for income tax paid abroad (casilla 123): the foreign taxpayer's
 // identification, the country, the tax and the rate.
-class frmDetalleFuenteExt : public DialogoRegistro {
+class frmDetalleFuenteExt : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sCodPais MEMBER sCodPais)
     Q_PROPERTY(QString sCodDocExt MEMBER sCodDocExt)

@@ -11,7 +11,7 @@
 #include "Vb.h"
 
 frmDetalleGastoPresentacion::frmDetalleGastoPresentacion(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Detalle de Gastos de Representacion"),
+    : DialogoDetalle(QStringLiteral("Detalle de Gastos de Representacion"),
                       QStringLiteral("Detalle de Gastos de Representación"), parent) {
     setObjectName(QStringLiteral("frmDetalleGastoPresentacion"));
     marco->setObjectName(QStringLiteral("Frame1"));
@@ -68,5 +68,5 @@ void frmDetalleGastoPresentacion::CargaRegistro() {
 void frmDetalleGastoPresentacion::LimpiaRegistro() {
     if (QDialog* declaracion = Ventanas::Actual(QStringLiteral("FrmQVH")))
         if (auto* g = declaracion->findChild<Grilla*>(QStringLiteral("grdgastosPresent"))) g->Refresca();
-    DialogoRegistro::LimpiaRegistro();
+    DialogoDetalle::LimpiaRegistro();
 }

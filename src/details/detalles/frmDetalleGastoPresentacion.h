@@ -1,9 +1,9 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 // One representation expense: the counterpart's RUC, its name and the annual
 // amount.
-class frmDetalleGastoPresentacion : public DialogoRegistro {
+class frmDetalleGastoPresentacion : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sNumDocumento MEMBER sNumDocumento)
     Q_PROPERTY(QString sTipDocumento MEMBER sTipDocumento)

@@ -56,13 +56,13 @@ DefListaDetalle frmListDetDonaciones::Definicion() {
     DefListaDetalle d = DefListaCasilla();
     d.tabla = QStringLiteral("TMPFQVXDONAC");
     d.origen = QStringLiteral("SELECT * FROM TMPFQVXDONAC");
-    d.columnas = {{"tip_donacion", "Tipo donación", nullptr, 1800},
-                  {"tip_modalidad", "Modalidad de Donacion", nullptr, 1500},
-                  {"tip_documento", "Tipo de Documento del Donatario", nullptr, 1500},
-                  {"num_documento", "Número de Documento del Donatario", nullptr, 1500},
-                  {"des_nom_razon", "Nombre o Denominación del Donatario", nullptr, 2500},
-                  {"fec_donacion", "Fecha de la Donación", "dd/mm/yyyy", 1200},
-                  {"mto_donacion", "Monto de la Donación", "###,###,##0", 1300}};
+    d.columnas = {{"tip_donacion", "Tipo donación", nullptr, 1300},
+                  {"tip_modalidad", "Modalidad de Donacion", nullptr, 1100},
+                  {"tip_documento", "Tipo de Documento del Donatario", nullptr, 1100},
+                  {"num_documento", "Número de Documento del Donatario", nullptr, 1200},
+                  {"des_nom_razon", "Nombre o Denominación del Donatario", nullptr, 1700},
+                  {"fec_donacion", "Fecha de la Donación", "dd/mm/yyyy", 1000},
+                  {"mto_donacion", "Monto de la Donación", "###,###,##0", 1000}};
     d.listas = {{QStringLiteral("tip_donacion"), [] { return CargaListaParam(QStringLiteral("863"), 1, 45, false); }},
                 {QStringLiteral("tip_modalidad"), [] { return CargaListaParam(QStringLiteral("862"), 1, 45, true); }},
                 {QStringLiteral("tip_documento"), [] { return CargaListaParam(QStringLiteral("044"), 1, 45, true); }}};

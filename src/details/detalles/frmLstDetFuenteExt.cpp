@@ -23,11 +23,11 @@ DefListaDetalle frmLstDetFuenteExt::Definicion() {
     d.origen = QStringLiteral("SELECT * FROM TMPFQVURTAFTEEXT");
     d.condicion = QStringLiteral("casilla = 123");
     // The declaration key and the casilla repeat in every row: not shown.
-    d.columnas = {{"tip_doc_ext", "Tipo de Documento", nullptr, 1800},
-                  {"doc_id_ext", "Número de documento", nullptr, 1500},
-                  {"cod_pais", "Nombre del País", nullptr, 2200},
-                  {"mto_impuesto", "Monto del Impuesto", nullptr, 1300},
-                  {"mto_alicuota", "Monto de alicuota", nullptr, 1100}};
+    d.columnas = {{"tip_doc_ext", "Tipo de Documento", nullptr, 1400},
+                  {"doc_id_ext", "Número de documento", nullptr, 1300},
+                  {"cod_pais", "Nombre del País", nullptr, 1500},
+                  {"mto_impuesto", "Monto del Impuesto", nullptr, 1200},
+                  {"mto_alicuota", "Monto de alicuota", nullptr, 1000}};
     d.listas = {{QStringLiteral("tip_doc_ext"),
                  [] {
                      ListaValores l = {{QStringLiteral("7"), QStringLiteral("PASAPORTE")},

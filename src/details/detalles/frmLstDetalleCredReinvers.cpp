@@ -71,12 +71,12 @@ DefListaDetalle frmLstDetalleCredReinvers::Definicion() {
         d.valores = [this] { return QVariantList{sCasilla}; };
         d.borrados = {Borrado::Por(d.tabla, {"casilla", "tip_norma", "num_norma", "correl_norma"})};
     }
-    d.columnas = {{"tip_norma", "Tipo de norma", nullptr, 1800},
-                  {"num_norma", "Número", nullptr, 1200},
-                  {"anho_norma", "Año", nullptr, 600},
-                  {"correl_norma", "Artículo", nullptr, 800},
-                  {"mto_credito", monto, "#,###,###,##0", 1400},
-                  {"det_credito", "Detalle del Crédito", nullptr, 2500}};
+    d.columnas = {{"tip_norma", "Tipo de norma", nullptr, 1500},
+                  {"num_norma", "Número", nullptr, 1000},
+                  {"anho_norma", "Año", nullptr, 500},
+                  {"correl_norma", "Artículo", nullptr, 700},
+                  {"mto_credito", monto, "#,###,###,##0", 1200},
+                  {"det_credito", "Detalle del Crédito", nullptr, 2000}};
     d.listas = {{QStringLiteral("tip_norma"), [] { return CargaListaParam(QStringLiteral("833"), 1, 25, true); }}};
     d.columnaSeleccion = QStringLiteral("tip_norma");
     d.dialogo = QStringLiteral("frmDetalleCredReinversIng");

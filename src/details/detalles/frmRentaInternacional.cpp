@@ -22,7 +22,7 @@ const QString kOtros = QStringLiteral("999");
 }
 
 frmRentaInternacional::frmRentaInternacional(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Renta Internacional"), QString(), parent) {
+    : DialogoDetalle(QStringLiteral("Renta Internacional"), QString(), parent) {
     setObjectName(QStringLiteral("frmRentaInternacional"));
     marco->setObjectName(QStringLiteral("Frame2"));
     const std::pair<int, const char*> filas[] = {
@@ -119,7 +119,7 @@ void frmRentaInternacional::LlenaCombos() {
 }
 
 void frmRentaInternacional::Form_Load() {
-    DialogoRegistro::Form_Load();
+    DialogoDetalle::Form_Load();
     bCargado = true;
 }
 
@@ -145,6 +145,7 @@ void frmRentaInternacional::cboInternacional_Click(int lista) {
         Fondo(caja, false);
     }
     caja->setText(Vb::Mid(item, 5, 50).trimmed());
+    caja->setCursorPosition(0);
 }
 
 DialogoEntrada::Registro frmRentaInternacional::DefRegistro() {

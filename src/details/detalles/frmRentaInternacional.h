@@ -1,13 +1,13 @@
 #pragma once
 #include <QMap>
 
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 class QLabel;
 
 // One row of income of foreign source: its kind, the country, whether a
 // treaty applies and the amount. Each opening serves one row number.
-class frmRentaInternacional : public DialogoRegistro {
+class frmRentaInternacional : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sCorrel_rta MEMBER sCorrel_rta)
 public:

@@ -21,7 +21,7 @@ const QString kClave = QStringLiteral("tip_doc_d = 6 AND doc_id_d = ? AND period
 }
 
 frmcabEmpresarial::frmcabEmpresarial(QWidget* parent)
-    : DialogoRegistro(QStringLiteral("Contratos de colaboración empresarial"), QString(), parent) {
+    : DialogoDetalle(QStringLiteral("Contratos de colaboración empresarial"), QString(), parent) {
     setObjectName(QStringLiteral("frmcabEmpresarial"));
     txtCorrelativo = Muestra(QStringLiteral("txtCorrelativo"));
     txtDescripcion = Texto(QStringLiteral("txtDescripcion"), 100, FiltrosEntrada::Nombre);
@@ -86,7 +86,7 @@ void frmcabEmpresarial::Form_Load() {
         txtDescripcion->setText(sDesProy);
         CargoDetalle(sCorrel);
     }
-    DialogoRegistro::Form_Load();
+    DialogoDetalle::Form_Load();
 }
 
 void frmcabEmpresarial::CargoDetalle(const QString& numero) {
@@ -180,3 +180,10 @@ void frmcabEmpresarial::SalirContrato() {
 }
 
 void frmcabEmpresarial::reject() { SalirContrato(); }
+
+// A sent copy's contract: its members are only listed.
+void frmcabEmpresarial::SoloLectura() {
+    DialogoDetalle::SoloLectura();
+    participantes_->SoloLectura();
+    cmdColabEmp[3]->hide();
+}

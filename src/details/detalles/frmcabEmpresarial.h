@@ -1,5 +1,5 @@
 #pragma once
-#include "registros/DialogoRegistro.h"
+#include "DialogoDetalle.h"
 
 class Grilla;
 class ListaDetalle;
@@ -7,7 +7,7 @@ class QPushButton;
 
 // One collaboration contract: its header (number and description) and, through
 // the participant entry, its members.
-class frmcabEmpresarial : public DialogoRegistro {
+class frmcabEmpresarial : public DialogoDetalle {
     Q_OBJECT
     Q_PROPERTY(QString sDesProy MEMBER sDesProy)
 public:
@@ -33,6 +33,7 @@ public:
 
 protected:
     Registro DefRegistro() override;
+    void SoloLectura() override;
 
 private:
     bool ExisteCabecera();
