@@ -502,6 +502,7 @@ TEST_F(DialogosGrilla, AnIncomeRowIsSavedOncePerOpeningAndReopensAsStored) {
 
 TEST_F(DialogosGrilla, LeavingANewIncomeRowAlwaysAsksAndYesSavesIt) {
     auto d = Dialogo<frmRentaInternacional>([](frmRentaInternacional& x) { x.sCorrel_rta = QStringLiteral("1"); });
+    EXPECT_TRUE(d->txtDes[450]->text().isEmpty());  // no country chosen yet
     mensajes_->Responde(Msg::RCancelar);
     Pulsa(d.get(), QStringLiteral("cmdCancelar"));
     EXPECT_TRUE(d->isVisible());

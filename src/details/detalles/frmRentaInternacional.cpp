@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 
 #include "ComboCodigo.h"
@@ -54,6 +55,7 @@ frmRentaInternacional::frmRentaInternacional(QWidget* parent)
             h->setContentsMargins(0, 0, 0, 0);
             h->addWidget(cboInternacional[lista], 1);
             h->addWidget(caja, 1);
+            caja->setMinimumWidth(220);
         }
         RenglonEtiqueta(lblTitulo[n], control);
         ++n;
@@ -84,6 +86,8 @@ frmRentaInternacional::frmRentaInternacional(QWidget* parent)
 }
 
 void frmRentaInternacional::CargaComboPais(QComboBox* combo) {
+    // Filling chooses nothing: no item's choice runs while the list is built.
+    const QSignalBlocker bloqueo(combo);
     combo->clear();
     QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT Argumento, Funcion FROM PARAM WHERE Numero = '450' ORDER BY "
                                                 "mid(Funcion, 1, 59), rowid"));
