@@ -48,7 +48,7 @@ enum class F {  // where a member's value comes from
     Valor13,     // sValor formatted "############0"
     // The number of a detail row (a project, an international income): element
     // n as text, so the sent copy's number keeps sCorrel to itself; an opener
-    // that passes no element n still hands it over in sCorrel.
+    // that leaves element n out or empty still hands it over in sCorrel.
     FilaDetalle,
 };
 enum class Si { Siempre, Casilla539, CasillaUnoDos, ValorUnoDos };
@@ -316,7 +316,11 @@ QVariant AbreDetalle(const QString& sRuc, short iAccion, const QString& sNombreF
             case F::ItemFlag: val = m.n < vDatos.size() && AFlag(vDatos[m.n]); break;
             case F::ItemDouble: val = Vb::ANumero(Item(vDatos, m.n).trimmed()).ADouble(); break;
             case F::Valor13: val = Vb::Formato(sValor, QStringLiteral("############0")); break;
-            case F::FilaDetalle: val = m.n < vDatos.size() ? Item(vDatos, m.n) : sCorrel; break;
+            case F::FilaDetalle: {
+                const QString fila = Item(vDatos, m.n).trimmed();
+                val = fila.isEmpty() ? sCorrel : fila;
+                break;
+            }
         }
         Ventanas::FijaMiembro(v, m.miembro, val);
     }

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -35,17 +35,20 @@ void PruebaDetalles::TearDown() {
     PruebaConBase::TearDown();
 }
 
-QString PruebaDetalles::Abre(const QString& clave, short accion, const QString& valor, const QString& casilla, bool historico,
-                             const QString& correl, const QVariantList& datos) {
+QString PruebaDetalles::Abre(const QString& clave, short accion, const QString& valor, const QString& casilla,
+                             bool historico, const QString& correl, const QVariantList& datos) {
     return Vb::Texto(AbreDetalle(kRuc, accion, clave, valor, casilla, historico, correl, datos));
 }
 
 void PruebaDetalles::Inserta(const QString& tabla, const QVariantMap& columnas) {
-    QVariantMap m = {{"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", sEjercicio}, {"formulario", sCodFormulario}};
+    QVariantMap m = {
+        {"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", sEjercicio}, {"formulario", sCodFormulario}};
     for (auto it = columnas.begin(); it != columnas.end(); ++it) m.insert(it.key(), it.value());
     QStringList marcas;
     for (int i = 0; i < m.size(); ++i) marcas << QStringLiteral("?");
-    Ejecuta(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, m.keys().join(u','), marcas.join(u',')), m.values());
+    Ejecuta(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, m.keys().join(u','), marcas.join(u',')),
+        m.values());
 }
 
 QStringList PruebaDetalles::Filas(const QString& sql, const QVariantList& valores) {

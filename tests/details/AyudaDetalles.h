@@ -1,11 +1,11 @@
 #pragma once
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <QApplication>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -60,8 +60,9 @@ protected:
     QStringList mostradas;
 
     // AbreDetalle for the test RUC; the result as text.
-    static QString Abre(const QString& clave, short accion = 1, const QString& valor = {}, const QString& casilla = {},
-                        bool historico = false, const QString& correl = {}, const QVariantList& datos = {});
+    static QString Abre(const QString& clave, short accion = 1, const QString& valor = {},
+                        const QString& casilla = {}, bool historico = false, const QString& correl = {},
+                        const QVariantList& datos = {});
 
     // A work row of the test return: the declaration key plus the given columns.
     static void Inserta(const QString& tabla, const QVariantMap& columnas);

@@ -1,5 +1,7 @@
 // The entry dialogs behind the casilla lists: each rule's exact message and
 // focus, the rows they write, the duplicate check and the changed flag.
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "AyudaDetalles.h"
 #include "Base.h"
@@ -48,19 +49,23 @@ TEST_F(DialogosCasilla, TwoEqualCreditsFromTheListGetTheirOwnCorrelativesAndTheT
     EXPECT_EQ(Abre(QStringLiteral("frmAnexo136"), 1, {}, QStringLiteral("136")), QStringLiteral("(200)"));
     EXPECT_EQ(altas, 2);
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
-    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, correl_norma, tip_norma, num_norma, mto_credito, det_credito, cnumero "
-                                   "FROM TMPFQVWCREDITOS ORDER BY correl_norma")),
+    EXPECT_EQ(Filas(QStringLiteral(
+                  "SELECT casilla, correl_norma, tip_norma, num_norma, mto_credito, det_credito, cnumero "
+                  "FROM TMPFQVWCREDITOS ORDER BY correl_norma")),
               (QStringList{"136|1|1|N27|150||000000", "136|2|1|N27|50||000000"}));
 }
 
 class ReglasCreditoSimple : public DialogosCasilla, public ::testing::WithParamInterface<CasoRegla> {};
 
 TEST_P(ReglasCreditoSimple, TheFirstFailingCheckSpeaks) {
-    Regla<frmDetalleCredReinversIng>(GetParam(), QStringLiteral("TMPFQVWCREDITOS"),
-                                     [](frmDetalleCredReinversIng& d) { d.sCasilla = QStringLiteral("125"); });
+    Regla<frmDetalleCredReinversIng>(
+        GetParam(), QStringLiteral("TMPFQVWCREDITOS"),
+        [](frmDetalleCredReinversIng& d) { d.sCasilla = QStringLiteral("125"); });
 }
 
-const auto kNorma = [](QDialog* d) { Elige(d, QStringLiteral("cboNorma"), QStringLiteral("Decreto Supremo")); };
+const auto kNorma = [](QDialog* d) {
+    Elige(d, QStringLiteral("cboNorma"), QStringLiteral("Decreto Supremo"));
+};
 const auto kNumero = [](QDialog* d) {
     kNorma(d);
     Teclea(d, QStringLiteral("txtNumero"), QStringLiteral("12-2019"));
@@ -68,25 +73,26 @@ const auto kNumero = [](QDialog* d) {
 
 INSTANTIATE_TEST_SUITE_P(
     Creditos, ReglasCreditoSimple,
-    ::testing::Values(
-        CasoRegla{"SinNorma", [](QDialog*) {}, "Seleccione el tipo de norma ", "cboNorma"},
-        CasoRegla{"SinNumero", kNorma, "Registre el número de la norma.", "txtNumero"},
-        CasoRegla{"SinMonto", kNumero, "Registre el monto del crédito.", "TxtMtoRetenido"},
-        CasoRegla{"MontoCero",
-                  [](QDialog* d) {
-                      kNumero(d);
-                      Teclea(d, QStringLiteral("TxtMtoRetenido"), QStringLiteral("000"));
-                  },
-                  "El monto del crédito debe ser mayor a 0.", "TxtMtoRetenido"},
-        CasoRegla{"SinDescripcion",
-                  [](QDialog* d) {
-                      kNumero(d);
-                      Teclea(d, QStringLiteral("TxtMtoRetenido"), QStringLiteral("10"));
-                  },
-                  "No se ha registrado la descripción del crédito", "txtDetCre", Msg::Exclamacion}),
+    ::testing::Values(CasoRegla{"SinNorma", [](QDialog*) {}, "Seleccione el tipo de norma ", "cboNorma"},
+                      CasoRegla{"SinNumero", kNorma, "Registre el número de la norma.", "txtNumero"},
+                      CasoRegla{"SinMonto", kNumero, "Registre el monto del crédito.", "TxtMtoRetenido"},
+                      CasoRegla{"MontoCero",
+                                [](QDialog* d) {
+                                    kNumero(d);
+                                    Teclea(d, QStringLiteral("TxtMtoRetenido"), QStringLiteral("000"));
+                                },
+                                "El monto del crédito debe ser mayor a 0.", "TxtMtoRetenido"},
+                      CasoRegla{"SinDescripcion",
+                                [](QDialog* d) {
+                                    kNumero(d);
+                                    Teclea(d, QStringLiteral("TxtMtoRetenido"), QStringLiteral("10"));
+                                },
+                                "No se ha registrado la descripción del crédito", "txtDetCre",
+                                Msg::Exclamacion}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-class ReglasCreditoTemporal : public DialogosCasilla, public ::testing::WithParamInterface<std::pair<const char*, CasoRegla>> {};
+class ReglasCreditoTemporal : public DialogosCasilla,
+                              public ::testing::WithParamInterface<std::pair<const char*, CasoRegla>> {};
 
 TEST_P(ReglasCreditoTemporal, TheFirstFailingCheckSpeaks) {
     const QString casilla = QString::fromLatin1(GetParam().first);
@@ -111,24 +117,31 @@ Llena Montos(int eleccion, const char* contable, const char* tributaria, const c
 INSTANTIATE_TEST_SUITE_P(
     Creditos, ReglasCreditoTemporal,
     ::testing::Values(
-        std::pair{"546", CasoRegla{"SinNumero", [](QDialog* d) { Elige(d, QStringLiteral("CboNorma1"), QStringLiteral("Ley")); },
-                                   "Registre el número de la norma.", "TxtNumero1"}},
-        std::pair{"554", CasoRegla{"SinEleccion", Montos(-1, "", "100"), "Debe elegir entre Temporal o Permanente.", "",
+        std::pair{"546",
+                  CasoRegla{"SinNumero",
+                            [](QDialog* d) { Elige(d, QStringLiteral("CboNorma1"), QStringLiteral("Ley")); },
+                            "Registre el número de la norma.", "TxtNumero1"}},
+        std::pair{"554", CasoRegla{"SinEleccion", Montos(-1, "", "100"),
+                                   "Debe elegir entre Temporal o Permanente.", "", Msg::Exclamacion}},
+        std::pair{"554", CasoRegla{"SinMontos", Montos(-1, "", ""), "No ha ingresado montos.", "",
                                    Msg::Exclamacion}},
-        std::pair{"554", CasoRegla{"SinMontos", Montos(-1, "", ""), "No ha ingresado montos.", "", Msg::Exclamacion}},
-        std::pair{"546", CasoRegla{"TemporalSinContable", Montos(0, "", "100"), "Debe ingresar Base Contable", "", Msg::Exclamacion}},
-        std::pair{"546", CasoRegla{"TemporalCeros", Montos(0, "0", "0", "X"), "Debe ingresar algun montos mayor a 0", "",
-                                   Msg::Exclamacion}},
-        std::pair{"554", CasoRegla{"PermanenteCero", Montos(1, "", "0", "X"), "Monto Tributario debe ser mayor a 0", "",
-                                   Msg::Exclamacion}},
+        std::pair{"546", CasoRegla{"TemporalSinContable", Montos(0, "", "100"), "Debe ingresar Base Contable",
+                                   "", Msg::Exclamacion}},
+        std::pair{"546", CasoRegla{"TemporalCeros", Montos(0, "0", "0", "X"),
+                                   "Debe ingresar algun montos mayor a 0", "", Msg::Exclamacion}},
+        std::pair{"554", CasoRegla{"PermanenteCero", Montos(1, "", "0", "X"),
+                                   "Monto Tributario debe ser mayor a 0", "", Msg::Exclamacion}},
         std::pair{"546", CasoRegla{"SinDetalleAdicion", Montos(0, "1000", "1500"),
-                                   "No se ha registrado el detalle del crédito de la Adición", "", Msg::Exclamacion}},
+                                   "No se ha registrado el detalle del crédito de la Adición", "",
+                                   Msg::Exclamacion}},
         std::pair{"554", CasoRegla{"SinDetalleDeduccion", Montos(1, "", "1500"),
-                                   "No se ha registrado el detalle del crédito de la Deducción", "", Msg::Exclamacion}}),
+                                   "No se ha registrado el detalle del crédito de la Deducción", "",
+                                   Msg::Exclamacion}}),
     [](const auto& i) { return std::string(i.param.second.nombre) + i.param.first; });
 
 TEST_F(DialogosCasilla, TemporaryAndPermanentKeepTheAmountInStepAndAreStoredAsChosen) {
-    auto d = Dialogo<frmDetalleCredReinversIng>([](frmDetalleCredReinversIng& x) { x.sCasilla = QStringLiteral("546"); });
+    auto d = Dialogo<frmDetalleCredReinversIng>(
+        [](frmDetalleCredReinversIng& x) { x.sCasilla = QStringLiteral("546"); });
     Montos(0, "1000", "1500", "gasto no sustentado")(d.get());
     EXPECT_EQ(d->TxtMonto[2]->text(), QStringLiteral("500"));
     EXPECT_EQ(d->CalcularMonto(), QStringLiteral("500"));
@@ -143,16 +156,21 @@ TEST_F(DialogosCasilla, TemporaryAndPermanentKeepTheAmountInStepAndAreStoredAsCh
     EXPECT_EQ(d->TxtMonto[2]->text(), QStringLiteral("700"));
     Pulsa(d.get(), QStringLiteral("cmdAccion(0)"));
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
-    EXPECT_EQ(Filas(QStringLiteral("SELECT correl_norma, tipo, mto_base_cont, mto_base_trib, mto_credito, det_credito FROM "
-                                   "TMPFQVWCREDITOS WHERE casilla = '546' ORDER BY 1")),
+    EXPECT_EQ(Filas(QStringLiteral(
+                  "SELECT correl_norma, tipo, mto_base_cont, mto_base_trib, mto_credito, det_credito FROM "
+                  "TMPFQVWCREDITOS WHERE casilla = '546' ORDER BY 1")),
               (QStringList{"1|T|1000|1500|500|GASTO NO SUSTENTADO", "2|P||700|700|MULTA"}));
     // Neither the amounts, the choice nor the norm mark the entry changed.
     EXPECT_FALSE(d->bCambio);
 }
 
 TEST_F(DialogosCasilla, AnAnnexRowIsADuplicateOnlyWithinItsConcessionAndKind) {
-    Inserta(QStringLiteral("TMPFQVKOTRAS"), {{"nro_anexo", 1}, {"num_conc_lote", "L1"}, {"tip_adi_ded", 1}, {"tip_norma", 1},
-                                             {"num_norma", "N1"}, {"mto_credito", "5"}});
+    Inserta(QStringLiteral("TMPFQVKOTRAS"), {{"nro_anexo", 1},
+                                             {"num_conc_lote", "L1"},
+                                             {"tip_adi_ded", 1},
+                                             {"tip_norma", 1},
+                                             {"num_norma", "N1"},
+                                             {"mto_credito", "5"}});
     for (const char* casilla : {"1", "2"}) {
         auto d = Dialogo<frmDetalleCredReinversIng>([casilla](frmDetalleCredReinversIng& x) {
             x.sCasilla = QString::fromLatin1(casilla);
@@ -164,17 +182,25 @@ TEST_F(DialogosCasilla, AnAnnexRowIsADuplicateOnlyWithinItsConcessionAndKind) {
         Teclea(d.get(), QStringLiteral("TxtMtoRetenido"), QStringLiteral("0080"));
         mensajes_->Limpia();
         Pulsa(d.get(), QStringLiteral("cmdAccion(0)"));
-        EXPECT_EQ(Mensajes(), casilla == QLatin1String("1") ? QStringList{"Ingreso del detalle de Otras Adiciones|Ya se registró el dato."}
-                                                            : QStringList{})
+        EXPECT_EQ(Mensajes(),
+                  casilla == QLatin1String("1")
+                      ? QStringList{"Ingreso del detalle de Otras Adiciones|Ya se registró el dato."}
+                      : QStringList{})
             << casilla;
     }
-    EXPECT_EQ(Filas(QStringLiteral("SELECT nro_anexo, tip_adi_ded, mto_credito FROM TMPFQVKOTRAS ORDER BY 2")),
-              (QStringList{"1|1|5", "3|2|80"}));
+    EXPECT_EQ(
+        Filas(QStringLiteral("SELECT nro_anexo, tip_adi_ded, mto_credito FROM TMPFQVKOTRAS ORDER BY 2")),
+        (QStringList{"1|1|5", "3|2|80"}));
 }
 
 TEST_F(DialogosCasilla, AChangedCreditKeepsItsNormAndRewritesOnlyItsAmountAndDescription) {
-    Inserta(QStringLiteral("TMPFQVWCREDITOS"), {{"casilla", "129"}, {"correl_norma", "4"}, {"tip_norma", 3}, {"num_norma", "N1"},
-                                                {"mto_credito", "10"}, {"det_credito", "ANTES"}, {"cnumero", "123456"}});
+    Inserta(QStringLiteral("TMPFQVWCREDITOS"), {{"casilla", "129"},
+                                                {"correl_norma", "4"},
+                                                {"tip_norma", 3},
+                                                {"num_norma", "N1"},
+                                                {"mto_credito", "10"},
+                                                {"det_credito", "ANTES"},
+                                                {"cnumero", "123456"}});
     auto d = Dialogo<frmDetalleCredReinversIng>([](frmDetalleCredReinversIng& x) {
         x.iAccion = 2;
         x.sCasilla = QStringLiteral("129");
@@ -191,21 +217,25 @@ TEST_F(DialogosCasilla, AChangedCreditKeepsItsNormAndRewritesOnlyItsAmountAndDes
     Teclea(d.get(), QStringLiteral("txtDetCre"), QStringLiteral(" bis"));
     Pulsa(d.get(), QStringLiteral("cmdAccion(0)"));
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(Filas(QStringLiteral("SELECT correl_norma, tip_norma, num_norma, mto_credito, det_credito, cnumero FROM TMPFQVWCREDITOS")),
+    EXPECT_EQ(Filas(QStringLiteral("SELECT correl_norma, tip_norma, num_norma, mto_credito, det_credito, "
+                                   "cnumero FROM TMPFQVWCREDITOS")),
               QStringList{"4|3|N1|25|ANTES BIS|000000"});
 }
 
 TEST_F(DialogosCasilla, OnlyTheNumberAmountAndDescriptionMarkACreditChanged) {
-    auto d = Dialogo<frmDetalleCredReinversIng>([](frmDetalleCredReinversIng& x) { x.sCasilla = QStringLiteral("136"); });
+    auto d = Dialogo<frmDetalleCredReinversIng>(
+        [](frmDetalleCredReinversIng& x) { x.sCasilla = QStringLiteral("136"); });
     kNorma(d.get());
     Pulsa(d.get(), QStringLiteral("cmdAccion(1)"));
     EXPECT_TRUE(mensajes_->mensajes.empty());
     EXPECT_FALSE(d->isVisible());
-    auto e = Dialogo<frmDetalleCredReinversIng>([](frmDetalleCredReinversIng& x) { x.sCasilla = QStringLiteral("136"); });
+    auto e = Dialogo<frmDetalleCredReinversIng>(
+        [](frmDetalleCredReinversIng& x) { x.sCasilla = QStringLiteral("136"); });
     Teclea(e.get(), QStringLiteral("TxtMtoRetenido"), QStringLiteral("5"));
     mensajes_->Responde(Msg::RCancelar);
     Pulsa(e.get(), QStringLiteral("cmdAccion(1)"));
-    EXPECT_EQ(Mensajes(), QStringList{"Detalle Crédito por Reinversiones|¿El formulario ha sido modificado, desea guardar los cambios?"});
+    EXPECT_EQ(Mensajes(), QStringList{"Detalle Crédito por Reinversiones|¿El formulario ha sido modificado, "
+                                      "desea guardar los cambios?"});
     EXPECT_TRUE(e->isVisible());
 }
 
@@ -222,10 +252,10 @@ TEST_F(DialogosCasilla, TheDonationTypeDecidesTheModalitiesAndDocumentTypesOffer
         const char* tipo;
         QStringList modalidades, documentos;
     };
-    for (const Oferta& o : {Oferta{"Artículo 6", {"1", "2", "3"}, {"1", "101", "102", "4", "6", "7"}},
-                            Oferta{"Entidades", {"1", "4", "5", "6", "7"}, {"6"}},
-                            Oferta{"Exceso", {"1", "4", "5", "6", "7"}, {"6"}},
-                            Oferta{"Artículos 11", {"2", "3"}, {"6"}}}) {
+    for (const Oferta& o :
+         {Oferta{"Artículo 6", {"1", "2", "3"}, {"1", "101", "102", "4", "6", "7"}},
+          Oferta{"Entidades", {"1", "4", "5", "6", "7"}, {"6"}},
+          Oferta{"Exceso", {"1", "4", "5", "6", "7"}, {"6"}}, Oferta{"Artículos 11", {"2", "3"}, {"6"}}}) {
         Elige(d.get(), QStringLiteral("cboTipo"), QString::fromUtf8(o.tipo));
         EXPECT_EQ(codigos(d->cboModalidad, 2), o.modalidades) << o.tipo;
         EXPECT_EQ(codigos(d->CmbTipDoc245, 3), o.documentos) << o.tipo;
@@ -236,10 +266,12 @@ TEST_F(DialogosCasilla, TheDonationTypeDecidesTheModalitiesAndDocumentTypesOffer
 
 class ReglasDonacion : public DialogosCasilla, public ::testing::WithParamInterface<CasoRegla> {};
 
-TEST_P(ReglasDonacion, TheFirstFailingCheckSpeaks) { Regla<frmDetalleDonaciones>(GetParam(), QStringLiteral("TMPFQVXDONAC")); }
+TEST_P(ReglasDonacion, TheFirstFailingCheckSpeaks) {
+    Regla<frmDetalleDonaciones>(GetParam(), QStringLiteral("TMPFQVXDONAC"));
+}
 
-Llena Donacion(const char* tipo, const char* modalidad, const char* documento, const char* numero, const char* nombre,
-               const char* fecha, const char* monto) {
+Llena Donacion(const char* tipo, const char* modalidad, const char* documento, const char* numero,
+               const char* nombre, const char* fecha, const char* monto) {
     return [=](QDialog* d) {
         if (*tipo) Elige(d, QStringLiteral("cboTipo"), QString::fromUtf8(tipo));
         if (*modalidad) Elige(d, QStringLiteral("cboModalidad"), QString::fromLatin1(modalidad));
@@ -254,22 +286,28 @@ Llena Donacion(const char* tipo, const char* modalidad, const char* documento, c
 INSTANTIATE_TEST_SUITE_P(
     Donaciones, ReglasDonacion,
     ::testing::Values(
-        CasoRegla{"SinTipo", Donacion("", "", "", "", "", "", ""), "Debe seleccionar el tipo de donación ", ""},
-        CasoRegla{"SinModalidad", Donacion("Entidades", "", "", "", "", "", ""), "Debe seleccionar la modalidad de donación efectuada", ""},
-        CasoRegla{"OtrosSinTexto", Donacion("Entidades", "7", "", "", "", "", ""), "Debe especificar la donación", "TxtModalidad"},
-        CasoRegla{"SinDocumento", Donacion("Entidades", "1", "", "", "", "", ""), "Debe seleccionar el tipo de documento", ""},
-        CasoRegla{"SinNumero", Donacion("Entidades", "1", "6", "", "", "", ""), "Debe registrar el número de documento ", ""},
-        CasoRegla{"RucInvalido", Donacion("Entidades", "1", "6", "20600000014", "", "", ""), "El número de documento es incorrecto",
-                  "txtNumRUC"},
-        CasoRegla{"DniCorto", Donacion("Artículo 6", "1", "1 ", "1234567", "", "", ""), "El número de documento es incorrecto",
-                  "txtNumRUC"},
+        CasoRegla{"SinTipo", Donacion("", "", "", "", "", "", ""), "Debe seleccionar el tipo de donación ",
+                  ""},
+        CasoRegla{"SinModalidad", Donacion("Entidades", "", "", "", "", "", ""),
+                  "Debe seleccionar la modalidad de donación efectuada", ""},
+        CasoRegla{"OtrosSinTexto", Donacion("Entidades", "7", "", "", "", "", ""),
+                  "Debe especificar la donación", "TxtModalidad"},
+        CasoRegla{"SinDocumento", Donacion("Entidades", "1", "", "", "", "", ""),
+                  "Debe seleccionar el tipo de documento", ""},
+        CasoRegla{"SinNumero", Donacion("Entidades", "1", "6", "", "", "", ""),
+                  "Debe registrar el número de documento ", ""},
+        CasoRegla{"RucInvalido", Donacion("Entidades", "1", "6", "20600000014", "", "", ""),
+                  "El número de documento es incorrecto", "txtNumRUC"},
+        CasoRegla{"DniCorto", Donacion("Artículo 6", "1", "1 ", "1234567", "", "", ""),
+                  "El número de documento es incorrecto", "txtNumRUC"},
         CasoRegla{"SinNombre", Donacion("Entidades", "1", "6", "20600000013", "", "", ""),
                   "Ingrese el nombre o denominación del donatario", ""},
         CasoRegla{"SinFecha", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "", ""),
                   "Debe registrar la Fecha de Donación.", ""},
         CasoRegla{"FechaIncompleta", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "1506", ""),
                   "La Fecha de Donación Registrada No es Válida ", ""},
-        CasoRegla{"FechaAnioAnterior", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "31122018", ""),
+        CasoRegla{"FechaAnioAnterior",
+                  Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "31122018", ""),
                   "La Fecha de Donación Registrada No es Válida", ""},
         CasoRegla{"SinMonto", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "01012019", ""),
                   "Debe registrar el monto de la donación", ""},
@@ -284,9 +322,11 @@ TEST_F(DialogosCasilla, ADonationInKindIsStoredWithItsTextAndItsKeyOnlyOnce) {
     Donacion("", "", "", "20600000013", "cruz roja", "15062019", "1500")(d.get());
     Pulsa(d.get(), QStringLiteral("cmdAccion(0)"));
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
-    EXPECT_EQ(Filas(QStringLiteral("SELECT tip_donacion, tip_modalidad, tip_documento, num_documento, des_nom_razon, fec_donacion, "
-                                   "mto_donacion, des_donacion, cnumero FROM TMPFQVXDONAC")),
-              QStringList{"2|7|6|20600000013|CRUZ ROJA|2019-06-15|1500|ROPA USADA|000000"});
+    EXPECT_EQ(
+        Filas(QStringLiteral(
+            "SELECT tip_donacion, tip_modalidad, tip_documento, num_documento, des_nom_razon, fec_donacion, "
+            "mto_donacion, des_donacion, cnumero FROM TMPFQVXDONAC")),
+        QStringList{"2|7|6|20600000013|CRUZ ROJA|2019-06-15|1500|ROPA USADA|000000"});
     // Cleared for the next donation; leaving now asks nothing.
     EXPECT_EQ(d->cboTipo->currentIndex(), -1);
     EXPECT_EQ(d->mkeFecDonacion->Texto(), CajaFecha::TextoVacio());
@@ -296,7 +336,8 @@ TEST_F(DialogosCasilla, ADonationInKindIsStoredWithItsTextAndItsKeyOnlyOnce) {
     Teclea(d.get(), QStringLiteral("TxtModalidad"), QStringLiteral("otra"));
     Donacion("", "", "", "20600000013", "otra", "15062019", "9")(d.get());
     Pulsa(d.get(), QStringLiteral("cmdAccion(0)"));
-    EXPECT_EQ(Mensajes(), QStringList{"Detalle de Donaciones -  Casilla 227|Ya existe registrada una donación para ese número de RUC y Fecha"});
+    EXPECT_EQ(Mensajes(), QStringList{"Detalle de Donaciones -  Casilla 227|Ya existe registrada una "
+                                      "donación para ese número de RUC y Fecha"});
     EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM TMPFQVXDONAC")), QStringList{"1"});
     mensajes_->Limpia();
     Pulsa(d.get(), QStringLiteral("cmdAccion(1)"));
@@ -304,8 +345,13 @@ TEST_F(DialogosCasilla, ADonationInKindIsStoredWithItsTextAndItsKeyOnlyOnce) {
 }
 
 TEST_F(DialogosCasilla, AModifiedDonationKeepsItsKeyAndChangesNameAndAmount) {
-    Inserta(QStringLiteral("TMPFQVXDONAC"), {{"tip_donacion", "1"}, {"tip_modalidad", 2}, {"tip_documento", 1}, {"num_documento", "12345678"},
-                                             {"des_nom_razon", "ANA"}, {"fec_donacion", "2019-05-04"}, {"mto_donacion", "300"},
+    Inserta(QStringLiteral("TMPFQVXDONAC"), {{"tip_donacion", "1"},
+                                             {"tip_modalidad", 2},
+                                             {"tip_documento", 1},
+                                             {"num_documento", "12345678"},
+                                             {"des_nom_razon", "ANA"},
+                                             {"fec_donacion", "2019-05-04"},
+                                             {"mto_donacion", "300"},
                                              {"cnumero", "999999"}});
     const auto abre = [](frmDetalleDonaciones& x) {
         x.iAccion = 2;
@@ -318,7 +364,8 @@ TEST_F(DialogosCasilla, AModifiedDonationKeepsItsKeyAndChangesNameAndAmount) {
     auto d = Dialogo<frmDetalleDonaciones>(abre);
     EXPECT_EQ(d->txtNumRUC->text(), QStringLiteral("12345678"));
     EXPECT_EQ(d->TxtModalidad->text(), QStringLiteral("En Bienes"));
-    for (QWidget* w : std::initializer_list<QWidget*>{d->cboTipo, d->cboModalidad, d->CmbTipDoc245, d->txtNumRUC, d->mkeFecDonacion})
+    for (QWidget* w : std::initializer_list<QWidget*>{d->cboTipo, d->cboModalidad, d->CmbTipDoc245,
+                                                      d->txtNumRUC, d->mkeFecDonacion})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     Pulsa(d.get(), QStringLiteral("cmdAccion(1)"));  // nothing typed: no question
     EXPECT_TRUE(mensajes_->mensajes.empty());
@@ -328,17 +375,22 @@ TEST_F(DialogosCasilla, AModifiedDonationKeepsItsKeyAndChangesNameAndAmount) {
     Teclea(e.get(), QStringLiteral("txtMontoDonacion"), QStringLiteral("450"));
     Pulsa(e.get(), QStringLiteral("cmdAccion(0)"));
     EXPECT_FALSE(e->isVisible());
-    EXPECT_EQ(Filas(QStringLiteral("SELECT num_documento, fec_donacion, des_nom_razon, mto_donacion, cnumero FROM TMPFQVXDONAC")),
-              QStringList{"12345678|2019-05-04|ANA MARIA|450|000000"});
+    EXPECT_EQ(
+        Filas(QStringLiteral(
+            "SELECT num_documento, fec_donacion, des_nom_razon, mto_donacion, cnumero FROM TMPFQVXDONAC")),
+        QStringList{"12345678|2019-05-04|ANA MARIA|450|000000"});
 }
 
 // ---------------------------------------------------------------- foreign-source credit
 
 class ReglasFuenteExt : public DialogosCasilla, public ::testing::WithParamInterface<CasoRegla> {};
 
-TEST_P(ReglasFuenteExt, TheFirstFailingCheckSpeaks) { Regla<frmDetalleFuenteExt>(GetParam(), QStringLiteral("TMPFQVURTAFTEEXT")); }
+TEST_P(ReglasFuenteExt, TheFirstFailingCheckSpeaks) {
+    Regla<frmDetalleFuenteExt>(GetParam(), QStringLiteral("TMPFQVURTAFTEEXT"));
+}
 
-Llena Credito(const char* tipo, const char* numero, const char* pais, const char* impuesto, const char* alicuota) {
+Llena Credito(const char* tipo, const char* numero, const char* pais, const char* impuesto,
+              const char* alicuota) {
     return [=](QDialog* d) {
         if (*tipo) Elige(d, QStringLiteral("CboTipDocND"), QString::fromLatin1(tipo));
         if (*numero) Teclea(d, QStringLiteral("txtNumDocND"), QString::fromLatin1(numero));
@@ -350,16 +402,19 @@ Llena Credito(const char* tipo, const char* numero, const char* pais, const char
 
 INSTANTIATE_TEST_SUITE_P(
     FuenteExterna, ReglasFuenteExt,
-    ::testing::Values(CasoRegla{"SinTipo", Credito("", "", "", "", ""), "Seleccione el tipo de documento", "CboTipDocND"},
-                      CasoRegla{"SinNumero", Credito("07", "", "", "", ""), "Registre el número de documento.", "txtNumDocND"},
+    ::testing::Values(CasoRegla{"SinTipo", Credito("", "", "", "", ""), "Seleccione el tipo de documento",
+                                "CboTipDocND"},
+                      CasoRegla{"SinNumero", Credito("07", "", "", "", ""),
+                                "Registre el número de documento.", "txtNumDocND"},
                       CasoRegla{"SinPais", Credito("07", "x1", "", "", ""), "Seleccione el país ", "cboPais"},
-                      CasoRegla{"SinImpuesto", Credito("07", "x1", "CHILE", "", ""), "Registre el monto del impuesto.", "TxtMtoImpuesto"},
-                      CasoRegla{"ImpuestoCero", Credito("07", "x1", "CHILE", "00", ""), "El monto del impuesto debe ser mayor a 0.",
-                                "TxtMtoImpuesto"},
-                      CasoRegla{"SinAlicuota", Credito("07", "x1", "CHILE", "10", ""), "Registre el monto de la alicuota.",
-                                "txtmtoAlicuota"},
-                      CasoRegla{"AlicuotaCero", Credito("07", "x1", "CHILE", "10", "0.00"), "El monto de la alicuota debe ser mayor a 0.",
-                                "txtmtoAlicuota"},
+                      CasoRegla{"SinImpuesto", Credito("07", "x1", "CHILE", "", ""),
+                                "Registre el monto del impuesto.", "TxtMtoImpuesto"},
+                      CasoRegla{"ImpuestoCero", Credito("07", "x1", "CHILE", "00", ""),
+                                "El monto del impuesto debe ser mayor a 0.", "TxtMtoImpuesto"},
+                      CasoRegla{"SinAlicuota", Credito("07", "x1", "CHILE", "10", ""),
+                                "Registre el monto de la alicuota.", "txtmtoAlicuota"},
+                      CasoRegla{"AlicuotaCero", Credito("07", "x1", "CHILE", "10", "0.00"),
+                                "El monto de la alicuota debe ser mayor a 0.", "txtmtoAlicuota"},
                       CasoRegla{"AlicuotaMayorACien", Credito("07", "x1", "CHILE", "10", "100.01"),
                                 "La cantidad ingresada supera el máximo permitido.", ""},
                       CasoRegla{"TresDecimales", Credito("07", "x1", "CHILE", "10", "12.345"),
@@ -380,10 +435,13 @@ TEST_F(DialogosCasilla, AForeignCreditIsStoredInItsShortestFormsAndOnlyOnce) {
     Credito("07", "AB12", "CHILE", "1", "1")(d.get());
     Pulsa(d.get(), QStringLiteral("cmdAccion(0)"));
     EXPECT_EQ(Mensajes(), QStringList{"Registro Inversiones en el Extranjero|Ya se registró el dato."});
-    const QString chile = Vb::Texto(dbBase.Valor(QStringLiteral("SELECT Argumento FROM PARAM WHERE Numero='976' AND Funcion LIKE 'CHILE%'")));
-    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, tip_doc_ext, doc_id_ext, cod_pais, mto_impuesto, mto_alicuota, cnumero FROM "
-                                   "TMPFQVURTAFTEEXT ORDER BY tip_doc_ext")),
-              (QStringList{"123|1|TIN9|" + chile + "|7|.5|000000", "123|7|AB12|" + chile + "|150|12.5|000000"}));
+    const QString chile = Vb::Texto(dbBase.Valor(
+        QStringLiteral("SELECT Argumento FROM PARAM WHERE Numero='976' AND Funcion LIKE 'CHILE%'")));
+    EXPECT_EQ(
+        Filas(QStringLiteral(
+            "SELECT casilla, tip_doc_ext, doc_id_ext, cod_pais, mto_impuesto, mto_alicuota, cnumero FROM "
+            "TMPFQVURTAFTEEXT ORDER BY tip_doc_ext")),
+        (QStringList{"123|1|TIN9|" + chile + "|7|.5|000000", "123|7|AB12|" + chile + "|150|12.5|000000"}));
 }
 
 TEST_F(DialogosCasilla, AForeignCreditToChangeShowsItsKeyLockedAndTheRateAloneAsksNothing) {
@@ -400,7 +458,8 @@ TEST_F(DialogosCasilla, AForeignCreditToChangeShowsItsKeyLockedAndTheRateAloneAs
     EXPECT_EQ(e->txtNumDocND->text(), QStringLiteral("C55"));
     EXPECT_EQ(e->cboPais->currentText().trimmed().left(5), QStringLiteral("CHILE"));
     EXPECT_EQ(e->TxtMtoImpuesto->text(), QStringLiteral("300"));
-    for (QWidget* w : std::initializer_list<QWidget*>{e->cboPais, e->CboTipDocND, e->txtNumDocND}) EXPECT_FALSE(w->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{e->cboPais, e->CboTipDocND, e->txtNumDocND})
+        EXPECT_FALSE(w->isEnabled());
     e->txtmtoAlicuota->clear();
     Teclea(e.get(), QStringLiteral("txtmtoAlicuota"), QStringLiteral("5"));
     Pulsa(e.get(), QStringLiteral("cmdAccion(1)"));
@@ -413,9 +472,12 @@ TEST_F(DialogosCasilla, AForeignCreditToChangeShowsItsKeyLockedAndTheRateAloneAs
 
 class ReglasEmpresa : public DialogosCasilla, public ::testing::WithParamInterface<CasoRegla> {};
 
-TEST_P(ReglasEmpresa, TheFirstFailingCheckSpeaks) { Regla<frmDetEmpresasReorg>(GetParam(), QStringLiteral("TMPFQVKREOEMP")); }
+TEST_P(ReglasEmpresa, TheFirstFailingCheckSpeaks) {
+    Regla<frmDetEmpresasReorg>(GetParam(), QStringLiteral("TMPFQVKREOEMP"));
+}
 
-Llena Empresa(const char* ruc, const char* razon, const char* paterno, const char* materno, const char* nombres) {
+Llena Empresa(const char* ruc, const char* razon, const char* paterno, const char* materno,
+              const char* nombres) {
     return [=](QDialog* d) {
         Teclea(d, QStringLiteral("txtNumDoc"), QString::fromLatin1(ruc));
         Teclea(d, QStringLiteral("TxtRazon"), QString::fromLatin1(razon));
@@ -427,15 +489,17 @@ Llena Empresa(const char* ruc, const char* razon, const char* paterno, const cha
 
 INSTANTIATE_TEST_SUITE_P(
     Empresas, ReglasEmpresa,
-    ::testing::Values(CasoRegla{"SinRuc", Empresa("", "", "", "", ""), "Registre el número de RUC", "txtNumDoc"},
-                      CasoRegla{"RucInvalido", Empresa("20600000014", "", "", "", ""), "Número de RUC es Invalido", "txtNumDoc"},
-                      CasoRegla{"RucDelDeclarante", Empresa("20100070970", "x", "", "", ""),
-                                "El número de RUC no debe ser igual al del declarante.", "txtNumDoc"},
-                      CasoRegla{"SinMaterno", Empresa("10123456781", "", "perez", "", "juan"), "Debe ingresar el apellido materno",
-                                "txtNombre(1)"},
-                      CasoRegla{"SinNombres", Empresa("10123456781", "", "perez", "gomez", ""), "Debe ingresar los nombres",
-                                "txtNombre(2)"},
-                      CasoRegla{"SinRazon", Empresa("20600000013", "", "", "", ""), "Ingrese la Razón Social", "TxtRazon"}),
+    ::testing::Values(
+        CasoRegla{"SinRuc", Empresa("", "", "", "", ""), "Registre el número de RUC", "txtNumDoc"},
+        CasoRegla{"RucInvalido", Empresa("20600000014", "", "", "", ""), "Número de RUC es Invalido",
+                  "txtNumDoc"},
+        CasoRegla{"RucDelDeclarante", Empresa("20100070970", "x", "", "", ""),
+                  "El número de RUC no debe ser igual al del declarante.", "txtNumDoc"},
+        CasoRegla{"SinMaterno", Empresa("10123456781", "", "perez", "", "juan"),
+                  "Debe ingresar el apellido materno", "txtNombre(1)"},
+        CasoRegla{"SinNombres", Empresa("10123456781", "", "perez", "gomez", ""), "Debe ingresar los nombres",
+                  "txtNombre(2)"},
+        CasoRegla{"SinRazon", Empresa("20600000013", "", "", "", ""), "Ingrese la Razón Social", "TxtRazon"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(DialogosCasilla, TheRucDecidesWhichNamesAreShownAndStored) {
@@ -458,9 +522,11 @@ TEST_F(DialogosCasilla, TheRucDecidesWhichNamesAreShownAndStored) {
     Pulsa(d.get(), QStringLiteral("cmdAccion(0)"));
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
     EXPECT_TRUE(d->frarazon->isVisible());
-    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, nro_ruc, des_razon, des_ape_pat, des_ape_mat, des_nombres, mto_total, cnumero "
-                                   "FROM TMPFQVKREOEMP ORDER BY nro_ruc")),
-              (QStringList{"278|10123456781|||GOMEZ|JUAN||000000", "278|20600000013|EMPRESA SAC|||||000000"}));
+    EXPECT_EQ(
+        Filas(QStringLiteral(
+            "SELECT casilla, nro_ruc, des_razon, des_ape_pat, des_ape_mat, des_nombres, mto_total, cnumero "
+            "FROM TMPFQVKREOEMP ORDER BY nro_ruc")),
+        (QStringList{"278|10123456781|||GOMEZ|JUAN||000000", "278|20600000013|EMPRESA SAC|||||000000"}));
     // The same RUC again is refused and the entry stays as typed.
     Empresa("20600000013", "otra", "", "", "")(d.get());
     Pulsa(d.get(), QStringLiteral("cmdAccion(0)"));
@@ -469,8 +535,13 @@ TEST_F(DialogosCasilla, TheRucDecidesWhichNamesAreShownAndStored) {
 }
 
 TEST_F(DialogosCasilla, AModifiedCompanyKeepsItsRucAndLeavingAsksOnlyAfterTyping) {
-    Inserta(QStringLiteral("TMPFQVKREOEMP"), {{"casilla", "278"}, {"nro_ruc", "10123456781"}, {"des_ape_pat", "A"}, {"des_ape_mat", "B"},
-                                              {"des_nombres", "C"}, {"mto_total", "77"}, {"cnumero", "555555"}});
+    Inserta(QStringLiteral("TMPFQVKREOEMP"), {{"casilla", "278"},
+                                              {"nro_ruc", "10123456781"},
+                                              {"des_ape_pat", "A"},
+                                              {"des_ape_mat", "B"},
+                                              {"des_nombres", "C"},
+                                              {"mto_total", "77"},
+                                              {"cnumero", "555555"}});
     const auto abre = [](frmDetEmpresasReorg& x) {
         x.iAccion = 2;
         x.sNumRuc = QStringLiteral("10123456781");
@@ -485,14 +556,17 @@ TEST_F(DialogosCasilla, AModifiedCompanyKeepsItsRucAndLeavingAsksOnlyAfterTyping
     mensajes_->Responde(Msg::RSi);
     Pulsa(e.get(), QStringLiteral("cmdAccion(1)"));
     EXPECT_FALSE(e->isVisible());
-    EXPECT_EQ(Filas(QStringLiteral("SELECT des_nombres, mto_total, cnumero FROM TMPFQVKREOEMP")), QStringList{"CD|77|000000"});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT des_nombres, mto_total, cnumero FROM TMPFQVKREOEMP")),
+              QStringList{"CD|77|000000"});
 }
 
 // ---------------------------------------------------------------- Amazonía investments
 
 class ReglasAmazonia : public DialogosCasilla, public ::testing::WithParamInterface<CasoRegla> {};
 
-TEST_P(ReglasAmazonia, TheFirstFailingCheckSpeaks) { Regla<frmDetInverAmazoniaIng>(GetParam(), QStringLiteral("TMPFQVGDETVAR")); }
+TEST_P(ReglasAmazonia, TheFirstFailingCheckSpeaks) {
+    Regla<frmDetInverAmazoniaIng>(GetParam(), QStringLiteral("TMPFQVGDETVAR"));
+}
 
 Llena Inversion(const char* ruc, const char* razon, const char* monto) {
     return [=](QDialog* d) {
@@ -504,14 +578,16 @@ Llena Inversion(const char* ruc, const char* razon, const char* monto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amazonia, ReglasAmazonia,
-    ::testing::Values(CasoRegla{"SinRuc", Inversion("", "", ""), "Registre el número de RUC", "txtNumDoc"},
-                      CasoRegla{"RucInvalido", Inversion("2060000001", "", ""), "Número de RUC es Invalido", "txtNumDoc"},
-                      CasoRegla{"RucDelDeclarante", Inversion("20100070970", "", ""),
-                                "El Número de RUC no puede ser igual al del declarante", "txtNumDoc"},
-                      CasoRegla{"SinRazon", Inversion("20600000013", "", ""), "Ingrese la Razón Social", "TxtRazon"},
-                      CasoRegla{"SinMonto", Inversion("20600000013", "selva sa", ""), "Registre el monto invertido.", "txtMontoInv"},
-                      CasoRegla{"MontoCero", Inversion("20600000013", "selva sa", "000"), "El monto invertido debe ser mayor a 0.",
-                                "txtMontoInv"}),
+    ::testing::Values(
+        CasoRegla{"SinRuc", Inversion("", "", ""), "Registre el número de RUC", "txtNumDoc"},
+        CasoRegla{"RucInvalido", Inversion("2060000001", "", ""), "Número de RUC es Invalido", "txtNumDoc"},
+        CasoRegla{"RucDelDeclarante", Inversion("20100070970", "", ""),
+                  "El Número de RUC no puede ser igual al del declarante", "txtNumDoc"},
+        CasoRegla{"SinRazon", Inversion("20600000013", "", ""), "Ingrese la Razón Social", "TxtRazon"},
+        CasoRegla{"SinMonto", Inversion("20600000013", "selva sa", ""), "Registre el monto invertido.",
+                  "txtMontoInv"},
+        CasoRegla{"MontoCero", Inversion("20600000013", "selva sa", "000"),
+                  "El monto invertido debe ser mayor a 0.", "txtMontoInv"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(DialogosCasilla, AnInvestmentIsStoredWithoutLeadingZerosAndOncePerRuc) {
@@ -531,7 +607,8 @@ namespace {
 
 TEST_F(DialogosCasilla, ClosingADialogWhileAFormattedBoxHasTheFocusReachesNothingGone) {
     {
-        auto d = Dialogo<frmDetalleCredReinversIng>([](frmDetalleCredReinversIng& x) { x.sCasilla = QStringLiteral("546"); });
+        auto d = Dialogo<frmDetalleCredReinversIng>(
+            [](frmDetalleCredReinversIng& x) { x.sCasilla = QStringLiteral("546"); });
         Pulsa(d.get(), QStringLiteral("ChkElegir(0)"));
         Teclea(d.get(), QStringLiteral("TxtMonto(0)"), QStringLiteral("1500"));
         ASSERT_EQ(Foco(), QStringLiteral("TxtMonto(0)"));
@@ -541,7 +618,8 @@ TEST_F(DialogosCasilla, ClosingADialogWhileAFormattedBoxHasTheFocusReachesNothin
         Teclea(d.get(), QStringLiteral("TxtMtoImpuesto"), QStringLiteral("1500"));
     }
     {
-        auto d = Dialogo<frmRentaInternacional>([](frmRentaInternacional& x) { x.sCorrel_rta = QStringLiteral("1"); });
+        auto d = Dialogo<frmRentaInternacional>(
+            [](frmRentaInternacional& x) { x.sCorrel_rta = QStringLiteral("1"); });
         Teclea(d.get(), QStringLiteral("txtDes(0)"), QStringLiteral("1500"));
         ASSERT_EQ(Foco(), QStringLiteral("txtDes(0)"));
     }

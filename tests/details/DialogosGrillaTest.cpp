@@ -1,6 +1,8 @@
 // The entry dialogs the declaration window's grids open: exports,
 // representation expenses, assets in disuse, research projects, international
 // income and collaboration contracts with their members.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -8,7 +10,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include "AyudaDetalles.h"
 #include "Base.h"
@@ -39,11 +40,13 @@ class DialogosGrilla : public PruebaDetalles {};
 class ReglasExportacion : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
 
 TEST_P(ReglasExportacion, TheFirstFailingCheckSpeaks) {
-    Regla<frmDetalleExportaciones>(GetParam(), QStringLiteral("TMPFQVUEXPORTA"), [](frmDetalleExportaciones& d) { d.hoy = kHoy; },
-                                   QStringLiteral("CmdGrabar"));
+    Regla<frmDetalleExportaciones>(
+        GetParam(), QStringLiteral("TMPFQVUEXPORTA"), [](frmDetalleExportaciones& d) { d.hoy = kHoy; },
+        QStringLiteral("CmdGrabar"));
 }
 
-Llena Exportacion(const char* fecha, const char* dam, const char* montoDam, const char* factura, const char* montoFactura) {
+Llena Exportacion(const char* fecha, const char* dam, const char* montoDam, const char* factura,
+                  const char* montoFactura) {
     return [=](QDialog* d) {
         Teclea(d, QStringLiteral("mkeFecInfTecnico"), QString::fromLatin1(fecha));
         Teclea(d, QStringLiteral("txtNum(0)"), QString::fromLatin1(dam));
@@ -57,27 +60,34 @@ const char* kDam = "123456789012345678";
 
 INSTANTIATE_TEST_SUITE_P(
     Exportaciones, ReglasExportacion,
-    ::testing::Values(
-        CasoRegla{"SinFecha", Exportacion("", "", "", "", ""), "Registre correctamente la fecha .", "mkeFecInfTecnico"},
-        CasoRegla{"FechaSinAnio", Exportacion("1506", "", "", "", ""), "Registre correctamente la fecha .", "mkeFecInfTecnico"},
-        CasoRegla{"FechaImposible", Exportacion("31022019", "", "", "", ""), "La Fecha de embarque no es Válida.", "mkeFecInfTecnico"},
-        CasoRegla{"FechaFutura", Exportacion("01042020", "", "", "", ""),
-                  "La fecha de embarque  no puede ser mayor a la fecha actual", "mkeFecInfTecnico"},
-        // Shipments belong to the exercise year.
-        CasoRegla{"FechaDeOtroAnio", Exportacion("31122018", "", "", "", ""), "La fecha de embarque  no es Válida.", "mkeFecInfTecnico"},
-        CasoRegla{"FechaDelAnioFijoAntiguo", Exportacion("15062015", "", "", "", ""), "La fecha de embarque  no es Válida.",
-                  "mkeFecInfTecnico"},
-        CasoRegla{"SinDam", Exportacion("01012019", "", "", "", ""), "Registre el número de DAM.", "txtNum(0)"},
-        CasoRegla{"DamCorta", Exportacion("01012019", "12345678901234567", "", "", ""), "El número de documento de DAM es incorrecto.",
-                  "txtNum(0)"},
-        CasoRegla{"SinFactura", Exportacion("31122019", kDam, "", "", ""), "Registre el número de la factura.", "txtNum(1)"},
-        CasoRegla{"SinImporteDam", Exportacion("31122019", kDam, "", "123", ""), "Registre el importe de la DAM", "txtMontoMerma(0)"},
-        CasoRegla{"ImporteDamCero", Exportacion("31122019", kDam, "0", "123", ""), "El importe de la DAM debe ser mayor a 0.",
-                  "txtMontoMerma(0)"},
-        CasoRegla{"SinImporteFactura", Exportacion("31122019", kDam, "10", "123", ""), "Registre el importe de la factura",
-                  "txtMontoMerma(1)"},
-        CasoRegla{"ImporteFacturaCero", Exportacion("31122019", kDam, "10", "123", "000"), "El importe de la factura debe ser mayor a 0.",
-                  "txtMontoMerma(1)"}),
+    ::testing::Values(CasoRegla{"SinFecha", Exportacion("", "", "", "", ""),
+                                "Registre correctamente la fecha .", "mkeFecInfTecnico"},
+                      CasoRegla{"FechaSinAnio", Exportacion("1506", "", "", "", ""),
+                                "Registre correctamente la fecha .", "mkeFecInfTecnico"},
+                      CasoRegla{"FechaImposible", Exportacion("31022019", "", "", "", ""),
+                                "La Fecha de embarque no es Válida.", "mkeFecInfTecnico"},
+                      CasoRegla{"FechaFutura", Exportacion("01042020", "", "", "", ""),
+                                "La fecha de embarque  no puede ser mayor a la fecha actual",
+                                "mkeFecInfTecnico"},
+                      // Shipments belong to the exercise year.
+                      CasoRegla{"FechaDeOtroAnio", Exportacion("31122018", "", "", "", ""),
+                                "La fecha de embarque  no es Válida.", "mkeFecInfTecnico"},
+                      CasoRegla{"FechaDelAnioFijoAntiguo", Exportacion("15062015", "", "", "", ""),
+                                "La fecha de embarque  no es Válida.", "mkeFecInfTecnico"},
+                      CasoRegla{"SinDam", Exportacion("01012019", "", "", "", ""),
+                                "Registre el número de DAM.", "txtNum(0)"},
+                      CasoRegla{"DamCorta", Exportacion("01012019", "12345678901234567", "", "", ""),
+                                "El número de documento de DAM es incorrecto.", "txtNum(0)"},
+                      CasoRegla{"SinFactura", Exportacion("31122019", kDam, "", "", ""),
+                                "Registre el número de la factura.", "txtNum(1)"},
+                      CasoRegla{"SinImporteDam", Exportacion("31122019", kDam, "", "123", ""),
+                                "Registre el importe de la DAM", "txtMontoMerma(0)"},
+                      CasoRegla{"ImporteDamCero", Exportacion("31122019", kDam, "0", "123", ""),
+                                "El importe de la DAM debe ser mayor a 0.", "txtMontoMerma(0)"},
+                      CasoRegla{"SinImporteFactura", Exportacion("31122019", kDam, "10", "123", ""),
+                                "Registre el importe de la factura", "txtMontoMerma(1)"},
+                      CasoRegla{"ImporteFacturaCero", Exportacion("31122019", kDam, "10", "123", "000"),
+                                "El importe de la factura debe ser mayor a 0.", "txtMontoMerma(1)"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(DialogosGrilla, ExportsAreStoredPlainWithTheirInvoiceZeroFilledAndEachPairOnce) {
@@ -93,10 +103,12 @@ TEST_F(DialogosGrilla, ExportsAreStoredPlainWithTheirInvoiceZeroFilledAndEachPai
     Exportacion("02012019", kDam, "1", "00000123", "1")(d.get());
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
     EXPECT_EQ(Mensajes(), QStringList{"Registro de Detalle de Exportaciones|Ya se registró el dato."});
-    EXPECT_EQ(Filas(QStringLiteral("SELECT num_dam, num_factura, fec_embarque, mto_dam, mto_factura, cnumero FROM TMPFQVUEXPORTA "
-                                   "ORDER BY 2")),
-              (QStringList{QString::fromLatin1(kDam) + "|00000123|2019-06-15|1500|2000|000000",
-                           QString::fromLatin1(kDam) + "|00000124|2019-01-01|7|7|000000"}));
+    EXPECT_EQ(
+        Filas(QStringLiteral(
+            "SELECT num_dam, num_factura, fec_embarque, mto_dam, mto_factura, cnumero FROM TMPFQVUEXPORTA "
+            "ORDER BY 2")),
+        (QStringList{QString::fromLatin1(kDam) + "|00000123|2019-06-15|1500|2000|000000",
+                     QString::fromLatin1(kDam) + "|00000124|2019-01-01|7|7|000000"}));
     // "&Salir" leaves at once, whatever was typed.
     Pulsa(d.get(), QStringLiteral("CmdCancelar"));
     EXPECT_FALSE(d->isVisible());
@@ -104,8 +116,12 @@ TEST_F(DialogosGrilla, ExportsAreStoredPlainWithTheirInvoiceZeroFilledAndEachPai
 }
 
 TEST_F(DialogosGrilla, AnExportOpenedFromItsGridRowChangesOnlyItsDateAndAmounts) {
-    Inserta(QStringLiteral("TMPFQVUEXPORTA"), {{"num_dam", kDam}, {"num_factura", "00000001"}, {"fec_embarque", "2019-02-03"},
-                                               {"mto_dam", "10"}, {"mto_factura", "20"}, {"cnumero", "111111"}});
+    Inserta(QStringLiteral("TMPFQVUEXPORTA"), {{"num_dam", kDam},
+                                               {"num_factura", "00000001"},
+                                               {"fec_embarque", "2019-02-03"},
+                                               {"mto_dam", "10"},
+                                               {"mto_factura", "20"},
+                                               {"cnumero", "111111"}});
     AlMostrar(QStringLiteral("frmDetalleExportaciones"), [](QDialog* d) {
         auto* x = static_cast<frmDetalleExportaciones*>(d);
         x->hoy = kHoy;
@@ -118,9 +134,11 @@ TEST_F(DialogosGrilla, AnExportOpenedFromItsGridRowChangesOnlyItsDateAndAmounts)
         Pulsa(d, QStringLiteral("CmdGrabar"));
         EXPECT_FALSE(d->isVisible());
     });
-    EXPECT_EQ(Abre(QStringLiteral("frmDetalleExportaciones"), 2, {}, {}, false, {}, {QString::fromLatin1(kDam), "00000001", "", ""}),
+    EXPECT_EQ(Abre(QStringLiteral("frmDetalleExportaciones"), 2, {}, {}, false, {},
+                   {QString::fromLatin1(kDam), "00000001", "", ""}),
               QString());
-    EXPECT_EQ(Filas(QStringLiteral("SELECT num_factura, fec_embarque, mto_dam, mto_factura, cnumero FROM TMPFQVUEXPORTA")),
+    EXPECT_EQ(Filas(QStringLiteral(
+                  "SELECT num_factura, fec_embarque, mto_dam, mto_factura, cnumero FROM TMPFQVUEXPORTA")),
               QStringList{"00000001|2019-02-04|10|25|000000"});
 }
 
@@ -129,7 +147,8 @@ TEST_F(DialogosGrilla, AnExportOpenedFromItsGridRowChangesOnlyItsDateAndAmounts)
 class ReglasGasto : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
 
 TEST_P(ReglasGasto, TheFirstFailingCheckSpeaks) {
-    Regla<frmDetalleGastoPresentacion>(GetParam(), QStringLiteral("TMPFQVTGASREP"), {}, QStringLiteral("CmdGrabar"));
+    Regla<frmDetalleGastoPresentacion>(GetParam(), QStringLiteral("TMPFQVTGASREP"), {},
+                                       QStringLiteral("CmdGrabar"));
 }
 
 Llena Gasto(const char* ruc, const char* razon, const char* monto) {
@@ -142,14 +161,18 @@ Llena Gasto(const char* ruc, const char* razon, const char* monto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gastos, ReglasGasto,
-    ::testing::Values(CasoRegla{"SinRuc", Gasto("", "", ""), "Registre el número de RUC.", "txtNumDoc"},
-                      CasoRegla{"RucCorto", Gasto("2060000001", "", ""), "El número de RUC es incorrecto.", "txtNumDoc"},
-                      CasoRegla{"RucInvalido", Gasto("20600000014", "", ""), "El número de RUC es incorrecto.", "txtNumDoc"},
-                      CasoRegla{"RucDelDeclarante", Gasto("20100070970", "", ""),
-                                "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc"},
-                      CasoRegla{"SinRazon", Gasto("20600000013", "", ""), "Falta ingresar la Razón Social.", "txtDesNomRazon"},
-                      CasoRegla{"SinMonto", Gasto("20600000013", "hotel", ""), "Registre el monto .", "txtgasto"},
-                      CasoRegla{"MontoCero", Gasto("20600000013", "hotel", "000"), "Monto debe ser mayor a cero .", "txtgasto"}),
+    ::testing::Values(
+        CasoRegla{"SinRuc", Gasto("", "", ""), "Registre el número de RUC.", "txtNumDoc"},
+        CasoRegla{"RucCorto", Gasto("2060000001", "", ""), "El número de RUC es incorrecto.", "txtNumDoc"},
+        CasoRegla{"RucInvalido", Gasto("20600000014", "", ""), "El número de RUC es incorrecto.",
+                  "txtNumDoc"},
+        CasoRegla{"RucDelDeclarante", Gasto("20100070970", "", ""),
+                  "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc"},
+        CasoRegla{"SinRazon", Gasto("20600000013", "", ""), "Falta ingresar la Razón Social.",
+                  "txtDesNomRazon"},
+        CasoRegla{"SinMonto", Gasto("20600000013", "hotel", ""), "Registre el monto .", "txtgasto"},
+        CasoRegla{"MontoCero", Gasto("20600000013", "hotel", "000"), "Monto debe ser mayor a cero .",
+                  "txtgasto"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // The declaration window as this dialog sees it: open, with its expenses grid.
@@ -178,7 +201,8 @@ TEST_F(DialogosGrilla, EachNewExpenseShowsAtOnceInTheDeclarationsGridWhileTheDia
     Gasto("20600000013", "otro", "9")(d.get());
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
     EXPECT_EQ(Mensajes(), QStringList{"Detalle de Gastos de Representacion|Ya se registró el dato."});
-    EXPECT_EQ(Filas(QStringLiteral("SELECT semana, tipo_doc, nro_doc, des_razon, mto_anual, cnumero FROM TMPFQVTGASREP")),
+    EXPECT_EQ(Filas(QStringLiteral(
+                  "SELECT semana, tipo_doc, nro_doc, des_razon, mto_anual, cnumero FROM TMPFQVTGASREP")),
               QStringList{"0|6|20600000013|HOTEL  SOL|150|000000"});
     Ventanas::Quita(QStringLiteral("FrmQVH"));
 }
@@ -188,12 +212,13 @@ TEST_F(DialogosGrilla, EachNewExpenseShowsAtOnceInTheDeclarationsGridWhileTheDia
 class ReglasDesuso : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
 
 TEST_P(ReglasDesuso, TheFirstFailingCheckSpeaks) {
-    Regla<frmDetalleDesuso>(GetParam(), QStringLiteral("TMPFQVKDESUSO"), [](frmDetalleDesuso& d) { d.hoy = kHoy; },
-                            QStringLiteral("CmdGrabar"));
+    Regla<frmDetalleDesuso>(
+        GetParam(), QStringLiteral("TMPFQVKDESUSO"), [](frmDetalleDesuso& d) { d.hoy = kHoy; },
+        QStringLiteral("CmdGrabar"));
 }
 
-Llena Desuso(const char* activo, const char* informe, const char* fecha, const char* tipo, const char* numero, const char* nombre,
-             const char* colegiatura, const char* valor, const char* fechaDesuso) {
+Llena Desuso(const char* activo, const char* informe, const char* fecha, const char* tipo, const char* numero,
+             const char* nombre, const char* colegiatura, const char* valor, const char* fechaDesuso) {
     return [=](QDialog* d) {
         if (*activo) Elige(d, QStringLiteral("cboInformeElabPor"), QString::fromLatin1(activo));
         Teclea(d, QStringLiteral("txtNumInforme"), QString::fromLatin1(informe));
@@ -210,37 +235,43 @@ Llena Desuso(const char* activo, const char* informe, const char* fecha, const c
 INSTANTIATE_TEST_SUITE_P(
     Desuso, ReglasDesuso,
     ::testing::Values(
-        CasoRegla{"SinActivo", Desuso("", "", "", "", "", "", "", "", ""), "Debe seleccionar el tipo de activo.", "cboInformeElabPor"},
-        CasoRegla{"SinInforme", Desuso("4.", "", "", "", "", "", "", "", ""), "Registre el número del informe técnico.", "txtNumInforme"},
-        CasoRegla{"InformeDeGuiones", Desuso("4.", "---", "", "", "", "", "", "", ""), "El número del informe técnico es inválido.",
-                  "txtNumInforme"},
-        CasoRegla{"SinFechaInforme", Desuso("4.", "a-15", "", "", "", "", "", "", ""), "Registre correctamente la fecha .",
-                  "mkeFecInfTecnico"},
-        CasoRegla{"InformeAntesDe1950", Desuso("4.", "a-15", "31121949", "", "", "", "", "", ""), "La fecha registrada no es Válida.",
-                  "mkeFecInfTecnico"},
+        CasoRegla{"SinActivo", Desuso("", "", "", "", "", "", "", "", ""),
+                  "Debe seleccionar el tipo de activo.", "cboInformeElabPor"},
+        CasoRegla{"SinInforme", Desuso("4.", "", "", "", "", "", "", "", ""),
+                  "Registre el número del informe técnico.", "txtNumInforme"},
+        CasoRegla{"InformeDeGuiones", Desuso("4.", "---", "", "", "", "", "", "", ""),
+                  "El número del informe técnico es inválido.", "txtNumInforme"},
+        CasoRegla{"SinFechaInforme", Desuso("4.", "a-15", "", "", "", "", "", "", ""),
+                  "Registre correctamente la fecha .", "mkeFecInfTecnico"},
+        CasoRegla{"InformeAntesDe1950", Desuso("4.", "a-15", "31121949", "", "", "", "", "", ""),
+                  "La fecha registrada no es Válida.", "mkeFecInfTecnico"},
         CasoRegla{"InformeFuturo", Desuso("4.", "a-15", "16032020", "", "", "", "", "", ""),
                   "La fecha del informe técnico  no puede ser mayor a la fecha actual", "mkeFecInfTecnico"},
-        CasoRegla{"SinTipoDoc", Desuso("4.", "a-15", "15032010", "", "", "", "", "", ""), "Debe seleccionar el tipo de documento.",
-                  "cboTipoDoc"},
-        CasoRegla{"SinNumero", Desuso("4.", "a-15", "15032010", "01", "", "", "", "", ""), "Registre el número de documento.",
-                  "txtNumDoc"},
-        CasoRegla{"DniCorto", Desuso("4.", "a-15", "15032010", "01", "1234567", "", "", "", ""), "El número de documento es incorrecto.",
-                  "txtNumDoc"},
-        CasoRegla{"RucInvalido", Desuso("4.", "a-15", "15032010", "06", "20600000014", "", "", "", ""), "El número de RUC es incorrecto.",
-                  "txtNumDoc"},
+        CasoRegla{"SinTipoDoc", Desuso("4.", "a-15", "15032010", "", "", "", "", "", ""),
+                  "Debe seleccionar el tipo de documento.", "cboTipoDoc"},
+        CasoRegla{"SinNumero", Desuso("4.", "a-15", "15032010", "01", "", "", "", "", ""),
+                  "Registre el número de documento.", "txtNumDoc"},
+        CasoRegla{"DniCorto", Desuso("4.", "a-15", "15032010", "01", "1234567", "", "", "", ""),
+                  "El número de documento es incorrecto.", "txtNumDoc"},
+        CasoRegla{"RucInvalido", Desuso("4.", "a-15", "15032010", "06", "20600000014", "", "", "", ""),
+                  "El número de RUC es incorrecto.", "txtNumDoc"},
         CasoRegla{"RucDelDeclarante", Desuso("4.", "a-15", "15032010", "06", "20100070970", "", "", "", ""),
                   "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc"},
-        CasoRegla{"SinNombre", Desuso("4.", "a-15", "15032010", "01", "12345678", "", "", "", ""), "Registre los nombres o razón social .",
-                  "txtDesNomRazon"},
+        CasoRegla{"SinNombre", Desuso("4.", "a-15", "15032010", "01", "12345678", "", "", "", ""),
+                  "Registre los nombres o razón social .", "txtDesNomRazon"},
         CasoRegla{"SinColegiatura", Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "", "", ""),
                   "Debe registrar el número de colegiatura.", "txtNumColegiatura"},
-        CasoRegla{"DesusoImposible", Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "", "31022019"),
+        CasoRegla{"DesusoImposible",
+                  Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "", "31022019"),
                   "La registrada Fecha no es Válida.", "mkeFecDesuso"},
-        CasoRegla{"DesusoDeOtroAnio", Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "", "31122018"),
+        CasoRegla{"DesusoDeOtroAnio",
+                  Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "", "31122018"),
                   "La fecha registrada no es Válida.", "mkeFecDesuso"},
-        CasoRegla{"SinValor", Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "", "01012019"),
+        CasoRegla{"SinValor",
+                  Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "", "01012019"),
                   "Registre el valor del bien a la fecha de retiro.", "txtBien"},
-        CasoRegla{"ValorCero", Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "0", "31122019"),
+        CasoRegla{"ValorCero",
+                  Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "0", "31122019"),
                   "El valor del bien a la fecha de retiro debe ser mayor a 0.", "txtBien"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -251,8 +282,10 @@ TEST_F(DialogosGrilla, AnAssetInDisuseIsStoredOnceAndARowToChangeStartsChanged) 
     EXPECT_EQ(Foco(), QStringLiteral("cboInformeElabPor"));
     Desuso("4.", "a-15", "15032010", "01", "12345678", "otra", "x", "9", "30062019")(d.get());
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
-    EXPECT_EQ(Mensajes(), QStringList{"Registro de Detalle de Desuso u Obsolescencia |Ya se registró el dato."});
-    EXPECT_EQ(Filas(QStringLiteral("SELECT cod_activo, num_inf_tecnico, fec_inf_tecnico, tip_documento, num_documento, des_nom_razon, "
+    EXPECT_EQ(Mensajes(),
+              QStringList{"Registro de Detalle de Desuso u Obsolescencia |Ya se registró el dato."});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT cod_activo, num_inf_tecnico, fec_inf_tecnico, tip_documento, "
+                                   "num_documento, des_nom_razon, "
                                    "num_colegiatura, fec_desuso, mto_bien, cnumero FROM TMPFQVKDESUSO")),
               QStringList{"4|A-15|2010-03-15|1|12345678|ANA|CIP-1|2019-06-30|150|000000"});
     mensajes_->Limpia();
@@ -265,18 +298,23 @@ TEST_F(DialogosGrilla, AnAssetInDisuseIsStoredOnceAndARowToChangeStartsChanged) 
     });
     EXPECT_EQ(e->txtNumDoc->text(), QStringLiteral("12345678"));
     EXPECT_EQ(e->mkeFecDesuso->Texto(), QStringLiteral("30/06/2019"));
-    for (QWidget* w : std::initializer_list<QWidget*>{e->cboInformeElabPor, e->txtNumInforme, e->cboTipoDoc, e->txtNumDoc})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{e->cboInformeElabPor, e->txtNumInforme, e->cboTipoDoc, e->txtNumDoc})
         EXPECT_FALSE(w->isEnabled());
     mensajes_->Responde(Msg::RNo);
     Pulsa(e.get(), QStringLiteral("CmdCancelar"));
-    EXPECT_EQ(Mensajes(), QStringList{"Registro de Detalle de Desuso u Obsolescencia |¿El formulario ha sido modificado, desea guardar "
-                                      "los cambios?"});
+    EXPECT_EQ(
+        Mensajes(),
+        QStringList{
+            "Registro de Detalle de Desuso u Obsolescencia |¿El formulario ha sido modificado, desea guardar "
+            "los cambios?"});
     EXPECT_FALSE(e->isVisible());
 }
 
 // ---------------------------------------------------------------- research projects
 
-Llena Proyecto(int vinculo, const char* descripcion, const char* total, const char* deducible, const char* noDeducible) {
+Llena Proyecto(int vinculo, const char* descripcion, const char* total, const char* deducible,
+               const char* noDeducible) {
     return [=](QDialog* d) {
         if (vinculo) Pulsa(d, QStringLiteral("optVinculo(%1)").arg(vinculo));
         Teclea(d, QStringLiteral("txtDesProyecto"), QString::fromLatin1(descripcion));
@@ -286,7 +324,8 @@ Llena Proyecto(int vinculo, const char* descripcion, const char* total, const ch
     };
 }
 
-Llena Centro(const char* parte, const char* ruc, const char* razon, const char* concytec, const char* centro) {
+Llena Centro(const char* parte, const char* ruc, const char* razon, const char* concytec,
+             const char* centro) {
     return [=](QDialog* d) {
         Pulsa(d, QStringLiteral("optRealizo(2)"));
         if (*parte) Pulsa(d, QStringLiteral("optParte(%1)").arg(QString::fromLatin1(parte)));
@@ -297,7 +336,8 @@ Llena Centro(const char* parte, const char* ruc, const char* razon, const char* 
     };
 }
 
-Llena Beneficio(const char* calificacion, const char* autorizacion, const char* porcentaje, const char* importe) {
+Llena Beneficio(const char* calificacion, const char* autorizacion, const char* porcentaje,
+                const char* importe) {
     return [=](QDialog* d) {
         Teclea(d, QStringLiteral("mkeFecCalificacion"), QString::fromLatin1(calificacion));
         Teclea(d, QStringLiteral("mkeFecAutorizacion"), QString::fromLatin1(autorizacion));
@@ -316,13 +356,14 @@ Llena Juntos(std::initializer_list<Llena> pasos) {
 class ReglasProyecto : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
 
 TEST_P(ReglasProyecto, TheFirstFailingCheckOfAProjectWithTheBenefitSpeaks) {
-    Regla<frmDetalleDirecto>(GetParam(), QStringLiteral("TMPFQVWGASINV"),
-                             [](frmDetalleDirecto& d) {
-                                 d.hoy = kHoy;
-                                 d.sTipo = QStringLiteral("2");
-                                 d.sCorrelProyecto = QStringLiteral("1");
-                             },
-                             QStringLiteral("CmdGrabar"));
+    Regla<frmDetalleDirecto>(
+        GetParam(), QStringLiteral("TMPFQVWGASINV"),
+        [](frmDetalleDirecto& d) {
+            d.hoy = kHoy;
+            d.sTipo = QStringLiteral("2");
+            d.sCorrelProyecto = QStringLiteral("1");
+        },
+        QStringLiteral("CmdGrabar"));
 }
 
 const Llena kProyecto = Proyecto(1, "prototipo", "1000", "800", "700");
@@ -331,44 +372,57 @@ INSTANTIATE_TEST_SUITE_P(
     Proyectos, ReglasProyecto,
     ::testing::Values(
         CasoRegla{"SinParte", Centro("", "", "", "", ""),
-                  "Indique si este Centro de I+D+I se encuentra adscrito o forma parte de  Institución, Organismo Público u otra "
+                  "Indique si este Centro de I+D+I se encuentra adscrito o forma parte de  Institución, "
+                  "Organismo Público u otra "
                   "Persona Jurídica",
                   ""},
         CasoRegla{"RucNoValido", Centro("0", "2060000001", "", "", ""), "El número de RUC no es válido", ""},
-        CasoRegla{"SinRazon", Centro("0", "20600000013", "", "", ""), "Registre la razón social.", "txtDesNomRazon(0)"},
-        CasoRegla{"SinConcytec", Centro("1", "ab-12", "entidad", "", ""), "Ingrese el número de registro otorgado por el CONCYTEC",
-                  "txtDesNomRazon(1)"},
-        CasoRegla{"SinCentro", Centro("1", "ab12", "entidad", "c1", ""), "Registre el nombre del centro (I+D+I)", ""},
+        CasoRegla{"SinRazon", Centro("0", "20600000013", "", "", ""), "Registre la razón social.",
+                  "txtDesNomRazon(0)"},
+        CasoRegla{"SinConcytec", Centro("1", "ab-12", "entidad", "", ""),
+                  "Ingrese el número de registro otorgado por el CONCYTEC", "txtDesNomRazon(1)"},
+        CasoRegla{"SinCentro", Centro("1", "ab12", "entidad", "c1", ""),
+                  "Registre el nombre del centro (I+D+I)", ""},
         CasoRegla{"SinVinculo", [](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); },
                   "Indique si el proyecto esta vinculado o no al giro del negocio", ""},
         CasoRegla{"DescripcionDeGuiones",
-                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, Proyecto(2, "--", "", "", "")}),
+                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); },
+                          Proyecto(2, "--", "", "", "")}),
                   "El número del informe técnico es inválido.", "txtDesProyecto"},
         CasoRegla{"CalificacionIncompleta",
-                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto, Beneficio("1205", "", "", "")}),
+                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto,
+                          Beneficio("1205", "", "", "")}),
                   "Registre correctamente la fecha de calificación .", "mkeFecCalificacion"},
         CasoRegla{"CalificacionDeOtroAnio",
-                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto, Beneficio("15052018", "", "", "")}),
+                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto,
+                          Beneficio("15052018", "", "", "")}),
                   "La Fecha de calificación no es Válida.", "mkeFecCalificacion"},
         CasoRegla{"AutorizacionIncompleta",
-                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto, Beneficio("", "12", "", "")}),
+                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto,
+                          Beneficio("", "12", "", "")}),
                   "Registre correctamente la fecha de autorización .", "mkeFecAutorizacion"},
         CasoRegla{"AutorizacionAntesDeCalificacion",
                   Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto,
                           Beneficio("10102019", "09102019", "", "")}),
-                  "La Fecha de Autorización no puede ser menor a la fecha de calificación.", "mkeFecAutorizacion"},
+                  "La Fecha de Autorización no puede ser menor a la fecha de calificación.",
+                  "mkeFecAutorizacion"},
         CasoRegla{"NoDeducibleCero",
-                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, Proyecto(1, "p", "1000", "800", "0")}),
+                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); },
+                          Proyecto(1, "p", "1000", "800", "0")}),
                   "El monto no deducible debe ser mayor a 0.", "txtMonto(2)"},
         CasoRegla{"DeducibleMayorAlTotal",
-                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, Proyecto(1, "p", "1000", "1001", "1")}),
+                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); },
+                          Proyecto(1, "p", "1000", "1001", "1")}),
                   "El importe total no puede ser menor al monto deducible", "txtMonto(0)"},
-        CasoRegla{"SinPorcentaje", Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto}),
+        CasoRegla{"SinPorcentaje",
+                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto}),
                   "Debe seleccionar el Porcentaje Beneficio Ley 30309 (Deducción Adicional)", "cboBeneficio"},
         // 1335 UIT of 2019 (4,200) is 5,607,000.
         CasoRegla{"BeneficioSobreElTope",
-                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto, Beneficio("", "", "75", "5607001")}),
-                  "Sr. Contribuyente el monto del Beneficio Ley 30309 (Deducción Adicional) no puede ser mayor a 1,335 UIT",
+                  Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto,
+                          Beneficio("", "", "75", "5607001")}),
+                  "Sr. Contribuyente el monto del Beneficio Ley 30309 (Deducción Adicional) no puede ser "
+                  "mayor a 1,335 UIT",
                   "txtMonto(3)"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -386,10 +440,12 @@ TEST_F(DialogosGrilla, ProjectsOfOneOpeningEachTakeTheirOwnNumberAndKindOneStore
     Proyecto(2, "dron", "50", "10", "40")(d.get());
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
-    EXPECT_EQ(Filas(QStringLiteral("SELECT correl_proyecto, ind_beneficio, tip_proyecto, ind_vinculo, ind_parte, des_proyecto, "
-                                   "fec_calificacion, mto_total, mto_deducible, mto_no_deducible, mto_por_beneficio, mto_beneficio, "
-                                   "cnumero FROM TMPFQVWGASINV ORDER BY 1")),
-              (QStringList{"1|1|0|1||ROBOT||1000|800|700|0|0|000000", "2|1|0|2||DRON||50|10|40|0|0|000000"}));
+    EXPECT_EQ(
+        Filas(QStringLiteral(
+            "SELECT correl_proyecto, ind_beneficio, tip_proyecto, ind_vinculo, ind_parte, des_proyecto, "
+            "fec_calificacion, mto_total, mto_deducible, mto_no_deducible, mto_por_beneficio, mto_beneficio, "
+            "cnumero FROM TMPFQVWGASINV ORDER BY 1")),
+        (QStringList{"1|1|0|1||ROBOT||1000|800|700|0|0|000000", "2|1|0|2||DRON||50|10|40|0|0|000000"}));
 }
 
 TEST_F(DialogosGrilla, AProjectThroughACentreIsStoredWithItsCentreAndItsWayIsLockedWhenChanged) {
@@ -402,12 +458,15 @@ TEST_F(DialogosGrilla, AProjectThroughACentreIsStoredWithItsCentreAndItsWayIsLoc
     EXPECT_FALSE(d->fraDirecto->isEnabled());
     Centro("1", "ab12", "entidad", "c1", "centro uno")(d.get());
     EXPECT_EQ(d->txtNumDoc->text(), QStringLiteral("AB12"));  // not a RUC: letters pass
-    Juntos({Proyecto(1, "vacuna", "1000", "800", "700"), Beneficio("10102019", "10102019", "75", "5607000")})(d.get());
+    Juntos({Proyecto(1, "vacuna", "1000", "800", "700"), Beneficio("10102019", "10102019", "75", "5607000")})(
+        d.get());
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
-    EXPECT_EQ(Filas(QStringLiteral("SELECT correl_proyecto, tip_proyecto, ind_parte, num_ruc, des_razon, num_concytec, des_centro, "
-                                   "fec_calificacion, fec_autorizacion, mto_por_beneficio, mto_beneficio FROM TMPFQVWGASINV")),
-              QStringList{"3|2|1|AB12|ENTIDAD|C1|CENTRO UNO|2019-10-10|2019-10-10|75|5607000"});
+    EXPECT_EQ(
+        Filas(QStringLiteral(
+            "SELECT correl_proyecto, tip_proyecto, ind_parte, num_ruc, des_razon, num_concytec, des_centro, "
+            "fec_calificacion, fec_autorizacion, mto_por_beneficio, mto_beneficio FROM TMPFQVWGASINV")),
+        QStringList{"3|2|1|AB12|ENTIDAD|C1|CENTRO UNO|2019-10-10|2019-10-10|75|5607000"});
     // "No ": the centre's name is emptied and locked.
     Pulsa(d.get(), QStringLiteral("optParte(0)"));
     EXPECT_FALSE(d->txtDesNomRazon[2]->isEnabled());
@@ -434,7 +493,8 @@ TEST_F(DialogosGrilla, AProjectThroughACentreIsStoredWithItsCentreAndItsWayIsLoc
 TEST_F(DialogosGrilla, AProjectsNumberTravelsApartFromTheSentCopysNumber) {
     QStringList vistos;
     AlMostrar(QStringLiteral("frmDetalleDirecto"), [&](QDialog* d) {
-        vistos << d->property("sCorrelProyecto").toString() << d->property("sCorrel").toString() << d->property("sTipo").toString();
+        vistos << d->property("sCorrelProyecto").toString() << d->property("sCorrel").toString()
+               << d->property("sTipo").toString();
     });
     Abre(QStringLiteral("frmDetalleDirecto"), 1, {}, {}, true, QStringLiteral("002"), {"2", "", "", "5"});
     // An opener that gives no element 3 still hands the number over in sCorrel.
@@ -447,8 +507,9 @@ TEST_F(DialogosGrilla, AProjectsNumberTravelsApartFromTheSentCopysNumber) {
 class ReglasRenta : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
 
 TEST_P(ReglasRenta, TheFirstFailingCheckSpeaks) {
-    Regla<frmRentaInternacional>(GetParam(), QStringLiteral("TMPFQVXIDERTA"),
-                                 [](frmRentaInternacional& d) { d.sCorrel_rta = QStringLiteral("1"); }, QStringLiteral("CmdGrabar"));
+    Regla<frmRentaInternacional>(
+        GetParam(), QStringLiteral("TMPFQVXIDERTA"),
+        [](frmRentaInternacional& d) { d.sCorrel_rta = QStringLiteral("1"); }, QStringLiteral("CmdGrabar"));
 }
 
 Llena Renta(const char* tipo, const char* pais, const char* convenio, const char* monto) {
@@ -462,28 +523,37 @@ Llena Renta(const char* tipo, const char* pais, const char* convenio, const char
 
 INSTANTIATE_TEST_SUITE_P(
     Rentas, ReglasRenta,
-    ::testing::Values(CasoRegla{"SinTipo", Renta("", "", "", ""), "Elija el Tipo de Renta", "cboInternacional(864)"},
-                      CasoRegla{"SinPais", Renta("003", "", "", ""), "Elija el País Origen de la Renta", "cboInternacional(450)"},
-                      CasoRegla{"OtrosSinNombre", Renta("003", "999", "", ""), "Debe ingresar la descripción del país", "txtDes(450)"},
-                      CasoRegla{"SinConvenio", Renta("003", "CL", "", ""), "Elija si aplica convenio o no", "cboInternacional(865)"},
-                      CasoRegla{"SinMonto", Renta("003", "CL", "001", ""), "Ingrese el monto en  S/  de la renta", "txtDes(0)"},
-                      CasoRegla{"MontoCero", Renta("003", "CL", "001", "00"), "El Monto en  S/  de la renta debe ser mayor a 0.",
-                                "txtDes(0)"}),
+    ::testing::Values(CasoRegla{"SinTipo", Renta("", "", "", ""), "Elija el Tipo de Renta",
+                                "cboInternacional(864)"},
+                      CasoRegla{"SinPais", Renta("003", "", "", ""), "Elija el País Origen de la Renta",
+                                "cboInternacional(450)"},
+                      CasoRegla{"OtrosSinNombre", Renta("003", "999", "", ""),
+                                "Debe ingresar la descripción del país", "txtDes(450)"},
+                      CasoRegla{"SinConvenio", Renta("003", "CL", "", ""), "Elija si aplica convenio o no",
+                                "cboInternacional(865)"},
+                      CasoRegla{"SinMonto", Renta("003", "CL", "001", ""),
+                                "Ingrese el monto en  S/  de la renta", "txtDes(0)"},
+                      CasoRegla{"MontoCero", Renta("003", "CL", "001", "00"),
+                                "El Monto en  S/  de la renta debe ser mayor a 0.", "txtDes(0)"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(DialogosGrilla, AnIncomeRowIsSavedOncePerOpeningAndReopensAsStored) {
-    auto d = Dialogo<frmRentaInternacional>([](frmRentaInternacional& x) { x.sCorrel_rta = QStringLiteral("4"); });
+    auto d =
+        Dialogo<frmRentaInternacional>([](frmRentaInternacional& x) { x.sCorrel_rta = QStringLiteral("4"); });
     Renta("005", "999", "002", "1234567")(d.get());
-    EXPECT_EQ(Mensajes(), QStringList{"|Verifique en la lista de  países el nombre del País a declarar"}.replaceInStrings(
-                              QStringLiteral("|"), Mensajes::TituloPrograma() + u'|'));
+    EXPECT_EQ(Mensajes(),
+              QStringList{"|Verifique en la lista de  países el nombre del País a declarar"}.replaceInStrings(
+                  QStringLiteral("|"), Mensajes::TituloPrograma() + u'|'));
     Teclea(d.get(), QStringLiteral("txtDes(450)"), QStringLiteral("narnia"));
     EXPECT_EQ(d->txtDes[0]->text(), QStringLiteral("1,234,567"));  // it left its box for the name box
     EXPECT_EQ(d->txtDes[865]->text(), QStringLiteral("NO"));
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(Filas(QStringLiteral("SELECT semana, correl_rta, cod_renta, des_renta, cod_pais, des_pais, ind_convenio, mto_renta, "
-                                   "cnumero FROM TMPFQVXIDERTA")),
-              QStringList{"0|4|005||999|NARNIA|2|1234567|000000"});
+    EXPECT_EQ(
+        Filas(QStringLiteral(
+            "SELECT semana, correl_rta, cod_renta, des_renta, cod_pais, des_pais, ind_convenio, mto_renta, "
+            "cnumero FROM TMPFQVXIDERTA")),
+        QStringList{"0|4|005||999|NARNIA|2|1234567|000000"});
     mensajes_->Limpia();
     auto e = Dialogo<frmRentaInternacional>([](frmRentaInternacional& x) {
         x.iAccion = 2;
@@ -501,7 +571,8 @@ TEST_F(DialogosGrilla, AnIncomeRowIsSavedOncePerOpeningAndReopensAsStored) {
 }
 
 TEST_F(DialogosGrilla, LeavingANewIncomeRowAlwaysAsksAndYesSavesIt) {
-    auto d = Dialogo<frmRentaInternacional>([](frmRentaInternacional& x) { x.sCorrel_rta = QStringLiteral("1"); });
+    auto d =
+        Dialogo<frmRentaInternacional>([](frmRentaInternacional& x) { x.sCorrel_rta = QStringLiteral("1"); });
     EXPECT_TRUE(d->txtDes[450]->text().isEmpty());  // no country chosen yet
     mensajes_->Responde(Msg::RCancelar);
     Pulsa(d.get(), QStringLiteral("cmdCancelar"));
@@ -510,7 +581,8 @@ TEST_F(DialogosGrilla, LeavingANewIncomeRowAlwaysAsksAndYesSavesIt) {
     mensajes_->Responde(Msg::RSi);
     Pulsa(d.get(), QStringLiteral("cmdCancelar"));
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(Filas(QStringLiteral("SELECT cod_pais, des_pais, ind_convenio, mto_renta FROM TMPFQVXIDERTA")), QStringList{"CL||1|10"});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT cod_pais, des_pais, ind_convenio, mto_renta FROM TMPFQVXIDERTA")),
+              QStringList{"CL||1|10"});
     EXPECT_EQ(mensajes_->mensajes.size(), 2u);
 }
 
@@ -520,8 +592,10 @@ TEST_F(DialogosGrilla, AnIncomeRowsNumberTravelsApartFromTheSentCopysNumber) {
         vistos << d->property("sCorrel_rta").toString() << d->property("sCorrel").toString();
     });
     Abre(QStringLiteral("frmrentaInternacional"), 1, {}, {}, true, QStringLiteral("001"), {"7"});
+    // Openers that give the row number in sCorrel: no array, or empty elements.
     Abre(QStringLiteral("frmrentaInternacional"), 2, {}, {}, false, QStringLiteral("3"));
-    EXPECT_EQ(vistos, (QStringList{"7", "001", "3", "3"}));
+    Abre(QStringLiteral("frmrentaInternacional"), 1, {}, {}, false, QStringLiteral("4"), {"", "", "", ""});
+    EXPECT_EQ(vistos, (QStringList{"7", "001", "3", "3", "4", "4"}));
 }
 
 // ---------------------------------------------------------------- collaboration contracts
@@ -539,23 +613,29 @@ Llena Miembro(const char* tipo, const char* numero, const char* nombre, const ch
 class ReglasMiembro : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
 
 TEST_P(ReglasMiembro, TheFirstFailingCheckSpeaks) {
-    Regla<frmColabEmpresarial>(GetParam(), QStringLiteral("TMPFQVUCOLDET"), [](frmColabEmpresarial& d) { d.sCorrel = QStringLiteral("1"); },
-                               QStringLiteral("CmdGrabar"));
+    Regla<frmColabEmpresarial>(
+        GetParam(), QStringLiteral("TMPFQVUCOLDET"),
+        [](frmColabEmpresarial& d) { d.sCorrel = QStringLiteral("1"); }, QStringLiteral("CmdGrabar"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Miembros, ReglasMiembro,
-    ::testing::Values(CasoRegla{"SinTipo", Miembro("", "", "", "", -1), "Debe seleccionar el tipo de documento.", "cboTipoDoc"},
-                      CasoRegla{"SinNumero", Miembro("06", "", "", "", -1), "Registre el número de documento.", "txtNumDoc"},
-                      CasoRegla{"DniCorto", Miembro("01", "1234567", "", "", -1), "El número de documento es incorrecto.", "txtNumDoc"},
-                      CasoRegla{"RucInvalido", Miembro("06", "20600000014", "", "", -1), "El número de RUC es incorrecto.", "txtNumDoc"},
-                      CasoRegla{"SinNombre", Miembro("06", "20600000013", "", "", -1), "Registre los nombres o razón social .",
-                                "txtDesNomRazon"},
+    ::testing::Values(CasoRegla{"SinTipo", Miembro("", "", "", "", -1),
+                                "Debe seleccionar el tipo de documento.", "cboTipoDoc"},
+                      CasoRegla{"SinNumero", Miembro("06", "", "", "", -1),
+                                "Registre el número de documento.", "txtNumDoc"},
+                      CasoRegla{"DniCorto", Miembro("01", "1234567", "", "", -1),
+                                "El número de documento es incorrecto.", "txtNumDoc"},
+                      CasoRegla{"RucInvalido", Miembro("06", "20600000014", "", "", -1),
+                                "El número de RUC es incorrecto.", "txtNumDoc"},
+                      CasoRegla{"SinNombre", Miembro("06", "20600000013", "", "", -1),
+                                "Registre los nombres o razón social .", "txtDesNomRazon"},
                       CasoRegla{"SinPorcentaje", Miembro("06", "20600000013", "socio", "", -1),
                                 "Registre el Porcentaje de Participación .", "txtPorcentaje"},
                       CasoRegla{"PorcentajeCero", Miembro("06", "20600000013", "socio", "0.00", -1),
                                 "El Porcentaje de Participación debe ser mayor a 0.", "txtPorcentaje"},
-                      CasoRegla{"SinRol", Miembro("06", "20600000013", "socio", "10", -1), "Seleccione  el tipo de participacion .", ""},
+                      CasoRegla{"SinRol", Miembro("06", "20600000013", "socio", "10", -1),
+                                "Seleccione  el tipo de participacion .", ""},
                       CasoRegla{"MasDeCien", Miembro("06", "20600000013", "socio", "100.01", 0),
                                 "La cantidad ingresada supera el máximo permitido.", ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
@@ -565,7 +645,9 @@ TEST_F(DialogosGrilla, AContractTakesItsMembersUpToOneHundredPerCentAndItsHeader
     AlMostrar(QStringLiteral("frmColabEmpresarial"), [&](QDialog* d) {
         Miembro("06", "20600000013", "operadora sa", "060", 0)(d);
         Pulsa(d, QStringLiteral("CmdGrabar"));
-        grilla = Hijo<Grilla>(Ventanas::Actual(QStringLiteral("frmcabEmpresarial")), QStringLiteral("grdColabEmpresarial"))->Filas();
+        grilla = Hijo<Grilla>(Ventanas::Actual(QStringLiteral("frmcabEmpresarial")),
+                              QStringLiteral("grdColabEmpresarial"))
+                     ->Filas();
         // The same RUC in the other role is another member.
         Miembro("06", "20600000013", "operadora sa", "40", 1)(d);
         Pulsa(d, QStringLiteral("CmdGrabar"));
@@ -584,16 +666,22 @@ TEST_F(DialogosGrilla, AContractTakesItsMembersUpToOneHundredPerCentAndItsHeader
     });
     Abre(QStringLiteral("frmcabEmpresarial"), 1, {}, {}, false, QStringLiteral("1"), {"", "", "", ""});
     EXPECT_EQ(grilla, 1);
-    EXPECT_EQ(Mensajes(), (QStringList{"Contratos de colaboración empresarial|Debe ingresar la descripción del contrato.",
-                                       "Detalle de Contratos de  Colaboracion Empresarial|La cantidad ingresada supera el máximo permitido.",
-                                       "Detalle de Contratos de  Colaboracion Empresarial|¿El formulario ha sido modificado, desea "
-                                       "guardar los cambios?",
-                                       "Contratos de colaboración empresarial|La información se grabó correctamente."}));
+    EXPECT_EQ(
+        Mensajes(),
+        (QStringList{
+            "Contratos de colaboración empresarial|Debe ingresar la descripción del contrato.",
+            "Detalle de Contratos de  Colaboracion Empresarial|La cantidad ingresada supera el máximo "
+            "permitido.",
+            "Detalle de Contratos de  Colaboracion Empresarial|¿El formulario ha sido modificado, desea "
+            "guardar los cambios?",
+            "Contratos de colaboración empresarial|La información se grabó correctamente."}));
     EXPECT_EQ(Filas(QStringLiteral("SELECT semana, cod_contrato, des_contrato, cnumero FROM TMPFQVUCOLCAB")),
               QStringList{"0|1|CONSORCIO NORTE1|000000"});
-    EXPECT_EQ(Filas(QStringLiteral("SELECT cod_contrato, tipo_doc, nro_doc, tipo, des_razon, por_participacion, cnumero FROM "
-                                   "TMPFQVUCOLDET ORDER BY tipo")),
-              (QStringList{"1|6|20600000013|0|OPERADORA SA|60|000000", "1|6|20600000013|1|OPERADORA SA|40|000000"}));
+    EXPECT_EQ(Filas(QStringLiteral(
+                  "SELECT cod_contrato, tipo_doc, nro_doc, tipo, des_razon, por_participacion, cnumero FROM "
+                  "TMPFQVUCOLDET ORDER BY tipo")),
+              (QStringList{"1|6|20600000013|0|OPERADORA SA|60|000000",
+                           "1|6|20600000013|1|OPERADORA SA|40|000000"}));
 }
 
 TEST_F(DialogosGrilla, ANewContractLeftWithoutItsHeaderKeepsNoMembersForTheNext) {
@@ -616,17 +704,25 @@ TEST_F(DialogosGrilla, ANewContractLeftWithoutItsHeaderKeepsNoMembersForTheNext)
             EXPECT_FALSE(d->isVisible());
         });
         Abre(QStringLiteral("frmcabEmpresarial"), 1, {}, {}, false, QStringLiteral("1"), {"", "", "", ""});
-        EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM TMPFQVUCOLDET")), QStringList{"0"}) << descripcion;
-        EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM TMPFQVUCOLCAB")), QStringList{"0"}) << descripcion;
+        EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM TMPFQVUCOLDET")), QStringList{"0"})
+            << descripcion;
+        EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM TMPFQVUCOLCAB")), QStringList{"0"})
+            << descripcion;
     }
 }
 
 TEST_F(DialogosGrilla, AChangedMemberIsMeasuredAgainstTheOthersOnly) {
-    Inserta(QStringLiteral("TMPFQVUCOLCAB"), {{"semana", 0}, {"cod_contrato", "2"}, {"des_contrato", "C"}, {"cnumero", "0"}});
+    Inserta(QStringLiteral("TMPFQVUCOLCAB"),
+            {{"semana", 0}, {"cod_contrato", "2"}, {"des_contrato", "C"}, {"cnumero", "0"}});
     for (const auto& [numero, tipo, porcentaje] :
          {std::tuple{"20600000013", "0", "60"}, std::tuple{"20600000021", "1", "40"}})
-        Inserta(QStringLiteral("TMPFQVUCOLDET"), {{"semana", 0}, {"cod_contrato", "2"}, {"tipo_doc", 6}, {"nro_doc", numero},
-                                                  {"tipo", tipo}, {"des_razon", "X"}, {"por_participacion", porcentaje}});
+        Inserta(QStringLiteral("TMPFQVUCOLDET"), {{"semana", 0},
+                                                  {"cod_contrato", "2"},
+                                                  {"tipo_doc", 6},
+                                                  {"nro_doc", numero},
+                                                  {"tipo", tipo},
+                                                  {"des_razon", "X"},
+                                                  {"por_participacion", porcentaje}});
     const auto abre = [](frmColabEmpresarial& x) {
         x.iAccion = 2;
         x.sCorrel = QStringLiteral("2");
@@ -646,7 +742,8 @@ TEST_F(DialogosGrilla, AChangedMemberIsMeasuredAgainstTheOthersOnly) {
         EXPECT_EQ(d->isVisible(), !pasa) << porcentaje;
         EXPECT_EQ(mensajes_->mensajes.empty(), pasa) << porcentaje;
     }
-    EXPECT_EQ(Filas(QStringLiteral("SELECT por_participacion FROM TMPFQVUCOLDET WHERE tipo = '1'")), QStringList{"40"});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT por_participacion FROM TMPFQVUCOLDET WHERE tipo = '1'")),
+              QStringList{"40"});
 }
 
 TEST_F(DialogosGrilla, MemberTypesWithThreeDigitCodesAreReadWhole) {
@@ -657,13 +754,15 @@ TEST_F(DialogosGrilla, MemberTypesWithThreeDigitCodesAreReadWhole) {
     Miembro("", "ab123456", "luis", "033.50", 1)(d.get());
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
-    EXPECT_EQ(Filas(QStringLiteral("SELECT tipo_doc, nro_doc, por_participacion FROM TMPFQVUCOLDET")), QStringList{"101|AB123456|33.5"});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT tipo_doc, nro_doc, por_participacion FROM TMPFQVUCOLDET")),
+              QStringList{"101|AB123456|33.5"});
 }
 
 TEST_F(DialogosGrilla, TheMembersPercentageBoxGuardsItsDecimalsAndAsksNothing) {
     auto d = Dialogo<frmColabEmpresarial>([](frmColabEmpresarial& x) { x.sCorrel = QStringLiteral("1"); });
     Teclea(d.get(), QStringLiteral("txtNumDoc"), QStringLiteral("1"));
-    EXPECT_EQ(Mensajes(), QStringList{"Detalle de Contratos de  Colaboracion Empresarial|Tipo de Documento Inválido"});
+    EXPECT_EQ(Mensajes(),
+              QStringList{"Detalle de Contratos de  Colaboracion Empresarial|Tipo de Documento Inválido"});
     EXPECT_TRUE(d->txtNumDoc->text().isEmpty());
     mensajes_->Limpia();
     d = Dialogo<frmColabEmpresarial>([](frmColabEmpresarial& x) { x.sCorrel = QStringLiteral("1"); });
@@ -671,8 +770,10 @@ TEST_F(DialogosGrilla, TheMembersPercentageBoxGuardsItsDecimalsAndAsksNothing) {
     EXPECT_TRUE(d->txtPorcentaje->text().isEmpty());
     Teclea(d.get(), QStringLiteral("txtPorcentaje"), QStringLiteral("150"));
     EXPECT_EQ(d->txtPorcentaje->text(), QStringLiteral("150"));
-    EXPECT_EQ(Mensajes(), (QStringList{"Detalle de Contratos de  Colaboracion Empresarial|El Porcentaje debe ser máximo con 2 decimales.",
-                                       "Detalle de Contratos de  Colaboracion Empresarial|La cantidad ingresada supera el máximo permitido"}));
+    EXPECT_EQ(Mensajes(), (QStringList{"Detalle de Contratos de  Colaboracion Empresarial|El Porcentaje debe "
+                                       "ser máximo con 2 decimales.",
+                                       "Detalle de Contratos de  Colaboracion Empresarial|La cantidad "
+                                       "ingresada supera el máximo permitido"}));
     mensajes_->Limpia();
     Pulsa(d.get(), QStringLiteral("CmdCancelar"));
     EXPECT_TRUE(mensajes_->mensajes.empty());
@@ -686,15 +787,28 @@ namespace {
 // ---------------------------------------------------------------- a sent copy
 
 TEST_F(DialogosGrilla, ASentCopysRowsAreOnlyShownAndLeftWithoutAQuestion) {
-    Inserta(QStringLiteral("TMPFQVKDESUSO"), {{"cod_activo", "4"}, {"num_inf_tecnico", "A-1"}, {"fec_inf_tecnico", "2010-01-02"},
-                                              {"tip_documento", 1}, {"num_documento", "12345678"}, {"des_nom_razon", "ANA"},
-                                              {"num_colegiatura", "C"}, {"fec_desuso", "2019-05-05"}, {"mto_bien", "10"},
+    Inserta(QStringLiteral("TMPFQVKDESUSO"), {{"cod_activo", "4"},
+                                              {"num_inf_tecnico", "A-1"},
+                                              {"fec_inf_tecnico", "2010-01-02"},
+                                              {"tip_documento", 1},
+                                              {"num_documento", "12345678"},
+                                              {"des_nom_razon", "ANA"},
+                                              {"num_colegiatura", "C"},
+                                              {"fec_desuso", "2019-05-05"},
+                                              {"mto_bien", "10"},
                                               {"cnumero", "123456"}});
-    Inserta(QStringLiteral("TMPFQVUCOLCAB"), {{"semana", 0}, {"cod_contrato", "1"}, {"des_contrato", "C"}, {"cnumero", "0"}});
-    Inserta(QStringLiteral("TMPFQVUCOLDET"), {{"semana", 0}, {"cod_contrato", "1"}, {"tipo_doc", 6}, {"nro_doc", "20600000013"},
-                                              {"tipo", "0"}, {"des_razon", "X"}, {"por_participacion", "100"}});
+    Inserta(QStringLiteral("TMPFQVUCOLCAB"),
+            {{"semana", 0}, {"cod_contrato", "1"}, {"des_contrato", "C"}, {"cnumero", "0"}});
+    Inserta(QStringLiteral("TMPFQVUCOLDET"), {{"semana", 0},
+                                              {"cod_contrato", "1"},
+                                              {"tipo_doc", 6},
+                                              {"nro_doc", "20600000013"},
+                                              {"tipo", "0"},
+                                              {"des_razon", "X"},
+                                              {"por_participacion", "100"}});
     const auto filas = [] {
-        return Filas(QStringLiteral("SELECT * FROM TMPFQVKDESUSO")) + Filas(QStringLiteral("SELECT * FROM TMPFQVUCOLCAB")) +
+        return Filas(QStringLiteral("SELECT * FROM TMPFQVKDESUSO")) +
+               Filas(QStringLiteral("SELECT * FROM TMPFQVUCOLCAB")) +
                Filas(QStringLiteral("SELECT * FROM TMPFQVUCOLDET"));
     };
     const QStringList antes = filas();
@@ -706,15 +820,18 @@ TEST_F(DialogosGrilla, ASentCopysRowsAreOnlyShownAndLeftWithoutAQuestion) {
         for (QComboBox* c : d->findChildren<QComboBox*>())
             if (c->isEnabled() && c->isVisibleTo(d)) editables << c->objectName();
         for (QPushButton* b : d->findChildren<QPushButton*>())
-            if (b->isVisibleTo(d) && b->isEnabled() && b->text() != QLatin1String("&Salir")) editables << b->objectName();
+            if (b->isVisibleTo(d) && b->isEnabled() && b->text() != QLatin1String("&Salir"))
+                editables << b->objectName();
         QTest::keyClicks(d->focusWidget() ? d->focusWidget() : d, QStringLiteral("9"));
-        Pulsa(d, d->findChild<QPushButton*>(QStringLiteral("CmdCancelar")) ? QStringLiteral("CmdCancelar")
-                                                                           : QStringLiteral("cmdColabEmp(4)"));
+        Pulsa(d, d->findChild<QPushButton*>(QStringLiteral("CmdCancelar"))
+                     ? QStringLiteral("CmdCancelar")
+                     : QStringLiteral("cmdColabEmp(4)"));
         EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
     };
     AlMostrar(QStringLiteral("frmDetalleDesuso"), revisa);
     AlMostrar(QStringLiteral("frmcabEmpresarial"), revisa);
-    Abre(QStringLiteral("frmDetalleDesuso"), 2, {}, {}, true, QStringLiteral("001"), {"4", "A-1", "1", "12345678"});
+    Abre(QStringLiteral("frmDetalleDesuso"), 2, {}, {}, true, QStringLiteral("001"),
+         {"4", "A-1", "1", "12345678"});
     Abre(QStringLiteral("frmcabEmpresarial"), 2, {}, {}, true, QStringLiteral("1"), {"C"});
     EXPECT_EQ(editables, QStringList{});
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();

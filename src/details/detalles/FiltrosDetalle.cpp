@@ -12,7 +12,9 @@
 
 namespace FiltrosDetalle {
 
-int LetraMayuscula(int tecla, bool soloNombre) { return oUtilidad.TeclaLetra(oUtilidad.TeclaMayuscula(tecla), soloNombre); }
+int LetraMayuscula(int tecla, bool soloNombre) {
+    return oUtilidad.TeclaLetra(oUtilidad.TeclaMayuscula(tecla), soloNombre);
+}
 
 int Informe(int tecla) {
     const int t = oUtilidad.TeclaMayuscula(tecla);

@@ -23,7 +23,7 @@ const QString kMaximo = QStringLiteral("La cantidad ingresada supera el máximo 
 
 frmColabEmpresarial::frmColabEmpresarial(QWidget* parent)
     : DialogoDetalle(QStringLiteral("Detalle de Contratos de  Colaboracion Empresarial"),
-                      QStringLiteral("Detalle de Contratos de Colaboracion Empresarial"), parent) {
+                     QStringLiteral("Detalle de Contratos de Colaboracion Empresarial"), parent) {
     setObjectName(QStringLiteral("frmColabEmpresarial"));
     marco->setObjectName(QStringLiteral("Frame1"));
     cboTipoDoc = Lista(QStringLiteral("cboTipoDoc"));
@@ -34,9 +34,11 @@ frmColabEmpresarial::frmColabEmpresarial(QWidget* parent)
         return oUtilidad.TeclaMayuscula(k);
     });
     txtDesNomRazon = Texto(QStringLiteral("txtDesNomRazon"), 100, FiltrosEntrada::Letras);
-    txtPorcentaje = Texto(QStringLiteral("txtPorcentaje"), 0, [this](int t) { return FiltrosEntrada::ConPunto(t, txtPorcentaje->text()); });
+    txtPorcentaje = Texto(QStringLiteral("txtPorcentaje"), 0,
+                          [this](int t) { return FiltrosEntrada::ConPunto(t, txtPorcentaje->text()); });
     txtPorcentaje->setAlignment(Qt::AlignRight);
-    Optipopart = new OpcionSiNo(QStringLiteral("Optipopart"), QStringLiteral("Como Operador"), QStringLiteral("Como Participe"), marco);
+    Optipopart = new OpcionSiNo(QStringLiteral("Optipopart"), QStringLiteral("Como Operador"),
+                                QStringLiteral("Como Participe"), marco);
     Renglon(QStringLiteral("Tipo de Documento :"), cboTipoDoc, txtDescDoc);
     Renglon(QStringLiteral("Número de Documento :"), txtNumDoc);
     Renglon(QStringLiteral("Apellidos y nombres / Razón Social :"), txtDesNomRazon);
@@ -51,7 +53,8 @@ frmColabEmpresarial::frmColabEmpresarial(QWidget* parent)
         *tecla = 0;
         cboTipoDoc->setFocus();
     });
-    connect(txtDesNomRazon, &CajaImporte::LostFocus, this, [this] { txtDesNomRazon->setText(txtDesNomRazon->text().trimmed()); });
+    connect(txtDesNomRazon, &CajaImporte::LostFocus, this,
+            [this] { txtDesNomRazon->setText(txtDesNomRazon->text().trimmed()); });
     connect(txtPorcentaje, &QLineEdit::textChanged, this, [this] { txtPorcentaje_Change(); });
     config.ayuda = 3002;
     config.primerControl = QStringLiteral("cboTipoDoc");
@@ -64,19 +67,22 @@ frmColabEmpresarial::frmColabEmpresarial(QWidget* parent)
     reglas = {
         {[this] { return Tipo().codigo.isEmpty(); }, QStringLiteral("Debe seleccionar el tipo de documento."),
          QStringLiteral("cboTipoDoc")},
-        {[numero] { return numero().isEmpty(); }, QStringLiteral("Registre el número de documento."), kNumero},
-        {[this, numero] { return !ValidaNumDoc(Tipo().codigo, numero()); }, QStringLiteral("El número de documento es incorrecto."),
+        {[numero] { return numero().isEmpty(); }, QStringLiteral("Registre el número de documento."),
          kNumero},
+        {[this, numero] { return !ValidaNumDoc(Tipo().codigo, numero()); },
+         QStringLiteral("El número de documento es incorrecto."), kNumero},
         {[this, numero] { return Vb::Val(Tipo().codigo) == 6 && !oUtilidad.ValidaRuc(numero()); },
          QStringLiteral("El número de RUC es incorrecto."), kNumero},
-        {[this] { return txtDesNomRazon->text().trimmed().isEmpty(); }, QStringLiteral("Registre los nombres o razón social ."),
-         QStringLiteral("txtDesNomRazon")},
-        {[porcentaje] { return porcentaje().isEmpty(); }, QStringLiteral("Registre el Porcentaje de Participación ."), kPorcentaje},
+        {[this] { return txtDesNomRazon->text().trimmed().isEmpty(); },
+         QStringLiteral("Registre los nombres o razón social ."), QStringLiteral("txtDesNomRazon")},
+        {[porcentaje] { return porcentaje().isEmpty(); },
+         QStringLiteral("Registre el Porcentaje de Participación ."), kPorcentaje},
         {[porcentaje] { return Vb::ValDec(porcentaje()).EsCero(); },
          QStringLiteral("El Porcentaje de Participación debe ser mayor a 0."), kPorcentaje},
         // por_participacion holds six characters.
         {[porcentaje] { return Porcentaje(porcentaje()).size() > 6; }, kMaximo, kPorcentaje},
-        {[this] { return Optipopart->Indice() < 0; }, QStringLiteral("Seleccione  el tipo de participacion .")},
+        {[this] { return Optipopart->Indice() < 0; },
+         QStringLiteral("Seleccione  el tipo de participacion .")},
     };
 }
 
@@ -119,7 +125,8 @@ void frmColabEmpresarial::cboTipoDoc_Click() {
 
 void frmColabEmpresarial::txtPorcentaje_Change() {
     const QString t = txtPorcentaje->text();
-    if (!bCargando && Vb::ValDec(t) > Decimal(100)) Aviso(QStringLiteral("La cantidad ingresada supera el máximo permitido"));
+    if (!bCargando && Vb::ValDec(t) > Decimal(100))
+        Aviso(QStringLiteral("La cantidad ingresada supera el máximo permitido"));
     const qsizetype punto = t.indexOf(u'.');
     if (punto >= 0 && t.size() - punto - 1 >= 3) {
         if (!bCargando) Aviso(QStringLiteral("El Porcentaje debe ser máximo con 2 decimales."));
@@ -128,8 +135,9 @@ void frmColabEmpresarial::txtPorcentaje_Change() {
 }
 
 bool frmColabEmpresarial::Excede(bool soloOtros) {
-    QString sql = QStringLiteral("SELECT por_participacion FROM TMPFQVUCOLDET WHERE tip_doc_d = 6 AND doc_id_d = ? AND "
-                                 "periodo = ? AND formulario = ? AND cod_contrato = ?");
+    QString sql = QStringLiteral(
+        "SELECT por_participacion FROM TMPFQVUCOLDET WHERE tip_doc_d = 6 AND doc_id_d = ? AND "
+        "periodo = ? AND formulario = ? AND cod_contrato = ?");
     QVariantList v = {sRuc.trimmed(), sEjercicio, sCodFormulario, sCorrel};
     if (soloOtros) {
         sql += QStringLiteral(" AND nro_doc <> ?");
@@ -160,7 +168,8 @@ DialogoEntrada::Registro frmColabEmpresarial::DefRegistro() {
     r.claves = {{QStringLiteral("cod_contrato"), [this] { return sCorrel; }},
                 {QStringLiteral("tipo_doc"),
                  [this, carga] { return static_cast<int>(Vb::Val(carga ? sTipDocumento : Tipo().codigo)); }},
-                {QStringLiteral("nro_doc"), [this, carga] { return carga ? sNumDocumento : txtNumDoc->text().trimmed(); }},
+                {QStringLiteral("nro_doc"),
+                 [this, carga] { return carga ? sNumDocumento : txtNumDoc->text().trimmed(); }},
                 {QStringLiteral("tipo"), [this, carga] { return carga ? sIndTipo : Optipopart->Valor(); }}};
     r.datos = {{QStringLiteral("des_razon"), [this] { return txtDesNomRazon->text(); }},
                {QStringLiteral("por_participacion"), [this] { return Porcentaje(txtPorcentaje->text()); }},
@@ -180,13 +189,15 @@ void frmColabEmpresarial::CargaRegistro() {
     txtNumDoc->setText(sNumDocumento);
     txtDesNomRazon->setText(Vb::Texto(r.value(QStringLiteral("des_razon"))));
     txtPorcentaje->setText(Vb::Texto(r.value(QStringLiteral("por_participacion"))));
-    Optipopart->FijaValor(Vb::Texto(r.value(QStringLiteral("tipo"))).trimmed() == QLatin1String("1") ? QStringLiteral("1")
-                                                                                                        : QStringLiteral("0"));
+    Optipopart->FijaValor(Vb::Texto(r.value(QStringLiteral("tipo"))).trimmed() == QLatin1String("1")
+                              ? QStringLiteral("1")
+                              : QStringLiteral("0"));
 }
 
 // Runs right after each new member is written: the contract's list behind
 // the entry shows it.
 void frmColabEmpresarial::LimpiaRegistro() {
-    if (auto* contrato = Ventanas::Actual<frmcabEmpresarial>(QStringLiteral("frmcabEmpresarial"))) contrato->RecargaParticipantes();
+    if (auto* contrato = Ventanas::Actual<frmcabEmpresarial>(QStringLiteral("frmcabEmpresarial")))
+        contrato->RecargaParticipantes();
     DialogoDetalle::LimpiaRegistro();
 }

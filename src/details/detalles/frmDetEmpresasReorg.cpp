@@ -18,11 +18,13 @@ frmDetEmpresasReorg::frmDetEmpresasReorg(QWidget* parent)
     txtNumDoc->setAlignment(Qt::AlignRight);
     Renglon(QStringLiteral("Número de RUC :"), txtNumDoc);
     TxtRazon = Texto(QStringLiteral("TxtRazon"), 40, [](int t) { return LetraMayuscula(t, false); });
-    frarazon = FiltrosDetalle::Marco(this, QStringLiteral("frarazon"), QString(), {{QStringLiteral("Razón Social"), TxtRazon}});
+    frarazon = FiltrosDetalle::Marco(this, QStringLiteral("frarazon"), QString(),
+                                     {{QStringLiteral("Razón Social"), TxtRazon}});
     const char* titulos[] = {"Apellido Paterno :", "Apellido Materno :", "Nombres :"};
     std::vector<std::pair<QString, QWidget*>> filas;
     for (int i = 0; i < 3; ++i) {
-        txtNombre[i] = Texto(QStringLiteral("txtNombre(%1)").arg(i), 20, [](int t) { return LetraMayuscula(t, true); });
+        txtNombre[i] =
+            Texto(QStringLiteral("txtNombre(%1)").arg(i), 20, [](int t) { return LetraMayuscula(t, true); });
         filas.emplace_back(QString::fromUtf8(titulos[i]), txtNombre[i]);
     }
     Franombres = FiltrosDetalle::Marco(this, QStringLiteral("Franombres"), QString(), filas);
@@ -30,7 +32,8 @@ frmDetEmpresasReorg::frmDetEmpresasReorg(QWidget* parent)
     v->addWidget(frarazon);
     v->addWidget(Franombres);
     Franombres->hide();
-    Botones(QStringLiteral("&Grabar"), QStringLiteral("&Salir"), QStringLiteral("cmdAccion(0)"), QStringLiteral("cmdAccion(1)"));
+    Botones(QStringLiteral("&Grabar"), QStringLiteral("&Salir"), QStringLiteral("cmdAccion(0)"),
+            QStringLiteral("cmdAccion(1)"));
     connect(txtNumDoc, &QLineEdit::textChanged, this, [this] { MuestraMarcos(); });
     config.primerControl = QStringLiteral("txtNumDoc");
     config.claves = {QStringLiteral("txtNumDoc")};
@@ -43,22 +46,25 @@ frmDetEmpresasReorg::frmDetEmpresasReorg(QWidget* parent)
     const auto vacia = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
     const QString kRuc = QStringLiteral("txtNumDoc");
     reglas = {
-        {[ruc] { return ruc().isEmpty(); }, QStringLiteral("Registre el número de RUC"), kRuc, Msg::Critico, true},
-        {[this] { return !oUtilidad.ValidaRuc(txtNumDoc->text()); }, QStringLiteral("Número de RUC es Invalido"), kRuc,
-         Msg::Critico, true},
+        {[ruc] { return ruc().isEmpty(); }, QStringLiteral("Registre el número de RUC"), kRuc, Msg::Critico,
+         true},
+        {[this] { return !oUtilidad.ValidaRuc(txtNumDoc->text()); },
+         QStringLiteral("Número de RUC es Invalido"), kRuc, Msg::Critico, true},
         {[this, ruc] { return ruc() == sRuc.trimmed(); },
          QStringLiteral("El número de RUC no debe ser igual al del declarante."), kRuc, Msg::Critico, true},
-        {[this, vacia] { return !EsEmpresa() && vacia(txtNombre[1]); }, QStringLiteral("Debe ingresar el apellido materno"),
-         QStringLiteral("txtNombre(1)")},
-        {[this, vacia] { return !EsEmpresa() && vacia(txtNombre[2]); }, QStringLiteral("Debe ingresar los nombres"),
-         QStringLiteral("txtNombre(2)")},
+        {[this, vacia] { return !EsEmpresa() && vacia(txtNombre[1]); },
+         QStringLiteral("Debe ingresar el apellido materno"), QStringLiteral("txtNombre(1)")},
+        {[this, vacia] { return !EsEmpresa() && vacia(txtNombre[2]); },
+         QStringLiteral("Debe ingresar los nombres"), QStringLiteral("txtNombre(2)")},
         {[this, vacia] { return EsEmpresa() && vacia(TxtRazon); }, QStringLiteral("Ingrese la Razón Social"),
          QStringLiteral("TxtRazon")},
     };
 }
 
 // The checks and the write go by the first two digits alone.
-bool frmDetEmpresasReorg::EsEmpresa() const { return txtNumDoc->text().trimmed().startsWith(QLatin1String("20")); }
+bool frmDetEmpresasReorg::EsEmpresa() const {
+    return txtNumDoc->text().trimmed().startsWith(QLatin1String("20"));
+}
 
 // A lone "2" keeps the company name in sight while the second digit is awaited.
 void frmDetEmpresasReorg::MuestraMarcos() {

@@ -19,7 +19,9 @@
 namespace {
 
 // Norm numbers and descriptions: no apostrophe, the letters filter, upper case.
-int TeclaNorma(int tecla) { return tecla == '\'' ? 0 : oUtilidad.TeclaMayuscula(oUtilidad.TeclaLetra(tecla, true)); }
+int TeclaNorma(int tecla) {
+    return tecla == '\'' ? 0 : oUtilidad.TeclaMayuscula(oUtilidad.TeclaLetra(tecla, true));
+}
 
 struct Disposicion {
     const char* casilla;
@@ -39,12 +41,15 @@ const Disposicion kDisposiciones[] = {
 };
 
 // A base as a number: its text read as "##########" reads it.
-Decimal Base(const QLineEdit* caja) { return Vb::ANumero(Vb::Formato(caja->text(), QStringLiteral("##########"))); }
+Decimal Base(const QLineEdit* caja) {
+    return Vb::ANumero(Vb::Formato(caja->text(), QStringLiteral("##########")));
+}
 
 }  // namespace
 
 frmDetalleCredReinversIng::frmDetalleCredReinversIng(QWidget* parent)
-    : DialogoDetalle(QStringLiteral("Ingreso de Detalle de Créditos por Reinversiones"), QStringLiteral("Norma"), parent) {
+    : DialogoDetalle(QStringLiteral("Ingreso de Detalle de Créditos por Reinversiones"),
+                     QStringLiteral("Norma"), parent) {
     setObjectName(QStringLiteral("frmDetalleCredReinversIng"));
     Frame1 = marco;
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -100,16 +105,18 @@ frmDetalleCredReinversIng::frmDetalleCredReinversIng(QWidget* parent)
     Fondo(TxtMonto[2], false);
 
     txtDetCre = Texto(QStringLiteral("txtDetCre"), 80, TeclaNorma);
-    frmDetCre = FiltrosDetalle::Marco(this, QStringLiteral("frmDetCre"), QStringLiteral("Detalle del Crédito"),
-                                      {{QString(), txtDetCre}});
+    frmDetCre = FiltrosDetalle::Marco(this, QStringLiteral("frmDetCre"),
+                                      QStringLiteral("Detalle del Crédito"), {{QString(), txtDetCre}});
     auto* v = static_cast<QVBoxLayout*>(layout());
     v->addWidget(Frame2);
     v->addWidget(frmDetCre);
     Frame2->hide();
     frmDetCre->hide();
-    Botones(QStringLiteral("&Aceptar"), QStringLiteral("&Salir"), QStringLiteral("cmdAccion(0)"), QStringLiteral("cmdAccion(1)"));
+    Botones(QStringLiteral("&Aceptar"), QStringLiteral("&Salir"), QStringLiteral("cmdAccion(0)"),
+            QStringLiteral("cmdAccion(1)"));
     config.ayuda = 1051;
-    MarcaCambios({{"txtNumero", Evento::Tecla}, {"TxtMtoRetenido", Evento::Tecla}, {"txtDetCre", Evento::Tecla}});
+    MarcaCambios(
+        {{"txtNumero", Evento::Tecla}, {"TxtMtoRetenido", Evento::Tecla}, {"txtDetCre", Evento::Tecla}});
 }
 
 bool frmDetalleCredReinversIng::Otras() const {
@@ -146,23 +153,28 @@ void frmDetalleCredReinversIng::Reglas() {
     const auto vacia = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
     const QString norma = Norma()->objectName();
     const QString numero = Numero()->objectName();
-    reglas = {{[this] { return Norma()->currentIndex() < 0; }, QStringLiteral("Seleccione el tipo de norma "), norma},
-              {[=, this] { return vacia(Numero()); }, QStringLiteral("Registre el número de la norma."), numero}};
+    reglas = {
+        {[this] { return Norma()->currentIndex() < 0; }, QStringLiteral("Seleccione el tipo de norma "),
+         norma},
+        {[=, this] { return vacia(Numero()); }, QStringLiteral("Registre el número de la norma."), numero}};
     if (!Temporal()) {
         const QString monto = QStringLiteral("TxtMtoRetenido");
-        reglas.push_back({[=, this] { return vacia(TxtMtoRetenido); }, QStringLiteral("Registre el monto del crédito."), monto});
+        reglas.push_back({[=, this] { return vacia(TxtMtoRetenido); },
+                          QStringLiteral("Registre el monto del crédito."), monto});
         reglas.push_back({[this] { return Vb::ValDec(TxtMtoRetenido->text().trimmed()).EsCero(); },
                           QStringLiteral("El monto del crédito debe ser mayor a 0."), monto});
         reglas.push_back({[=, this] {
                               const QString c = sCasilla.trimmed();
-                              return (c == QLatin1String("125") || c == QLatin1String("129")) && vacia(txtDetCre);
+                              return (c == QLatin1String("125") || c == QLatin1String("129")) &&
+                                     vacia(txtDetCre);
                           },
-                          QStringLiteral("No se ha registrado la descripción del crédito"), QStringLiteral("txtDetCre"),
-                          Msg::Exclamacion});
+                          QStringLiteral("No se ha registrado la descripción del crédito"),
+                          QStringLiteral("txtDetCre"), Msg::Exclamacion});
         return;
     }
     // These boxes count as empty only when their text is exactly empty.
-    const QString w = sCasilla.trimmed() == QLatin1String("546") ? QStringLiteral("Adición") : QStringLiteral("Deducción");
+    const QString w =
+        sCasilla.trimmed() == QLatin1String("546") ? QStringLiteral("Adición") : QStringLiteral("Deducción");
     const auto nada = [this](int i) { return TxtMonto[i]->text().isEmpty(); };
     const auto t = [this] { return ChkElegir[0]->isChecked(); };
     const auto p = [this] { return ChkElegir[1]->isChecked(); };
@@ -175,9 +187,11 @@ void frmDetalleCredReinversIng::Reglas() {
     reglas.push_back(regla([=] { return t() && nada(0); }, QStringLiteral("Debe ingresar Base Contable")));
     reglas.push_back(regla([=] { return t() && nada(1); }, QStringLiteral("Debe ingresar Base Tributaria")));
     reglas.push_back(regla([=] { return t() && nada(2); }, QStringLiteral("No se ha registrado Monto ") + w));
-    reglas.push_back(regla([=, this] { return t() && Base(TxtMonto[0]).EsCero() && Base(TxtMonto[1]).EsCero(); },
-                           QStringLiteral("Debe ingresar algun montos mayor a 0")));
-    reglas.push_back(regla([=] { return p() && !nada(0); }, QStringLiteral("No debe haber valor en el Monto contable")));
+    reglas.push_back(
+        regla([=, this] { return t() && Base(TxtMonto[0]).EsCero() && Base(TxtMonto[1]).EsCero(); },
+              QStringLiteral("Debe ingresar algun montos mayor a 0")));
+    reglas.push_back(
+        regla([=] { return p() && !nada(0); }, QStringLiteral("No debe haber valor en el Monto contable")));
     reglas.push_back(regla([=] { return p() && nada(1); }, QStringLiteral("Debe ingresar Base Tributaria")));
     reglas.push_back(regla([=] { return p() && nada(2); }, QStringLiteral("No se ha registrado Monto ") + w));
     reglas.push_back(regla([=, this] { return p() && Base(TxtMonto[1]).EsCero(); },
@@ -187,10 +201,15 @@ void frmDetalleCredReinversIng::Reglas() {
 }
 
 QString frmDetalleCredReinversIng::CalcularMonto() const {
-    const QString contable = TxtMonto[0]->text().isEmpty() ? QString() : Vb::Formato(TxtMonto[0]->text(), QStringLiteral("#########0"));
-    const QString tributaria = TxtMonto[1]->text().isEmpty() ? QString() : Vb::Formato(TxtMonto[1]->text(), QStringLiteral("#########0"));
+    const QString contable = TxtMonto[0]->text().isEmpty()
+                                 ? QString()
+                                 : Vb::Formato(TxtMonto[0]->text(), QStringLiteral("#########0"));
+    const QString tributaria = TxtMonto[1]->text().isEmpty()
+                                   ? QString()
+                                   : Vb::Formato(TxtMonto[1]->text(), QStringLiteral("#########0"));
     if (!contable.isEmpty() && !tributaria.isEmpty())
-        return Vb::Formato((Vb::ANumero(contable) - Vb::ANumero(tributaria)).Abs(), QStringLiteral("#,###,###,##0"));
+        return Vb::Formato((Vb::ANumero(contable) - Vb::ANumero(tributaria)).Abs(),
+                           QStringLiteral("#,###,###,##0"));
     return contable.isEmpty() ? tributaria : contable;
 }
 
@@ -229,7 +248,8 @@ bool frmDetalleCredReinversIng::ExisteRegistro() {
     return false;
 }
 
-DialogoEntrada::Registro frmDetalleCredReinversIng::Fila(const QVariant& norma, const QString& numero, const QString& correl) {
+DialogoEntrada::Registro frmDetalleCredReinversIng::Fila(const QVariant& norma, const QString& numero,
+                                                         const QString& correl) {
     Registro r;
     if (Otras()) {
         r.tabla = QStringLiteral("TMPFQVKOTRAS");
@@ -237,8 +257,10 @@ DialogoEntrada::Registro frmDetalleCredReinversIng::Fila(const QVariant& norma, 
                     {QStringLiteral("tip_adi_ded"), [this] { return sCasilla.trimmed().toInt(); }},
                     {QStringLiteral("tip_norma"), [norma] { return norma; }},
                     {QStringLiteral("num_norma"), [numero] { return numero; }}};
-        r.soloNuevo = {{QStringLiteral("nro_anexo"), [this] { return static_cast<int>(Vb::Val(sNumAnexo)); }}};
-        r.datos = {{QStringLiteral("mto_credito"), [this] { return Vb::ValDec(TxtMtoRetenido->text().trimmed()).Texto(); }}};
+        r.soloNuevo = {
+            {QStringLiteral("nro_anexo"), [this] { return static_cast<int>(Vb::Val(sNumAnexo)); }}};
+        r.datos = {{QStringLiteral("mto_credito"),
+                    [this] { return Vb::ValDec(TxtMtoRetenido->text().trimmed()).Texto(); }}};
         return r;
     }
     r.tabla = QStringLiteral("TMPFQVWCREDITOS");
@@ -247,14 +269,17 @@ DialogoEntrada::Registro frmDetalleCredReinversIng::Fila(const QVariant& norma, 
                 {QStringLiteral("tip_norma"), [norma] { return norma; }},
                 {QStringLiteral("num_norma"), [numero] { return numero; }}};
     if (Temporal()) {
-        const auto plano = [](const QLineEdit* c) { return Vb::Formato(c->text(), QStringLiteral("############0")); };
+        const auto plano = [](const QLineEdit* c) {
+            return Vb::Formato(c->text(), QStringLiteral("############0"));
+        };
         r.datos = {{QStringLiteral("tipo"),
                     [this] { return ChkElegir[0]->isChecked() ? QStringLiteral("T") : QStringLiteral("P"); }},
                    {QStringLiteral("mto_base_cont"), [=, this] { return plano(TxtMonto[0]); }},
                    {QStringLiteral("mto_base_trib"), [=, this] { return plano(TxtMonto[1]); }},
                    {QStringLiteral("mto_credito"), [=, this] { return plano(TxtMonto[2]); }}};
     } else {
-        r.datos = {{QStringLiteral("mto_credito"), [this] { return Vb::ValDec(TxtMtoRetenido->text().trimmed()).Texto(); }}};
+        r.datos = {{QStringLiteral("mto_credito"),
+                    [this] { return Vb::ValDec(TxtMtoRetenido->text().trimmed()).Texto(); }}};
     }
     r.datos.push_back({QStringLiteral("det_credito"), [this] { return txtDetCre->text(); }});
     return r;

@@ -32,7 +32,7 @@ public:
     QGroupBox* Frame2;
     ComboCodigo* CboNorma1;
     QLineEdit* TxtNumero1;
-    QCheckBox* ChkElegir[2];  // Temporal, Permanente
+    QCheckBox* ChkElegir[2];   // Temporal, Permanente
     CajaImporte* TxtMonto[3];  // book base, tax base, amount
     QLabel* Label1[5];
     QGroupBox* frmDetCre;
@@ -47,8 +47,8 @@ protected:
     void LimpiaRegistro() override;
 
 private:
-    bool Otras() const;       // "1" or "2": the sector annexes' table
-    bool Temporal() const;    // 546 or 554: the temporary/permanent layout
+    bool Otras() const;     // "1" or "2": the sector annexes' table
+    bool Temporal() const;  // 546 or 554: the temporary/permanent layout
     ComboCodigo* Norma() const { return Temporal() ? CboNorma1 : cboNorma; }
     QLineEdit* Numero() const { return Temporal() ? TxtNumero1 : txtNumero; }
     void Elige(int indice, bool marcado);

@@ -38,7 +38,8 @@ frmDetalleDesuso::frmDetalleDesuso(QWidget* parent)
     Renglon(QStringLiteral("Valor del bien  a la fecha del retiro :"), txtBien);
     Renglon(QStringLiteral("Fecha del desuso u obsolescencia :"), mkeFecDesuso);
     Botones();
-    connect(cboTipoDoc, &ComboCodigo::Click, this, [this] { TipoDocumento_Click(cboTipoDoc, txtNumDoc, txtDescDoc); });
+    connect(cboTipoDoc, &ComboCodigo::Click, this,
+            [this] { TipoDocumento_Click(cboTipoDoc, txtNumDoc, txtDescDoc); });
     // Emptying the choice frees the number's length as well.
     connect(cboTipoDoc, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) TipoDocumento_Click(cboTipoDoc, txtNumDoc, txtDescDoc);
@@ -47,8 +48,8 @@ frmDetalleDesuso::frmDetalleDesuso(QWidget* parent)
     VigilaFecha(mkeFecDesuso);
     config.ayuda = 1052;
     config.primerControl = QStringLiteral("cboInformeElabPor");
-    config.claves = {QStringLiteral("cboInformeElabPor"), QStringLiteral("txtNumInforme"), QStringLiteral("cboTipoDoc"),
-                     QStringLiteral("txtNumDoc")};
+    config.claves = {QStringLiteral("cboInformeElabPor"), QStringLiteral("txtNumInforme"),
+                     QStringLiteral("cboTipoDoc"), QStringLiteral("txtNumDoc")};
     // The dates count also when the window writes them: a row opened to be
     // changed starts changed.
     MarcaCambios({{"mkeFecInfTecnico", Evento::Texto, true},
@@ -64,43 +65,57 @@ frmDetalleDesuso::frmDetalleDesuso(QWidget* parent)
     const QString kNumero = QStringLiteral("txtNumDoc");
     const QString kRegistrada = QStringLiteral("La fecha registrada no es Válida.");
     reglas = {
-        {[this] { return cboInformeElabPor->currentIndex() < 0; }, QStringLiteral("Debe seleccionar el tipo de activo."),
-         QStringLiteral("cboInformeElabPor")},
-        {[this] { return txtNumInforme->text().trimmed().isEmpty(); }, QStringLiteral("Registre el número del informe técnico."),
-         QStringLiteral("txtNumInforme")},
-        {[this] { return oUtilidad.CompletaDerecha(txtNumInforme->text().trimmed(), 20, QStringLiteral("-")) == QString(20, u'-'); },
+        {[this] { return cboInformeElabPor->currentIndex() < 0; },
+         QStringLiteral("Debe seleccionar el tipo de activo."), QStringLiteral("cboInformeElabPor")},
+        {[this] { return txtNumInforme->text().trimmed().isEmpty(); },
+         QStringLiteral("Registre el número del informe técnico."), QStringLiteral("txtNumInforme")},
+        {[this] {
+             return oUtilidad.CompletaDerecha(txtNumInforme->text().trimmed(), 20, QStringLiteral("-")) ==
+                    QString(20, u'-');
+         },
          QStringLiteral("El número del informe técnico es inválido."), QStringLiteral("txtNumInforme")},
-        {[informe] { return informe().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."), kInforme},
-        {[this] { return !mkeFecInfTecnico->EsFecha(); }, QStringLiteral("La Fecha registrada no es Válida."), kInforme},
-        {[informe] { return !oUtilidad.FechaEnRango(informe(), QStringLiteral("01/01/1950"), QStringLiteral("01/01/2500")); },
+        {[informe] { return informe().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."),
+         kInforme},
+        {[this] { return !mkeFecInfTecnico->EsFecha(); }, QStringLiteral("La Fecha registrada no es Válida."),
+         kInforme},
+        {[informe] {
+             return !oUtilidad.FechaEnRango(informe(), QStringLiteral("01/01/1950"),
+                                            QStringLiteral("01/01/2500"));
+         },
          kRegistrada, kInforme},
         {[this, informe] { return !NoFutura(informe()); },
          QStringLiteral("La fecha del informe técnico  no puede ser mayor a la fecha actual"), kInforme},
-        {[this] { return cboTipoDoc->currentIndex() < 0; }, QStringLiteral("Debe seleccionar el tipo de documento."),
-         QStringLiteral("cboTipoDoc")},
-        {[numero] { return numero().isEmpty(); }, QStringLiteral("Registre el número de documento."), kNumero},
+        {[this] { return cboTipoDoc->currentIndex() < 0; },
+         QStringLiteral("Debe seleccionar el tipo de documento."), QStringLiteral("cboTipoDoc")},
+        {[numero] { return numero().isEmpty(); }, QStringLiteral("Registre el número de documento."),
+         kNumero},
         {[this, numero] { return !ValidaNumDoc(QString::number(NumeroTipo(cboTipoDoc)), numero()); },
          QStringLiteral("El número de documento es incorrecto."), kNumero},
-        {[ruc, numero] { return ruc() && !oUtilidad.ValidaRuc(numero()); }, QStringLiteral("El número de RUC es incorrecto."),
-         kNumero},
+        {[ruc, numero] { return ruc() && !oUtilidad.ValidaRuc(numero()); },
+         QStringLiteral("El número de RUC es incorrecto."), kNumero},
         {[this, ruc, numero] { return ruc() && numero() == sRuc.trimmed(); },
          QStringLiteral("El número de RUC no debe ser igual al RUC del declarante."), kNumero},
-        {[this] { return txtDesNomRazon->text().trimmed().isEmpty(); }, QStringLiteral("Registre los nombres o razón social ."),
-         QStringLiteral("txtDesNomRazon")},
+        {[this] { return txtDesNomRazon->text().trimmed().isEmpty(); },
+         QStringLiteral("Registre los nombres o razón social ."), QStringLiteral("txtDesNomRazon")},
         {[this] { return txtNumColegiatura->text().trimmed().isEmpty(); },
          QStringLiteral("Debe registrar el número de colegiatura."), QStringLiteral("txtNumColegiatura")},
-        {[desuso] { return desuso().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."), kDesuso},
-        {[this] { return !mkeFecDesuso->EsFecha(); }, QStringLiteral("La registrada Fecha no es Válida."), kDesuso},
+        {[desuso] { return desuso().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."),
+         kDesuso},
+        {[this] { return !mkeFecDesuso->EsFecha(); }, QStringLiteral("La registrada Fecha no es Válida."),
+         kDesuso},
         {[desuso] {
-             return !oUtilidad.FechaEnRango(desuso(), QStringLiteral("01/01/") + sEjercicio, QStringLiteral("31/12/") + sEjercicio);
+             return !oUtilidad.FechaEnRango(desuso(), QStringLiteral("01/01/") + sEjercicio,
+                                            QStringLiteral("31/12/") + sEjercicio);
          },
          kRegistrada, kDesuso},
         {[this, desuso] { return !NoFutura(desuso()); },
-         QStringLiteral(" La fecha del desuso u obsolescencia no puede ser mayor a la fecha actual "), kDesuso},
-        {[this] { return txtBien->text().trimmed().isEmpty(); }, QStringLiteral("Registre el valor del bien a la fecha de retiro."),
-         QStringLiteral("txtBien")},
+         QStringLiteral(" La fecha del desuso u obsolescencia no puede ser mayor a la fecha actual "),
+         kDesuso},
+        {[this] { return txtBien->text().trimmed().isEmpty(); },
+         QStringLiteral("Registre el valor del bien a la fecha de retiro."), QStringLiteral("txtBien")},
         {[this] { return Vb::ValDec(FiltrosDetalle::Plano(txtBien->text())).EsCero(); },
-         QStringLiteral("El valor del bien a la fecha de retiro debe ser mayor a 0."), QStringLiteral("txtBien")},
+         QStringLiteral("El valor del bien a la fecha de retiro debe ser mayor a 0."),
+         QStringLiteral("txtBien")},
     };
 }
 
@@ -113,8 +128,8 @@ void frmDetalleDesuso::LlenaCombos() {
     AnchoCombo(this, cboInformeElabPor, 96);
 }
 
-DialogoEntrada::Registro frmDetalleDesuso::Fila(const QVariant& activo, const QVariant& informe, const QVariant& tipo,
-                                                const QVariant& numero) {
+DialogoEntrada::Registro frmDetalleDesuso::Fila(const QVariant& activo, const QVariant& informe,
+                                                const QVariant& tipo, const QVariant& numero) {
     Registro r;
     r.tabla = QStringLiteral("TMPFQVKDESUSO");
     r.claves = {{QStringLiteral("cod_activo"), [activo] { return activo; }},

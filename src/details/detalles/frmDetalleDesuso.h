@@ -31,5 +31,6 @@ protected:
     Registro DefRegistro() override;
 
 private:
-    Registro Fila(const QVariant& activo, const QVariant& informe, const QVariant& tipo, const QVariant& numero);
+    Registro Fila(const QVariant& activo, const QVariant& informe, const QVariant& tipo,
+                  const QVariant& numero);
 };

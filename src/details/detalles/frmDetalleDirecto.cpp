@@ -25,7 +25,9 @@ const QString kSinBeneficio = QStringLiteral("Sin beneficio - Inciso a3) Art. 37
 const QString kConCentro = QStringLiteral("Realizó el proyecto a traves de un centro de investigación");
 
 // An amount as the checks compare it: its text read as "##########".
-Decimal Importe(const QLineEdit* c) { return Vb::ANumero(Vb::Formato(c->text(), QStringLiteral("##########"))); }
+Decimal Importe(const QLineEdit* c) {
+    return Vb::ANumero(Vb::Formato(c->text(), QStringLiteral("##########")));
+}
 
 QString Plano(const QLineEdit* c) { return Vb::Formato(c->text(), QStringLiteral("###########0")); }
 
@@ -48,7 +50,8 @@ int Elegida(QRadioButton* const (&opciones)[3]) {
 frmDetalleDirecto::frmDetalleDirecto(QWidget* parent) : DialogoDetalle(kSinBeneficio, QString(), parent) {
     setObjectName(QStringLiteral("frmDetalleDirecto"));
     marco->hide();  // the three frames below replace the register frame
-    const auto opciones = [](QWidget* padre, const char* nombre, QRadioButton* (&o)[3], const QStringList& textos) {
+    const auto opciones = [](QWidget* padre, const char* nombre, QRadioButton*(&o)[3],
+                             const QStringList& textos) {
         auto* g = new QButtonGroup(padre);
         o[0] = nullptr;
         for (int i = 1; i <= 2; ++i) {
@@ -61,8 +64,9 @@ frmDetalleDirecto::frmDetalleDirecto(QWidget* parent) : DialogoDetalle(kSinBenef
     fraRealizo->setObjectName(QStringLiteral("fraRealizo"));
     opciones(fraRealizo, "optRealizo", optRealizo,
              {QStringLiteral("Realizó el proyecto directamente."),
-              QStringLiteral("Realizó el proyecto a través de un Centro de Investigación Científica, Tecnológica o de "
-                             "Innovación Tecnológica (Centro de I+D+I).")});
+              QStringLiteral(
+                  "Realizó el proyecto a través de un Centro de Investigación Científica, Tecnológica o de "
+                  "Innovación Tecnológica (Centro de I+D+I).")});
     auto* vr = new QVBoxLayout(fraRealizo);
     for (int i = 1; i <= 2; ++i) {
         vr->addWidget(optRealizo[i]);
@@ -76,14 +80,15 @@ frmDetalleDirecto::frmDetalleDirecto(QWidget* parent) : DialogoDetalle(kSinBenef
     });
     const int largos[] = {40, 20, 40};
     for (int i = 0; i < 3; ++i) {
-        txtDesNomRazon[i] =
-            Texto(QStringLiteral("txtDesNomRazon(%1)").arg(i), largos[i], [](int t) { return FiltrosDetalle::LetraMayuscula(t, true); });
+        txtDesNomRazon[i] = Texto(QStringLiteral("txtDesNomRazon(%1)").arg(i), largos[i],
+                                  [](int t) { return FiltrosDetalle::LetraMayuscula(t, true); });
         CajaImporte* c = txtDesNomRazon[i];
         connect(c, &CajaImporte::LostFocus, this, [c] { c->setText(c->text().trimmed()); });
     }
     fraIndirecto = FiltrosDetalle::Marco(
         this, QStringLiteral("fraIndirecto"), QString(),
-        {{QStringLiteral("¿Este Centro de I+D+I se encuentra adscrito o forma parte     de  Institución, Organismo Público u "
+        {{QStringLiteral("¿Este Centro de I+D+I se encuentra adscrito o forma parte     de  Institución, "
+                         "Organismo Público u "
                          "otra Persona Jurídica?"),
           nullptr},
          {QString(), optParte},
@@ -106,7 +111,8 @@ frmDetalleDirecto::frmDetalleDirecto(QWidget* parent) : DialogoDetalle(kSinBenef
 
     auto* vinculo = new QWidget(this);
     opciones(vinculo, "optVinculo", optVinculo,
-             {QStringLiteral("Vinculado al giro del negocio"), QStringLiteral("No Vinculado al giro del negocio")});
+             {QStringLiteral("Vinculado al giro del negocio"),
+              QStringLiteral("No Vinculado al giro del negocio")});
     auto* hv = new QHBoxLayout(vinculo);
     hv->setContentsMargins(0, 0, 0, 0);
     hv->addWidget(optVinculo[1]);
@@ -133,9 +139,10 @@ frmDetalleDirecto::frmDetalleDirecto(QWidget* parent) : DialogoDetalle(kSinBenef
     cboBeneficio->setObjectName(QStringLiteral("cboBeneficio"));
     cboBeneficio->addItems({QStringLiteral("50"), QStringLiteral("75")});
     cboBeneficio->setCurrentIndex(-1);
-    fraben = FiltrosDetalle::Marco(this, QStringLiteral("fraben"), QString(),
-                                   {{QStringLiteral("Beneficio Ley 30309 (Deducción Adicional) %"), cboBeneficio},
-                                    {QStringLiteral("Beneficio Ley 30309 (Deducción Adicional) Importe"), txtMonto[3]}});
+    fraben = FiltrosDetalle::Marco(
+        this, QStringLiteral("fraben"), QString(),
+        {{QStringLiteral("Beneficio Ley 30309 (Deducción Adicional) %"), cboBeneficio},
+         {QStringLiteral("Beneficio Ley 30309 (Deducción Adicional) Importe"), txtMonto[3]}});
     static_cast<QGroupBox*>(fraben)->setFlat(true);
     fraDirecto = FiltrosDetalle::Marco(this, QStringLiteral("fraDirecto"), QString(),
                                        {{QString(), vinculo},
@@ -195,10 +202,13 @@ void frmDetalleDirecto::optRealizo_Click(int indice) {
 
 void frmDetalleDirecto::optParte_Click(int indice) {
     const bool adscrito = indice == 1;
-    lblRuc->setText(adscrito ? QStringLiteral("RUC o Número de Identificación de la Entidad a la cual se encuentra adscrita")
-                             : QStringLiteral("RUC"));
-    lblRazon->setText(adscrito ? QStringLiteral("Nombre o Razón Social de la Entidad a la cual se encuentra adscrita")
-                               : QStringLiteral("Razón Social"));
+    lblRuc->setText(
+        adscrito
+            ? QStringLiteral("RUC o Número de Identificación de la Entidad a la cual se encuentra adscrita")
+            : QStringLiteral("RUC"));
+    lblRazon->setText(
+        adscrito ? QStringLiteral("Nombre o Razón Social de la Entidad a la cual se encuentra adscrita")
+                 : QStringLiteral("Razón Social"));
     if (!adscrito) txtDesNomRazon[2]->clear();
     txtDesNomRazon[2]->setEnabled(adscrito);
     Fondo(txtDesNomRazon[2], adscrito);
@@ -219,7 +229,8 @@ void frmDetalleDirecto::Reglas() {
     const auto incompleta = [](const CajaFecha* f) { return f->Texto().contains(u'_') && !f->Vacia(); };
     const auto completa = [](const CajaFecha* f) { return !f->Texto().contains(u'_'); };
     const auto enEjercicio = [](const CajaFecha* f) {
-        return oUtilidad.FechaEnRango(f->Texto(), QStringLiteral("01/01/") + sEjercicio, QStringLiteral("31/12/") + sEjercicio);
+        return oUtilidad.FechaEnRango(f->Texto(), QStringLiteral("01/01/") + sEjercicio,
+                                      QStringLiteral("31/12/") + sEjercicio);
     };
     const QString kDesc = QStringLiteral("txtDesProyecto");
     const QString kCal = QStringLiteral("mkeFecCalificacion");
@@ -227,20 +238,26 @@ void frmDetalleDirecto::Reglas() {
     const QString kTotal = QStringLiteral("txtMonto(0)");
     std::vector<Regla> r = {
         {[=, this] { return via2() && optParte->Indice() < 0; },
-         QStringLiteral("Indique si este Centro de I+D+I se encuentra adscrito o forma parte de  Institución, Organismo "
-                        "Público u otra Persona Jurídica")},
+         QStringLiteral(
+             "Indique si este Centro de I+D+I se encuentra adscrito o forma parte de  Institución, Organismo "
+             "Público u otra Persona Jurídica")},
         {[=, this] { return k2() && optParte->Indice() == 0 && !oUtilidad.ValidaRuc(txtNumDoc->text()); },
          QStringLiteral("El número de RUC no es válido")},
-        {[=, this] { return via2() && vacia(txtDesNomRazon[0]); }, QStringLiteral("Registre la razón social."),
-         QStringLiteral("txtDesNomRazon(0)")},
+        {[=, this] { return via2() && vacia(txtDesNomRazon[0]); },
+         QStringLiteral("Registre la razón social."), QStringLiteral("txtDesNomRazon(0)")},
         {[=, this] { return via2() && vacia(txtDesNomRazon[1]); },
-         QStringLiteral("Ingrese el número de registro otorgado por el CONCYTEC"), QStringLiteral("txtDesNomRazon(1)")},
+         QStringLiteral("Ingrese el número de registro otorgado por el CONCYTEC"),
+         QStringLiteral("txtDesNomRazon(1)")},
         {[=, this] { return via2() && optParte->Indice() == 1 && vacia(txtDesNomRazon[2]); },
          QStringLiteral("Registre el nombre del centro (I+D+I)")},
         {[this] { return Elegida(optVinculo) == 0; },
          QStringLiteral("Indique si el proyecto esta vinculado o no al giro del negocio")},
-        {[=, this] { return vacia(txtDesProyecto); }, QStringLiteral("Registre la descripción del proyecto."), kDesc},
-        {[this] { return oUtilidad.CompletaDerecha(txtDesProyecto->text().trimmed(), 50, QStringLiteral("-")) == QString(50, u'-'); },
+        {[=, this] { return vacia(txtDesProyecto); }, QStringLiteral("Registre la descripción del proyecto."),
+         kDesc},
+        {[this] {
+             return oUtilidad.CompletaDerecha(txtDesProyecto->text().trimmed(), 50, QStringLiteral("-")) ==
+                    QString(50, u'-');
+         },
          QStringLiteral("El número del informe técnico es inválido."), kDesc},
     };
     // The two dates are optional; a date given is checked in full.
@@ -249,9 +266,12 @@ void frmDetalleDirecto::Reglas() {
     for (const auto& [f, nombre] : fechas) {
         const QString n = QString::fromUtf8(nombre);
         const QString foco = f->objectName();
-        r.push_back({[=] { return k2() && incompleta(f); }, QStringLiteral("Registre correctamente la fecha de %1 .").arg(n), foco});
-        r.push_back({[=] { return k2() && completa(f) && !f->EsFecha(); }, QStringLiteral("La  Fecha de %1 no es Válida.").arg(n), foco});
-        r.push_back({[=] { return k2() && f->EsFecha() && !enEjercicio(f); }, QStringLiteral("La Fecha de %1 no es Válida.").arg(n), foco});
+        r.push_back({[=] { return k2() && incompleta(f); },
+                     QStringLiteral("Registre correctamente la fecha de %1 .").arg(n), foco});
+        r.push_back({[=] { return k2() && completa(f) && !f->EsFecha(); },
+                     QStringLiteral("La  Fecha de %1 no es Válida.").arg(n), foco});
+        r.push_back({[=] { return k2() && f->EsFecha() && !enEjercicio(f); },
+                     QStringLiteral("La Fecha de %1 no es Válida.").arg(n), foco});
         r.push_back({[=, this] { return k2() && f->EsFecha() && !NoFutura(f->Texto()); },
                      QStringLiteral("La fecha de %1  no puede ser mayor a la fecha actual").arg(n), foco});
     }
@@ -260,14 +280,17 @@ void frmDetalleDirecto::Reglas() {
                             !oUtilidad.FechaEnRango(mkeFecCalificacion->Texto(), QStringLiteral("01/01/1850"),
                                                     mkeFecAutorizacion->Texto());
                  },
-                 QStringLiteral("La Fecha de Autorización no puede ser menor a la fecha de calificación."), kAut});
-    const std::pair<int, const char*> montos[] = {{0, "el importe total"}, {1, "el monto deducible"}, {2, "el monto no deducible"}};
+                 QStringLiteral("La Fecha de Autorización no puede ser menor a la fecha de calificación."),
+                 kAut});
+    const std::pair<int, const char*> montos[] = {
+        {0, "el importe total"}, {1, "el monto deducible"}, {2, "el monto no deducible"}};
     const char* ceros[] = {"El importe total debe ser mayor a 0.", "El monto deducible debe ser mayor a 0.",
                            "El monto no deducible debe ser mayor a 0."};
     for (const auto& [i, nombre] : montos) {
         const QString foco = txtMonto[i]->objectName();
         CajaImporte* c = txtMonto[i];
-        r.push_back({[=] { return vacia(c); }, QStringLiteral("Registre %1.").arg(QString::fromUtf8(nombre)), foco});
+        r.push_back(
+            {[=] { return vacia(c); }, QStringLiteral("Registre %1.").arg(QString::fromUtf8(nombre)), foco});
         r.push_back({[=] { return Importe(c).EsCero(); }, QString::fromUtf8(ceros[i]), foco});
     }
     // Each part is compared with the total on its own.
@@ -279,12 +302,14 @@ void frmDetalleDirecto::Reglas() {
                  QStringLiteral("Debe seleccionar el Porcentaje Beneficio Ley 30309 (Deducción Adicional)"),
                  QStringLiteral("cboBeneficio")});
     r.push_back({[=, this] { return k2() && vacia(txtMonto[3]); },
-                 QStringLiteral("Ingrese el importe del Beneficio Ley 30309 (Deducción Adicional)"), QStringLiteral("txtMonto(3)")});
+                 QStringLiteral("Ingrese el importe del Beneficio Ley 30309 (Deducción Adicional)"),
+                 QStringLiteral("txtMonto(3)")});
     r.push_back({[=, this] {
                      const QString cap = Cap();
                      return k2() && !cap.isEmpty() && Importe(txtMonto[3]) > Vb::ANumero(cap);
                  },
-                 QStringLiteral("Sr. Contribuyente el monto del Beneficio Ley 30309 (Deducción Adicional) no puede ser mayor a ") +
+                 QStringLiteral("Sr. Contribuyente el monto del Beneficio Ley 30309 (Deducción Adicional) no "
+                                "puede ser mayor a ") +
                      Vb::Formato(Decimal(1335), QStringLiteral("###,###,##0")) + QStringLiteral(" UIT"),
                  QStringLiteral("txtMonto(3)")});
     reglas = std::move(r);
@@ -293,9 +318,10 @@ void frmDetalleDirecto::Reglas() {
 DialogoEntrada::Registro frmDetalleDirecto::DefRegistro() {
     Registro r;
     r.tabla = QStringLiteral("TMPFQVWGASINV");
-    r.claves = {{QStringLiteral("correl_proyecto"), [this] { return static_cast<int>(Vb::Val(sCorrelProyecto)); }},
-                {QStringLiteral("ind_beneficio"), [this] { return static_cast<int>(Vb::Val(sTipo)); }},
-                {QStringLiteral("tip_proyecto"), [this] { return static_cast<int>(Vb::Val(sProyecto)); }}};
+    r.claves = {
+        {QStringLiteral("correl_proyecto"), [this] { return static_cast<int>(Vb::Val(sCorrelProyecto)); }},
+        {QStringLiteral("ind_beneficio"), [this] { return static_cast<int>(Vb::Val(sTipo)); }},
+        {QStringLiteral("tip_proyecto"), [this] { return static_cast<int>(Vb::Val(sProyecto)); }}};
     if (ConBeneficio()) {
         r.datos = {{QStringLiteral("ind_parte"), [this] { return optParte->Indice() == 1 ? 1 : 0; }},
                    {QStringLiteral("num_ruc"), [this] { return txtNumDoc->text().trimmed(); }},
@@ -315,7 +341,8 @@ DialogoEntrada::Registro frmDetalleDirecto::DefRegistro() {
     }
     const bool beneficio = ConBeneficio();
     r.datos.push_back({QStringLiteral("mto_por_beneficio"), [this, beneficio] {
-                           return beneficio ? Vb::Formato(cboBeneficio->currentText(), QStringLiteral("###########0"))
+                           return beneficio ? Vb::Formato(cboBeneficio->currentText(),
+                                                          QStringLiteral("###########0"))
                                             : QStringLiteral("0");
                        }});
     r.datos.push_back({QStringLiteral("mto_beneficio"),
@@ -347,7 +374,8 @@ void frmDetalleDirecto::CargaRegistro() {
     for (const auto& [f, c] : fechas)
         if (!r.value(QString::fromLatin1(c)).isNull()) f->FijaTexto(Vb::IsoADma(texto(c).left(10)));
     const char* montos[] = {"mto_total", "mto_deducible", "mto_no_deducible", "mto_beneficio"};
-    for (int i = 0; i < 4; ++i) txtMonto[i]->setText(Vb::Formato(texto(montos[i]), QStringLiteral("###,###,##0")));
+    for (int i = 0; i < 4; ++i)
+        txtMonto[i]->setText(Vb::Formato(texto(montos[i]), QStringLiteral("###,###,##0")));
     UbicaComboNumero(cboBeneficio, texto("mto_por_beneficio"), 2);
 }
 
@@ -357,6 +385,8 @@ void frmDetalleDirecto::LimpiaRegistro() {
     // The next project of this opening takes a number of its own.
     ErrorSQL e;
     const long siguiente = ObtieneCorrel(QStringLiteral("2"), &e);
-    if (e.Hay()) MuestraFallo(FalloSQL{e});
-    else sCorrelProyecto = QString::number(siguiente);
+    if (e.Hay())
+        MuestraFallo(FalloSQL{e});
+    else
+        sCorrelProyecto = QString::number(siguiente);
 }

@@ -25,7 +25,7 @@ public:
     QGroupBox* fraRealizo;
     QRadioButton* optRealizo[3];  // elements 1 and 2
     QGroupBox* fraIndirecto;
-    OpcionSiNo* optParte;         // (0) "No ", (1) "Si"
+    OpcionSiNo* optParte;  // (0) "No ", (1) "Si"
     QLabel* lblRuc;
     QLabel* lblRazon;
     CajaImporte* txtNumDoc;

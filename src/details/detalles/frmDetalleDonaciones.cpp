@@ -35,7 +35,7 @@ int LargoDe(const QString& item) {
 
 frmDetalleDonaciones::frmDetalleDonaciones(QWidget* parent)
     : DialogoDetalle(QStringLiteral("Detalle de Donaciones -  Casilla 227"),
-                      QStringLiteral("Registro del Detalle de Donaciones"), parent) {
+                     QStringLiteral("Registro del Detalle de Donaciones"), parent) {
     setObjectName(QStringLiteral("frmDetalleDonaciones"));
     const auto mayuscula = [](int t) { return FiltrosDetalle::LetraMayuscula(t, true); };
     cboTipo = Lista(QStringLiteral("cboTipo"));
@@ -59,7 +59,8 @@ frmDetalleDonaciones::frmDetalleDonaciones(QWidget* parent)
     Renglon(QStringLiteral("Nombre o Denominación del Donatario"), txtNombres);
     Renglon(QStringLiteral("Fecha de Donación : "), mkeFecDonacion);
     Renglon(QStringLiteral("Monto de la Donación : "), txtMontoDonacion);
-    Botones(QStringLiteral("&Grabar"), QStringLiteral("&Salir"), QStringLiteral("cmdAccion(0)"), QStringLiteral("cmdAccion(1)"));
+    Botones(QStringLiteral("&Grabar"), QStringLiteral("&Salir"), QStringLiteral("cmdAccion(0)"),
+            QStringLiteral("cmdAccion(1)"));
     cboModalidad->setEnabled(false);
     TxtModalidad->setReadOnly(true);
     Fondo(TxtModalidad, false);
@@ -72,42 +73,54 @@ frmDetalleDonaciones::frmDetalleDonaciones(QWidget* parent)
     VigilaFecha(mkeFecDonacion);
     config.ayuda = 1063;
     config.primerControl = QStringLiteral("txtNumRUC");
-    config.mensajeDuplicado = QStringLiteral("Ya existe registrada una donación para ese número de RUC y Fecha");
-    config.claves = {QStringLiteral("cboTipo"), QStringLiteral("cboModalidad"), QStringLiteral("CmbTipDoc245"),
-                     QStringLiteral("txtNumRUC"), QStringLiteral("mkeFecDonacion")};
-    MarcaCambios({{"mkeFecDonacion", Evento::Texto}, {"txtNombres", Evento::Texto}, {"txtMontoDonacion", Evento::Tecla}});
+    config.mensajeDuplicado =
+        QStringLiteral("Ya existe registrada una donación para ese número de RUC y Fecha");
+    config.claves = {QStringLiteral("cboTipo"), QStringLiteral("cboModalidad"),
+                     QStringLiteral("CmbTipDoc245"), QStringLiteral("txtNumRUC"),
+                     QStringLiteral("mkeFecDonacion")};
+    MarcaCambios({{"mkeFecDonacion", Evento::Texto},
+                  {"txtNombres", Evento::Texto},
+                  {"txtMontoDonacion", Evento::Tecla}});
     const auto numero = [this] { return txtNumRUC->text().trimmed(); };
     const auto fecha = [this] { return mkeFecDonacion->Texto(); };
     const auto enEjercicio = [fecha] {
-        return oUtilidad.FechaEnRango(fecha(), QStringLiteral("01/01/") + sEjercicio, QStringLiteral("31/12/") + sEjercicio);
+        return oUtilidad.FechaEnRango(fecha(), QStringLiteral("01/01/") + sEjercicio,
+                                      QStringLiteral("31/12/") + sEjercicio);
     };
     const QString kNumero = QStringLiteral("txtNumRUC");
     reglas = {
-        {[this] { return cboTipo->currentIndex() < 0; }, QStringLiteral("Debe seleccionar el tipo de donación ")},
+        {[this] { return cboTipo->currentIndex() < 0; },
+         QStringLiteral("Debe seleccionar el tipo de donación ")},
         {[this] { return cboModalidad->currentText().trimmed().isEmpty(); },
          QStringLiteral("Debe seleccionar la modalidad de donación efectuada")},
         {[this] { return Modalidad() == 7 && TxtModalidad->text().trimmed().isEmpty(); },
          QStringLiteral("Debe especificar la donación"), QStringLiteral("TxtModalidad"), Msg::Critico, true},
-        {[this] { return CmbTipDoc245->currentText().trimmed().isEmpty(); }, QStringLiteral("Debe seleccionar el tipo de documento")},
+        {[this] { return CmbTipDoc245->currentText().trimmed().isEmpty(); },
+         QStringLiteral("Debe seleccionar el tipo de documento")},
         {[numero] { return numero().isEmpty(); }, QStringLiteral("Debe registrar el número de documento ")},
         {[this, numero] {
              return Vb::Val(Vb::Left(CmbTipDoc245->currentText(), 2)) == 6 &&
                     !(ValidaNumDoc(QStringLiteral("06"), txtNumRUC->text()) && oUtilidad.ValidaRuc(numero()));
          },
          QStringLiteral("El número de documento es incorrecto"), kNumero},
-        {[this, numero] { return TipoDocumento() == 1 && numero().size() != 8; }, QStringLiteral("El número de documento es incorrecto"),
-         kNumero},
-        {[this] { return txtNombres->text().trimmed().isEmpty(); }, QStringLiteral("Ingrese el nombre o denominación del donatario")},
+        {[this, numero] { return TipoDocumento() == 1 && numero().size() != 8; },
+         QStringLiteral("El número de documento es incorrecto"), kNumero},
+        {[this] { return txtNombres->text().trimmed().isEmpty(); },
+         QStringLiteral("Ingrese el nombre o denominación del donatario")},
         Regla::Prueba([this, fecha, enEjercicio] {
             const QString f = fecha();
             if (!f.contains(u'_')) {
-                if (!mkeFecDonacion->EsFecha()) return QStringLiteral("La fecha de donación registrada no es válida ");
-                return enEjercicio() ? QString() : QStringLiteral("La Fecha de Donación Registrada No es Válida");
+                if (!mkeFecDonacion->EsFecha())
+                    return QStringLiteral("La fecha de donación registrada no es válida ");
+                return enEjercicio() ? QString()
+                                     : QStringLiteral("La Fecha de Donación Registrada No es Válida");
             }
-            return f == CajaFecha::TextoVacio() ? QStringLiteral("Debe registrar la Fecha de Donación.")
-                                                : QStringLiteral("La Fecha de Donación Registrada No es Válida ");
+            return f == CajaFecha::TextoVacio()
+                       ? QStringLiteral("Debe registrar la Fecha de Donación.")
+                       : QStringLiteral("La Fecha de Donación Registrada No es Válida ");
         }),
-        {[this] { return txtMontoDonacion->text().trimmed().isEmpty(); }, QStringLiteral("Debe registrar el monto de la donación")},
+        {[this] { return txtMontoDonacion->text().trimmed().isEmpty(); },
+         QStringLiteral("Debe registrar el monto de la donación")},
         {[this] { return Vb::ValDec(txtMontoDonacion->text().trimmed()).EsCero(); },
          QStringLiteral("El monto de la donación no puede ser Cero. ")},
     };
@@ -119,17 +132,22 @@ QString frmDetalleDonaciones::TipoDonacion() const {
 }
 
 int frmDetalleDonaciones::Modalidad() const {
-    return cboModalidad->currentIndex() < 0 ? 0 : static_cast<int>(Vb::Val(Vb::Left(cboModalidad->currentText(), 2)));
+    return cboModalidad->currentIndex() < 0
+               ? 0
+               : static_cast<int>(Vb::Val(Vb::Left(cboModalidad->currentText(), 2)));
 }
 
 // "101" and "102" need the item's first three characters.
 int frmDetalleDonaciones::TipoDocumento() const {
-    return CmbTipDoc245->currentIndex() < 0 ? 0 : static_cast<int>(Vb::Val(Vb::Left(CmbTipDoc245->currentText(), 3)));
+    return CmbTipDoc245->currentIndex() < 0
+               ? 0
+               : static_cast<int>(Vb::Val(Vb::Left(CmbTipDoc245->currentText(), 3)));
 }
 
 void frmDetalleDonaciones::LlenaCombos() {
     CursorOcupado ocupado;
-    CargaComboCodigoOculto(cboTipo, QStringLiteral("863"), {CondicionParam::ArgumentoNumerico()}, 120, 1, false, false, 1);
+    CargaComboCodigoOculto(cboTipo, QStringLiteral("863"), {CondicionParam::ArgumentoNumerico()}, 120, 1,
+                           false, false, 1);
     AnchoCombo(this, cboTipo, 100);
     if (!Modificando()) return;
     CargaComboFuncion(cboModalidad, QStringLiteral("862"), {}, 100, 1, false, false, 1);
@@ -154,13 +172,14 @@ void frmDetalleDonaciones::cboTipo_Click() {
         if (modalidades.isEmpty())
             cboModalidad->setEnabled(false);
         else
-            CargaComboFuncion(cboModalidad, QStringLiteral("862"), {CondicionParam::ValArgumentoEn(modalidades)}, 100, 1,
-                              false, false, 1);
+            CargaComboFuncion(cboModalidad, QStringLiteral("862"),
+                              {CondicionParam::ValArgumentoEn(modalidades)}, 100, 1, false, false, 1);
     }
     // Only a type ending in "1" admits identity documents other than the RUC.
-    const QList<int> documentos = item.trimmed().endsWith(u'1') ? QList<int>{1, 4, 6, 7, 101, 102} : QList<int>{6};
-    CargaComboFuncion(CmbTipDoc245, QStringLiteral("044"), {CondicionParam::ValArgumentoEn(documentos)}, 10, 32, false, false,
-                      1);
+    const QList<int> documentos =
+        item.trimmed().endsWith(u'1') ? QList<int>{1, 4, 6, 7, 101, 102} : QList<int>{6};
+    CargaComboFuncion(CmbTipDoc245, QStringLiteral("044"), {CondicionParam::ValArgumentoEn(documentos)}, 10,
+                      32, false, false, 1);
     AnchoCombo(this, CmbTipDoc245, 50);
     AnchoCombo(this, cboModalidad, 60);
 }
@@ -223,17 +242,19 @@ DialogoEntrada::Registro frmDetalleDonaciones::Fila(const QVariant& tipo, const 
                {QStringLiteral("mto_donacion"), [this] { return txtMontoDonacion->text().trimmed(); }}};
     // Only "Otros" says in words what was given; other rows keep their text.
     if (Modalidad() == 7)
-        r.datos.push_back({QStringLiteral("des_donacion"), [this] { return TxtModalidad->text().trimmed(); }});
+        r.datos.push_back(
+            {QStringLiteral("des_donacion"), [this] { return TxtModalidad->text().trimmed(); }});
     return r;
 }
 
 DialogoEntrada::Registro frmDetalleDonaciones::DefRegistro() {
-    return Fila(TipoDonacion(), Modalidad(), TipoDocumento(), txtNumRUC->text().trimmed(), FechaIso(mkeFecDonacion));
+    return Fila(TipoDonacion(), Modalidad(), TipoDocumento(), txtNumRUC->text().trimmed(),
+                FechaIso(mkeFecDonacion));
 }
 
 void frmDetalleDonaciones::CargaRegistro() {
-    const QSqlRecord r = LeeRegistro(Fila(sTipoDonacion, Vb::Val(sModalidadDonacion), Vb::Val(sTipoDocumento), sRucDonante,
-                                          Vb::DmaAIso(sFecDonacion)));
+    const QSqlRecord r = LeeRegistro(Fila(sTipoDonacion, Vb::Val(sModalidadDonacion), Vb::Val(sTipoDocumento),
+                                          sRucDonante, Vb::DmaAIso(sFecDonacion)));
     if (r.isEmpty()) return;
     const auto texto = [&r](const char* c) { return Vb::Texto(r.value(QString::fromLatin1(c))); };
     UbicaComboCodigo(cboTipo, sTipoDonacion, 2);

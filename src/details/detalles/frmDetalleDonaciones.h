@@ -42,6 +42,6 @@ private:
     void cboTipo_Click();
     void cboModalidad_Click();
     void CmbTipDoc245_Click();
-    Registro Fila(const QVariant& tipo, const QVariant& modalidad, const QVariant& documento, const QVariant& numero,
-                  const QVariant& fecha);
+    Registro Fila(const QVariant& tipo, const QVariant& modalidad, const QVariant& documento,
+                  const QVariant& numero, const QVariant& fecha);
 };

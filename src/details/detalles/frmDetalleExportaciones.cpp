@@ -44,25 +44,29 @@ frmDetalleExportaciones::frmDetalleExportaciones(QWidget* parent)
     const auto vacia = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
     const auto cero = [](const QLineEdit* c) { return Vb::ValDec(Plano(c->text())).EsCero(); };
     reglas = {
-        {[fecha] { return fecha().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."), kFecha},
-        {[this] { return !mkeFecInfTecnico->EsFecha(); }, QStringLiteral("La Fecha de embarque no es Válida."), kFecha},
+        {[fecha] { return fecha().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."),
+         kFecha},
+        {[this] { return !mkeFecInfTecnico->EsFecha(); },
+         QStringLiteral("La Fecha de embarque no es Válida."), kFecha},
         {[this, fecha] { return !NoFutura(fecha()); },
          QStringLiteral("La fecha de embarque  no puede ser mayor a la fecha actual"), kFecha},
         // Shipments of the exercise year, the same window the exports importer applies.
-        {[fecha] { return !FechaEnEjercicio(fecha(), sEjercicio); }, QStringLiteral("La fecha de embarque  no es Válida."),
-         kFecha},
-        {[=, this] { return vacia(txtNum[0]); }, QStringLiteral("Registre el número de DAM."), QStringLiteral("txtNum(0)")},
-        {[this] { return txtNum[0]->text().trimmed().size() < 18; }, QStringLiteral("El número de documento de DAM es incorrecto."),
+        {[fecha] { return !FechaEnEjercicio(fecha(), sEjercicio); },
+         QStringLiteral("La fecha de embarque  no es Válida."), kFecha},
+        {[=, this] { return vacia(txtNum[0]); }, QStringLiteral("Registre el número de DAM."),
          QStringLiteral("txtNum(0)")},
-        {[=, this] { return vacia(txtNum[1]); }, QStringLiteral("Registre el número de la factura."), QStringLiteral("txtNum(1)")},
+        {[this] { return txtNum[0]->text().trimmed().size() < 18; },
+         QStringLiteral("El número de documento de DAM es incorrecto."), QStringLiteral("txtNum(0)")},
+        {[=, this] { return vacia(txtNum[1]); }, QStringLiteral("Registre el número de la factura."),
+         QStringLiteral("txtNum(1)")},
         {[=, this] { return vacia(txtMontoMerma[0]); }, QStringLiteral("Registre el importe de la DAM"),
          QStringLiteral("txtMontoMerma(0)")},
-        {[=, this] { return cero(txtMontoMerma[0]); }, QStringLiteral("El importe de la DAM debe ser mayor a 0."),
-         QStringLiteral("txtMontoMerma(0)")},
+        {[=, this] { return cero(txtMontoMerma[0]); },
+         QStringLiteral("El importe de la DAM debe ser mayor a 0."), QStringLiteral("txtMontoMerma(0)")},
         {[=, this] { return vacia(txtMontoMerma[1]); }, QStringLiteral("Registre el importe de la factura"),
          QStringLiteral("txtMontoMerma(1)")},
-        {[=, this] { return cero(txtMontoMerma[1]); }, QStringLiteral("El importe de la factura debe ser mayor a 0."),
-         QStringLiteral("txtMontoMerma(1)")},
+        {[=, this] { return cero(txtMontoMerma[1]); },
+         QStringLiteral("El importe de la factura debe ser mayor a 0."), QStringLiteral("txtMontoMerma(1)")},
     };
 }
 

@@ -28,7 +28,8 @@ bool MasDeDosDecimales(const QString& t) {
 }  // namespace
 
 frmDetalleFuenteExt::frmDetalleFuenteExt(QWidget* parent)
-    : DialogoDetalle(QStringLiteral("Registro Inversiones en el Extranjero"), QStringLiteral("Identificación"), parent) {
+    : DialogoDetalle(QStringLiteral("Registro Inversiones en el Extranjero"),
+                     QStringLiteral("Identificación"), parent) {
     setObjectName(QStringLiteral("frmDetalleFuenteExt"));
     CboTipDocND = Lista(QStringLiteral("CboTipDocND"));
     CboTipDocND->setMinimumContentsLength(6);
@@ -48,12 +49,14 @@ frmDetalleFuenteExt::frmDetalleFuenteExt(QWidget* parent)
     txtmtoAlicuota->setMaximumWidth(160);
     QGroupBox* pais = FiltrosDetalle::Marco(this, QStringLiteral("fraPais"), QStringLiteral("País"),
                                             {{QStringLiteral("Código :"), cboPais}});
-    fraDetalle = FiltrosDetalle::Marco(this, QStringLiteral("fraDetalle"), QStringLiteral("Detalle de la Inversión en el Extranjero"),
+    fraDetalle = FiltrosDetalle::Marco(this, QStringLiteral("fraDetalle"),
+                                       QStringLiteral("Detalle de la Inversión en el Extranjero"),
                                        {{QString(), pais},
                                         {QStringLiteral("Monto del Impuesto :"), TxtMtoImpuesto},
                                         {QStringLiteral("Alícuota del Imp. a la Renta "), txtmtoAlicuota}});
     static_cast<QVBoxLayout*>(layout())->addWidget(fraDetalle);
-    Botones(QStringLiteral("&Aceptar"), QStringLiteral("&Salir"), QStringLiteral("cmdAccion(0)"), QStringLiteral("cmdAccion(1)"));
+    Botones(QStringLiteral("&Aceptar"), QStringLiteral("&Salir"), QStringLiteral("cmdAccion(0)"),
+            QStringLiteral("cmdAccion(1)"));
     connect(CboTipDocND, &ComboCodigo::Click, this, [this] { CboTipDocND_Click(); });
     connect(txtmtoAlicuota, &QLineEdit::textChanged, this, [this] { txtmtoAlicuota_Change(); });
     config.ayuda = 1051;
@@ -64,17 +67,22 @@ frmDetalleFuenteExt::frmDetalleFuenteExt(QWidget* parent)
     const QString kImpuesto = QStringLiteral("TxtMtoImpuesto");
     const QString kAlicuota = QStringLiteral("txtmtoAlicuota");
     reglas = {
-        {[this] { return CboTipDocND->currentIndex() < 0; }, QStringLiteral("Seleccione el tipo de documento"),
-         QStringLiteral("CboTipDocND"), Msg::Critico, true},
-        {[this] { return txtNumDocND->text().trimmed().isEmpty(); }, QStringLiteral("Registre el número de documento."),
-         QStringLiteral("txtNumDocND"), Msg::Critico, true},
-        {[this] { return cboPais->currentIndex() < 0; }, QStringLiteral("Seleccione el país "), QStringLiteral("cboPais")},
-        {[this] { return TxtMtoImpuesto->text().trimmed().isEmpty(); }, QStringLiteral("Registre el monto del impuesto."), kImpuesto},
+        {[this] { return CboTipDocND->currentIndex() < 0; },
+         QStringLiteral("Seleccione el tipo de documento"), QStringLiteral("CboTipDocND"), Msg::Critico,
+         true},
+        {[this] { return txtNumDocND->text().trimmed().isEmpty(); },
+         QStringLiteral("Registre el número de documento."), QStringLiteral("txtNumDocND"), Msg::Critico,
+         true},
+        {[this] { return cboPais->currentIndex() < 0; }, QStringLiteral("Seleccione el país "),
+         QStringLiteral("cboPais")},
+        {[this] { return TxtMtoImpuesto->text().trimmed().isEmpty(); },
+         QStringLiteral("Registre el monto del impuesto."), kImpuesto},
         {[this] { return Vb::ValDec(TxtMtoImpuesto->text().trimmed()).EsCero(); },
          QStringLiteral("El monto del impuesto debe ser mayor a 0."), kImpuesto},
-        {[alicuota] { return alicuota().isEmpty(); }, QStringLiteral("Registre el monto de la alicuota."), kAlicuota},
-        {[alicuota] { return Vb::ValDec(alicuota()).EsCero(); }, QStringLiteral("El monto de la alicuota debe ser mayor a 0."),
+        {[alicuota] { return alicuota().isEmpty(); }, QStringLiteral("Registre el monto de la alicuota."),
          kAlicuota},
+        {[alicuota] { return Vb::ValDec(alicuota()).EsCero(); },
+         QStringLiteral("El monto de la alicuota debe ser mayor a 0."), kAlicuota},
         {[alicuota] { return MasDeCien(alicuota()); }, kMaximo},
         {[alicuota] { return MasDeDosDecimales(alicuota()); },
          QStringLiteral("El monto de la alicuota debe ser máximo con 2 decimales.")},
@@ -82,8 +90,8 @@ frmDetalleFuenteExt::frmDetalleFuenteExt(QWidget* parent)
 }
 
 void frmDetalleFuenteExt::LlenaCombos() {
-    CargaComboFuncion(cboPais, QStringLiteral("976"), {CondicionParam::ArgumentoNoEn({QStringLiteral("9589")})}, 45, 1,
-                      true, false, 2);
+    CargaComboFuncion(cboPais, QStringLiteral("976"),
+                      {CondicionParam::ArgumentoNoEn({QStringLiteral("9589")})}, 45, 1, true, false, 2);
     AnchoCombo(this, CboTipDocND, 40);
     CargaComboOrden(CboTipDocND, QStringLiteral("605"), 44, 1);
     CboTipDocND->setCurrentIndex(-1);
@@ -98,11 +106,14 @@ void frmDetalleFuenteExt::Form_Load() {
     }
 }
 
-QString frmDetalleFuenteExt::Tipo() const { return CboTipDocND->currentIndex() < 0 ? QString() : CboTipDocND->currentText().left(2).trimmed(); }
+QString frmDetalleFuenteExt::Tipo() const {
+    return CboTipDocND->currentIndex() < 0 ? QString() : CboTipDocND->currentText().left(2).trimmed();
+}
 
 // The country code: the first four characters of the item's last ten.
 QString frmDetalleFuenteExt::Pais() const {
-    return cboPais->currentIndex() < 0 ? QString() : Vb::Left(cboPais->currentText().right(10).trimmed(), 4).trimmed();
+    return cboPais->currentIndex() < 0 ? QString()
+                                       : Vb::Left(cboPais->currentText().right(10).trimmed(), 4).trimmed();
 }
 
 void frmDetalleFuenteExt::CboTipDocND_Click() {
@@ -116,7 +127,8 @@ void frmDetalleFuenteExt::txtmtoAlicuota_Change() {
     if (bCargando) return;
     const QString t = txtmtoAlicuota->text();
     if (MasDeCien(t)) Aviso(kMaximo);
-    if (MasDeDosDecimales(t)) Aviso(QStringLiteral("El Porcentaje de la alicuota debe ser máximo con 2 decimales."));
+    if (MasDeDosDecimales(t))
+        Aviso(QStringLiteral("El Porcentaje de la alicuota debe ser máximo con 2 decimales."));
 }
 
 QString frmDetalleFuenteExt::Alicuota(const QString& texto) {
@@ -127,15 +139,17 @@ QString frmDetalleFuenteExt::Alicuota(const QString& texto) {
     return s;
 }
 
-DialogoEntrada::Registro frmDetalleFuenteExt::Fila(const QVariant& tipo, const QString& numero, const QString& pais) {
+DialogoEntrada::Registro frmDetalleFuenteExt::Fila(const QVariant& tipo, const QString& numero,
+                                                   const QString& pais) {
     Registro r;
     r.tabla = QStringLiteral("TMPFQVURTAFTEEXT");
     r.claves = {{QStringLiteral("casilla"), [] { return 123; }},
                 {QStringLiteral("tip_doc_ext"), [tipo] { return tipo; }},
                 {QStringLiteral("doc_id_ext"), [numero] { return numero; }},
                 {QStringLiteral("cod_pais"), [pais] { return pais; }}};
-    r.datos = {{QStringLiteral("mto_impuesto"), [this] { return FiltrosDetalle::Plano(TxtMtoImpuesto->text()); }},
-               {QStringLiteral("mto_alicuota"), [this] { return Alicuota(txtmtoAlicuota->text()); }}};
+    r.datos = {
+        {QStringLiteral("mto_impuesto"), [this] { return FiltrosDetalle::Plano(TxtMtoImpuesto->text()); }},
+        {QStringLiteral("mto_alicuota"), [this] { return Alicuota(txtmtoAlicuota->text()); }}};
     return r;
 }
 

@@ -12,7 +12,7 @@
 
 frmDetalleGastoPresentacion::frmDetalleGastoPresentacion(QWidget* parent)
     : DialogoDetalle(QStringLiteral("Detalle de Gastos de Representacion"),
-                      QStringLiteral("Detalle de Gastos de Representación"), parent) {
+                     QStringLiteral("Detalle de Gastos de Representación"), parent) {
     setObjectName(QStringLiteral("frmDetalleGastoPresentacion"));
     marco->setObjectName(QStringLiteral("Frame1"));
     txtNumDoc = Texto(QStringLiteral("txtNumDoc"), 11, FiltrosEntrada::Importe);
@@ -26,7 +26,8 @@ frmDetalleGastoPresentacion::frmDetalleGastoPresentacion(QWidget* parent)
             [this] { txtDesNomRazon->setText(txtDesNomRazon->text().trimmed()); });
     config.ayuda = 3000;
     config.claves = {QStringLiteral("txtNumDoc")};
-    MarcaCambios({{"txtNumDoc", Evento::Tecla}, {"txtDesNomRazon", Evento::Tecla}, {"txtgasto", Evento::Tecla}});
+    MarcaCambios(
+        {{"txtNumDoc", Evento::Tecla}, {"txtDesNomRazon", Evento::Tecla}, {"txtgasto", Evento::Tecla}});
     const auto ruc = [this] { return txtNumDoc->text().trimmed(); };
     const QString kRuc = QStringLiteral("txtNumDoc");
     reglas = {
@@ -35,9 +36,10 @@ frmDetalleGastoPresentacion::frmDetalleGastoPresentacion(QWidget* parent)
          QStringLiteral("El número de RUC es incorrecto."), kRuc},
         {[this, ruc] { return ruc() == sRuc.trimmed(); },
          QStringLiteral("El número de RUC no debe ser igual al RUC del declarante."), kRuc},
-        {[this] { return txtDesNomRazon->text().trimmed().isEmpty(); }, QStringLiteral("Falta ingresar la Razón Social."),
-         QStringLiteral("txtDesNomRazon")},
-        {[this] { return txtgasto->text().trimmed().isEmpty(); }, QStringLiteral("Registre el monto ."), QStringLiteral("txtgasto")},
+        {[this] { return txtDesNomRazon->text().trimmed().isEmpty(); },
+         QStringLiteral("Falta ingresar la Razón Social."), QStringLiteral("txtDesNomRazon")},
+        {[this] { return txtgasto->text().trimmed().isEmpty(); }, QStringLiteral("Registre el monto ."),
+         QStringLiteral("txtgasto")},
         {[this] { return Vb::ValDec(FiltrosDetalle::Plano(txtgasto->text())) <= Decimal(0); },
          QStringLiteral("Monto debe ser mayor a cero ."), QStringLiteral("txtgasto")},
     };
@@ -46,14 +48,17 @@ frmDetalleGastoPresentacion::frmDetalleGastoPresentacion(QWidget* parent)
 DialogoEntrada::Registro frmDetalleGastoPresentacion::Fila(const QString& ruc) {
     Registro r;
     r.tabla = QStringLiteral("TMPFQVTGASREP");
-    r.claves = {{QStringLiteral("tipo_doc"), [] { return 6; }}, {QStringLiteral("nro_doc"), [ruc] { return ruc; }}};
+    r.claves = {{QStringLiteral("tipo_doc"), [] { return 6; }},
+                {QStringLiteral("nro_doc"), [ruc] { return ruc; }}};
     r.soloNuevo = {{QStringLiteral("semana"), [] { return 0; }}};
     r.datos = {{QStringLiteral("des_razon"), [this] { return txtDesNomRazon->text().trimmed(); }},
                {QStringLiteral("mto_anual"), [this] { return FiltrosDetalle::Plano(txtgasto->text()); }}};
     return r;
 }
 
-DialogoEntrada::Registro frmDetalleGastoPresentacion::DefRegistro() { return Fila(txtNumDoc->text().trimmed()); }
+DialogoEntrada::Registro frmDetalleGastoPresentacion::DefRegistro() {
+    return Fila(txtNumDoc->text().trimmed());
+}
 
 void frmDetalleGastoPresentacion::CargaRegistro() {
     const QSqlRecord r = LeeRegistro(Fila(sNumDocumento));

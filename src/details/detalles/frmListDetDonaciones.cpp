@@ -6,8 +6,8 @@
 #include <QSqlQuery>
 
 #include "Ejecucion.h"
-#include "Grilla.h"
 #include "Globales.h"
+#include "Grilla.h"
 #include "ListasCasilla.h"
 #include "Llenado.h"
 #include "Rutinas.h"
@@ -34,16 +34,25 @@ QString frmListDetDonaciones::Recordatorio(const QString& tipo) {
         const char* texto;
     } kRecordatorios[] = {
         {{"2", "A"},
-         "Sr. Contribuyente, recuerde que la deducción no podrá exceder el 10% de la Renta Neta del ejercicio   luego "
+         "Sr. Contribuyente, recuerde que la deducción no podrá exceder el 10% de la Renta Neta del "
+         "ejercicio   luego "
          "de efectuada la compensación de pérdidas a que se refiere el Art.50."},
         {{"3", nullptr},
-         "Sr. Contribuyente, recuerde que la deducción no podrá exceder el 10% de la Renta Neta del ejercicio   luego "
+         "Sr. Contribuyente, recuerde que la deducción no podrá exceder el 10% de la Renta Neta del "
+         "ejercicio   luego "
          "de efectuada la compensación de pérdidas a que se refiere el Art.50."},
-        {{"1", "D"}, "Sr. Contribuyente, recuerde que la deducción no podrá exceder el 10% de la Renta Neta del ejercicio"},
-        {{"4", "B1"}, "Sr. Contribuyente, recuerde que la deducción no podrá exceder el 10% de la Renta Neta del ejercicio"},
-        {{"5", "B2"}, "Contribuyente, recuerde que la deducción no podrá exceder del 3% de los Ingresos Gravables del ejercicio"},
+        {{"1", "D"},
+         "Sr. Contribuyente, recuerde que la deducción no podrá exceder el 10% de la Renta Neta del "
+         "ejercicio"},
+        {{"4", "B1"},
+         "Sr. Contribuyente, recuerde que la deducción no podrá exceder el 10% de la Renta Neta del "
+         "ejercicio"},
+        {{"5", "B2"},
+         "Contribuyente, recuerde que la deducción no podrá exceder del 3% de los Ingresos Gravables del "
+         "ejercicio"},
         {{"6", "C"},
-         "Sr. Contribuyente, recuerde que la deducción de Bienes y Servicios no podrá exceder el 10% de la Renta Neta "
+         "Sr. Contribuyente, recuerde que la deducción de Bienes y Servicios no podrá exceder el 10% de la "
+         "Renta Neta "
          "del ejercicio luego de efectuada la compensación de pérdidas a que se refiere el Art.50"},
     };
     for (const auto& r : kRecordatorios)
@@ -63,15 +72,18 @@ DefListaDetalle frmListDetDonaciones::Definicion() {
                   {"des_nom_razon", "Nombre o Denominación del Donatario", nullptr, 1700},
                   {"fec_donacion", "Fecha de la Donación", "dd/mm/yyyy", 1000},
                   {"mto_donacion", "Monto de la Donación", "###,###,##0", 1000}};
-    d.listas = {{QStringLiteral("tip_donacion"), [] { return CargaListaParam(QStringLiteral("863"), 1, 45, false); }},
-                {QStringLiteral("tip_modalidad"), [] { return CargaListaParam(QStringLiteral("862"), 1, 45, true); }},
-                {QStringLiteral("tip_documento"), [] { return CargaListaParam(QStringLiteral("044"), 1, 45, true); }}};
+    d.listas = {
+        {QStringLiteral("tip_donacion"), [] { return CargaListaParam(QStringLiteral("863"), 1, 45, false); }},
+        {QStringLiteral("tip_modalidad"), [] { return CargaListaParam(QStringLiteral("862"), 1, 45, true); }},
+        {QStringLiteral("tip_documento"),
+         [] { return CargaListaParam(QStringLiteral("044"), 1, 45, true); }}};
     // No row is current when the hidden declarant's RUC shows nothing.
     d.columnaSeleccion = QStringLiteral("doc_id_d");
     d.dialogo = QStringLiteral("frmDetalleDonaciones");
-    d.columnasDatos = {"num_documento", "fec_donacion", "tip_donacion", "tip_documento", "tip_donacion", "tip_modalidad"};
-    d.borrados = {
-        Borrado::Por(d.tabla, {"tip_modalidad", "tip_donacion", "tip_documento", "num_documento", "fec_donacion"})};
+    d.columnasDatos = {"num_documento", "fec_donacion", "tip_donacion",
+                       "tip_documento", "tip_donacion", "tip_modalidad"};
+    d.borrados = {Borrado::Por(
+        d.tabla, {"tip_modalidad", "tip_donacion", "tip_documento", "num_documento", "fec_donacion"})};
     d.dobleClicModifica = true;
     d.columnaTotal = QStringLiteral("mto_donacion");
     return d;
@@ -86,9 +98,10 @@ void frmListDetDonaciones::Prepara() {
 void frmListDetDonaciones::AntesDeSalir() {
     if (bHistorico) return;
     try {
-        QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT DISTINCT tip_donacion FROM TMPFQVXDONAC WHERE tip_doc_d = 6 "
-                                                    "AND doc_id_d = ? AND periodo = ? AND formulario = ?"),
-                                     {sRuc.trimmed(), sEjercicio, sCodFormulario});
+        QSqlQuery q = ConsultaOFalla(
+            QStringLiteral("SELECT DISTINCT tip_donacion FROM TMPFQVXDONAC WHERE tip_doc_d = 6 "
+                           "AND doc_id_d = ? AND periodo = ? AND formulario = ?"),
+            {sRuc.trimmed(), sEjercicio, sCodFormulario});
         while (q.next()) {
             const QString texto = Recordatorio(Vb::Texto(q.value(0)).trimmed());
             if (!texto.isEmpty()) Mensajes::Muestra(texto, Msg::Informacion, windowTitle());

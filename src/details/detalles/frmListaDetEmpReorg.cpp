@@ -22,10 +22,12 @@ DefListaDetalle frmListaDetEmpReorg::Definicion() {
     // A company shows its name and two blanks; a person the surnames and names.
     d.origen = QStringLiteral(
         "SELECT tip_doc_d, doc_id_d, periodo, formulario, casilla, nro_ruc, ifnull(des_razon, '') || "
-        "ifnull(des_ape_pat, '') || ' ' || ifnull(des_ape_mat, '') || ' ' || ifnull(des_nombres, '') AS describe "
+        "ifnull(des_ape_pat, '') || ' ' || ifnull(des_ape_mat, '') || ' ' || ifnull(des_nombres, '') AS "
+        "describe "
         "FROM TMPFQVKREOEMP");
     d.condicion = QStringLiteral("casilla = '278'");
-    d.columnas = {{"nro_ruc", "Número de RUC", nullptr, 1500}, {"describe", "Apellidos y Nombres / Razón social", nullptr, 4500}};
+    d.columnas = {{"nro_ruc", "Número de RUC", nullptr, 1500},
+                  {"describe", "Apellidos y Nombres / Razón social", nullptr, 4500}};
     d.columnaSeleccion = QStringLiteral("tip_doc_d");
     d.dialogo = QStringLiteral("frmDetEmpresasReorg");
     d.datos = [this](bool nuevo) {

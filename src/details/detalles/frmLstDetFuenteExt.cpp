@@ -10,7 +10,8 @@
 
 frmLstDetFuenteExt::frmLstDetFuenteExt(QWidget* parent) : VentanaLista(parent) {
     setObjectName(QStringLiteral("frmLstDetFuenteExt"));
-    setWindowTitle(QStringLiteral("Detalle Casilla 123 - Crédito por Impuesto a la Renta de Fuente Extranjera"));
+    setWindowTitle(
+        QStringLiteral("Detalle Casilla 123 - Crédito por Impuesto a la Renta de Fuente Extranjera"));
     fraGrid->setTitle(QStringLiteral("Registro Detalle Fuente Extranjera"));
     Label12->setText(QStringLiteral("Total Monto del Impuesto :"));
     CajaTotal(QStringLiteral("TxtTotalEmpresas"));
@@ -28,13 +29,14 @@ DefListaDetalle frmLstDetFuenteExt::Definicion() {
                   {"cod_pais", "Nombre del País", nullptr, 1500},
                   {"mto_impuesto", "Monto del Impuesto", nullptr, 1200},
                   {"mto_alicuota", "Monto de alicuota", nullptr, 1000}};
-    d.listas = {{QStringLiteral("tip_doc_ext"),
-                 [] {
-                     ListaValores l = {{QStringLiteral("7"), QStringLiteral("PASAPORTE")},
-                                       {QStringLiteral("4"), QStringLiteral("CARNET DE EXTRANJERIA")}};
-                     return l + CargaListaParam(QStringLiteral("605"), 1, 19, true);
-                 }},
-                {QStringLiteral("cod_pais"), [] { return CargaListaParam(QStringLiteral("976"), 1, 45, true); }}};
+    d.listas = {
+        {QStringLiteral("tip_doc_ext"),
+         [] {
+             ListaValores l = {{QStringLiteral("7"), QStringLiteral("PASAPORTE")},
+                               {QStringLiteral("4"), QStringLiteral("CARNET DE EXTRANJERIA")}};
+             return l + CargaListaParam(QStringLiteral("605"), 1, 19, true);
+         }},
+        {QStringLiteral("cod_pais"), [] { return CargaListaParam(QStringLiteral("976"), 1, 45, true); }}};
     d.columnaSeleccion = QStringLiteral("tip_doc_ext");
     d.dialogo = QStringLiteral("frmDetalleFuenteExt");
     d.fijos = {QString()};

@@ -25,10 +25,10 @@ const Textos kTextos[] = {
      "Detalle de Créditos sin Derecho a Devolución", "Total Monto Crédito :", "Monto"},
     {"129", "Detalle de la casilla 129 - Otros créditos con derecho a devolución",
      "Detalle de Créditos con Derecho a Devolución", "Total Monto Crédito :", "Monto"},
-    {"546", "Asistente de la casilla Otras Adiciones", "Detalle de Otras Adiciones", "Total Otras Adiciones:",
-     "Monto Adición"},
-    {"554", "Asistente de la casilla Otras Deducciones", "Detalle de Otras Deducciones", "Total Otras Deducciones:",
-     "Monto Deducción"},
+    {"546", "Asistente de la casilla Otras Adiciones", "Detalle de Otras Adiciones",
+     "Total Otras Adiciones:", "Monto Adición"},
+    {"554", "Asistente de la casilla Otras Deducciones", "Detalle de Otras Deducciones",
+     "Total Otras Deducciones:", "Monto Deducción"},
     {"1", "Otras Adiciones", "Otras Adiciones", "Total Otras Adiciones:", "Monto Adición"},
     {"2", "Otras Deducciones", "Otras Deducciones", "Total Otras Deducciones:", "Monto Deducción"},
 };
@@ -71,13 +71,12 @@ DefListaDetalle frmLstDetalleCredReinvers::Definicion() {
         d.valores = [this] { return QVariantList{sCasilla}; };
         d.borrados = {Borrado::Por(d.tabla, {"casilla", "tip_norma", "num_norma", "correl_norma"})};
     }
-    d.columnas = {{"tip_norma", "Tipo de norma", nullptr, 1500},
-                  {"num_norma", "Número", nullptr, 1000},
-                  {"anho_norma", "Año", nullptr, 500},
-                  {"correl_norma", "Artículo", nullptr, 700},
-                  {"mto_credito", monto, "#,###,###,##0", 1200},
-                  {"det_credito", "Detalle del Crédito", nullptr, 2000}};
-    d.listas = {{QStringLiteral("tip_norma"), [] { return CargaListaParam(QStringLiteral("833"), 1, 25, true); }}};
+    d.columnas = {
+        {"tip_norma", "Tipo de norma", nullptr, 1500}, {"num_norma", "Número", nullptr, 1000},
+        {"anho_norma", "Año", nullptr, 500},           {"correl_norma", "Artículo", nullptr, 700},
+        {"mto_credito", monto, "#,###,###,##0", 1200}, {"det_credito", "Detalle del Crédito", nullptr, 2000}};
+    d.listas = {
+        {QStringLiteral("tip_norma"), [] { return CargaListaParam(QStringLiteral("833"), 1, 25, true); }}};
     d.columnaSeleccion = QStringLiteral("tip_norma");
     d.dialogo = QStringLiteral("frmDetalleCredReinversIng");
     d.valor = [this] { return sCasilla; };

@@ -26,8 +26,10 @@ frmRentaInternacional::frmRentaInternacional(QWidget* parent)
     : DialogoDetalle(QStringLiteral("Renta Internacional"), QString(), parent) {
     setObjectName(QStringLiteral("frmRentaInternacional"));
     marco->setObjectName(QStringLiteral("Frame2"));
-    const std::pair<int, const char*> filas[] = {
-        {864, "Tipos de Renta"}, {450, "País de origen de la renta"}, {865, "¿Aplica convenio?"}, {0, "Monto en  S/  de la renta"}};
+    const std::pair<int, const char*> filas[] = {{864, "Tipos de Renta"},
+                                                 {450, "País de origen de la renta"},
+                                                 {865, "¿Aplica convenio?"},
+                                                 {0, "Monto en  S/  de la renta"}};
     int n = 0;
     for (const auto& [lista, titulo] : filas) {
         CajaImporte* caja;
@@ -43,7 +45,8 @@ frmRentaInternacional::frmRentaInternacional(QWidget* parent)
             caja->setReadOnly(true);
             Fondo(caja, false);
             cboInternacional[lista] = Lista(QStringLiteral("cboInternacional(%1)").arg(lista));
-            connect(cboInternacional[lista], &ComboCodigo::Click, this, [this, lista] { cboInternacional_Click(lista); });
+            connect(cboInternacional[lista], &ComboCodigo::Click, this,
+                    [this, lista] { cboInternacional_Click(lista); });
         }
         txtDes[lista] = caja;
         lblTitulo[n] = new QLabel(QString::fromUtf8(titulo), marco);
@@ -61,7 +64,8 @@ frmRentaInternacional::frmRentaInternacional(QWidget* parent)
         ++n;
     }
     connect(txtDes[0], &CajaImporte::LostFocus, this, [this] { txtDes[0]->setMaxLength(15); });
-    Botones(QStringLiteral("&Aceptar"), QStringLiteral("&Salir"), QStringLiteral("CmdGrabar"), QStringLiteral("cmdCancelar"));
+    Botones(QStringLiteral("&Aceptar"), QStringLiteral("&Salir"), QStringLiteral("CmdGrabar"),
+            QStringLiteral("cmdCancelar"));
     // "&Salir" decides by the work table, not by a changed flag.
     disconnect(CmdCancelar, &QPushButton::clicked, this, nullptr);
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
@@ -70,18 +74,20 @@ frmRentaInternacional::frmRentaInternacional(QWidget* parent)
     config.accionNuevo = -1;
     const auto codigo = [this](int l) { return Codigo(l); };
     reglas = {
-        {[codigo] { return codigo(864).isEmpty(); }, QStringLiteral("Elija el Tipo de Renta"), QStringLiteral("cboInternacional(864)")},
+        {[codigo] { return codigo(864).isEmpty(); }, QStringLiteral("Elija el Tipo de Renta"),
+         QStringLiteral("cboInternacional(864)")},
         {[codigo] { return codigo(450).isEmpty(); }, QStringLiteral("Elija el País Origen de la Renta"),
          QStringLiteral("cboInternacional(450)")},
         {[this, codigo] { return codigo(450) == kOtros && txtDes[450]->text().trimmed().isEmpty(); },
-         QStringLiteral("Debe ingresar la descripción del país"), QStringLiteral("txtDes(450)"), Msg::Critico, true},
+         QStringLiteral("Debe ingresar la descripción del país"), QStringLiteral("txtDes(450)"), Msg::Critico,
+         true},
         {[codigo] { return codigo(865).isEmpty(); }, QStringLiteral("Elija si aplica convenio o no"),
          QStringLiteral("cboInternacional(865)")},
-        {[this] { return txtDes[0]->text().trimmed().isEmpty(); }, QStringLiteral("Ingrese el monto en  S/  de la renta"),
-         QStringLiteral("txtDes(0)")},
+        {[this] { return txtDes[0]->text().trimmed().isEmpty(); },
+         QStringLiteral("Ingrese el monto en  S/  de la renta"), QStringLiteral("txtDes(0)")},
         // The leading number, as a plain conversion reads it.
-        {[this] { return Vb::Val(txtDes[0]->text()) == 0; }, QStringLiteral("El Monto en  S/  de la renta debe ser mayor a 0."),
-         QStringLiteral("txtDes(0)")},
+        {[this] { return Vb::Val(txtDes[0]->text()) == 0; },
+         QStringLiteral("El Monto en  S/  de la renta debe ser mayor a 0."), QStringLiteral("txtDes(0)")},
     };
 }
 
@@ -89,16 +95,21 @@ void frmRentaInternacional::CargaComboPais(QComboBox* combo) {
     // Filling chooses nothing: no item's choice runs while the list is built.
     const QSignalBlocker bloqueo(combo);
     combo->clear();
-    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT Argumento, Funcion FROM PARAM WHERE Numero = '450' ORDER BY "
-                                                "mid(Funcion, 1, 59), rowid"));
+    QSqlQuery q =
+        ConsultaOFalla(QStringLiteral("SELECT Argumento, Funcion FROM PARAM WHERE Numero = '450' ORDER BY "
+                                      "mid(Funcion, 1, 59), rowid"));
     while (q.next()) {
         const QString funcion = Vb::Texto(q.value(1));
         QString texto;
-        if (!Vb::Left(funcion, 15).trimmed().isEmpty()) texto = Vb::Left(funcion, 59) + Vb::Space(15) + Vb::Mid(funcion, 60, 31);
+        if (!Vb::Left(funcion, 15).trimmed().isEmpty())
+            texto = Vb::Left(funcion, 59) + Vb::Space(15) + Vb::Mid(funcion, 60, 31);
         combo->addItem(oUtilidad.AlineaIzquierda(Vb::Texto(q.value(0)), 12) + Vb::Space(5) + texto);
     }
-    const std::pair<const char*, const char*> fijos[] = {
-        {"P1", "ALDERNEY"}, {"P2", "LABUAN"}, {"P3", "MADEIRA"}, {"P4", "SAN CRISTOBAL Y NIEVES"}, {"999", "OTROS"}};
+    const std::pair<const char*, const char*> fijos[] = {{"P1", "ALDERNEY"},
+                                                         {"P2", "LABUAN"},
+                                                         {"P3", "MADEIRA"},
+                                                         {"P4", "SAN CRISTOBAL Y NIEVES"},
+                                                         {"999", "OTROS"}};
     for (const auto& [codigo, nombre] : fijos) {
         const int ancho = QLatin1String(codigo) == kOtros ? 55 : 59;
         combo->addItem(oUtilidad.AlineaIzquierda(QString::fromLatin1(codigo), 12) + Vb::Space(5) +
@@ -140,7 +151,10 @@ void frmRentaInternacional::cboInternacional_Click(int lista) {
         caja->setReadOnly(false);
         Fondo(caja, true);
         caja->clear();
-        if (bCargado) Mensajes::Muestra(QStringLiteral("Verifique en la lista de  países el nombre del País a declarar"), Msg::Informacion);
+        if (bCargado)
+            Mensajes::Muestra(
+                QStringLiteral("Verifique en la lista de  países el nombre del País a declarar"),
+                Msg::Informacion);
         return;
     }
     if (lista == 450) {
@@ -157,13 +171,18 @@ DialogoEntrada::Registro frmRentaInternacional::DefRegistro() {
     r.tabla = QStringLiteral("TMPFQVXIDERTA");
     r.claves = {{QStringLiteral("correl_rta"), [this] { return static_cast<int>(Vb::Val(sCorrel_rta)); }}};
     r.soloNuevo = {{QStringLiteral("semana"), [] { return 0; }}};
-    r.datos = {{QStringLiteral("cod_renta"), [this] { return Codigo(864); }},
-               {QStringLiteral("cod_pais"), [this] { return Codigo(450); }},
-               {QStringLiteral("des_pais"),
-                [this] { return txtDes[450]->isReadOnly() ? QString() : Vb::Left(txtDes[450]->text(), 50).trimmed(); }},
-               {QStringLiteral("ind_convenio"), [this] { return QString::number(static_cast<int>(Vb::Val(Codigo(865)))); }},
-               {QStringLiteral("mto_renta"),
-                [this] { return Vb::Formato(Vb::Left(txtDes[0]->text(), 15).trimmed(), QStringLiteral("########0")); }}};
+    r.datos = {
+        {QStringLiteral("cod_renta"), [this] { return Codigo(864); }},
+        {QStringLiteral("cod_pais"), [this] { return Codigo(450); }},
+        {QStringLiteral("des_pais"),
+         [this] {
+             return txtDes[450]->isReadOnly() ? QString() : Vb::Left(txtDes[450]->text(), 50).trimmed();
+         }},
+        {QStringLiteral("ind_convenio"),
+         [this] { return QString::number(static_cast<int>(Vb::Val(Codigo(865)))); }},
+        {QStringLiteral("mto_renta"), [this] {
+             return Vb::Formato(Vb::Left(txtDes[0]->text(), 15).trimmed(), QStringLiteral("########0"));
+         }}};
     return r;
 }
 

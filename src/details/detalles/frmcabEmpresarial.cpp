@@ -17,7 +17,8 @@
 #include "Vb.h"
 
 namespace {
-const QString kClave = QStringLiteral("tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? AND cod_contrato = ?");
+const QString kClave =
+    QStringLiteral("tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? AND cod_contrato = ?");
 }
 
 frmcabEmpresarial::frmcabEmpresarial(QWidget* parent)
@@ -31,7 +32,8 @@ frmcabEmpresarial::frmcabEmpresarial(QWidget* parent)
     Renglon(QStringLiteral("Descripción del Contrato"), txtDescripcion);
     static_cast<QGridLayout*>(marco->layout())->addWidget(grdColabEmpresarial, 2, 0, 1, 2);
     auto* h = new QHBoxLayout;
-    const char* textos[] = {"&Nuevo Participante", "&Modificar Participante", "&Eliminar Participante", "&Aceptar", "&Salir"};
+    const char* textos[] = {"&Nuevo Participante", "&Modificar Participante", "&Eliminar Participante",
+                            "&Aceptar", "&Salir"};
     for (int i = 0; i < 5; ++i) {
         cmdColabEmp[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
         cmdColabEmp[i]->setObjectName(QStringLiteral("cmdColabEmp(%1)").arg(i));
@@ -58,26 +60,32 @@ frmcabEmpresarial::frmcabEmpresarial(QWidget* parent)
     d.dialogo = QStringLiteral("frmColabEmpresarial");
     d.datos = [this](bool nuevo) {
         if (nuevo) return QVariantList{QString(), QString(), QString(), QString()};
-        return QVariantList{participantes_->Texto(QStringLiteral("nro_doc")), participantes_->Texto(QStringLiteral("tipo_doc")),
+        return QVariantList{participantes_->Texto(QStringLiteral("nro_doc")),
+                            participantes_->Texto(QStringLiteral("tipo_doc")),
                             participantes_->Texto(QStringLiteral("tipo"))};
     };
     d.correl = [this](bool) { return txtCorrelativo->text().trimmed(); };
     d.sinFilasModificar = {QStringLiteral("No existen datos para modificar.")};
     d.seleccionModificar = {QStringLiteral("Tiene que seleccionar el registro a modificar.")};
-    d.pregunta = QStringLiteral("¿Desea eliminar los datos del participante del contrato de colaboracion empresarial ?");
+    d.pregunta = QStringLiteral(
+        "¿Desea eliminar los datos del participante del contrato de colaboracion empresarial ?");
     d.borrados = {Borrado::Por(d.tabla, {"cod_contrato", "tipo", "tipo_doc", "nro_doc"})};
-    participantes_ = new ListaDetalle(std::move(d), this, grdColabEmpresarial, {cmdColabEmp[0], cmdColabEmp[1], cmdColabEmp[2]});
+    participantes_ = new ListaDetalle(std::move(d), this, grdColabEmpresarial,
+                                      {cmdColabEmp[0], cmdColabEmp[1], cmdColabEmp[2]});
     // The description comes before the first member.
-    participantes_->antes = [this](ListaDetalle::Accion a) { return a != ListaDetalle::Accion::Nuevo || valida(); };
+    participantes_->antes = [this](ListaDetalle::Accion a) {
+        return a != ListaDetalle::Accion::Nuevo || valida();
+    };
     // A new contract's list is bound once its first member is in.
     participantes_->despues = [this](ListaDetalle::Accion) {
         if (!participantes_->Enlazada()) CargoDetalle(txtCorrelativo->text());
     };
     config.ayuda = 1066;
-    reglas = {{[this] { return txtCorrelativo->text().trimmed().isEmpty(); },
-               QStringLiteral("Debe ingresar el correlativo del contrato.")},
-              {[this] { return txtDescripcion->text().trimmed().isEmpty(); },
-               QStringLiteral("Debe ingresar la descripción del contrato."), QStringLiteral("txtDescripcion")}};
+    reglas = {
+        {[this] { return txtCorrelativo->text().trimmed().isEmpty(); },
+         QStringLiteral("Debe ingresar el correlativo del contrato.")},
+        {[this] { return txtDescripcion->text().trimmed().isEmpty(); },
+         QStringLiteral("Debe ingresar la descripción del contrato."), QStringLiteral("txtDescripcion")}};
 }
 
 void frmcabEmpresarial::Form_Load() {
@@ -130,7 +138,8 @@ DialogoEntrada::Registro frmcabEmpresarial::DefRegistro() {
 
 bool frmcabEmpresarial::ExisteCabecera() {
     try {
-        return ValorOFalla(QStringLiteral("SELECT 1 FROM TMPFQVUCOLCAB WHERE ") + kClave + QStringLiteral(" AND des_contrato = ?"),
+        return ValorOFalla(QStringLiteral("SELECT 1 FROM TMPFQVUCOLCAB WHERE ") + kClave +
+                               QStringLiteral(" AND des_contrato = ?"),
                            {sRuc.trimmed(), sEjercicio, sCodFormulario, txtCorrelativo->text().trimmed(),
                             txtDescripcion->text().trimmed()})
             .isValid();
