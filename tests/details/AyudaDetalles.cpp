@@ -103,7 +103,7 @@ QStringList PruebaDetalles::Mensajes() const {
     return l;
 }
 
-QString Foco() {
+QString FocoActual() {
     QWidget* f = QApplication::focusWidget();
     return f ? f->objectName() : QString();
 }

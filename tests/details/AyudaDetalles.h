@@ -27,13 +27,13 @@ T* Hijo(QWidget* ventana, const QString& nombre) {
     return ventana->findChild<T*>(nombre);
 }
 // The name of the control that has the focus ("" when none).
-QString Foco();
+QString FocoActual();
 
 // What the user types into an entry dialog.
 using Llena = std::function<void(QDialog*)>;
 
 // One entry of a rule table: what the user types, then the save button.
-struct CasoRegla {
+struct CasoDetalle {
     const char* nombre;
     Llena llena;
     const char* mensaje;
@@ -90,7 +90,7 @@ protected:
     // with its icon, under the dialog's caption, the focus where the case
     // says, and nothing written to the table.
     template <class T>
-    void Regla(const CasoRegla& c, const QString& tabla, const std::function<void(T&)>& prepara = {},
+    void Regla(const CasoDetalle& c, const QString& tabla, const std::function<void(T&)>& prepara = {},
                const QString& grabar = QStringLiteral("cmdAccion(0)")) {
         auto d = Dialogo<T>(prepara);
         c.llena(d.get());
@@ -102,7 +102,7 @@ protected:
         EXPECT_EQ(m.titulo, d->windowTitle());
         EXPECT_EQ(m.Icono(), c.icono);
         if (*c.foco) {
-            EXPECT_EQ(Foco(), QString::fromLatin1(c.foco));
+            EXPECT_EQ(FocoActual(), QString::fromLatin1(c.foco));
         }
         EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM ") + tabla), QStringList{"0"});
     }

@@ -55,7 +55,7 @@ TEST_F(DialogosCasilla, TwoEqualCreditsFromTheListGetTheirOwnCorrelativesAndTheT
               (QStringList{"136|1|1|N27|150||000000", "136|2|1|N27|50||000000"}));
 }
 
-class ReglasCreditoSimple : public DialogosCasilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasCreditoSimple : public DialogosCasilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasCreditoSimple, TheFirstFailingCheckSpeaks) {
     Regla<frmDetalleCredReinversIng>(
@@ -73,16 +73,16 @@ const auto kNumero = [](QDialog* d) {
 
 INSTANTIATE_TEST_SUITE_P(
     Creditos, ReglasCreditoSimple,
-    ::testing::Values(CasoRegla{"SinNorma", [](QDialog*) {}, "Seleccione el tipo de norma ", "cboNorma"},
-                      CasoRegla{"SinNumero", kNorma, "Registre el número de la norma.", "txtNumero"},
-                      CasoRegla{"SinMonto", kNumero, "Registre el monto del crédito.", "TxtMtoRetenido"},
-                      CasoRegla{"MontoCero",
+    ::testing::Values(CasoDetalle{"SinNorma", [](QDialog*) {}, "Seleccione el tipo de norma ", "cboNorma"},
+                      CasoDetalle{"SinNumero", kNorma, "Registre el número de la norma.", "txtNumero"},
+                      CasoDetalle{"SinMonto", kNumero, "Registre el monto del crédito.", "TxtMtoRetenido"},
+                      CasoDetalle{"MontoCero",
                                 [](QDialog* d) {
                                     kNumero(d);
                                     Teclea(d, QStringLiteral("TxtMtoRetenido"), QStringLiteral("000"));
                                 },
                                 "El monto del crédito debe ser mayor a 0.", "TxtMtoRetenido"},
-                      CasoRegla{"SinDescripcion",
+                      CasoDetalle{"SinDescripcion",
                                 [](QDialog* d) {
                                     kNumero(d);
                                     Teclea(d, QStringLiteral("TxtMtoRetenido"), QStringLiteral("10"));
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nombre); });
 
 class ReglasCreditoTemporal : public DialogosCasilla,
-                              public ::testing::WithParamInterface<std::pair<const char*, CasoRegla>> {};
+                              public ::testing::WithParamInterface<std::pair<const char*, CasoDetalle>> {};
 
 TEST_P(ReglasCreditoTemporal, TheFirstFailingCheckSpeaks) {
     const QString casilla = QString::fromLatin1(GetParam().first);
@@ -118,23 +118,23 @@ INSTANTIATE_TEST_SUITE_P(
     Creditos, ReglasCreditoTemporal,
     ::testing::Values(
         std::pair{"546",
-                  CasoRegla{"SinNumero",
+                  CasoDetalle{"SinNumero",
                             [](QDialog* d) { Elige(d, QStringLiteral("CboNorma1"), QStringLiteral("Ley")); },
                             "Registre el número de la norma.", "TxtNumero1"}},
-        std::pair{"554", CasoRegla{"SinEleccion", Montos(-1, "", "100"),
+        std::pair{"554", CasoDetalle{"SinEleccion", Montos(-1, "", "100"),
                                    "Debe elegir entre Temporal o Permanente.", "", Msg::Exclamacion}},
-        std::pair{"554", CasoRegla{"SinMontos", Montos(-1, "", ""), "No ha ingresado montos.", "",
+        std::pair{"554", CasoDetalle{"SinMontos", Montos(-1, "", ""), "No ha ingresado montos.", "",
                                    Msg::Exclamacion}},
-        std::pair{"546", CasoRegla{"TemporalSinContable", Montos(0, "", "100"), "Debe ingresar Base Contable",
+        std::pair{"546", CasoDetalle{"TemporalSinContable", Montos(0, "", "100"), "Debe ingresar Base Contable",
                                    "", Msg::Exclamacion}},
-        std::pair{"546", CasoRegla{"TemporalCeros", Montos(0, "0", "0", "X"),
+        std::pair{"546", CasoDetalle{"TemporalCeros", Montos(0, "0", "0", "X"),
                                    "Debe ingresar algun montos mayor a 0", "", Msg::Exclamacion}},
-        std::pair{"554", CasoRegla{"PermanenteCero", Montos(1, "", "0", "X"),
+        std::pair{"554", CasoDetalle{"PermanenteCero", Montos(1, "", "0", "X"),
                                    "Monto Tributario debe ser mayor a 0", "", Msg::Exclamacion}},
-        std::pair{"546", CasoRegla{"SinDetalleAdicion", Montos(0, "1000", "1500"),
+        std::pair{"546", CasoDetalle{"SinDetalleAdicion", Montos(0, "1000", "1500"),
                                    "No se ha registrado el detalle del crédito de la Adición", "",
                                    Msg::Exclamacion}},
-        std::pair{"554", CasoRegla{"SinDetalleDeduccion", Montos(1, "", "1500"),
+        std::pair{"554", CasoDetalle{"SinDetalleDeduccion", Montos(1, "", "1500"),
                                    "No se ha registrado el detalle del crédito de la Deducción", "",
                                    Msg::Exclamacion}}),
     [](const auto& i) { return std::string(i.param.second.nombre) + i.param.first; });
@@ -264,7 +264,7 @@ TEST_F(DialogosCasilla, TheDonationTypeDecidesTheModalitiesAndDocumentTypesOffer
     EXPECT_EQ(d->txttipo->text(), QStringLiteral("Artículos 11, 12 y 13 de La Ley N° 30498"));
 }
 
-class ReglasDonacion : public DialogosCasilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasDonacion : public DialogosCasilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasDonacion, TheFirstFailingCheckSpeaks) {
     Regla<frmDetalleDonaciones>(GetParam(), QStringLiteral("TMPFQVXDONAC"));
@@ -286,32 +286,32 @@ Llena Donacion(const char* tipo, const char* modalidad, const char* documento, c
 INSTANTIATE_TEST_SUITE_P(
     Donaciones, ReglasDonacion,
     ::testing::Values(
-        CasoRegla{"SinTipo", Donacion("", "", "", "", "", "", ""), "Debe seleccionar el tipo de donación ",
+        CasoDetalle{"SinTipo", Donacion("", "", "", "", "", "", ""), "Debe seleccionar el tipo de donación ",
                   ""},
-        CasoRegla{"SinModalidad", Donacion("Entidades", "", "", "", "", "", ""),
+        CasoDetalle{"SinModalidad", Donacion("Entidades", "", "", "", "", "", ""),
                   "Debe seleccionar la modalidad de donación efectuada", ""},
-        CasoRegla{"OtrosSinTexto", Donacion("Entidades", "7", "", "", "", "", ""),
+        CasoDetalle{"OtrosSinTexto", Donacion("Entidades", "7", "", "", "", "", ""),
                   "Debe especificar la donación", "TxtModalidad"},
-        CasoRegla{"SinDocumento", Donacion("Entidades", "1", "", "", "", "", ""),
+        CasoDetalle{"SinDocumento", Donacion("Entidades", "1", "", "", "", "", ""),
                   "Debe seleccionar el tipo de documento", ""},
-        CasoRegla{"SinNumero", Donacion("Entidades", "1", "6", "", "", "", ""),
+        CasoDetalle{"SinNumero", Donacion("Entidades", "1", "6", "", "", "", ""),
                   "Debe registrar el número de documento ", ""},
-        CasoRegla{"RucInvalido", Donacion("Entidades", "1", "6", "20600000014", "", "", ""),
+        CasoDetalle{"RucInvalido", Donacion("Entidades", "1", "6", "20600000014", "", "", ""),
                   "El número de documento es incorrecto", "txtNumRUC"},
-        CasoRegla{"DniCorto", Donacion("Artículo 6", "1", "1 ", "1234567", "", "", ""),
+        CasoDetalle{"DniCorto", Donacion("Artículo 6", "1", "1 ", "1234567", "", "", ""),
                   "El número de documento es incorrecto", "txtNumRUC"},
-        CasoRegla{"SinNombre", Donacion("Entidades", "1", "6", "20600000013", "", "", ""),
+        CasoDetalle{"SinNombre", Donacion("Entidades", "1", "6", "20600000013", "", "", ""),
                   "Ingrese el nombre o denominación del donatario", ""},
-        CasoRegla{"SinFecha", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "", ""),
+        CasoDetalle{"SinFecha", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "", ""),
                   "Debe registrar la Fecha de Donación.", ""},
-        CasoRegla{"FechaIncompleta", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "1506", ""),
+        CasoDetalle{"FechaIncompleta", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "1506", ""),
                   "La Fecha de Donación Registrada No es Válida ", ""},
-        CasoRegla{"FechaAnioAnterior",
+        CasoDetalle{"FechaAnioAnterior",
                   Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "31122018", ""),
                   "La Fecha de Donación Registrada No es Válida", ""},
-        CasoRegla{"SinMonto", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "01012019", ""),
+        CasoDetalle{"SinMonto", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "01012019", ""),
                   "Debe registrar el monto de la donación", ""},
-        CasoRegla{"MontoCero", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "31122019", "000"),
+        CasoDetalle{"MontoCero", Donacion("Entidades", "1", "6", "20600000013", "cruz roja", "31122019", "000"),
                   "El monto de la donación no puede ser Cero. ", ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -383,7 +383,7 @@ TEST_F(DialogosCasilla, AModifiedDonationKeepsItsKeyAndChangesNameAndAmount) {
 
 // ---------------------------------------------------------------- foreign-source credit
 
-class ReglasFuenteExt : public DialogosCasilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasFuenteExt : public DialogosCasilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasFuenteExt, TheFirstFailingCheckSpeaks) {
     Regla<frmDetalleFuenteExt>(GetParam(), QStringLiteral("TMPFQVURTAFTEEXT"));
@@ -402,22 +402,22 @@ Llena Credito(const char* tipo, const char* numero, const char* pais, const char
 
 INSTANTIATE_TEST_SUITE_P(
     FuenteExterna, ReglasFuenteExt,
-    ::testing::Values(CasoRegla{"SinTipo", Credito("", "", "", "", ""), "Seleccione el tipo de documento",
+    ::testing::Values(CasoDetalle{"SinTipo", Credito("", "", "", "", ""), "Seleccione el tipo de documento",
                                 "CboTipDocND"},
-                      CasoRegla{"SinNumero", Credito("07", "", "", "", ""),
+                      CasoDetalle{"SinNumero", Credito("07", "", "", "", ""),
                                 "Registre el número de documento.", "txtNumDocND"},
-                      CasoRegla{"SinPais", Credito("07", "x1", "", "", ""), "Seleccione el país ", "cboPais"},
-                      CasoRegla{"SinImpuesto", Credito("07", "x1", "CHILE", "", ""),
+                      CasoDetalle{"SinPais", Credito("07", "x1", "", "", ""), "Seleccione el país ", "cboPais"},
+                      CasoDetalle{"SinImpuesto", Credito("07", "x1", "CHILE", "", ""),
                                 "Registre el monto del impuesto.", "TxtMtoImpuesto"},
-                      CasoRegla{"ImpuestoCero", Credito("07", "x1", "CHILE", "00", ""),
+                      CasoDetalle{"ImpuestoCero", Credito("07", "x1", "CHILE", "00", ""),
                                 "El monto del impuesto debe ser mayor a 0.", "TxtMtoImpuesto"},
-                      CasoRegla{"SinAlicuota", Credito("07", "x1", "CHILE", "10", ""),
+                      CasoDetalle{"SinAlicuota", Credito("07", "x1", "CHILE", "10", ""),
                                 "Registre el monto de la alicuota.", "txtmtoAlicuota"},
-                      CasoRegla{"AlicuotaCero", Credito("07", "x1", "CHILE", "10", "0.00"),
+                      CasoDetalle{"AlicuotaCero", Credito("07", "x1", "CHILE", "10", "0.00"),
                                 "El monto de la alicuota debe ser mayor a 0.", "txtmtoAlicuota"},
-                      CasoRegla{"AlicuotaMayorACien", Credito("07", "x1", "CHILE", "10", "100.01"),
+                      CasoDetalle{"AlicuotaMayorACien", Credito("07", "x1", "CHILE", "10", "100.01"),
                                 "La cantidad ingresada supera el máximo permitido.", ""},
-                      CasoRegla{"TresDecimales", Credito("07", "x1", "CHILE", "10", "12.345"),
+                      CasoDetalle{"TresDecimales", Credito("07", "x1", "CHILE", "10", "12.345"),
                                 "El monto de la alicuota debe ser máximo con 2 decimales.", ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -470,7 +470,7 @@ TEST_F(DialogosCasilla, AForeignCreditToChangeShowsItsKeyLockedAndTheRateAloneAs
 
 // ---------------------------------------------------------------- reorganised companies
 
-class ReglasEmpresa : public DialogosCasilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasEmpresa : public DialogosCasilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasEmpresa, TheFirstFailingCheckSpeaks) {
     Regla<frmDetEmpresasReorg>(GetParam(), QStringLiteral("TMPFQVKREOEMP"));
@@ -490,16 +490,16 @@ Llena Empresa(const char* ruc, const char* razon, const char* paterno, const cha
 INSTANTIATE_TEST_SUITE_P(
     Empresas, ReglasEmpresa,
     ::testing::Values(
-        CasoRegla{"SinRuc", Empresa("", "", "", "", ""), "Registre el número de RUC", "txtNumDoc"},
-        CasoRegla{"RucInvalido", Empresa("20600000014", "", "", "", ""), "Número de RUC es Invalido",
+        CasoDetalle{"SinRuc", Empresa("", "", "", "", ""), "Registre el número de RUC", "txtNumDoc"},
+        CasoDetalle{"RucInvalido", Empresa("20600000014", "", "", "", ""), "Número de RUC es Invalido",
                   "txtNumDoc"},
-        CasoRegla{"RucDelDeclarante", Empresa("20100070970", "x", "", "", ""),
+        CasoDetalle{"RucDelDeclarante", Empresa("20100070970", "x", "", "", ""),
                   "El número de RUC no debe ser igual al del declarante.", "txtNumDoc"},
-        CasoRegla{"SinMaterno", Empresa("10123456781", "", "perez", "", "juan"),
+        CasoDetalle{"SinMaterno", Empresa("10123456781", "", "perez", "", "juan"),
                   "Debe ingresar el apellido materno", "txtNombre(1)"},
-        CasoRegla{"SinNombres", Empresa("10123456781", "", "perez", "gomez", ""), "Debe ingresar los nombres",
+        CasoDetalle{"SinNombres", Empresa("10123456781", "", "perez", "gomez", ""), "Debe ingresar los nombres",
                   "txtNombre(2)"},
-        CasoRegla{"SinRazon", Empresa("20600000013", "", "", "", ""), "Ingrese la Razón Social", "TxtRazon"}),
+        CasoDetalle{"SinRazon", Empresa("20600000013", "", "", "", ""), "Ingrese la Razón Social", "TxtRazon"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(DialogosCasilla, TheRucDecidesWhichNamesAreShownAndStored) {
@@ -562,7 +562,7 @@ TEST_F(DialogosCasilla, AModifiedCompanyKeepsItsRucAndLeavingAsksOnlyAfterTyping
 
 // ---------------------------------------------------------------- Amazonía investments
 
-class ReglasAmazonia : public DialogosCasilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasAmazonia : public DialogosCasilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasAmazonia, TheFirstFailingCheckSpeaks) {
     Regla<frmDetInverAmazoniaIng>(GetParam(), QStringLiteral("TMPFQVGDETVAR"));
@@ -579,14 +579,14 @@ Llena Inversion(const char* ruc, const char* razon, const char* monto) {
 INSTANTIATE_TEST_SUITE_P(
     Amazonia, ReglasAmazonia,
     ::testing::Values(
-        CasoRegla{"SinRuc", Inversion("", "", ""), "Registre el número de RUC", "txtNumDoc"},
-        CasoRegla{"RucInvalido", Inversion("2060000001", "", ""), "Número de RUC es Invalido", "txtNumDoc"},
-        CasoRegla{"RucDelDeclarante", Inversion("20100070970", "", ""),
+        CasoDetalle{"SinRuc", Inversion("", "", ""), "Registre el número de RUC", "txtNumDoc"},
+        CasoDetalle{"RucInvalido", Inversion("2060000001", "", ""), "Número de RUC es Invalido", "txtNumDoc"},
+        CasoDetalle{"RucDelDeclarante", Inversion("20100070970", "", ""),
                   "El Número de RUC no puede ser igual al del declarante", "txtNumDoc"},
-        CasoRegla{"SinRazon", Inversion("20600000013", "", ""), "Ingrese la Razón Social", "TxtRazon"},
-        CasoRegla{"SinMonto", Inversion("20600000013", "selva sa", ""), "Registre el monto invertido.",
+        CasoDetalle{"SinRazon", Inversion("20600000013", "", ""), "Ingrese la Razón Social", "TxtRazon"},
+        CasoDetalle{"SinMonto", Inversion("20600000013", "selva sa", ""), "Registre el monto invertido.",
                   "txtMontoInv"},
-        CasoRegla{"MontoCero", Inversion("20600000013", "selva sa", "000"),
+        CasoDetalle{"MontoCero", Inversion("20600000013", "selva sa", "000"),
                   "El monto invertido debe ser mayor a 0.", "txtMontoInv"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -611,7 +611,7 @@ TEST_F(DialogosCasilla, ClosingADialogWhileAFormattedBoxHasTheFocusReachesNothin
             [](frmDetalleCredReinversIng& x) { x.sCasilla = QStringLiteral("546"); });
         Pulsa(d.get(), QStringLiteral("ChkElegir(0)"));
         Teclea(d.get(), QStringLiteral("TxtMonto(0)"), QStringLiteral("1500"));
-        ASSERT_EQ(Foco(), QStringLiteral("TxtMonto(0)"));
+        ASSERT_EQ(FocoActual(), QStringLiteral("TxtMonto(0)"));
     }
     {
         auto d = Dialogo<frmDetalleFuenteExt>();
@@ -621,7 +621,7 @@ TEST_F(DialogosCasilla, ClosingADialogWhileAFormattedBoxHasTheFocusReachesNothin
         auto d = Dialogo<frmRentaInternacional>(
             [](frmRentaInternacional& x) { x.sCorrel_rta = QStringLiteral("1"); });
         Teclea(d.get(), QStringLiteral("txtDes(0)"), QStringLiteral("1500"));
-        ASSERT_EQ(Foco(), QStringLiteral("txtDes(0)"));
+        ASSERT_EQ(FocoActual(), QStringLiteral("txtDes(0)"));
     }
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
     EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM TMPFQVWCREDITOS")), QStringList{"0"});

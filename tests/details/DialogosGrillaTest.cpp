@@ -37,7 +37,7 @@ class DialogosGrilla : public PruebaDetalles {};
 
 // ---------------------------------------------------------------- exports
 
-class ReglasExportacion : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasExportacion : public DialogosGrilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasExportacion, TheFirstFailingCheckSpeaks) {
     Regla<frmDetalleExportaciones>(
@@ -60,33 +60,33 @@ const char* kDam = "123456789012345678";
 
 INSTANTIATE_TEST_SUITE_P(
     Exportaciones, ReglasExportacion,
-    ::testing::Values(CasoRegla{"SinFecha", Exportacion("", "", "", "", ""),
+    ::testing::Values(CasoDetalle{"SinFecha", Exportacion("", "", "", "", ""),
                                 "Registre correctamente la fecha .", "mkeFecInfTecnico"},
-                      CasoRegla{"FechaSinAnio", Exportacion("1506", "", "", "", ""),
+                      CasoDetalle{"FechaSinAnio", Exportacion("1506", "", "", "", ""),
                                 "Registre correctamente la fecha .", "mkeFecInfTecnico"},
-                      CasoRegla{"FechaImposible", Exportacion("31022019", "", "", "", ""),
+                      CasoDetalle{"FechaImposible", Exportacion("31022019", "", "", "", ""),
                                 "La Fecha de embarque no es Válida.", "mkeFecInfTecnico"},
-                      CasoRegla{"FechaFutura", Exportacion("01042020", "", "", "", ""),
+                      CasoDetalle{"FechaFutura", Exportacion("01042020", "", "", "", ""),
                                 "La fecha de embarque  no puede ser mayor a la fecha actual",
                                 "mkeFecInfTecnico"},
                       // Shipments belong to the exercise year.
-                      CasoRegla{"FechaDeOtroAnio", Exportacion("31122018", "", "", "", ""),
+                      CasoDetalle{"FechaDeOtroAnio", Exportacion("31122018", "", "", "", ""),
                                 "La fecha de embarque  no es Válida.", "mkeFecInfTecnico"},
-                      CasoRegla{"FechaDelAnioFijoAntiguo", Exportacion("15062015", "", "", "", ""),
+                      CasoDetalle{"FechaDelAnioFijoAntiguo", Exportacion("15062015", "", "", "", ""),
                                 "La fecha de embarque  no es Válida.", "mkeFecInfTecnico"},
-                      CasoRegla{"SinDam", Exportacion("01012019", "", "", "", ""),
+                      CasoDetalle{"SinDam", Exportacion("01012019", "", "", "", ""),
                                 "Registre el número de DAM.", "txtNum(0)"},
-                      CasoRegla{"DamCorta", Exportacion("01012019", "12345678901234567", "", "", ""),
+                      CasoDetalle{"DamCorta", Exportacion("01012019", "12345678901234567", "", "", ""),
                                 "El número de documento de DAM es incorrecto.", "txtNum(0)"},
-                      CasoRegla{"SinFactura", Exportacion("31122019", kDam, "", "", ""),
+                      CasoDetalle{"SinFactura", Exportacion("31122019", kDam, "", "", ""),
                                 "Registre el número de la factura.", "txtNum(1)"},
-                      CasoRegla{"SinImporteDam", Exportacion("31122019", kDam, "", "123", ""),
+                      CasoDetalle{"SinImporteDam", Exportacion("31122019", kDam, "", "123", ""),
                                 "Registre el importe de la DAM", "txtMontoMerma(0)"},
-                      CasoRegla{"ImporteDamCero", Exportacion("31122019", kDam, "0", "123", ""),
+                      CasoDetalle{"ImporteDamCero", Exportacion("31122019", kDam, "0", "123", ""),
                                 "El importe de la DAM debe ser mayor a 0.", "txtMontoMerma(0)"},
-                      CasoRegla{"SinImporteFactura", Exportacion("31122019", kDam, "10", "123", ""),
+                      CasoDetalle{"SinImporteFactura", Exportacion("31122019", kDam, "10", "123", ""),
                                 "Registre el importe de la factura", "txtMontoMerma(1)"},
-                      CasoRegla{"ImporteFacturaCero", Exportacion("31122019", kDam, "10", "123", "000"),
+                      CasoDetalle{"ImporteFacturaCero", Exportacion("31122019", kDam, "10", "123", "000"),
                                 "El importe de la factura debe ser mayor a 0.", "txtMontoMerma(1)"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -144,7 +144,7 @@ TEST_F(DialogosGrilla, AnExportOpenedFromItsGridRowChangesOnlyItsDateAndAmounts)
 
 // ---------------------------------------------------------------- representation expenses
 
-class ReglasGasto : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasGasto : public DialogosGrilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasGasto, TheFirstFailingCheckSpeaks) {
     Regla<frmDetalleGastoPresentacion>(GetParam(), QStringLiteral("TMPFQVTGASREP"), {},
@@ -162,16 +162,16 @@ Llena Gasto(const char* ruc, const char* razon, const char* monto) {
 INSTANTIATE_TEST_SUITE_P(
     Gastos, ReglasGasto,
     ::testing::Values(
-        CasoRegla{"SinRuc", Gasto("", "", ""), "Registre el número de RUC.", "txtNumDoc"},
-        CasoRegla{"RucCorto", Gasto("2060000001", "", ""), "El número de RUC es incorrecto.", "txtNumDoc"},
-        CasoRegla{"RucInvalido", Gasto("20600000014", "", ""), "El número de RUC es incorrecto.",
+        CasoDetalle{"SinRuc", Gasto("", "", ""), "Registre el número de RUC.", "txtNumDoc"},
+        CasoDetalle{"RucCorto", Gasto("2060000001", "", ""), "El número de RUC es incorrecto.", "txtNumDoc"},
+        CasoDetalle{"RucInvalido", Gasto("20600000014", "", ""), "El número de RUC es incorrecto.",
                   "txtNumDoc"},
-        CasoRegla{"RucDelDeclarante", Gasto("20100070970", "", ""),
+        CasoDetalle{"RucDelDeclarante", Gasto("20100070970", "", ""),
                   "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc"},
-        CasoRegla{"SinRazon", Gasto("20600000013", "", ""), "Falta ingresar la Razón Social.",
+        CasoDetalle{"SinRazon", Gasto("20600000013", "", ""), "Falta ingresar la Razón Social.",
                   "txtDesNomRazon"},
-        CasoRegla{"SinMonto", Gasto("20600000013", "hotel", ""), "Registre el monto .", "txtgasto"},
-        CasoRegla{"MontoCero", Gasto("20600000013", "hotel", "000"), "Monto debe ser mayor a cero .",
+        CasoDetalle{"SinMonto", Gasto("20600000013", "hotel", ""), "Registre el monto .", "txtgasto"},
+        CasoDetalle{"MontoCero", Gasto("20600000013", "hotel", "000"), "Monto debe ser mayor a cero .",
                   "txtgasto"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -209,7 +209,7 @@ TEST_F(DialogosGrilla, EachNewExpenseShowsAtOnceInTheDeclarationsGridWhileTheDia
 
 // ---------------------------------------------------------------- assets in disuse
 
-class ReglasDesuso : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasDesuso : public DialogosGrilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasDesuso, TheFirstFailingCheckSpeaks) {
     Regla<frmDetalleDesuso>(
@@ -235,42 +235,42 @@ Llena Desuso(const char* activo, const char* informe, const char* fecha, const c
 INSTANTIATE_TEST_SUITE_P(
     Desuso, ReglasDesuso,
     ::testing::Values(
-        CasoRegla{"SinActivo", Desuso("", "", "", "", "", "", "", "", ""),
+        CasoDetalle{"SinActivo", Desuso("", "", "", "", "", "", "", "", ""),
                   "Debe seleccionar el tipo de activo.", "cboInformeElabPor"},
-        CasoRegla{"SinInforme", Desuso("4.", "", "", "", "", "", "", "", ""),
+        CasoDetalle{"SinInforme", Desuso("4.", "", "", "", "", "", "", "", ""),
                   "Registre el número del informe técnico.", "txtNumInforme"},
-        CasoRegla{"InformeDeGuiones", Desuso("4.", "---", "", "", "", "", "", "", ""),
+        CasoDetalle{"InformeDeGuiones", Desuso("4.", "---", "", "", "", "", "", "", ""),
                   "El número del informe técnico es inválido.", "txtNumInforme"},
-        CasoRegla{"SinFechaInforme", Desuso("4.", "a-15", "", "", "", "", "", "", ""),
+        CasoDetalle{"SinFechaInforme", Desuso("4.", "a-15", "", "", "", "", "", "", ""),
                   "Registre correctamente la fecha .", "mkeFecInfTecnico"},
-        CasoRegla{"InformeAntesDe1950", Desuso("4.", "a-15", "31121949", "", "", "", "", "", ""),
+        CasoDetalle{"InformeAntesDe1950", Desuso("4.", "a-15", "31121949", "", "", "", "", "", ""),
                   "La fecha registrada no es Válida.", "mkeFecInfTecnico"},
-        CasoRegla{"InformeFuturo", Desuso("4.", "a-15", "16032020", "", "", "", "", "", ""),
+        CasoDetalle{"InformeFuturo", Desuso("4.", "a-15", "16032020", "", "", "", "", "", ""),
                   "La fecha del informe técnico  no puede ser mayor a la fecha actual", "mkeFecInfTecnico"},
-        CasoRegla{"SinTipoDoc", Desuso("4.", "a-15", "15032010", "", "", "", "", "", ""),
+        CasoDetalle{"SinTipoDoc", Desuso("4.", "a-15", "15032010", "", "", "", "", "", ""),
                   "Debe seleccionar el tipo de documento.", "cboTipoDoc"},
-        CasoRegla{"SinNumero", Desuso("4.", "a-15", "15032010", "01", "", "", "", "", ""),
+        CasoDetalle{"SinNumero", Desuso("4.", "a-15", "15032010", "01", "", "", "", "", ""),
                   "Registre el número de documento.", "txtNumDoc"},
-        CasoRegla{"DniCorto", Desuso("4.", "a-15", "15032010", "01", "1234567", "", "", "", ""),
+        CasoDetalle{"DniCorto", Desuso("4.", "a-15", "15032010", "01", "1234567", "", "", "", ""),
                   "El número de documento es incorrecto.", "txtNumDoc"},
-        CasoRegla{"RucInvalido", Desuso("4.", "a-15", "15032010", "06", "20600000014", "", "", "", ""),
+        CasoDetalle{"RucInvalido", Desuso("4.", "a-15", "15032010", "06", "20600000014", "", "", "", ""),
                   "El número de RUC es incorrecto.", "txtNumDoc"},
-        CasoRegla{"RucDelDeclarante", Desuso("4.", "a-15", "15032010", "06", "20100070970", "", "", "", ""),
+        CasoDetalle{"RucDelDeclarante", Desuso("4.", "a-15", "15032010", "06", "20100070970", "", "", "", ""),
                   "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc"},
-        CasoRegla{"SinNombre", Desuso("4.", "a-15", "15032010", "01", "12345678", "", "", "", ""),
+        CasoDetalle{"SinNombre", Desuso("4.", "a-15", "15032010", "01", "12345678", "", "", "", ""),
                   "Registre los nombres o razón social .", "txtDesNomRazon"},
-        CasoRegla{"SinColegiatura", Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "", "", ""),
+        CasoDetalle{"SinColegiatura", Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "", "", ""),
                   "Debe registrar el número de colegiatura.", "txtNumColegiatura"},
-        CasoRegla{"DesusoImposible",
+        CasoDetalle{"DesusoImposible",
                   Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "", "31022019"),
                   "La registrada Fecha no es Válida.", "mkeFecDesuso"},
-        CasoRegla{"DesusoDeOtroAnio",
+        CasoDetalle{"DesusoDeOtroAnio",
                   Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "", "31122018"),
                   "La fecha registrada no es Válida.", "mkeFecDesuso"},
-        CasoRegla{"SinValor",
+        CasoDetalle{"SinValor",
                   Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "", "01012019"),
                   "Registre el valor del bien a la fecha de retiro.", "txtBien"},
-        CasoRegla{"ValorCero",
+        CasoDetalle{"ValorCero",
                   Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "0", "31122019"),
                   "El valor del bien a la fecha de retiro debe ser mayor a 0.", "txtBien"}),
     [](const auto& i) { return std::string(i.param.nombre); });
@@ -279,7 +279,7 @@ TEST_F(DialogosGrilla, AnAssetInDisuseIsStoredOnceAndARowToChangeStartsChanged) 
     auto d = Dialogo<frmDetalleDesuso>([](frmDetalleDesuso& x) { x.hoy = kHoy; });
     Desuso("4.", "a-15", "15032010", "01", "12345678", "ana", "cip-1", "000150", "30062019")(d.get());
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
-    EXPECT_EQ(Foco(), QStringLiteral("cboInformeElabPor"));
+    EXPECT_EQ(FocoActual(), QStringLiteral("cboInformeElabPor"));
     Desuso("4.", "a-15", "15032010", "01", "12345678", "otra", "x", "9", "30062019")(d.get());
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
     EXPECT_EQ(Mensajes(),
@@ -353,7 +353,7 @@ Llena Juntos(std::initializer_list<Llena> pasos) {
     };
 }
 
-class ReglasProyecto : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasProyecto : public DialogosGrilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasProyecto, TheFirstFailingCheckOfAProjectWithTheBenefitSpeaks) {
     Regla<frmDetalleDirecto>(
@@ -371,54 +371,54 @@ const Llena kProyecto = Proyecto(1, "prototipo", "1000", "800", "700");
 INSTANTIATE_TEST_SUITE_P(
     Proyectos, ReglasProyecto,
     ::testing::Values(
-        CasoRegla{"SinParte", Centro("", "", "", "", ""),
+        CasoDetalle{"SinParte", Centro("", "", "", "", ""),
                   "Indique si este Centro de I+D+I se encuentra adscrito o forma parte de  Institución, "
                   "Organismo Público u otra "
                   "Persona Jurídica",
                   ""},
-        CasoRegla{"RucNoValido", Centro("0", "2060000001", "", "", ""), "El número de RUC no es válido", ""},
-        CasoRegla{"SinRazon", Centro("0", "20600000013", "", "", ""), "Registre la razón social.",
+        CasoDetalle{"RucNoValido", Centro("0", "2060000001", "", "", ""), "El número de RUC no es válido", ""},
+        CasoDetalle{"SinRazon", Centro("0", "20600000013", "", "", ""), "Registre la razón social.",
                   "txtDesNomRazon(0)"},
-        CasoRegla{"SinConcytec", Centro("1", "ab-12", "entidad", "", ""),
+        CasoDetalle{"SinConcytec", Centro("1", "ab-12", "entidad", "", ""),
                   "Ingrese el número de registro otorgado por el CONCYTEC", "txtDesNomRazon(1)"},
-        CasoRegla{"SinCentro", Centro("1", "ab12", "entidad", "c1", ""),
+        CasoDetalle{"SinCentro", Centro("1", "ab12", "entidad", "c1", ""),
                   "Registre el nombre del centro (I+D+I)", ""},
-        CasoRegla{"SinVinculo", [](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); },
+        CasoDetalle{"SinVinculo", [](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); },
                   "Indique si el proyecto esta vinculado o no al giro del negocio", ""},
-        CasoRegla{"DescripcionDeGuiones",
+        CasoDetalle{"DescripcionDeGuiones",
                   Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); },
                           Proyecto(2, "--", "", "", "")}),
                   "El número del informe técnico es inválido.", "txtDesProyecto"},
-        CasoRegla{"CalificacionIncompleta",
+        CasoDetalle{"CalificacionIncompleta",
                   Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto,
                           Beneficio("1205", "", "", "")}),
                   "Registre correctamente la fecha de calificación .", "mkeFecCalificacion"},
-        CasoRegla{"CalificacionDeOtroAnio",
+        CasoDetalle{"CalificacionDeOtroAnio",
                   Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto,
                           Beneficio("15052018", "", "", "")}),
                   "La Fecha de calificación no es Válida.", "mkeFecCalificacion"},
-        CasoRegla{"AutorizacionIncompleta",
+        CasoDetalle{"AutorizacionIncompleta",
                   Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto,
                           Beneficio("", "12", "", "")}),
                   "Registre correctamente la fecha de autorización .", "mkeFecAutorizacion"},
-        CasoRegla{"AutorizacionAntesDeCalificacion",
+        CasoDetalle{"AutorizacionAntesDeCalificacion",
                   Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto,
                           Beneficio("10102019", "09102019", "", "")}),
                   "La Fecha de Autorización no puede ser menor a la fecha de calificación.",
                   "mkeFecAutorizacion"},
-        CasoRegla{"NoDeducibleCero",
+        CasoDetalle{"NoDeducibleCero",
                   Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); },
                           Proyecto(1, "p", "1000", "800", "0")}),
                   "El monto no deducible debe ser mayor a 0.", "txtMonto(2)"},
-        CasoRegla{"DeducibleMayorAlTotal",
+        CasoDetalle{"DeducibleMayorAlTotal",
                   Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); },
                           Proyecto(1, "p", "1000", "1001", "1")}),
                   "El importe total no puede ser menor al monto deducible", "txtMonto(0)"},
-        CasoRegla{"SinPorcentaje",
+        CasoDetalle{"SinPorcentaje",
                   Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto}),
                   "Debe seleccionar el Porcentaje Beneficio Ley 30309 (Deducción Adicional)", "cboBeneficio"},
         // 1335 UIT of 2019 (4,200) is 5,607,000.
-        CasoRegla{"BeneficioSobreElTope",
+        CasoDetalle{"BeneficioSobreElTope",
                   Juntos({[](QDialog* d) { Pulsa(d, QStringLiteral("optRealizo(1)")); }, kProyecto,
                           Beneficio("", "", "75", "5607001")}),
                   "Sr. Contribuyente el monto del Beneficio Ley 30309 (Deducción Adicional) no puede ser "
@@ -504,7 +504,7 @@ TEST_F(DialogosGrilla, AProjectsNumberTravelsApartFromTheSentCopysNumber) {
 
 // ---------------------------------------------------------------- international income
 
-class ReglasRenta : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasRenta : public DialogosGrilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasRenta, TheFirstFailingCheckSpeaks) {
     Regla<frmRentaInternacional>(
@@ -523,17 +523,17 @@ Llena Renta(const char* tipo, const char* pais, const char* convenio, const char
 
 INSTANTIATE_TEST_SUITE_P(
     Rentas, ReglasRenta,
-    ::testing::Values(CasoRegla{"SinTipo", Renta("", "", "", ""), "Elija el Tipo de Renta",
+    ::testing::Values(CasoDetalle{"SinTipo", Renta("", "", "", ""), "Elija el Tipo de Renta",
                                 "cboInternacional(864)"},
-                      CasoRegla{"SinPais", Renta("003", "", "", ""), "Elija el País Origen de la Renta",
+                      CasoDetalle{"SinPais", Renta("003", "", "", ""), "Elija el País Origen de la Renta",
                                 "cboInternacional(450)"},
-                      CasoRegla{"OtrosSinNombre", Renta("003", "999", "", ""),
+                      CasoDetalle{"OtrosSinNombre", Renta("003", "999", "", ""),
                                 "Debe ingresar la descripción del país", "txtDes(450)"},
-                      CasoRegla{"SinConvenio", Renta("003", "CL", "", ""), "Elija si aplica convenio o no",
+                      CasoDetalle{"SinConvenio", Renta("003", "CL", "", ""), "Elija si aplica convenio o no",
                                 "cboInternacional(865)"},
-                      CasoRegla{"SinMonto", Renta("003", "CL", "001", ""),
+                      CasoDetalle{"SinMonto", Renta("003", "CL", "001", ""),
                                 "Ingrese el monto en  S/  de la renta", "txtDes(0)"},
-                      CasoRegla{"MontoCero", Renta("003", "CL", "001", "00"),
+                      CasoDetalle{"MontoCero", Renta("003", "CL", "001", "00"),
                                 "El Monto en  S/  de la renta debe ser mayor a 0.", "txtDes(0)"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -610,7 +610,7 @@ Llena Miembro(const char* tipo, const char* numero, const char* nombre, const ch
     };
 }
 
-class ReglasMiembro : public DialogosGrilla, public ::testing::WithParamInterface<CasoRegla> {};
+class ReglasMiembro : public DialogosGrilla, public ::testing::WithParamInterface<CasoDetalle> {};
 
 TEST_P(ReglasMiembro, TheFirstFailingCheckSpeaks) {
     Regla<frmColabEmpresarial>(
@@ -620,23 +620,23 @@ TEST_P(ReglasMiembro, TheFirstFailingCheckSpeaks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Miembros, ReglasMiembro,
-    ::testing::Values(CasoRegla{"SinTipo", Miembro("", "", "", "", -1),
+    ::testing::Values(CasoDetalle{"SinTipo", Miembro("", "", "", "", -1),
                                 "Debe seleccionar el tipo de documento.", "cboTipoDoc"},
-                      CasoRegla{"SinNumero", Miembro("06", "", "", "", -1),
+                      CasoDetalle{"SinNumero", Miembro("06", "", "", "", -1),
                                 "Registre el número de documento.", "txtNumDoc"},
-                      CasoRegla{"DniCorto", Miembro("01", "1234567", "", "", -1),
+                      CasoDetalle{"DniCorto", Miembro("01", "1234567", "", "", -1),
                                 "El número de documento es incorrecto.", "txtNumDoc"},
-                      CasoRegla{"RucInvalido", Miembro("06", "20600000014", "", "", -1),
+                      CasoDetalle{"RucInvalido", Miembro("06", "20600000014", "", "", -1),
                                 "El número de RUC es incorrecto.", "txtNumDoc"},
-                      CasoRegla{"SinNombre", Miembro("06", "20600000013", "", "", -1),
+                      CasoDetalle{"SinNombre", Miembro("06", "20600000013", "", "", -1),
                                 "Registre los nombres o razón social .", "txtDesNomRazon"},
-                      CasoRegla{"SinPorcentaje", Miembro("06", "20600000013", "socio", "", -1),
+                      CasoDetalle{"SinPorcentaje", Miembro("06", "20600000013", "socio", "", -1),
                                 "Registre el Porcentaje de Participación .", "txtPorcentaje"},
-                      CasoRegla{"PorcentajeCero", Miembro("06", "20600000013", "socio", "0.00", -1),
+                      CasoDetalle{"PorcentajeCero", Miembro("06", "20600000013", "socio", "0.00", -1),
                                 "El Porcentaje de Participación debe ser mayor a 0.", "txtPorcentaje"},
-                      CasoRegla{"SinRol", Miembro("06", "20600000013", "socio", "10", -1),
+                      CasoDetalle{"SinRol", Miembro("06", "20600000013", "socio", "10", -1),
                                 "Seleccione  el tipo de participacion .", ""},
-                      CasoRegla{"MasDeCien", Miembro("06", "20600000013", "socio", "100.01", 0),
+                      CasoDetalle{"MasDeCien", Miembro("06", "20600000013", "socio", "100.01", 0),
                                 "La cantidad ingresada supera el máximo permitido.", ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
