@@ -26,6 +26,10 @@
 #include "AnexosVentanas.h"
 #define ORV_CON_ANEXOS 1
 #endif
+#if __has_include("DetallesVentanas.h")
+#include "DetallesVentanas.h"
+#define ORV_CON_DETALLES 1
+#endif
 #if __has_include("FrmQVH.h")
 #include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
@@ -41,6 +45,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORV_CON_ANEXOS
     RegistraAnexosVentanas();
+#endif
+#ifdef ORV_CON_DETALLES
+    RegistraDetallesVentanas();
 #endif
 #ifdef ORV_CON_REPORTES
     RegistraReportesVentanas();

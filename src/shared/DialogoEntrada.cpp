@@ -32,7 +32,10 @@ DialogoEntrada::DialogoEntrada(QWidget* parent) : Ventana(parent) {
 }
 
 void DialogoEntrada::Form_Load() {
+    // Filling the lists is not the user's change.
+    bCargando = true;
     LlenaCombos();
+    bCargando = false;
     if (DebeCargar()) {
         const bool bandera = config.cargaConBandera;
         if (bandera) bCargando = true;
@@ -63,8 +66,10 @@ void DialogoEntrada::Bloquea(QWidget* control) {
     Fondo(control, false);
 }
 
-bool DialogoEntrada::ValidaRegistro() {
-    for (const Regla& r : reglas) {
+bool DialogoEntrada::ValidaRegistro() { return AplicaReglas(reglas); }
+
+bool DialogoEntrada::AplicaReglas(const std::vector<Regla>& lista) {
+    for (const Regla& r : lista) {
         QString mensaje;
         if (r.prueba) {
             mensaje = r.prueba();
@@ -186,6 +191,16 @@ void DialogoEntrada::LimpiaRegistro() {
 QVariant DialogoEntrada::FechaIso(const CajaFecha* caja) {
     const QString iso = caja ? Vb::DmaAIso(caja->Texto()) : QString();
     return iso.isEmpty() ? QVariant() : QVariant(iso);
+}
+
+void DialogoEntrada::VigilaFecha(CajaFecha* caja, const QString& mensaje) {
+    if (!caja) return;
+    connect(caja, &QLineEdit::textChanged, this, [this, caja, mensaje] {
+        const QString t = caja->Texto();
+        if (t.contains(u'_') || caja->EsFecha()) return;
+        Aviso(mensaje);
+        caja->setFocus();
+    });
 }
 
 namespace {

@@ -185,8 +185,8 @@ void ListaDetalle::AbreDialogo(bool nuevo) {
     const QString correl = def_.correl ? def_.correl(nuevo)
                                        : (correlVentana ? correlVentana()
                                                         : (ventana_ ? ventana_->property("sCorrel").toString() : QString()));
-    AbreDetalle(Ruc(), static_cast<short>(nuevo ? def_.accionNuevo : def_.accionModificar), def_.dialogo, QString(),
-                QString(), EsSoloLectura(), correl, Datos(nuevo));
+    AbreDetalle(Ruc(), static_cast<short>(nuevo ? def_.accionNuevo : def_.accionModificar), def_.dialogo,
+                def_.valor ? def_.valor() : QString(), QString(), EsSoloLectura(), correl, Datos(nuevo));
 }
 
 void ListaDetalle::Nuevo() {

@@ -104,6 +104,7 @@ struct DefListaDetalle {
     QStringList columnasDatos;   // the row's keys for Modificar (dates as dd/mm/yyyy); Nuevo gives as many ""
     std::function<QVariantList(bool nuevo)> datos;  // replaces the two above
     std::function<QString(bool nuevo)> correl;      // sCorrel given to AbreDetalle (default: the window's)
+    std::function<QString()> valor;                 // the protocol's general text argument ("" by default)
     QString importador;
     std::function<QVariantList()> datosImportar;
 

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -50,7 +51,7 @@ void VentanaLista::Form_Load() {
     lista_->otraAccion = [this](int i) {
         if (i == 3) Salir();
     };
-    lista_->FijaCajaTotal(lblTotal);
+    lista_->FijaCajaTotal(total_ ? total_ : lblTotal);
     Prepara();
     lista_->Enlaza();
     if (bHistorico)
@@ -63,6 +64,21 @@ QString VentanaLista::Resultado() {
 }
 
 void VentanaLista::Salir() {
+    AntesDeSalir();
     sTotal = Resultado();
     accept();
+}
+
+void VentanaLista::reject() { Salir(); }
+
+QLineEdit* VentanaLista::CajaTotal(const QString& nombre) {
+    auto* caja = new QLineEdit(fraGrid);
+    caja->setObjectName(nombre);
+    caja->setEnabled(false);
+    caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caja->setMinimumWidth(lblTotal->minimumWidth());
+    fraGrid->layout()->replaceWidget(lblTotal, caja);
+    lblTotal->hide();
+    total_ = caja;
+    return caja;
 }

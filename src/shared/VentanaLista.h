@@ -7,6 +7,7 @@
 class Grilla;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // The casilla list window: the detail rows behind one amount of the open
@@ -43,6 +44,9 @@ public:
     ListaDetalle* Lista() const { return lista_; }
     // "&Salir": the result, then the window closes.
     void Salir();
+    // The window closes only through "&Salir": Esc leaves as "&Salir" does,
+    // so the opener never receives an empty total for a list it only looked at.
+    void reject() override;
 
 protected:
     virtual DefListaDetalle Definicion() = 0;
@@ -50,7 +54,12 @@ protected:
     virtual void Prepara() {}
     // sTotal on leaving: the total with formatoResultado, "" without rows.
     virtual QString Resultado();
+    // What a list does on "&Salir" before its total is taken (reminders).
+    virtual void AntesDeSalir() {}
     QString formatoResultado = QStringLiteral("###,###,###,##0");
+    // Lists whose total stands in a disabled, right-aligned text box (named
+    // `nombre`) where lblTotal stands; called from the window's constructor.
+    QLineEdit* CajaTotal(const QString& nombre);
 
     QGroupBox* fraGrid;
     Grilla* grdDetalleCasilla;
@@ -60,4 +69,5 @@ protected:
 
 private:
     ListaDetalle* lista_ = nullptr;
+    QWidget* total_ = nullptr;
 };

@@ -47,6 +47,10 @@ enum class F {  // where a member's value comes from
     ItemFlag,    // element n as a flag
     ItemDouble,  // element n without blanks as a number
     Valor13,     // sValor formatted "############0"
+    // The number of a detail row (a project, an international income): element
+    // n as text, so the sent copy's number keeps sCorrel to itself; an opener
+    // that leaves element n out or empty still hands it over in sCorrel.
+    FilaDetalle,
 };
 enum class Si { Siempre, Casilla539, CasillaUnoDos, ValorUnoDos };
 struct M {
@@ -81,12 +85,13 @@ const std::vector<Fila>& Tabla() {
         {"frmvehcas705", "frmvehcas705", Mas(Cuatro(), {{"TotIni", F::Item, 0}}), R::Miembro, "sTotal"},
         {"frmConvenio", nullptr, {}, R::Nada},
         {"frmSujeto", nullptr, {}, R::Nada},
-        {"frmrentaInternacional", "frmRentaInternacional", {{"sRuc", F::Ruc}, {"iAccion", F::Accion}, {"bHistorico", F::Historico}, {"sCorrel_rta", F::Correl}}},
+        {"frmrentaInternacional", "frmRentaInternacional", Mas(Cuatro(), {{"sCorrel_rta", F::FilaDetalle, 0}})},
         {"frmAdicDeducOtros", "frmAdicDeducOtros",
          Mas(Cuatro(), {{"TotIni", F::Valor}, {"sCasilla", F::Casilla}, {"sNumAnexo", F::Item, 0}, {"sEtiqueta", F::Item, 1},
                         {"sCas100", F::Item, 2}, {"uit", F::Item, 3}, {"sCas101", F::Item, 4, Si::Casilla539}}),
          R::Miembro, "sTotal"},
-        {"frmDetalleDirecto", "frmDetalleDirecto", Mas(Cuatro(), {{"sTipo", F::Item, 0}, {"sVinculo", F::Item, 1}, {"sProyecto", F::Item, 2}})},
+        {"frmDetalleDirecto", "frmDetalleDirecto",
+         Mas(Cuatro(), {{"sTipo", F::Item, 0}, {"sVinculo", F::Item, 1}, {"sProyecto", F::Item, 2}, {"sCorrelProyecto", F::FilaDetalle, 3}})},
         {"frmDetalleExportaciones", "frmDetalleExportaciones", Mas(Cuatro(), {{"sNumDam", F::Item, 0}, {"sNumFactura", F::Item, 1}})},
         {"frmpergan2015", "frmPerGan2015",
          Mas(Cuatro(), {{"nCas", F::ValorInt16}, {"TotIni", F::Item, 0}, {"sNumAnexo", F::Item, 1}, {"sNumLote_Con", F::Item, 2}, {"sTipo", F::Item, 3}}),
@@ -320,6 +325,11 @@ QVariant AbreDetalle(const QString& sRuc, short iAccion, const QString& sNombreF
             case F::ItemFlag: val = m.n < vDatos.size() && AFlag(vDatos[m.n]); break;
             case F::ItemDouble: val = Vb::ANumero(Item(vDatos, m.n).trimmed()).ADouble(); break;
             case F::Valor13: val = Vb::Formato(sValor, QStringLiteral("############0")); break;
+            case F::FilaDetalle: {
+                const QString fila = Item(vDatos, m.n).trimmed();
+                val = fila.isEmpty() ? sCorrel : fila;
+                break;
+            }
         }
         Ventanas::FijaMiembro(v, m.miembro, val);
     }

@@ -75,6 +75,10 @@ void FijaMiembro(QObject* ventana, const char* miembro, const QVariant& valor);
 
 // The window-opening protocol. Returns the window's one result, an empty text,
 // or an invalid QVariant for "no value" (both read as "" by Vb::Texto).
+// Two entry dialogs take the number of their row apart from the sent copy's
+// number: "frmDetalleDirecto" its project (sCorrelProyecto) as element 3 and
+// "frmrentaInternacional" its income row (sCorrel_rta) as element 0; an opener
+// that leaves that element out or empty gives the row number in sCorrel.
 QVariant AbreDetalle(const QString& sRuc, short iAccion, const QString& sNombreForm, const QString& sValor = QString(),
                      const QString& sCasilla = QString(), bool bHistorico = false, const QString& sCorrel = QString(),
                      const QVariantList& vDatos = {});

@@ -1,0 +1,109 @@
+#include "AyudaDetalles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "Base.h"
+#include "DetallesVentanas.h"
+#include "Globales.h"
+#include "InicioMorvel.h"
+#include "Vb.h"
+#include "Ventanas.h"
+
+void PruebaDetalles::SetUp() {
+    PruebaConBase::SetUp();
+    RegistraDetallesVentanas();
+    InicioMorvel::GrabaDocumentos044();
+    Ventanas::FijaMostrador([this](QDialog* d) {
+        mostradas << d->objectName();
+        d->show();
+        QApplication::setActiveWindow(d);
+        const auto it = guiones_.constFind(d->objectName());
+        if (it != guiones_.constEnd()) (*it)(d);
+    });
+}
+
+void PruebaDetalles::TearDown() {
+    Ventanas::FijaMostrador([](QDialog*) {});
+    guiones_.clear();
+    PruebaConBase::TearDown();
+}
+
+QString PruebaDetalles::Abre(const QString& clave, short accion, const QString& valor, const QString& casilla,
+                             bool historico, const QString& correl, const QVariantList& datos) {
+    return Vb::Texto(AbreDetalle(kRuc, accion, clave, valor, casilla, historico, correl, datos));
+}
+
+void PruebaDetalles::Inserta(const QString& tabla, const QVariantMap& columnas) {
+    QVariantMap m = {
+        {"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", sEjercicio}, {"formulario", sCodFormulario}};
+    for (auto it = columnas.begin(); it != columnas.end(); ++it) m.insert(it.key(), it.value());
+    QStringList marcas;
+    for (int i = 0; i < m.size(); ++i) marcas << QStringLiteral("?");
+    Ejecuta(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, m.keys().join(u','), marcas.join(u',')),
+        m.values());
+}
+
+QStringList PruebaDetalles::Filas(const QString& sql, const QVariantList& valores) {
+    QStringList filas;
+    QSqlQuery q = dbBase.Consulta(sql, valores);
+    while (q.next()) {
+        QStringList c;
+        for (int i = 0; i < q.record().count(); ++i) c << Vb::Texto(q.value(i));
+        filas << c.join(u'|');
+    }
+    return filas;
+}
+
+void Pulsa(QWidget* ventana, const QString& nombre) {
+    auto* b = ventana->findChild<QAbstractButton*>(nombre);
+    if (!b) {
+        ADD_FAILURE() << "no control " << nombre.toStdString();
+        return;
+    }
+    // An option or check box takes the click on its indicator, at its left.
+    const bool opcion = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, opcion ? QPoint(6, b->height() / 2) : QPoint());
+}
+
+void Teclea(QWidget* ventana, const QString& nombre, const QString& texto) {
+    auto* c = ventana->findChild<QLineEdit*>(nombre);
+    if (!c) {
+        ADD_FAILURE() << "no box " << nombre.toStdString();
+        return;
+    }
+    c->setFocus();
+    QTest::keyClicks(c, texto);
+}
+
+void Elige(QWidget* ventana, const QString& nombre, const QString& inicio) {
+    auto* c = ventana->findChild<QComboBox*>(nombre);
+    if (!c) {
+        ADD_FAILURE() << "no list " << nombre.toStdString();
+        return;
+    }
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).trimmed().startsWith(inicio)) {
+            c->setCurrentIndex(i);
+            return;
+        }
+    ADD_FAILURE() << "no item " << inicio.toStdString() << " in " << nombre.toStdString();
+}
+
+QStringList PruebaDetalles::Mensajes() const {
+    QStringList l;
+    for (const MensajeGrabado& m : mensajes_->mensajes) l << m.titulo + u'|' + m.texto;
+    return l;
+}
+
+QString FocoActual() {
+    QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName() : QString();
+}
