@@ -10,6 +10,10 @@
 #include "Reportes.h"
 #define ORV_CON_REPORTES 1
 #endif
+#if __has_include("RegistrosEntrada.h")
+#include "RegistrosEntrada.h"
+#define ORV_CON_REGISTROS 1
+#endif
 #if __has_include("FrmQVH.h")
 #include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
@@ -22,6 +26,9 @@ int main(int argc, char** argv) {
     RegistraMainwinVentanas();
 #ifdef ORV_CON_DECLARACION
     RegistraDeclaracionVentanas();
+#endif
+#ifdef ORV_CON_REGISTROS
+    RegistraRegistrosVentanas();
 #endif
 #ifdef ORV_CON_REPORTES
     RegistraReportesVentanas();

@@ -63,8 +63,10 @@ void DialogoEntrada::Bloquea(QWidget* control) {
     Fondo(control, false);
 }
 
-bool DialogoEntrada::ValidaRegistro() {
-    for (const Regla& r : reglas) {
+bool DialogoEntrada::ValidaRegistro() { return AplicaReglas(reglas); }
+
+bool DialogoEntrada::AplicaReglas(const std::vector<Regla>& lista) {
+    for (const Regla& r : lista) {
         QString mensaje;
         if (r.prueba) {
             mensaje = r.prueba();
@@ -190,6 +192,16 @@ void DialogoEntrada::LimpiaRegistro() {
 QVariant DialogoEntrada::FechaIso(const CajaFecha* caja) {
     const QString iso = caja ? Vb::DmaAIso(caja->Texto()) : QString();
     return iso.isEmpty() ? QVariant() : QVariant(iso);
+}
+
+void DialogoEntrada::VigilaFecha(CajaFecha* caja, const QString& mensaje) {
+    if (!caja) return;
+    connect(caja, &QLineEdit::textChanged, this, [this, caja, mensaje] {
+        const QString t = caja->Texto();
+        if (t.contains(u'_') || caja->EsFecha()) return;
+        Aviso(mensaje);
+        caja->setFocus();
+    });
 }
 
 namespace {

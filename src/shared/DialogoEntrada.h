@@ -103,6 +103,9 @@ public:
         bool focoSiHabilitado = false;
         std::function<QString()> prueba;
     };
+    // Any list of rules, run as ValidaRegistro runs its own.
+    bool AplicaReglas(const std::vector<Regla>& lista);
+
     enum class Evento { Tecla, Texto, Eleccion };
     struct Cambio {
         const char* control;
@@ -169,6 +172,10 @@ protected:
     long SiguienteNumero(const QString& tabla, const QString& columna, const std::vector<Campo>& filtro = {});
     // A date box as the database keeps it: ISO text, Null when not a date.
     static QVariant FechaIso(const CajaFecha* caja);
+    // The date box's change check: once no "_" is left, a text that is not a
+    // real date shows the message (the caption as title) and the focus goes
+    // back to the box. An empty box ("__/__/____") says nothing.
+    void VigilaFecha(CajaFecha* caja, const QString& mensaje = QStringLiteral("La Fecha no es Válida."));
     void Cierra();
 
 private:
