@@ -11,6 +11,7 @@
 #include "Utilitarios.h"
 #include "Mensajes.h"
 #include "Vb.h"
+#include "detalle/SeccionesFQVH.h"
 #include "casillas/EntradaCasillas.h"
 
 using namespace Casillas;
@@ -19,6 +20,7 @@ using namespace Casillas;
 FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_) {
     Construye();
     ConectaCasillas();
+    secciones_ = SeccionesFQVH::Construye(this);
     ConectaComandos();
 }
 
