@@ -12,6 +12,7 @@
 #include "Mensajes.h"
 #include "Vb.h"
 #include "detalle/SeccionesFQVH.h"
+#include "detalle/frmNoDomic.h"
 #include "casillas/EntradaCasillas.h"
 
 using namespace Casillas;
@@ -235,4 +236,5 @@ void FrmQVH::CasillaFoco(int n, bool entra) {
 
 void RegistraDeclaracionVentanas() {
     Ventanas::Registra(QStringLiteral("FrmQVH"), [] { return new FrmQVH; });
+    Ventanas::Registra(QStringLiteral("frmNoDomic"), [] { return new frmNoDomic; });
 }

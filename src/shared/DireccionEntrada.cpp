@@ -34,7 +34,8 @@ QLabel* Rotulo(const QString& texto, QWidget* padre) { return new QLabel(texto, 
 
 }  // namespace
 
-DireccionEntrada::DireccionEntrada(QWidget* dialogo, const QString& prefijo, bool conUbigeo)
+DireccionEntrada::DireccionEntrada(QWidget* dialogo, const QString& prefijo, bool conUbigeo, const QString& titulo,
+                                   const QString& etiqueta117)
     : QObject(dialogo), dialogo_(dialogo), prefijo_(prefijo) {
     auto caja = [this](int n, int largo, CajaImporte::Filtro f, QWidget* padre) {
         CajaImporte* c = CajaEntrada(padre, Nombre(n), largo, std::move(f));
@@ -58,7 +59,7 @@ DireccionEntrada::DireccionEntrada(QWidget* dialogo, const QString& prefijo, boo
         connect(cmdUbigeo, &QPushButton::clicked, this, [this] { Ubigeo_Click(); });
         connect(u, &CajaImporte::LostFocus, this, [this] { Ubigeo_LostFocus(); });
     }
-    fraDireccion = new QGroupBox(QStringLiteral("Dirección"), dialogo);
+    fraDireccion = new QGroupBox(titulo, dialogo);
     fraDireccion->setObjectName(QStringLiteral("fraDireccion"));
     auto* g = new QGridLayout(fraDireccion);
     zona_ = new ComboCodigo(fraDireccion);
@@ -100,7 +101,7 @@ DireccionEntrada::DireccionEntrada(QWidget* dialogo, const QString& prefijo, boo
         hp->addWidget(c);
     }
     g->addWidget(partes, 4, 0, 1, 4);
-    g->addWidget(Rotulo(QStringLiteral("Referencias:"), fraDireccion), 5, 0);
+    g->addWidget(Rotulo(etiqueta117, fraDireccion), 5, 0);
     g->addWidget(caja(117, 40, FiltrosEntrada::Letras, fraDireccion), 5, 1, 1, 3);
     g->setColumnStretch(3, 1);
     connect(zona_, &QComboBox::currentIndexChanged, this, [this] { Zona_Click(); });

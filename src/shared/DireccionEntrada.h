@@ -29,7 +29,11 @@ class QWidget;
 class DireccionEntrada : public QObject {
     Q_OBJECT
 public:
-    DireccionEntrada(QWidget* dialogo, const QString& prefijo, bool conUbigeo);
+    // `titulo` captions fraDireccion and `etiqueta117` box 117 (the non-domiciled
+    // expense keeps the person's name there).
+    DireccionEntrada(QWidget* dialogo, const QString& prefijo, bool conUbigeo,
+                     const QString& titulo = QStringLiteral("Dirección"),
+                     const QString& etiqueta117 = QStringLiteral("Referencias:"));
 
     QGroupBox* fraUbigeo = nullptr;  // only with conUbigeo
     QGroupBox* fraDireccion = nullptr;
