@@ -199,7 +199,9 @@ long frmDetalleAlquileres::GeneraCorrel() {
 }
 
 bool frmDetalleAlquileres::DomRepetido(const QString& clave) {
-    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT * FROM TMPFQVUALQUILER WHERE correl_pred <> ?"), {Vb::Val(sCorrel)});
+    // A new rental has no row of its own yet: every stored rental counts.
+    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT * FROM TMPFQVUALQUILER WHERE correl_pred <> ?"),
+                                 {EsNuevo() ? -1.0 : Vb::Val(sCorrel)});
     while (q.next())
         if (DireccionEntrada::ClaveDe(q.record()) == clave) return true;
     return false;
