@@ -32,7 +32,10 @@ DialogoEntrada::DialogoEntrada(QWidget* parent) : Ventana(parent) {
 }
 
 void DialogoEntrada::Form_Load() {
+    // Filling the lists is not the user's change.
+    bCargando = true;
     LlenaCombos();
+    bCargando = false;
     if (DebeCargar()) {
         const bool bandera = config.cargaConBandera;
         if (bandera) bCargando = true;
