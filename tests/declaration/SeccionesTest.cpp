@@ -166,12 +166,17 @@ TEST_F(Secciones, TheResearchSwitchCountsTheProjectsOfBothKinds) {
 TEST_F(Secciones, AStoredNoDeletesNothingAndTheRentalsSwitchLeavesItsGrid) {
     // Rows under a stored "No": the load sets the answer before the section is bound.
     FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("829"), QStringLiteral("0"));
+    FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("292"), QStringLiteral("0"));
+    Ejecuta(QStringLiteral("INSERT INTO FQVUCOLCAB (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_contrato, des_contrato, cnumero) "
+                           "VALUES (6, ?, '2019', '0QVZ', 0, '1', 'CONSORCIO', '000000')"),
+            {kRuc});
     Ejecuta(QStringLiteral("INSERT INTO FQVUALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, tipo_doc, nro_doc, cnumero) "
                            "VALUES (6, ?, '2019', '0QVZ', 1, 6, ?, '000000')"),
             {kRuc, kTercero});
     auto w = Abre();
     EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
     EXPECT_EQ(Rejilla(*w, "grdAlquileres")->Filas(), 1);
+    EXPECT_EQ(Rejilla(*w, "grdColabEmpresarial")->Filas(), 1);
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("cmdAlquileres(3)"))->isEnabled());
     EXPECT_TRUE(Rejilla(*w, "grdAlquileres")->isEnabled());
     w->Opcion(QStringLiteral("OptAlquileres"))->Selecciona(1);
