@@ -18,16 +18,6 @@ const QStringList kTres = {QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"
 const char* kMonto = "###,###,###,###";
 const char* kFecha = "dd/mm/yyyy";
 
-// The declaration key leads every grid but the partners'.
-std::vector<ColumnaGrilla> ConClave(std::vector<ColumnaGrilla> resto) {
-    std::vector<ColumnaGrilla> c = {{"tip_doc_d", "tip_doc_d", nullptr, 600},
-                                    {"doc_id_d", "Doc_id_d", nullptr, 1300},
-                                    {"periodo", "Periodo", nullptr, 700},
-                                    {"formulario", "Formulario", nullptr, 900}};
-    c.insert(c.end(), resto.begin(), resto.end());
-    return c;
-}
-
 ListaValores SiNo() { return {{QStringLiteral("1"), QStringLiteral("SI")}, {QStringLiteral("0"), QStringLiteral("NO")}}; }
 
 DefListaDetalle Registro(const char* tabla, const char* dialogo, QStringList datos, const char* pregunta,
@@ -40,7 +30,8 @@ DefListaDetalle Registro(const char* tabla, const char* dialogo, QStringList dat
     d.columnaSeleccion = QStringLiteral("tip_doc_d");
     d.pregunta = QString::fromUtf8(pregunta);
     d.borrados = {Borrado::Por(d.tabla, datos)};
-    d.columnas = ConClave(std::move(columnas));
+    // The declaration key stays readable by name, not shown: it is the open return's.
+    d.columnas = std::move(columnas);
     return d;
 }
 
