@@ -80,6 +80,28 @@ TEST_F(PruebaSocios, ThePartnerTypeOpensItsFieldsAndTheConsolidatedRowNeedsItsRu
     EXPECT_EQ(C<CajaFecha>(d.get(), "MaskEdBox2")->Texto(), QStringLiteral("01/01/2019"));
 }
 
+TEST_F(PruebaSocios, AfterASaveTheNextEntryStartsAsTheWindowOpens) {
+    auto d = Abre(1);
+    Elige(d.get(), "cboTipoSocio240", QStringLiteral("03"), true);
+    Elige(d.get(), "CmbTipDoc245", QStringLiteral("07"));
+    Texto(d.get(), "txtNumDoc", QStringLiteral("X1234567"));
+    Texto(d.get(), "TxtAccion(10)", QStringLiteral("SMITH JOHN"));
+    Elige(d.get(), "cboPais260", QStringLiteral("9245"), true);
+    Texto(d.get(), "TxtValor(265)", QStringLiteral("5"));
+    Texto(d.get(), "MaskEdBox2", QStringLiteral("01/03/2018"));
+    EXPECT_FALSE(C(d.get(), "MaskEdBox1")->isEnabled());  // a passport has no birth date
+    d->Grabar();
+    ASSERT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVGSOCIOS"), QStringLiteral("tipo_socio, tipo_doc_socio, nro_doc_socio, cod_pais"), QStringLiteral("nro_doc_socio")),
+              QStringList{QStringLiteral("03|7|X1234567|9245")});
+    EXPECT_FALSE(C(d.get(), "cboPais260")->isEnabled());
+    EXPECT_FALSE(C(d.get(), "txtNumDoc")->isEnabled());
+    EXPECT_TRUE(C(d.get(), "MaskEdBox1")->isEnabled());
+    EXPECT_TRUE(C(d.get(), "CmbTipDoc245")->isEnabled());
+    EXPECT_EQ(C<QComboBox>(d.get(), "cboTipoSocio240")->currentIndex(), -1);
+    EXPECT_FALSE(d->bCambio);
+}
+
 TEST_F(PruebaSocios, PercentagesStayWithin100AndADocumentIsRegisteredOnce) {
     Socio(QStringLiteral("01"), 1, QStringLiteral("11111111"), QStringLiteral("60.00"));
     Socio(QStringLiteral("01"), 1, QStringLiteral("22222222"), QStringLiteral("40.00"));

@@ -122,7 +122,10 @@ void DialogoRegistro::TipoDocumento_Click(ComboCodigo* combo, QLineEdit* numero,
     const int n = static_cast<int>(Vb::Val(Vb::Mid(item, desde, largo)));
     numero->setMaxLength(n > 0 ? n : 32767);
     numero->clear();
-    if (descripcion) descripcion->setText(Vb::Mid(item, 8, 60).trimmed());
+    if (descripcion) {
+        descripcion->setText(Vb::Mid(item, 8, 60).trimmed());
+        descripcion->setCursorPosition(0);  // a long name shows its beginning
+    }
 }
 
 QString DialogoRegistro::CodigoTipo(const QComboBox* combo, int n) {

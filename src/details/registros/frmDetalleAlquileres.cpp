@@ -142,6 +142,7 @@ void frmDetalleAlquileres::CmbTipDoc245_Click() {
     txtNumDoc->setMaxLength(largo > 0 ? largo : 15);
     txtNumDoc->clear();
     txtDescDoc->setText(Vb::Mid(item, 8, 65));
+    txtDescDoc->setCursorPosition(0);
     if (bCargando) return;
     if (txtNumDoc->isEnabled()) txtNumDoc->setFocus();
     bCambio = true;

@@ -212,6 +212,7 @@ void frmDetalleSocios::TipoDoc_Click() {
     txtNumDoc->setMaxLength(largo > 0 ? largo : 15);
     txtNumDoc->clear();
     txtDescDoc->setText(Vb::Mid(item, 8, 60).trimmed());
+    txtDescDoc->setCursorPosition(0);
     txtNumDoc->setEnabled(!vacio);
     Fondo(txtNumDoc, !vacio);
     if (bCargando) return;
@@ -379,6 +380,15 @@ void frmDetalleSocios::LimpiaRegistro() {
     cboPais260->setCurrentIndex(-1);
     TxtValor265->clear();
     MaskEdBox2->FijaTexto(QString());
+    // Back to the state the window opens in, whatever the last partner's kind locked.
+    for (QWidget* c : {static_cast<QWidget*>(TxtAccion10), static_cast<QWidget*>(MaskEdBox1), static_cast<QWidget*>(MaskEdBox2)}) {
+        c->setEnabled(true);
+        Fondo(c, true);
+    }
+    BloqueaLista(CmbTipDoc245, false);
+    CmbTipDoc245->setEnabled(true);
+    Bloquea(txtNumDoc);
+    Bloquea(cboPais260);
     bCargando = false;
     bCambio = false;
 }
