@@ -135,6 +135,9 @@ TEST_F(PruebaAlquileres, APropertyIsSavedWithItsAddressAndARepeatedAddressIsAske
                                         "tip_via, des_via, numero, ifnull(num_mes, 'NULL'), cnumero");
     const QString fila = QStringLiteral("|6|") + RucValido() + QStringLiteral("|12000|2||150101|01|LOS PINOS|01|AREQUIPA|12|NULL|000000");
     EXPECT_EQ(Filas(QStringLiteral("TMPFQVUALQUILER"), cols, QStringLiteral("correl_pred")), QStringList{QStringLiteral("1") + fila});
+    // The next entry starts with no good chosen, so with no address shown.
+    EXPECT_FALSE(C(d.get(), "fraDireccion")->isVisible());
+    EXPECT_FALSE(C(d.get(), "fraUbigeo")->isVisible());
     // The same address again: No refuses it, Yes takes it with the next number.
     Arrendador(d.get(), RucValido(), QStringLiteral("12000"));
     Bien(d.get(), 2);

@@ -301,6 +301,9 @@ void frmDetalleAlquileres::LimpiaRegistro() {
     txtDes->clear();
     frmBien->hide();
     direccion->Limpia();
+    direccion->fraUbigeo->hide();
+    direccion->fraDireccion->hide();
+    adjustSize();
     bCargando = false;
     bCambio = false;
 }
