@@ -28,7 +28,7 @@ void FijaColumnas(Grilla* g, const std::vector<ColumnaGrilla>& columnas) {
         const QString titulo = c.titulo ? QString::fromUtf8(c.titulo) : campo;
         visibles << campo;
         // Wide enough for its caption, up to a reasonable width (longer ones are cut).
-        anchos << qMax(PixelesDeTwips(c.anchoTwips), qMin(fm.horizontalAdvance(titulo.trimmed()) + 16, 280));
+        anchos << qMax(PixelesDeTwips(c.anchoTwips), qMin(fm.horizontalAdvance(titulo.trimmed()) + 16, 400));
         g->FijaTitulo(campo, titulo);
         g->FijaFormato(campo, c.formato ? QString::fromLatin1(c.formato) : QString());
     }

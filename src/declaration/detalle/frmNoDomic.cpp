@@ -49,6 +49,11 @@ frmNoDomic::frmNoDomic(QWidget* parent) : DialogoEntrada(parent) {
                               [](int t) { return oUtilidad.TeclaMayuscula(oUtilidad.TeclaAlfanumerica(t, false, false)); });
     cboTipoRenta = Lista("cboTipoRenta", ident);
     lbTipRen = Etiqueta("lbTipRen", ident);
+    // A kind of income is described in up to 130 characters, four lines at
+    // this width: their room is kept from the start, so that choosing one
+    // does not squeeze the window.
+    lbTipRen->setMinimumWidth(lbTipRen->fontMetrics().averageCharWidth() * 44);
+    lbTipRen->setMinimumHeight(4 * lbTipRen->fontMetrics().lineSpacing());
     cboPais = Lista("cboPais", ident);
     lblPais = Etiqueta("lblPais", ident);
     const struct {
