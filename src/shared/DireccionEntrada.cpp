@@ -34,8 +34,8 @@ QLabel* Rotulo(const QString& texto, QWidget* padre) { return new QLabel(texto, 
 
 }  // namespace
 
-DireccionEntrada::DireccionEntrada(QWidget* dialogo, const QString& prefijo, bool conUbigeo, const QString& titulo,
-                                   const QString& etiqueta117)
+DireccionEntrada::DireccionEntrada(QWidget* dialogo, const QString& prefijo, bool conUbigeo,
+                                   const QString& titulo, const QString& etiqueta117)
     : QObject(dialogo), dialogo_(dialogo), prefijo_(prefijo) {
     auto caja = [this](int n, int largo, CajaImporte::Filtro f, QWidget* padre) {
         CajaImporte* c = CajaEntrada(padre, Nombre(n), largo, std::move(f));
@@ -90,11 +90,12 @@ DireccionEntrada::DireccionEntrada(QWidget* dialogo, const QString& prefijo, boo
     partes->setObjectName(QStringLiteral("Frame21"));
     auto* hp = new QHBoxLayout(partes);
     const std::pair<int, const char*> cortas[] = {{111, "Nro."}, {114, "Interior:"}, {112, "Km."},
-                                                  {113, "Mza."},  {116, "Lote"},      {115, "Dpto."}};
+                                                  {113, "Mza."}, {116, "Lote"},      {115, "Dpto."}};
     for (const auto& [n, texto] : cortas) {
         CajaImporte::Filtro f = FiltrosEntrada::Letras;
         if (n == 111) f = FiltroNumero;
-        if (n == 112) f = [this](int t) { return FiltrosEntrada::ConPunto(oUtilidad.TeclaMayuscula(t), Texto(112)); };
+        if (n == 112)
+            f = [this](int t) { return FiltrosEntrada::ConPunto(oUtilidad.TeclaMayuscula(t), Texto(112)); };
         hp->addWidget(Rotulo(QString::fromUtf8(texto), partes));
         CajaImporte* c = caja(n, 4, std::move(f), partes);
         c->setMaximumWidth(60);
@@ -109,6 +110,22 @@ DireccionEntrada::DireccionEntrada(QWidget* dialogo, const QString& prefijo, boo
 }
 
 QString DireccionEntrada::Nombre(int n) const { return prefijo_ + QStringLiteral("(%1)").arg(n); }
+
+std::vector<DialogoEntrada::Campo> DireccionEntrada::Campos() const {
+    std::vector<DialogoEntrada::Campo> c = {{QStringLiteral("tip_via"), [this] { return Via(); }},
+                                            {QStringLiteral("tip_zona"), [this] { return Zona(); }}};
+    const struct {
+        const char* columna;
+        int caja;
+    } textos[] = {{"des_via", 110},      {"des_zona", 108}, {"numero", 111},
+                  {"kilometro", 112},    {"manzana", 113},  {"interior", 114},
+                  {"departamento", 115}, {"lote", 116},     {"referencia", 117}};
+    for (const auto& t : textos) {
+        const int n = t.caja;
+        c.push_back({QString::fromLatin1(t.columna), [this, n] { return Texto(n); }});
+    }
+    return c;
+}
 
 QString DireccionEntrada::Texto(int n) const {
     CajaImporte* c = cajas_.value(n);
@@ -182,9 +199,9 @@ void DireccionEntrada::Carga(const QSqlRecord& f) {
     }
     UbicaComboNumero(zona_, texto("tip_zona"), 2);
     UbicaComboNumero(via_, texto("tip_via"), 2);
-    const std::pair<int, const char*> columnas[] = {{108, "des_zona"}, {110, "des_via"},      {111, "numero"},
-                                                    {112, "kilometro"}, {113, "manzana"},     {114, "interior"},
-                                                    {115, "departamento"}, {116, "lote"},    {117, "referencia"}};
+    const std::pair<int, const char*> columnas[] = {
+        {108, "des_zona"}, {110, "des_via"},      {111, "numero"}, {112, "kilometro"}, {113, "manzana"},
+        {114, "interior"}, {115, "departamento"}, {116, "lote"},   {117, "referencia"}};
     for (const auto& [n, c] : columnas) cajas_.value(n)->setText(texto(c));
 }
 
@@ -196,31 +213,37 @@ void DireccionEntrada::Limpia() {
     LblTipVia->clear();
 }
 
-std::vector<DialogoEntrada::Regla> DireccionEntrada::Reglas(const QString& sinNumero, const QString& sufijo) const {
+std::vector<DialogoEntrada::Regla> DireccionEntrada::Reglas(const QString& sinNumero,
+                                                            const QString& sufijo) const {
     const auto vacia = [this](int n) { return Texto(n).trimmed().isEmpty(); };
     const auto zona = [this] { return !zona_->currentText().trimmed().isEmpty(); };
     const auto via = [this] { return !via_->currentText().trimmed().isEmpty(); };
     std::vector<DialogoEntrada::Regla> r;
     if (cajas_.contains(106)) {
-        r.push_back({[vacia] { return vacia(106); }, QStringLiteral("Ingrese el ubigeo del predio."), QStringLiteral("cmdUbigeo")});
-        r.push_back({[this] { return DescParam(QStringLiteral("001"), Texto(106).trimmed(), 20, 1).isEmpty(); },
-                     QStringLiteral("El ubigeo del predio no existe."), QStringLiteral("cmdUbigeo")});
+        r.push_back({[vacia] { return vacia(106); }, QStringLiteral("Ingrese el ubigeo del predio."),
+                     QStringLiteral("cmdUbigeo")});
+        r.push_back(
+            {[this] { return DescParam(QStringLiteral("001"), Texto(106).trimmed(), 20, 1).isEmpty(); },
+             QStringLiteral("El ubigeo del predio no existe."), QStringLiteral("cmdUbigeo")});
     }
-    r.push_back({[zona, vacia] { return zona() && vacia(108); }, QStringLiteral("Ingrese el nombre de la zona."), Nombre(108)});
+    r.push_back({[zona, vacia] { return zona() && vacia(108); },
+                 QStringLiteral("Ingrese el nombre de la zona."), Nombre(108)});
     r.push_back({[zona, vacia] { return !vacia(108) && !zona(); }, QStringLiteral("Debe ingresar la zona.")});
-    r.push_back({[via, vacia] { return via() && vacia(110); }, QStringLiteral("Ingrese el nombre de  la vía."), Nombre(110)});
-    r.push_back({[via, vacia] { return !vacia(110) && !via(); }, QStringLiteral("Debe ingresar el tipo de vía."),
-                 QStringLiteral("cbocasilla(109)")});
-    r.push_back({[zona, via] { return !zona() && !via(); }, QStringLiteral("Debe ingresar la zona y/o  la vía."),
-                 QStringLiteral("cbocasilla(107)")});
+    r.push_back({[via, vacia] { return via() && vacia(110); },
+                 QStringLiteral("Ingrese el nombre de  la vía."), Nombre(110)});
+    r.push_back({[via, vacia] { return !vacia(110) && !via(); },
+                 QStringLiteral("Debe ingresar el tipo de vía."), QStringLiteral("cbocasilla(109)")});
+    r.push_back({[zona, via] { return !zona() && !via(); },
+                 QStringLiteral("Debe ingresar la zona y/o  la vía."), QStringLiteral("cbocasilla(107)")});
     r.push_back({[vacia] { return vacia(111) && vacia(112) && vacia(113); }, sinNumero, Nombre(111)});
     r.push_back(DialogoEntrada::Regla::Prueba([this, sufijo] {
-        const QString m = ValidaDireccion(Texto(111).trimmed(), Texto(112).trimmed(), Texto(113).trimmed(), Texto(114).trimmed(),
-                                          Texto(115).trimmed(), Texto(116).trimmed(), Texto(117).trimmed());
+        const QString m = ValidaDireccion(Texto(111).trimmed(), Texto(112).trimmed(), Texto(113).trimmed(),
+                                          Texto(114).trimmed(), Texto(115).trimmed(), Texto(116).trimmed(),
+                                          Texto(117).trimmed());
         return m.isEmpty() ? QString() : m + sufijo;
     }));
-    r.push_back({[this] { return Texto(111).trimmed() == QLatin1String("0"); }, QStringLiteral("Debe ingresar número distinto de 0"),
-                 Nombre(111), Msg::Critico, true});
+    r.push_back({[this] { return Texto(111).trimmed() == QLatin1String("0"); },
+                 QStringLiteral("Debe ingresar número distinto de 0"), Nombre(111), Msg::Critico, true});
     return r;
 }
 
@@ -232,8 +255,8 @@ QString DireccionEntrada::Clave() const {
 
 QString DireccionEntrada::ClaveDe(const QSqlRecord& f) {
     QString k;
-    for (const char* c : {"cod_ubigeo", "tip_zona", "tip_via", "des_zona", "des_via", "numero", "kilometro", "manzana",
-                          "interior", "departamento", "lote"})
+    for (const char* c : {"cod_ubigeo", "tip_zona", "tip_via", "des_zona", "des_via", "numero", "kilometro",
+                          "manzana", "interior", "departamento", "lote"})
         k += Vb::Texto(f.value(QString::fromLatin1(c)));
     return k;
 }

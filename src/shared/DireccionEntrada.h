@@ -58,6 +58,10 @@ public:
     // kilometre and block are all empty; `sufijo` follows a ValidaDireccion
     // message; the reference passed to ValidaDireccion is box 117.
     std::vector<DialogoEntrada::Regla> Reglas(const QString& sinNumero, const QString& sufijo) const;
+    // The columns the address is stored in (tip_via, des_via, tip_zona,
+    // des_zona, numero, kilometro, manzana, interior, departamento, lote,
+    // referencia), as typed; the ubigeo is the dialog's own.
+    std::vector<DialogoEntrada::Campo> Campos() const;
     // The address as one text: ubigeo, zone code, way code and boxes 108 and
     // 110 to 116, trimmed, joined (the key of a repeated address).
     QString Clave() const;

@@ -45,8 +45,9 @@ frmNoDomic::frmNoDomic(QWidget* parent) : DialogoEntrada(parent) {
     auto* g = new QGridLayout(ident);
     CboTipDocND = Lista("CboTipDocND", ident);
     lblDoc = Etiqueta("lblDoc", ident);
-    txtNumDocND = CajaEntrada(ident, QStringLiteral("txtNumDocND"), 20,
-                              [](int t) { return oUtilidad.TeclaMayuscula(oUtilidad.TeclaAlfanumerica(t, false, false)); });
+    txtNumDocND = CajaEntrada(ident, QStringLiteral("txtNumDocND"), 20, [](int t) {
+        return oUtilidad.TeclaMayuscula(oUtilidad.TeclaAlfanumerica(t, false, false));
+    });
     cboTipoRenta = Lista("cboTipoRenta", ident);
     lbTipRen = Etiqueta("lbTipRen", ident);
     // A kind of income is described in up to 130 characters, four lines at
@@ -73,17 +74,22 @@ frmNoDomic::frmNoDomic(QWidget* parent) : DialogoEntrada(parent) {
     }
     g->setColumnStretch(2, 1);
     v->addWidget(ident);
-    direccion = new DireccionEntrada(this, QStringLiteral("Txtvalor"), false, QStringLiteral("Datos del no domiciliado"),
+    direccion = new DireccionEntrada(this, QStringLiteral("Txtvalor"), false,
+                                     QStringLiteral("Datos del no domiciliado"),
                                      QStringLiteral("Nombre o Razón Social del No Domiciliado"));
     v->addWidget(direccion->fraDireccion);
-    auto* gasto = new QGroupBox(QStringLiteral("Gastos realizados con NO domiciliados (sólo mayores a 3 UIT)"), this);
+    auto* gasto =
+        new QGroupBox(QStringLiteral("Gastos realizados con NO domiciliados (sólo mayores a 3 UIT)"), this);
     auto* hg = new QHBoxLayout(gasto);
     hg->addWidget(new QLabel(QStringLiteral("Importe del Gasto :"), gasto));
     // Twelve digits are typed; the separators shown on leaving make fifteen.
-    txtSinRetencion = CajaEntrada(gasto, QStringLiteral("txtSinRetencion"), 15, [this](int t) {
-        const bool lleno = txtSinRetencion->text().size() >= 12 && !txtSinRetencion->hasSelectedText();
-        return t >= '0' && t <= '9' && lleno ? 0 : FiltrosEntrada::Importe(t);
-    }, true);
+    txtSinRetencion = CajaEntrada(
+        gasto, QStringLiteral("txtSinRetencion"), 15,
+        [this](int t) {
+            const bool lleno = txtSinRetencion->text().size() >= 12 && !txtSinRetencion->hasSelectedText();
+            return t >= '0' && t <= '9' && lleno ? 0 : FiltrosEntrada::Importe(t);
+        },
+        true);
     txtSinRetencion->setAlignment(Qt::AlignRight);
     txtSinRetencion->setMaximumWidth(180);
     hg->addWidget(txtSinRetencion);
@@ -112,31 +118,46 @@ frmNoDomic::frmNoDomic(QWidget* parent) : DialogoEntrada(parent) {
     config.ayuda = 1060;
     config.preguntaSalir = QStringLiteral("¿Los datos han sido modificados, desea guardar los cambios?");
     config.mensajeDuplicado = QStringLiteral("Ya se registró el gasto.");
-    config.claves = {QStringLiteral("txtNumDocND"), QStringLiteral("CboTipDocND"), QStringLiteral("cboTipoRenta")};
+    config.claves = {QStringLiteral("txtNumDocND"), QStringLiteral("CboTipDocND"),
+                     QStringLiteral("cboTipoRenta")};
     // Any edit of the entry counts as a change, not only the amount.
-    MarcaCambios({{"txtSinRetencion", Evento::Tecla}, {"txtNumDocND", Evento::Tecla}, {"CboTipDocND", Evento::Eleccion},
-                  {"cboTipoRenta", Evento::Eleccion}, {"cboPais", Evento::Eleccion}, {"cbocasilla(107)", Evento::Eleccion},
-                  {"cbocasilla(109)", Evento::Eleccion}, {"Txtvalor(108)", Evento::Tecla}, {"Txtvalor(110)", Evento::Tecla},
-                  {"Txtvalor(111)", Evento::Tecla}, {"Txtvalor(112)", Evento::Tecla}, {"Txtvalor(113)", Evento::Tecla},
-                  {"Txtvalor(114)", Evento::Tecla}, {"Txtvalor(115)", Evento::Tecla}, {"Txtvalor(116)", Evento::Tecla},
+    MarcaCambios({{"txtSinRetencion", Evento::Tecla},
+                  {"txtNumDocND", Evento::Tecla},
+                  {"CboTipDocND", Evento::Eleccion},
+                  {"cboTipoRenta", Evento::Eleccion},
+                  {"cboPais", Evento::Eleccion},
+                  {"cbocasilla(107)", Evento::Eleccion},
+                  {"cbocasilla(109)", Evento::Eleccion},
+                  {"Txtvalor(108)", Evento::Tecla},
+                  {"Txtvalor(110)", Evento::Tecla},
+                  {"Txtvalor(111)", Evento::Tecla},
+                  {"Txtvalor(112)", Evento::Tecla},
+                  {"Txtvalor(113)", Evento::Tecla},
+                  {"Txtvalor(114)", Evento::Tecla},
+                  {"Txtvalor(115)", Evento::Tecla},
+                  {"Txtvalor(116)", Evento::Tecla},
                   {"Txtvalor(117)", Evento::Tecla}});
     const auto importe = [this] { return Vb::ANumero(txtSinRetencion->text().trimmed()); };
-    reglas = {{[this] { return CboTipDocND->currentText().trimmed().isEmpty(); }, QStringLiteral("Ingrese el tipo de documento."),
-               QStringLiteral("CboTipDocND")},
-              {[this] { return txtNumDocND->text().trimmed().isEmpty(); }, QStringLiteral("Ingrese el número de documento."),
-               QStringLiteral("txtNumDocND")},
-              {[this] { return cboTipoRenta->currentText().left(4).trimmed().isEmpty(); }, QStringLiteral("Ingrese el tipo de renta."),
-               QStringLiteral("cboTipoRenta")},
-              {[this] { return cboPais->currentText().left(4).trimmed().isEmpty(); }, QStringLiteral("Ingrese el País."),
-               QStringLiteral("cboPais")},
+    reglas = {{[this] { return CboTipDocND->currentText().trimmed().isEmpty(); },
+               QStringLiteral("Ingrese el tipo de documento."), QStringLiteral("CboTipDocND")},
+              {[this] { return txtNumDocND->text().trimmed().isEmpty(); },
+               QStringLiteral("Ingrese el número de documento."), QStringLiteral("txtNumDocND")},
+              {[this] { return cboTipoRenta->currentText().left(4).trimmed().isEmpty(); },
+               QStringLiteral("Ingrese el tipo de renta."), QStringLiteral("cboTipoRenta")},
+              {[this] { return cboPais->currentText().left(4).trimmed().isEmpty(); },
+               QStringLiteral("Ingrese el País."), QStringLiteral("cboPais")},
               {[this] { return direccion->Texto(117).trimmed().isEmpty(); },
-               QStringLiteral("Debe ingresar el Nombre o Razón Social del No Domiciliado"), QStringLiteral("Txtvalor(117)")}};
-    for (const Regla& d : direccion->Reglas(QStringLiteral("Ingrese el Número o  el kilómetro o la manzana "), QStringLiteral(" del predio.")))
+               QStringLiteral("Debe ingresar el Nombre o Razón Social del No Domiciliado"),
+               QStringLiteral("Txtvalor(117)")}};
+    for (const Regla& d : direccion->Reglas(QStringLiteral("Ingrese el Número o  el kilómetro o la manzana "),
+                                            QStringLiteral(" del predio.")))
         reglas.push_back(d);
-    reglas.push_back({[importe] { return importe().EsCero(); }, QStringLiteral("Debe ingresar el importe del gasto"),
+    reglas.push_back({[importe] { return importe().EsCero(); },
+                      QStringLiteral("Debe ingresar el importe del gasto"),
                       QStringLiteral("txtSinRetencion")});
     reglas.push_back({[this, importe] { return !(importe() > Decimal(3) * Vb::ANumero(uit_)); },
-                      QStringLiteral("El importe del gasto debe ser mayor a 3 UIT."), QStringLiteral("txtSinRetencion")});
+                      QStringLiteral("El importe del gasto debe ser mayor a 3 UIT."),
+                      QStringLiteral("txtSinRetencion")});
 }
 
 QString frmNoDomic::RucRegistro() const { return SeccionesFQVH::sRucNoDomic; }
@@ -151,7 +172,8 @@ void frmNoDomic::LlenaCombos() {
     direccion->LlenaListas();
     CargaComboLike(cboTipoRenta, QStringLiteral("604"), QStringLiteral("*"), 100, 1, false, 1);
     AnchoCombo(this, cboTipoRenta, 100);
-    for (QComboBox* c : {static_cast<QComboBox*>(CboTipDocND), static_cast<QComboBox*>(cboTipoRenta), static_cast<QComboBox*>(cboPais)})
+    for (QComboBox* c : {static_cast<QComboBox*>(CboTipDocND), static_cast<QComboBox*>(cboTipoRenta),
+                         static_cast<QComboBox*>(cboPais)})
         c->setCurrentIndex(-1);
     // The exercise's UIT: every amount must pass three of them.
     uit_ = ObtieneUIT(sEjercicio);
@@ -160,13 +182,15 @@ void frmNoDomic::LlenaCombos() {
 void frmNoDomic::CboTipDocND_Click() {
     txtNumDocND->clear();
     const QString codigo = CboTipDocND->currentText().left(2).trimmed();
-    const bool largo = codigo.isEmpty() || codigo == QLatin1String("01") || codigo == QLatin1String("02") || codigo == QLatin1String("03");
+    const bool largo = codigo.isEmpty() || codigo == QLatin1String("01") || codigo == QLatin1String("02") ||
+                       codigo == QLatin1String("03");
     txtNumDocND->setMaxLength(largo ? 20 : 12);
     lblDoc->setText(Vb::Mid(CboTipDocND->currentText(), 3, 50).trimmed());
 }
 
 void frmNoDomic::cboTipoRenta_Click() {
-    lbTipRen->setText(DescParam(QStringLiteral("604"), cboTipoRenta->currentText().left(2).trimmed(), 130, 1));
+    lbTipRen->setText(
+        DescParam(QStringLiteral("604"), cboTipoRenta->currentText().left(2).trimmed(), 130, 1));
 }
 
 void frmNoDomic::cboPais_Click() { lblPais->setText(cboPais->currentText().mid(4).trimmed()); }
@@ -176,30 +200,23 @@ DialogoEntrada::Registro frmNoDomic::DefRegistro() {
     r.tabla = QStringLiteral("TMPFQVUNODOMIC");
     const bool nuevo = EsNuevo();
     r.claves = {{QStringLiteral("Semana"), [] { return 0; }},
-                {QStringLiteral("tipo_doc"), [this, nuevo] { return nuevo ? CboTipDocND->currentText().left(2) : SeccionesFQVH::sTipoDocNoDomic; }},
-                {QStringLiteral("nro_doc"), [this, nuevo] { return nuevo ? txtNumDocND->text() : SeccionesFQVH::sNroDocNoDomic; }},
+                {QStringLiteral("tipo_doc"),
+                 [this, nuevo] {
+                     return nuevo ? CboTipDocND->currentText().left(2) : SeccionesFQVH::sTipoDocNoDomic;
+                 }},
+                {QStringLiteral("nro_doc"),
+                 [this, nuevo] { return nuevo ? txtNumDocND->text() : SeccionesFQVH::sNroDocNoDomic; }},
                 {QStringLiteral("tip_renta"), [this] { return cboTipoRenta->currentText().left(2); }}};
-    const auto texto = [this](int n) { return direccion->Texto(n); };
     r.datos = {{QStringLiteral("cod_pais"), [this] { return cboPais->currentText().left(4); }},
                {QStringLiteral("cod_ubigeo"), [] { return QStringLiteral("000000"); }},
-               {QStringLiteral("tip_via"), [this] { return direccion->Via(); }},
-               {QStringLiteral("des_via"), [texto] { return texto(110); }},
-               {QStringLiteral("tip_zona"), [this] { return direccion->Zona(); }},
-               {QStringLiteral("des_zona"), [texto] { return texto(108); }},
-               {QStringLiteral("numero"), [texto] { return texto(111); }},
-               {QStringLiteral("kilometro"), [texto] { return texto(112); }},
-               {QStringLiteral("manzana"), [texto] { return texto(113); }},
-               {QStringLiteral("interior"), [texto] { return texto(114); }},
-               {QStringLiteral("departamento"), [texto] { return texto(115); }},
-               {QStringLiteral("lote"), [texto] { return texto(116); }},
-               {QStringLiteral("referencia"), [texto] { return texto(117); }},
                // The stored rate goes back as it was, whichever button writes the row.
                {QStringLiteral("mto_tasa"), [this] { return Vb::Formato(tasa_, QStringLiteral("###0.#0")); }},
-               {QStringLiteral("mto_no_retencion"),
-                [this] {
+               {QStringLiteral("mto_no_retencion"), [this] {
                     const QString t = txtSinRetencion->text().trimmed();
                     return t.isEmpty() ? QStringLiteral("0") : Vb::Formato(t, QStringLiteral("###########0"));
                 }}};
+    const std::vector<Campo> domicilio = direccion->Campos();
+    r.datos.insert(r.datos.end(), domicilio.begin(), domicilio.end());
     r.cnumero.clear();
     return r;
 }
@@ -211,10 +228,13 @@ void frmNoDomic::GrabaRegistro() {
     if (!EsNuevo() && !ExisteFila(r)) return;
     Upsert(r);
     const QSqlRecord fila = LeeRegistro(r);
-    EjecutaOFalla(QStringLiteral("UPDATE TMPFQVUNODOMIC SET cnumero = ? WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
-                                 "formulario = ? AND Semana = 0 AND tipo_doc = ? AND nro_doc = ? AND tip_renta = ?"),
-                  {CalculaControl(fila, 7, r.tabla), RucRegistro(), sEjercicio, sCodFormulario, fila.value(QStringLiteral("tipo_doc")),
-                   fila.value(QStringLiteral("nro_doc")), fila.value(QStringLiteral("tip_renta"))});
+    EjecutaOFalla(
+        QStringLiteral(
+            "UPDATE TMPFQVUNODOMIC SET cnumero = ? WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
+            "formulario = ? AND Semana = 0 AND tipo_doc = ? AND nro_doc = ? AND tip_renta = ?"),
+        {CalculaControl(fila, 7, r.tabla), RucRegistro(), sEjercicio, sCodFormulario,
+         fila.value(QStringLiteral("tipo_doc")), fila.value(QStringLiteral("nro_doc")),
+         fila.value(QStringLiteral("tip_renta"))});
 }
 
 void frmNoDomic::CargaRegistro() {
@@ -231,12 +251,14 @@ void frmNoDomic::CargaRegistro() {
     UbicaComboNumero(cboTipoRenta, Vb::Formato(SeccionesFQVH::sTipRentaNoDomic, QStringLiteral("00")), 2);
     direccion->Carga(f);
     tasa_ = Vb::Texto(f.value(QStringLiteral("mto_tasa"))).trimmed();
-    txtSinRetencion->setText(Vb::Formato(Vb::Texto(f.value(QStringLiteral("mto_no_retencion"))), QStringLiteral("#,###,###,##0")));
+    txtSinRetencion->setText(
+        Vb::Formato(Vb::Texto(f.value(QStringLiteral("mto_no_retencion"))), QStringLiteral("#,###,###,##0")));
 }
 
 void frmNoDomic::LimpiaRegistro() {
     bCargando = true;
-    for (QComboBox* c : {static_cast<QComboBox*>(CboTipDocND), static_cast<QComboBox*>(cboTipoRenta), static_cast<QComboBox*>(cboPais)})
+    for (QComboBox* c : {static_cast<QComboBox*>(CboTipDocND), static_cast<QComboBox*>(cboTipoRenta),
+                         static_cast<QComboBox*>(cboPais)})
         c->setCurrentIndex(-1);
     txtNumDocND->clear();
     txtSinRetencion->clear();

@@ -30,8 +30,9 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
             CmbTipDoc245->setFocus();
             return 0;
         }
-        const int k = Vb::Mid(CmbTipDoc245->currentText(), 71, 1) == QLatin1String("5") ? oUtilidad.TeclaNumerica(t, false, 0, 0)
-                                                                                           : oUtilidad.TeclaAlfanumerica(t, false, false);
+        const int k = Vb::Mid(CmbTipDoc245->currentText(), 71, 1) == QLatin1String("5")
+                          ? oUtilidad.TeclaNumerica(t, false, 0, 0)
+                          : oUtilidad.TeclaAlfanumerica(t, false, false);
         return oUtilidad.TeclaMayuscula(k);
     });
     txtMontoAnual = Monto(QStringLiteral("txtMontoAnual"));
@@ -72,7 +73,8 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
         v->addWidget(direccion->fraUbigeo);
         v->addWidget(direccion->fraDireccion);
     }
-    Botones(QStringLiteral("Aceptar"), QStringLiteral("Salir"), QStringLiteral("CmdGrabar"), QStringLiteral("cmdCancelar"));
+    Botones(QStringLiteral("Aceptar"), QStringLiteral("Salir"), QStringLiteral("CmdGrabar"),
+            QStringLiteral("cmdCancelar"));
     frmBien->hide();
     txtDes->hide();
     direccion->fraUbigeo->hide();
@@ -85,33 +87,45 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
     config.ayuda = 1050;
     config.primerControl = QStringLiteral("CmbTipDoc245");
     config.claves = {QStringLiteral("txtNumDoc"), QStringLiteral("CmbTipDoc245")};
-    MarcaCambios({{"txtNumDoc", Evento::Tecla}, {"txtMontoAnual", Evento::Tecla}, {"txtDes", Evento::Tecla},
-                  {"txtValor(106)", Evento::Texto}, {"txtValor(108)", Evento::Tecla}, {"txtValor(110)", Evento::Tecla},
-                  {"txtValor(111)", Evento::Tecla}, {"txtValor(112)", Evento::Tecla}, {"txtValor(113)", Evento::Tecla},
-                  {"txtValor(114)", Evento::Tecla}, {"txtValor(115)", Evento::Tecla}, {"txtValor(116)", Evento::Tecla},
+    MarcaCambios({{"txtNumDoc", Evento::Tecla},
+                  {"txtMontoAnual", Evento::Tecla},
+                  {"txtDes", Evento::Tecla},
+                  {"txtValor(106)", Evento::Texto},
+                  {"txtValor(108)", Evento::Tecla},
+                  {"txtValor(110)", Evento::Tecla},
+                  {"txtValor(111)", Evento::Tecla},
+                  {"txtValor(112)", Evento::Tecla},
+                  {"txtValor(113)", Evento::Tecla},
+                  {"txtValor(114)", Evento::Tecla},
+                  {"txtValor(115)", Evento::Tecla},
+                  {"txtValor(116)", Evento::Tecla},
                   {"txtValor(117)", Evento::Tecla}});
     const auto numero = [this] { return txtNumDoc->text().trimmed(); };
     const auto ruc = [this] { return CmbTipDoc245->currentText().startsWith(QLatin1String("06")); };
     reglas = {
-        {[numero] { return numero().isEmpty(); }, QStringLiteral("Número de Documento Inválido"), QStringLiteral("txtNumDoc")},
-        {[this] { return CmbTipDoc245->currentText().left(3).trimmed().isEmpty(); }, QStringLiteral("Tipo de Documento Inválido"),
-         QStringLiteral("CmbTipDoc245")},
+        {[numero] { return numero().isEmpty(); }, QStringLiteral("Número de Documento Inválido"),
+         QStringLiteral("txtNumDoc")},
+        {[this] { return CmbTipDoc245->currentText().left(3).trimmed().isEmpty(); },
+         QStringLiteral("Tipo de Documento Inválido"), QStringLiteral("CmbTipDoc245")},
         {[this] { return !ValidaNumDoc(CmbTipDoc245->currentText().left(3).trimmed(), txtNumDoc->text()); },
          QStringLiteral("Número de Documento Inválido"), QStringLiteral("txtNumDoc")},
-        {[this, ruc] { return ruc() && !oUtilidad.ValidaRuc(txtNumDoc->text()); }, QStringLiteral("Número de RUC es Invalido"),
-         QStringLiteral("txtNumDoc")},
+        {[this, ruc] { return ruc() && !oUtilidad.ValidaRuc(txtNumDoc->text()); },
+         QStringLiteral("Número de RUC es Invalido"), QStringLiteral("txtNumDoc")},
         {[this, ruc, numero] { return ruc() && numero() == sRuc.trimmed(); },
-         QStringLiteral("No puede registrar alquiler con el número de RUC del declarante"), QStringLiteral("txtNumDoc")},
-        {[this] { return txtMontoAnual->text().trimmed().isEmpty(); }, QStringLiteral("Ingrese el monto de alquiler anual"),
-         QStringLiteral("txtMontoAnual")},
+         QStringLiteral("No puede registrar alquiler con el número de RUC del declarante"),
+         QStringLiteral("txtNumDoc")},
+        {[this] { return txtMontoAnual->text().trimmed().isEmpty(); },
+         QStringLiteral("Ingrese el monto de alquiler anual"), QStringLiteral("txtMontoAnual")},
         {[this] { return Vb::ValDec(txtMontoAnual->text().trimmed()).EsCero(); },
          QStringLiteral("El monto anual del alquiler debe ser mayor a 0."), QStringLiteral("txtMontoAnual")},
         {[this] { return Bien() == 0; }, QStringLiteral("Debe seleccionar el tipo de bien que ha alquilado")},
         // A property: its address instead of a good and its identification.
         {[this] { return Bien() == 2 && !ValidaDetPred(); }, QString()},
-        {[this] { return Bien() != 2 && cboMueble->currentText().trimmed().isEmpty(); }, QStringLiteral("Debe elegir el bien")},
+        {[this] { return Bien() != 2 && cboMueble->currentText().trimmed().isEmpty(); },
+         QStringLiteral("Debe elegir el bien")},
         {[this] { return Bien() != 2 && txtDes->text().trimmed().isEmpty(); },
-         QStringLiteral("Debe registrar el número de placa, matrícula, partida registral u otros."), QStringLiteral("txtDes")},
+         QStringLiteral("Debe registrar el número de placa, matrícula, partida registral u otros."),
+         QStringLiteral("txtDes")},
     };
 }
 
@@ -153,8 +167,8 @@ void frmDetalleAlquileres::CmbTipDoc245_Click() {
 void frmDetalleAlquileres::optbien_Click(int i) {
     if (i == 1 || i == 3) {
         cboMueble->clear();
-        CargaComboLike(cboMueble, i == 1 ? QStringLiteral("602") : QStringLiteral("603"), QStringLiteral("*"), 20, 1, false,
-                       i == 1 ? 1 : 2);
+        CargaComboLike(cboMueble, i == 1 ? QStringLiteral("602") : QStringLiteral("603"), QStringLiteral("*"),
+                       20, 1, false, i == 1 ? 1 : 2);
         AnchoCombo(this, cboMueble, 60);
         frmBien->show();
         direccion->fraDireccion->hide();
@@ -209,12 +223,14 @@ bool frmDetalleAlquileres::DomRepetido(const QString& clave) {
 }
 
 bool frmDetalleAlquileres::ValidaDetPred() {
-    if (!AplicaReglas(direccion->Reglas(QStringLiteral("Ingrese el Número o  el kilómetro o la manzana"), QString())))
+    if (!AplicaReglas(
+            direccion->Reglas(QStringLiteral("Ingrese el Número o  el kilómetro o la manzana"), QString())))
         return false;
     try {
         if (DomRepetido(direccion->Clave()) &&
-            Mensajes::Muestra(QStringLiteral("Ya ingresó este predio, desea ingresar predio con la misma dirección?"),
-                              Msg::SiNo | Msg::Pregunta, windowTitle()) != Msg::RSi)
+            Mensajes::Muestra(
+                QStringLiteral("Ya ingresó este predio, desea ingresar predio con la misma dirección?"),
+                Msg::SiNo | Msg::Pregunta, windowTitle()) != Msg::RSi)
             return false;
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
@@ -225,37 +241,32 @@ bool frmDetalleAlquileres::ValidaDetPred() {
 
 // A rental is found by its own number: a change updates that row and never adds another.
 void frmDetalleAlquileres::GrabaRegistro() {
-    const bool nuevo = EsNuevo() || !ValorOFalla(QStringLiteral("SELECT 1 FROM TMPFQVUALQUILER WHERE tip_doc_d = 6 AND doc_id_d = ? "
-                                                                "AND periodo = ? AND formulario = ? AND correl_pred = ?"),
-                                                 {sRuc, sEjercicio, sCodFormulario, Vb::Val(sCorrel)})
-                                         .isValid();
+    const bool nuevo =
+        EsNuevo() ||
+        !ValorOFalla(QStringLiteral("SELECT 1 FROM TMPFQVUALQUILER WHERE tip_doc_d = 6 AND doc_id_d = ? "
+                                    "AND periodo = ? AND formulario = ? AND correl_pred = ?"),
+                     {sRuc, sEjercicio, sCodFormulario, Vb::Val(sCorrel)})
+             .isValid();
     const long correl = nuevo ? GeneraCorrel() : static_cast<long>(Vb::Val(sCorrel));
     Registro r;
     r.tabla = QStringLiteral("TMPFQVUALQUILER");
     r.claves = {{QStringLiteral("correl_pred"), [correl] { return static_cast<qlonglong>(correl); }}};
-    r.soloNuevo = {{QStringLiteral("tipo_doc"), [this] { return static_cast<int>(Vb::Val(CmbTipDoc245->currentText().left(3))); }},
+    r.soloNuevo = {{QStringLiteral("tipo_doc"),
+                    [this] { return static_cast<int>(Vb::Val(CmbTipDoc245->currentText().left(3))); }},
                    {QStringLiteral("nro_doc"), [this] { return txtNumDoc->text(); }}};
-    const auto texto = [this](int n) { return direccion->Texto(n); };
-    r.datos = {{QStringLiteral("mto_alquiler"), [this] { return Vb::Formato(txtMontoAnual->text().trimmed(), QStringLiteral("##############0")); }},
-               {QStringLiteral("tip_bien"), [this] { return Bien(); }},
-               {QStringLiteral("des_bien"),
-                [this] {
-                    const QString c = cboMueble->currentText().left(2).trimmed();
-                    return c.isEmpty() ? QString() : Vb::Formato(c, QStringLiteral("0#"));
-                }},
-               {QStringLiteral("des_identificacion"), [this] { return txtDes->text().trimmed(); }},
-               {QStringLiteral("cod_ubigeo"), [texto] { return texto(106); }},
-               {QStringLiteral("tip_via"), [this] { return direccion->Via(); }},
-               {QStringLiteral("des_via"), [texto] { return texto(110); }},
-               {QStringLiteral("tip_zona"), [this] { return direccion->Zona(); }},
-               {QStringLiteral("des_zona"), [texto] { return texto(108); }},
-               {QStringLiteral("numero"), [texto] { return texto(111); }},
-               {QStringLiteral("kilometro"), [texto] { return texto(112); }},
-               {QStringLiteral("manzana"), [texto] { return texto(113); }},
-               {QStringLiteral("interior"), [texto] { return texto(114); }},
-               {QStringLiteral("departamento"), [texto] { return texto(115); }},
-               {QStringLiteral("lote"), [texto] { return texto(116); }},
-               {QStringLiteral("referencia"), [texto] { return texto(117); }}};
+    r.datos = {
+        {QStringLiteral("mto_alquiler"),
+         [this] { return Vb::Formato(txtMontoAnual->text().trimmed(), QStringLiteral("##############0")); }},
+        {QStringLiteral("tip_bien"), [this] { return Bien(); }},
+        {QStringLiteral("des_bien"),
+         [this] {
+             const QString c = cboMueble->currentText().left(2).trimmed();
+             return c.isEmpty() ? QString() : Vb::Formato(c, QStringLiteral("0#"));
+         }},
+        {QStringLiteral("des_identificacion"), [this] { return txtDes->text().trimmed(); }},
+        {QStringLiteral("cod_ubigeo"), [this] { return direccion->Texto(106); }}};
+    const std::vector<Campo> domicilio = direccion->Campos();
+    r.datos.insert(r.datos.end(), domicilio.begin(), domicilio.end());
     Upsert(r);
 }
 
@@ -266,14 +277,16 @@ void frmDetalleAlquileres::MuestraTipoAusente() {
     for (int i = 0; i < CmbTipDoc245->count(); ++i)
         if (static_cast<int>(Vb::Val(CmbTipDoc245->itemText(i).left(3))) == tipo) return;
     const QString nombre = DescTipoDoc(QString::number(tipo), 1);
-    CmbTipDoc245->addItem(Vb::Formato(QString::number(tipo), QStringLiteral("00")) + QStringLiteral("  -  ") + Vb::Rellena(nombre, 60) +
-                          QStringLiteral("15 0 0"));
+    CmbTipDoc245->addItem(Vb::Formato(QString::number(tipo), QStringLiteral("00")) + QStringLiteral("  -  ") +
+                          Vb::Rellena(nombre, 60) + QStringLiteral("15 0 0"));
 }
 
 void frmDetalleAlquileres::CargaRegistro() {
-    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT * FROM TMPFQVUALQUILER WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
-                                                "formulario = ? AND tipo_doc = ? AND nro_doc = ? AND correl_pred = ?"),
-                                 {sRuc, sEjercicio, sCodFormulario, sTipoDoc, sNumDoc, Vb::Val(sCorrel)});
+    QSqlQuery q = ConsultaOFalla(
+        QStringLiteral(
+            "SELECT * FROM TMPFQVUALQUILER WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
+            "formulario = ? AND tipo_doc = ? AND nro_doc = ? AND correl_pred = ?"),
+        {sRuc, sEjercicio, sCodFormulario, sTipoDoc, sNumDoc, Vb::Val(sCorrel)});
     if (!q.next()) return;
     const QSqlRecord f = q.record();
     MuestraTipoAusente();
@@ -283,7 +296,8 @@ void frmDetalleAlquileres::CargaRegistro() {
     txtDes->setText(Vb::Texto(f.value(QStringLiteral("des_identificacion"))));
     const int bien = static_cast<int>(Vb::Val(Vb::Texto(f.value(QStringLiteral("tip_bien")))));
     FijaBien(bien);
-    if (bien != 2 && bien != 0) UbicaComboNumero(cboMueble, Vb::Texto(f.value(QStringLiteral("des_bien"))), 2);
+    if (bien != 2 && bien != 0)
+        UbicaComboNumero(cboMueble, Vb::Texto(f.value(QStringLiteral("des_bien"))), 2);
     direccion->Carga(f);
 }
 

@@ -44,48 +44,60 @@ frmDetalleMermas::frmDetalleMermas(QWidget* parent)
     // The registration number waits for the author kind that needs it.
     txtNumColegiatura->setReadOnly(true);
     Fondo(txtNumColegiatura, false);
-    connect(cboTipoDoc, &ComboCodigo::Click, this, [this] { TipoDocumento_Click(cboTipoDoc, txtNumDoc, txtDescDoc); });
+    connect(cboTipoDoc, &ComboCodigo::Click, this,
+            [this] { TipoDocumento_Click(cboTipoDoc, txtNumDoc, txtDescDoc); });
     connect(cboInformeElabPor, &QComboBox::currentIndexChanged, this, [this] { cboInformeElabPor_Click(); });
     VigilaFecha(mkeFecInfTecnico);
     config.ayuda = 1074;
     config.primerControl = QStringLiteral("cboInformeElabPor");
-    config.claves = {QStringLiteral("cboInformeElabPor"), QStringLiteral("txtNumInforme"), QStringLiteral("cboTipoDoc"),
-                     QStringLiteral("txtNumDoc")};
-    MarcaCambios({{"mkeFecInfTecnico", Evento::Texto}, {"txtDesNomRazon", Evento::Tecla}, {"txtMontoMerma", Evento::Tecla}});
+    config.claves = {QStringLiteral("cboInformeElabPor"), QStringLiteral("txtNumInforme"),
+                     QStringLiteral("cboTipoDoc"), QStringLiteral("txtNumDoc")};
+    MarcaCambios({{"mkeFecInfTecnico", Evento::Texto},
+                  {"txtDesNomRazon", Evento::Tecla},
+                  {"txtMontoMerma", Evento::Tecla}});
     const auto fecha = [this] { return mkeFecInfTecnico->Texto(); };
-    const auto numero = [this] { return txtNumDoc->text().trimmed(); };
-    const auto ruc = [this] { return NumeroTipo(cboTipoDoc) == 6; };
     const QString kFecha = QStringLiteral("La registrada Fecha no es Válida.");
     reglas = {
-        {[this] { return cboInformeElabPor->currentIndex() < 0; }, QStringLiteral("Debe seleccionar quién elaboró el informe técnico."),
+        {[this] { return cboInformeElabPor->currentIndex() < 0; },
+         QStringLiteral("Debe seleccionar quién elaboró el informe técnico."),
          QStringLiteral("cboInformeElabPor")},
-        {[this] { return txtNumInforme->text().trimmed().isEmpty(); }, QStringLiteral("Registre el número del informe técnico."),
-         QStringLiteral("txtNumInforme")},
-        {[this] { return oUtilidad.CompletaDerecha(txtNumInforme->text().trimmed(), 20, QStringLiteral("-")) == QString(20, u'-'); },
+        {[this] { return txtNumInforme->text().trimmed().isEmpty(); },
+         QStringLiteral("Registre el número del informe técnico."), QStringLiteral("txtNumInforme")},
+        {[this] {
+             return oUtilidad.CompletaDerecha(txtNumInforme->text().trimmed(), 20, QStringLiteral("-")) ==
+                    QString(20, u'-');
+         },
          QStringLiteral("El número del informe técnico es inválido."), QStringLiteral("txtNumInforme")},
-        {[fecha] { return fecha().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."), QStringLiteral("mkeFecInfTecnico")},
+        {[fecha] { return fecha().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."),
+         QStringLiteral("mkeFecInfTecnico")},
         {[this] { return !mkeFecInfTecnico->EsFecha(); }, kFecha, QStringLiteral("mkeFecInfTecnico")},
-        {[fecha] { return !oUtilidad.FechaEnRango(fecha(), QStringLiteral("01/01/1950"), QStringLiteral("01/01/2500")); }, kFecha,
+        {[fecha] {
+             return !oUtilidad.FechaEnRango(fecha(), QStringLiteral("01/01/1950"),
+                                            QStringLiteral("01/01/2500"));
+         },
+         kFecha, QStringLiteral("mkeFecInfTecnico")},
+        {[this, fecha] { return !NoFutura(fecha()); },
+         QStringLiteral("La fecha del informe técnico  no puede ser mayor a la fecha actual"),
          QStringLiteral("mkeFecInfTecnico")},
-        {[this, fecha] { return !NoFutura(fecha()); }, QStringLiteral("La fecha del informe técnico  no puede ser mayor a la fecha actual"),
-         QStringLiteral("mkeFecInfTecnico")},
-        {[this] { return cboTipoDoc->currentIndex() < 0; }, QStringLiteral("Debe seleccionar el tipo de documento."), QStringLiteral("cboTipoDoc")},
-        {[numero] { return numero().isEmpty(); }, QStringLiteral("Registre el número de documento."), QStringLiteral("txtNumDoc")},
-        {[this, numero] { return !ValidaNumDoc(QString::number(NumeroTipo(cboTipoDoc)), numero()); },
-         QStringLiteral("El número de documento es incorrecto."), QStringLiteral("txtNumDoc")},
-        {[ruc, numero] { return ruc() && !oUtilidad.ValidaRuc(numero()); }, QStringLiteral("El número de RUC es incorrecto."),
-         QStringLiteral("txtNumDoc")},
-        {[this, ruc, numero] { return ruc() && numero() == sRuc.trimmed(); },
-         QStringLiteral("El número de RUC no debe ser igual al RUC del declarante."), QStringLiteral("txtNumDoc")},
-        {[this] { return txtDesNomRazon->text().trimmed().isEmpty(); }, QStringLiteral("Registre los nombres o razón social ."),
-         QStringLiteral("txtDesNomRazon")},
-        {[this] { return Autor() == QLatin1String("1") && txtNumColegiatura->text().trimmed().isEmpty(); },
-         QStringLiteral("Debe registrar el número de colegiatura ."), QStringLiteral("txtNumColegiatura")},
-        {[this] { return txtMontoMerma->text().trimmed().isEmpty(); }, QStringLiteral("Registre el monto de la merma."),
-         QStringLiteral("txtMontoMerma")},
-        {[this] { return Vb::ValDec(txtMontoMerma->text().trimmed()).EsCero(); }, QStringLiteral("El monto de la merma debe ser mayor a 0."),
-         QStringLiteral("txtMontoMerma")},
     };
+    const std::vector<Regla> documento = ReglasDocumento(
+        cboTipoDoc, txtNumDoc, QStringLiteral("El número de RUC no debe ser igual al RUC del declarante."));
+    reglas.insert(reglas.end(), documento.begin(), documento.end());
+    reglas.insert(
+        reglas.end(),
+        {
+            {[this] { return txtDesNomRazon->text().trimmed().isEmpty(); },
+             QStringLiteral("Registre los nombres o razón social ."), QStringLiteral("txtDesNomRazon")},
+            {[this] {
+                 return Autor() == QLatin1String("1") && txtNumColegiatura->text().trimmed().isEmpty();
+             },
+             QStringLiteral("Debe registrar el número de colegiatura ."),
+             QStringLiteral("txtNumColegiatura")},
+            {[this] { return txtMontoMerma->text().trimmed().isEmpty(); },
+             QStringLiteral("Registre el monto de la merma."), QStringLiteral("txtMontoMerma")},
+            {[this] { return Vb::ValDec(txtMontoMerma->text().trimmed()).EsCero(); },
+             QStringLiteral("El monto de la merma debe ser mayor a 0."), QStringLiteral("txtMontoMerma")},
+        });
 }
 
 QString frmDetalleMermas::Autor() const { return cboInformeElabPor->CodigoFinal(); }
@@ -105,8 +117,8 @@ void frmDetalleMermas::cboInformeElabPor_Click() {
     if (!colegiado) txtNumColegiatura->clear();
 }
 
-DialogoEntrada::Registro frmDetalleMermas::Fila(const QVariant& autor, const QVariant& informe, const QVariant& tipo,
-                                                  const QVariant& numero) {
+DialogoEntrada::Registro frmDetalleMermas::Fila(const QVariant& autor, const QVariant& informe,
+                                                const QVariant& tipo, const QVariant& numero) {
     Registro r;
     r.tabla = QStringLiteral("TMPFQVGMERMAS");
     r.claves = {{QStringLiteral("ind_inf_tecnico"), [autor] { return autor; }},
@@ -121,14 +133,16 @@ DialogoEntrada::Registro frmDetalleMermas::Fila(const QVariant& autor, const QVa
 }
 
 DialogoEntrada::Registro frmDetalleMermas::DefRegistro() {
-    return Fila(Autor(), txtNumInforme->text().trimmed(), NumeroTipo(cboTipoDoc), txtNumDoc->text().trimmed());
+    return Fila(Autor(), txtNumInforme->text().trimmed(), NumeroTipo(cboTipoDoc),
+                txtNumDoc->text().trimmed());
 }
 
 // The same document may not stand under the other kind of report author.
 bool frmDetalleMermas::ExisteDocumentoOtroInforme() {
-    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT ind_inf_tecnico FROM TMPFQVGMERMAS WHERE tip_doc_d = 6 AND doc_id_d = ? AND "
-                                                "periodo = ? AND formulario = ? AND tip_documento = ? AND num_documento = ?"),
-                                 {sRuc, sEjercicio, sCodFormulario, NumeroTipo(cboTipoDoc), txtNumDoc->text().trimmed()});
+    QSqlQuery q = ConsultaOFalla(
+        QStringLiteral("SELECT ind_inf_tecnico FROM TMPFQVGMERMAS WHERE tip_doc_d = 6 AND doc_id_d = ? AND "
+                       "periodo = ? AND formulario = ? AND tip_documento = ? AND num_documento = ?"),
+        {sRuc, sEjercicio, sCodFormulario, NumeroTipo(cboTipoDoc), txtNumDoc->text().trimmed()});
     while (q.next())
         if (Vb::Texto(q.value(0)).trimmed() != Autor()) return true;
     return false;
@@ -142,7 +156,9 @@ bool frmDetalleMermas::ChequeosGrabacion() {
         MuestraFallo(f);
         return false;
     }
-    Aviso(QStringLiteral("Ya se registró el mismo tipo y número de documento para otro tipo elaboración del informe técnico."));
+    Aviso(
+        QStringLiteral("Ya se registró el mismo tipo y número de documento para otro tipo elaboración del "
+                       "informe técnico."));
     return false;
 }
 

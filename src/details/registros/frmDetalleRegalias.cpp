@@ -26,35 +26,41 @@ frmDetalleRegalias::frmDetalleRegalias(QWidget* parent)
     Renglon(QStringLiteral("Nombre Beneficiario Domiciliado :"), txtNomBeneficiario);
     Renglon(QStringLiteral("Monto Devengado ( S/ ) :"), txtMontoDevengado);
     Botones();
-    connect(cboTipoDoc, &ComboCodigo::Click, this, [this] { TipoDocumento_Click(cboTipoDoc, txtNumDoc, txtDescDoc); });
+    connect(cboTipoDoc, &ComboCodigo::Click, this,
+            [this] { TipoDocumento_Click(cboTipoDoc, txtNumDoc, txtDescDoc); });
     VigilaFecha(mkeFecContrato);
     config.ayuda = 1077;
     config.primerControl = QStringLiteral("mkeFecContrato");
-    config.claves = {QStringLiteral("mkeFecContrato"), QStringLiteral("cboTipoDoc"), QStringLiteral("txtNumDoc")};
-    MarcaCambios({{"mkeFecContrato", Evento::Texto}, {"txtNomBeneficiario", Evento::Tecla}, {"txtMontoDevengado", Evento::Tecla}});
+    config.claves = {QStringLiteral("mkeFecContrato"), QStringLiteral("cboTipoDoc"),
+                     QStringLiteral("txtNumDoc")};
+    MarcaCambios({{"mkeFecContrato", Evento::Texto},
+                  {"txtNomBeneficiario", Evento::Tecla},
+                  {"txtMontoDevengado", Evento::Tecla}});
     const auto fecha = [this] { return mkeFecContrato->Texto(); };
-    const auto numero = [this] { return txtNumDoc->text().trimmed(); };
-    const auto ruc = [this] { return NumeroTipo(cboTipoDoc) == 6; };
     reglas = {
-        {[fecha] { return fecha().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."), QStringLiteral("mkeFecContrato")},
-        {[this] { return !mkeFecContrato->EsFecha(); }, QStringLiteral("La fecha registrada no es Válida."), QStringLiteral("mkeFecContrato")},
-        {[fecha] { return !oUtilidad.FechaEnRango(fecha(), QStringLiteral("01/01/1900"), QStringLiteral("31/12/") + sEjercicio); },
+        {[fecha] { return fecha().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."),
+         QStringLiteral("mkeFecContrato")},
+        {[this] { return !mkeFecContrato->EsFecha(); }, QStringLiteral("La fecha registrada no es Válida."),
+         QStringLiteral("mkeFecContrato")},
+        {[fecha] {
+             return !oUtilidad.FechaEnRango(fecha(), QStringLiteral("01/01/1900"),
+                                            QStringLiteral("31/12/") + sEjercicio);
+         },
          QStringLiteral("La fecha registrada no es Válida."), QStringLiteral("mkeFecContrato")},
-        {[this] { return cboTipoDoc->currentIndex() < 0; }, QStringLiteral("Debe seleccionar el tipo de documento."), QStringLiteral("cboTipoDoc")},
-        {[numero] { return numero().isEmpty(); }, QStringLiteral("Registre el número de documento."), QStringLiteral("txtNumDoc")},
-        {[this, numero] { return !ValidaNumDoc(QString::number(NumeroTipo(cboTipoDoc)), numero()); },
-         QStringLiteral("El número de documento es incorrecto."), QStringLiteral("txtNumDoc")},
-        {[ruc, numero] { return ruc() && !oUtilidad.ValidaRuc(numero()); }, QStringLiteral("El número de RUC es incorrecto."),
-         QStringLiteral("txtNumDoc")},
-        {[this, ruc, numero] { return ruc() && numero() == sRuc.trimmed(); },
-         QStringLiteral("El número de RUC no puede ser igual al del declarante."), QStringLiteral("txtNumDoc")},
-        {[this] { return txtNomBeneficiario->text().trimmed().isEmpty(); }, QStringLiteral("Registre el nombre del beneficiario."),
-         QStringLiteral("txtNomBeneficiario")},
-        {[this] { return txtMontoDevengado->text().trimmed().isEmpty(); }, QStringLiteral("Registre el monto devengado."),
-         QStringLiteral("txtMontoDevengado")},
-        {[this] { return Vb::ValDec(txtMontoDevengado->text().trimmed()).EsCero(); },
-         QStringLiteral("El monto devengado debe ser mayor a 0."), QStringLiteral("txtMontoDevengado")},
     };
+    const std::vector<Regla> documento = ReglasDocumento(
+        cboTipoDoc, txtNumDoc, QStringLiteral("El número de RUC no puede ser igual al del declarante."));
+    reglas.insert(reglas.end(), documento.begin(), documento.end());
+    reglas.insert(
+        reglas.end(),
+        {
+            {[this] { return txtNomBeneficiario->text().trimmed().isEmpty(); },
+             QStringLiteral("Registre el nombre del beneficiario."), QStringLiteral("txtNomBeneficiario")},
+            {[this] { return txtMontoDevengado->text().trimmed().isEmpty(); },
+             QStringLiteral("Registre el monto devengado."), QStringLiteral("txtMontoDevengado")},
+            {[this] { return Vb::ValDec(txtMontoDevengado->text().trimmed()).EsCero(); },
+             QStringLiteral("El monto devengado debe ser mayor a 0."), QStringLiteral("txtMontoDevengado")},
+        });
 }
 
 void frmDetalleRegalias::LlenaCombos() {
@@ -63,7 +69,8 @@ void frmDetalleRegalias::LlenaCombos() {
     AnchoCombo(this, cboTipoDoc, 40);
 }
 
-DialogoEntrada::Registro frmDetalleRegalias::Fila(const QVariant& tipo, const QVariant& numero, const QVariant& fecha) {
+DialogoEntrada::Registro frmDetalleRegalias::Fila(const QVariant& tipo, const QVariant& numero,
+                                                  const QVariant& fecha) {
     Registro r;
     r.tabla = QStringLiteral("TMPFQVGREGALIAS");
     r.claves = {{QStringLiteral("tip_documento"), [tipo] { return tipo; }},

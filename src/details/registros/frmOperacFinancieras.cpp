@@ -22,7 +22,8 @@ frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
     txtNumDoc = NumeroDoc(QStringLiteral("txtNumDoc"), cboTipoDoc);
     txtDesNomRazon = NombreCaja(QStringLiteral("txtDesNomRazon"));
     mkeFecContrato = Fecha(QStringLiteral("mkeFecContrato"));
-    optPlazoDuracion = new OpcionSiNo(QStringLiteral("optPlazoDuracion"), QStringLiteral("No"), QStringLiteral("Si"), marco);
+    optPlazoDuracion =
+        new OpcionSiNo(QStringLiteral("optPlazoDuracion"), QStringLiteral("No"), QStringLiteral("Si"), marco);
     mkeFecFinContrato = Fecha(QStringLiteral("mkeFecFinContrato"));
     Renglon(QStringLiteral("Tipo de Documento :"), cboTipoDoc, txtDescDoc);
     Renglon(QStringLiteral("Número de Documento :"), txtNumDoc);
@@ -38,45 +39,49 @@ frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
     setTabOrder(optPlazoDuracion->Boton(1), optPlazoDuracion->Boton(0));
     setTabOrder(optPlazoDuracion->Boton(0), mkeFecFinContrato);
     Bloquea(mkeFecFinContrato);
-    connect(cboTipoDoc, &ComboCodigo::Click, this, [this] { TipoDocumento_Click(cboTipoDoc, txtNumDoc, txtDescDoc); });
+    connect(cboTipoDoc, &ComboCodigo::Click, this,
+            [this] { TipoDocumento_Click(cboTipoDoc, txtNumDoc, txtDescDoc); });
     connect(optPlazoDuracion, &OpcionSiNo::Click, this, [this](int i) { optPlazoDuracion_Click(i); });
     VigilaFecha(mkeFecContrato);
     VigilaFecha(mkeFecFinContrato);
     config.ayuda = 1075;
     config.primerControl = QStringLiteral("cboTipoDoc");
     config.claves = {QStringLiteral("cboTipoDoc"), QStringLiteral("txtNumDoc")};
-    MarcaCambios({{"txtDesNomRazon", Evento::Tecla}, {"mkeFecContrato", Evento::Texto}, {"mkeFecFinContrato", Evento::Texto}});
-    const auto numero = [this] { return txtNumDoc->text().trimmed(); };
-    const auto ruc = [this] { return NumeroTipo(cboTipoDoc) == 6; };
+    MarcaCambios({{"txtDesNomRazon", Evento::Tecla},
+                  {"mkeFecContrato", Evento::Texto},
+                  {"mkeFecFinContrato", Evento::Texto}});
     const auto inicio = [this] { return mkeFecContrato->Texto(); };
     const QString kFecha = QStringLiteral("La Fecha no es Válida.");
     // The end date is asked for only when the term is not indefinite.
     const auto conFin = [this] { return optPlazoDuracion->Indice() == 0; };
-    reglas = {
-        {[this] { return cboTipoDoc->currentIndex() < 0; }, QStringLiteral("Debe seleccionar el tipo de documento."), QStringLiteral("cboTipoDoc")},
-        {[numero] { return numero().isEmpty(); }, QStringLiteral("Registre el número de documento."), QStringLiteral("txtNumDoc")},
-        {[this, numero] { return !ValidaNumDoc(QString::number(NumeroTipo(cboTipoDoc)), numero()); },
-         QStringLiteral("El número de documento es incorrecto."), QStringLiteral("txtNumDoc")},
-        {[ruc, numero] { return ruc() && !oUtilidad.ValidaRuc(numero()); }, QStringLiteral("El número de RUC es incorrecto."),
-         QStringLiteral("txtNumDoc")},
-        {[this, ruc, numero] { return ruc() && numero() == sRuc.trimmed(); },
-         QStringLiteral("El número de RUC no debe ser igual al RUC del declarante."), QStringLiteral("txtNumDoc")},
-        {[this] { return txtDesNomRazon->text().trimmed().isEmpty(); }, QStringLiteral("Registre los nombres o razón social ."),
-         QStringLiteral("txtDesNomRazon")},
-        {[inicio] { return inicio().contains(u'_'); }, QStringLiteral("Registre correctamente la fecha ."), QStringLiteral("mkeFecContrato")},
-        {[this] { return !mkeFecContrato->EsFecha(); }, kFecha, QStringLiteral("mkeFecContrato")},
-        {[inicio] { return !oUtilidad.FechaEnRango(inicio(), QStringLiteral("01/01/1950"), QStringLiteral("31/12/") + sEjercicio); },
-         kFecha, QStringLiteral("mkeFecContrato")},
-        {[this] { return optPlazoDuracion->Indice() < 0; },
-         QStringLiteral("Seleccione si el plazo de duración es o no indefinido .")},
-        {[this, conFin] { return conFin() && mkeFecFinContrato->Texto().contains(u'_'); },
-         QStringLiteral("Registre correctamente la fecha de fin del contrato."), QStringLiteral("mkeFecFinContrato")},
-        {[this, conFin, inicio] {
-             return conFin() && !oUtilidad.FechaEnRango(mkeFecFinContrato->Texto(), inicio(), QStringLiteral("31/12/2099"));
-         },
-         QStringLiteral("La Fecha de fin del contrato no puede ser mayor a la fecha de inicio del contrato."),
-         QStringLiteral("mkeFecContrato")},
-    };
+    reglas = ReglasDocumento(cboTipoDoc, txtNumDoc,
+                             QStringLiteral("El número de RUC no debe ser igual al RUC del declarante."));
+    reglas.insert(
+        reglas.end(),
+        {
+            {[this] { return txtDesNomRazon->text().trimmed().isEmpty(); },
+             QStringLiteral("Registre los nombres o razón social ."), QStringLiteral("txtDesNomRazon")},
+            {[inicio] { return inicio().contains(u'_'); },
+             QStringLiteral("Registre correctamente la fecha ."), QStringLiteral("mkeFecContrato")},
+            {[this] { return !mkeFecContrato->EsFecha(); }, kFecha, QStringLiteral("mkeFecContrato")},
+            {[inicio] {
+                 return !oUtilidad.FechaEnRango(inicio(), QStringLiteral("01/01/1950"),
+                                                QStringLiteral("31/12/") + sEjercicio);
+             },
+             kFecha, QStringLiteral("mkeFecContrato")},
+            {[this] { return optPlazoDuracion->Indice() < 0; },
+             QStringLiteral("Seleccione si el plazo de duración es o no indefinido .")},
+            {[this, conFin] { return conFin() && mkeFecFinContrato->Texto().contains(u'_'); },
+             QStringLiteral("Registre correctamente la fecha de fin del contrato."),
+             QStringLiteral("mkeFecFinContrato")},
+            {[this, conFin, inicio] {
+                 return conFin() && !oUtilidad.FechaEnRango(mkeFecFinContrato->Texto(), inicio(),
+                                                            QStringLiteral("31/12/2099"));
+             },
+             QStringLiteral(
+                 "La Fecha de fin del contrato no puede ser mayor a la fecha de inicio del contrato."),
+             QStringLiteral("mkeFecContrato")},
+        });
 }
 
 void frmOperacFinancieras::LlenaCombos() {
@@ -105,15 +110,18 @@ DialogoEntrada::Registro frmOperacFinancieras::Fila(const QVariant& tipo, const 
     const bool indefinido = optPlazoDuracion->Indice() == 1;
     r.datos = {{QStringLiteral("des_nom_razon"), [this] { return txtDesNomRazon->text(); }},
                {QStringLiteral("fec_ini_contrato"), [this] { return FechaIso(mkeFecContrato); }},
-               {QStringLiteral("fec_fin_contrato"), [this, indefinido] { return indefinido ? QVariant() : FechaIso(mkeFecFinContrato); }},
-               {QStringLiteral("ind_plazo"), [indefinido] { return indefinido ? QStringLiteral("1") : QStringLiteral("0"); }}};
+               {QStringLiteral("fec_fin_contrato"),
+                [this, indefinido] { return indefinido ? QVariant() : FechaIso(mkeFecFinContrato); }},
+               {QStringLiteral("ind_plazo"),
+                [indefinido] { return indefinido ? QStringLiteral("1") : QStringLiteral("0"); }}};
     return r;
 }
 
 void frmOperacFinancieras::GrabaRegistro() {
     if (EsNuevo())
-        sCorrContrato = QString::number(SiguienteNumero(QStringLiteral("TMPFQVKOPERFIN"), QStringLiteral("correl_cont"),
-                                                        {{QStringLiteral("ind_tipo_oper"), [this] { return sIndTipo; }}}));
+        sCorrContrato = QString::number(
+            SiguienteNumero(QStringLiteral("TMPFQVKOPERFIN"), QStringLiteral("correl_cont"),
+                            {{QStringLiteral("ind_tipo_oper"), [this] { return sIndTipo; }}}));
     Upsert(Fila(NumeroTipo(cboTipoDoc), txtNumDoc->text().trimmed()));
 }
 
