@@ -30,12 +30,7 @@ class ReglasDesmedros : public PruebaDesmedros, public ::testing::WithParamInter
 
 TEST_P(ReglasDesmedros, FirstFailureIsShownAndFocused) {
     auto d = Abre(1);
-    GetParam().llena(d.get());
-    C(d.get(), "CmdGrabar")->setFocus();
-    mensajes_->Limpia();
-    d->Grabar();
-    EXPECT_EQ(Mensaje(), QString::fromUtf8(GetParam().mensaje)) << mensajes_->Textos().toStdString();
-    EXPECT_EQ(Foco(), QString::fromLatin1(*GetParam().foco ? GetParam().foco : "CmdGrabar"));
+    CompruebaRegla(d.get(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

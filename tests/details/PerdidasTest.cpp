@@ -19,12 +19,7 @@ class ReglasPerdidas : public PruebaPerdidas, public ::testing::WithParamInterfa
 
 TEST_P(ReglasPerdidas, FirstFailureIsShownAndFocused) {
     auto d = Abre(1);
-    GetParam().llena(d.get());
-    C(d.get(), "CmdGrabar")->setFocus();
-    mensajes_->Limpia();
-    d->Grabar();
-    EXPECT_EQ(Mensaje(), QString::fromUtf8(GetParam().mensaje)) << mensajes_->Textos().toStdString();
-    EXPECT_EQ(Foco(), QString::fromLatin1(*GetParam().foco ? GetParam().foco : "CmdGrabar"));
+    CompruebaRegla(d.get(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,6 +59,14 @@ inline QStringList Filas(const QString& tabla, const QString& columnas, const QS
     return l;
 }
 
+// A case of a rules table: what is typed, the message and the control that ends with the focus.
+struct CasoRegla {
+    const char* nombre;
+    std::function<void(QWidget*)> llena;
+    const char* mensaje;
+    const char* foco;  // "" : the focus stays where it was
+};
+
 // An entry dialog over a test installation, shown and active so that focus
 // moves are real; today is fixed.
 template <class D>
@@ -83,12 +91,15 @@ protected:
     }
     // The first message of the recorder ("" when none) and the focused control's name.
     QString Mensaje() const { return mensajes_->mensajes.empty() ? QString() : mensajes_->mensajes.front().texto; }
+    // Saves what `caso` types, from the save button `grabar`: the first failing
+    // rule's message is shown and its control ends with the focus.
+    void CompruebaRegla(D* d, const CasoRegla& caso, const char* grabar = "CmdGrabar") {
+        caso.llena(d);
+        C(d, grabar)->setFocus();
+        mensajes_->Limpia();
+        d->Grabar();
+        EXPECT_EQ(Mensaje(), QString::fromUtf8(caso.mensaje)) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(Foco(), QString::fromLatin1(*caso.foco ? caso.foco : grabar));
+    }
 };
 
-// A case of a rules table: what is typed, the message and the control that ends with the focus.
-struct CasoRegla {
-    const char* nombre;
-    std::function<void(QWidget*)> llena;
-    const char* mensaje;
-    const char* foco;  // "" : the focus stays where it was
-};

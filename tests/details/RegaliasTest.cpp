@@ -20,12 +20,7 @@ class ReglasRegalias : public PruebaRegalias, public ::testing::WithParamInterfa
 
 TEST_P(ReglasRegalias, FirstFailureIsShownAndFocused) {
     auto d = Abre(1);
-    GetParam().llena(d.get());
-    C(d.get(), "CmdGrabar")->setFocus();
-    mensajes_->Limpia();
-    d->Grabar();
-    EXPECT_EQ(Mensaje(), QString::fromUtf8(GetParam().mensaje)) << mensajes_->Textos().toStdString();
-    EXPECT_EQ(Foco(), QString::fromLatin1(*GetParam().foco ? GetParam().foco : "CmdGrabar"));
+    CompruebaRegla(d.get(), GetParam());
     EXPECT_TRUE(Filas(QStringLiteral("TMPFQVGREGALIAS"), QStringLiteral("num_documento"), QStringLiteral("1")).isEmpty());
 }
 

@@ -29,12 +29,7 @@ class ReglasSocios : public PruebaSocios, public ::testing::WithParamInterface<C
 
 TEST_P(ReglasSocios, FirstFailureIsShownAndFocused) {
     auto d = Abre(1);
-    GetParam().llena(d.get());
-    C(d.get(), "cmdAccion(0)")->setFocus();
-    mensajes_->Limpia();
-    d->Grabar();
-    EXPECT_EQ(Mensaje(), QString::fromUtf8(GetParam().mensaje)) << mensajes_->Textos().toStdString();
-    EXPECT_EQ(Foco(), QString::fromLatin1(*GetParam().foco ? GetParam().foco : "cmdAccion(0)"));
+    CompruebaRegla(d.get(), GetParam(), "cmdAccion(0)");
 }
 
 INSTANTIATE_TEST_SUITE_P(
