@@ -30,6 +30,10 @@
 #include "DetallesVentanas.h"
 #define ORV_CON_DETALLES 1
 #endif
+#if __has_include("RegistrosEntrada.h")
+#include "RegistrosEntrada.h"
+#define ORV_CON_REGISTROS 1
+#endif
 #if __has_include("FrmQVH.h")
 #include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
@@ -48,6 +52,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORV_CON_DETALLES
     RegistraDetallesVentanas();
+#endif
+#ifdef ORV_CON_REGISTROS
+    RegistraRegistrosVentanas();
 #endif
 #ifdef ORV_CON_REPORTES
     RegistraReportesVentanas();

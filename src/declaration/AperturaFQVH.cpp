@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QSqlQuery>
+#include <QSignalBlocker>
 #include <QTableView>
 
 #include "Base.h"
@@ -15,6 +16,8 @@
 #include "Mensajes.h"
 #include "Rutinas.h"
 #include "Vb.h"
+#include "Llenado.h"
+#include "detalle/SeccionesFQVH.h"
 #include "Asistentes.h"
 #include "casillas/DetCasillas.h"
 #include "casillas/FilasCasilla.h"
@@ -86,8 +89,14 @@ void FrmQVH::Form_Load() {
     pCargaIdent();
     ConstruyeBalance(RucDeclaracion());
     calc_.bCargando = false;
+    // The sections are bound once their answers are set, and before the
+    // recalculation reads the annexes' totals.
+    secciones_->Enlaza();
     DespuesDeCargar();
-    if (bHistorico) SoloLectura();
+    if (bHistorico) {
+        SoloLectura();
+        secciones_->SoloLectura();
+    }
     // A return just opened has not changed, whatever the recalculations wrote.
     calc_.AlgunCambio = false;
     ObtengoCas103(RucDeclaracion());
@@ -159,17 +168,12 @@ void FrmQVH::LlenaCombos() {
     for (const auto& c : contador)
         cboContador->addItem(Vb::Rellena(QString::fromLatin1(c[0]), 67) + QString::fromLatin1(c[1]));
     cboContador->setCurrentIndex(-1);
-    // Document types offered for the legal representative (usage flag 82).
-    cboTipDocRepLegal->clear();
-    cboTipDocRepLegal->addItem(QString());
-    QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT Argumento, Funcion FROM PARAM WHERE Numero = '044' AND "
-                                                 "substr(Funcion, 82, 1) = '1' ORDER BY substr(Funcion, 56, 2)"));
-    while (q.next()) {
-        const QString arg = Vb::Texto(q.value(0)).trimmed();
-        const QString f = Vb::Texto(q.value(1));
-        const QString codigo = arg.size() < 2 ? arg.rightJustified(2, QLatin1Char('0')) : arg;
-        cboTipDocRepLegal->addItem(codigo + QStringLiteral("  -  ") + Vb::Rellena(Vb::Mid(f, 32, 11).trimmed(), 60) +
-                                   Vb::Mid(f, 46, 2) + QLatin1Char(' ') + Vb::Mid(f, 44, 1) + QStringLiteral(" 1"));
+    // Document types offered for the legal representative (usage flag 82);
+    // the stored type is chosen later, by pCargaIdent.
+    {
+        const QSignalBlocker sinClic(cboTipDocRepLegal);
+        CargaComboTipoDoc(cboTipDocRepLegal, 82, true);
+        cboTipDocRepLegal->setCurrentIndex(-1);
     }
     // Lists whose code is the trimmed last ten characters of the item.
     const std::pair<QComboBox*, const char*> listas[] = {{cboBaseLegalExonera, "861"},
@@ -251,12 +255,22 @@ void FrmQVH::pCargaIdent() {
         {811, "OptZona"},         {878, "OptITF"},            {822, "OptMineria"},      {820, "OptHidrocarburos"},
         {823, "OptReorganizacion"}, {819, "OptDonaciones"},   {821, "OptActEco"},       {213, "OpRegRenta"},
         {870, "OptPlan"},         {292, "OptColab"},          {824, "OptItan"},         {825, "OptItanAnexo"},
-        {813, "OptContMonExt"},   {816, "OptDecPagMonExt"}};
+        {813, "OptContMonExt"},   {816, "OptDecPagMonExt"},
+        {874, "OptMermas"},       {873, "OptDesmedros"},      {875, "OptRegalias"},     {218, "OptOperFinAdmin"},
+        {219, "OptOperAdminFin"}, {827, "OptPerdidaExtraord"}, {830, "optDesuso"},      {829, "OptAlquileres"},
+        {780, "Opttecno"},        {661, "optIns"}};
     for (const auto& [cas, nombre] : pares) {
         ParOpciones* p = opciones_.value(QString::fromLatin1(nombre));
         const QString v = sCas_.value(cas);
         if (p->Boton(v.toInt()) && !v.isEmpty()) p->Selecciona(v.toInt());
         else if (cas != 870 && cas != 213) p->Limpia();
+    }
+    // Answers stored as "A" (element 0) or "B" (element 1).
+    const std::pair<int, const char*> letras[] = {{293, "Optmetodo"}, {662, "optSistema"}};
+    for (const auto& [cas, nombre] : letras) {
+        const int i = QStringList{QStringLiteral("A"), QStringLiteral("B")}.indexOf(sCas_.value(cas));
+        if (i >= 0) opciones_.value(QString::fromLatin1(nombre))->Selecciona(i);
+        else opciones_.value(QString::fromLatin1(nombre))->Limpia();
     }
     const std::pair<int, const char*> marcas[] = {{826, "chkItanPagos(0)"}, {828, "chkItanPagos(1)"}};
     for (const auto& [cas, nombre] : marcas)
@@ -325,20 +339,28 @@ void FrmQVH::habilitacontador() {
 
 void FrmQVH::cboContador_Click() {
     habilitacontador();
-    const QString codigo = cboContador->currentText().left(2);
+    const QString item = cboContador->currentText();
+    const QString codigo = item.left(2);
+    const int largo = static_cast<int>(Vb::Val(Vb::Mid(item, 68, 2)));
     if (codigo == QLatin1String("06")) {
         modelo_.Descasilla(207);
         modelo_.Habcasilla(208);
+        cajas_.value(208)->setMaxLength(largo);
     } else if (codigo == QLatin1String("01")) {
         modelo_.Descasilla(208);
         modelo_.Habcasilla(207);
+        cajas_.value(207)->setMaxLength(largo);
     } else if (codigo == QLatin1String("99")) {
         if (!calc_.bCargando &&
             Mensajes::Muestra(QStringLiteral("Sr. Contribuyente NO ha registrado Datos del Contador. ¿Desea continuar? "),
                               Msg::SiNo | Msg::Informacion, windowTitle()) == Msg::RNo) {
+            // The cleared choice is a choice without a code.
             cboContador->setCurrentIndex(-1);
+            cboContador_Click();
             return;
         }
         deshabilitacontador();
+        cajas_.value(207)->setMaxLength(largo);
     }
+    modelo_.FijaTexto(687, codigo);
 }

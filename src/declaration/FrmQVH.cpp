@@ -11,6 +11,8 @@
 #include "Utilitarios.h"
 #include "Mensajes.h"
 #include "Vb.h"
+#include "detalle/SeccionesFQVH.h"
+#include "detalle/frmNoDomic.h"
 #include "casillas/EntradaCasillas.h"
 
 using namespace Casillas;
@@ -19,6 +21,7 @@ using namespace Casillas;
 FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_) {
     Construye();
     ConectaCasillas();
+    secciones_ = SeccionesFQVH::Construye(this);
     ConectaComandos();
 }
 
@@ -233,4 +236,5 @@ void FrmQVH::CasillaFoco(int n, bool entra) {
 
 void RegistraDeclaracionVentanas() {
     Ventanas::Registra(QStringLiteral("FrmQVH"), [] { return new FrmQVH; });
+    Ventanas::Registra(QStringLiteral("frmNoDomic"), [] { return new frmNoDomic; });
 }

@@ -17,6 +17,7 @@ class FormaDePagoZOV;
 class VistaVentana;
 struct VentanaGrabacion;
 class IdentificacionFQVH;
+class SeccionesFQVH;
 
 // The declaration window of one return: its identification answers, its
 // casilla boxes on tabbed pages, the loading of a new, stored or sent return,
@@ -109,6 +110,8 @@ public:
     void DevuelveGrabacion(const VentanaGrabacion& v);
     QDate hoy;  // the date of a save; today when not set
     IdentificacionFQVH* Identificacion() const { return identificacion_; }
+    // The detail grid sections, their switches and the two document-type combos.
+    SeccionesFQVH* Secciones() const { return secciones_; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -155,6 +158,8 @@ private:
     bool reflejando_ = false;
     bool descargada_ = false;  // a box takes the model's text
     IdentificacionFQVH* identificacion_ = nullptr;
+    SeccionesFQVH* secciones_ = nullptr;
+    friend class SeccionesFQVH;
 
 public:
     // Controls the loading and the other handlers reach by name.

@@ -307,8 +307,11 @@ QWidget* FrmQVH::PaginaComplementaria() {
         (new QVBoxLayout(pagina))->addWidget(tab);
     }
     auto* rf = new QWidget;
-    auto* rfl = new QHBoxLayout(rf);
-    rfl->addWidget(new QLabel(QStringLiteral("¿ Ha obtenido Renta de Fuente extranjera y/o Rentas Atribuidas de acuerdo al Régimen de Transparencia Fiscal Internacional ?"), rf));
+    auto* rfl = new QHBoxLayout;
+    (new QVBoxLayout(rf))->addLayout(rfl);
+    auto* rfp = new QLabel(QStringLiteral("¿ Ha obtenido Renta de Fuente extranjera y/o Rentas Atribuidas de acuerdo al Régimen de Transparencia Fiscal Internacional ?"), rf);
+    rfp->setWordWrap(true);
+    rfl->addWidget(rfp, 1);
     rfl->addWidget(Par(QStringLiteral("optRentasInternacionales"), 0, QStringLiteral("No"), QStringLiteral("Si"), rf));
     SSTab4->addTab(rf, QStringLiteral("Renta de Fuente Extranjera y Transparencia Fiscal Internacional"));
     return SSTab4;

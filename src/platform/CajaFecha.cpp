@@ -1,6 +1,7 @@
 #include "CajaFecha.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "Teclas.h"
 #include "Vb.h"
@@ -42,4 +43,11 @@ void CajaFecha::keyPressEvent(QKeyEvent* e) {
         }
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void CajaFecha::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    const int blanco = Texto().indexOf(u'_');
+    if (e->button() == Qt::LeftButton && !hasSelectedText() && blanco >= 0 && cursorPosition() > blanco)
+        setCursorPosition(blanco);
 }

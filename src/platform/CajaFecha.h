@@ -4,7 +4,8 @@
 
 // The masked date box: "dd/mm/yyyy" typed into the mask "##/##/####"; its
 // text shows the mask's blanks as "_", so an empty box reads "__/__/____".
-// Enter moves the focus on.
+// Enter moves the focus on. A click past what is typed puts the cursor on
+// the first blank, where typing goes on.
 class CajaFecha : public QLineEdit {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     bool enterComoTab_ = true;

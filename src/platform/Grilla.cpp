@@ -44,6 +44,8 @@ QVariant ModeloGrilla::headerData(int section, Qt::Orientation orientation, int 
 Grilla::Grilla(QWidget* parent) : QTableView(parent), modelo_(new ModeloGrilla(this)) {
     setModel(modelo_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A current row would set its captions in bold, wider than their columns.
+    horizontalHeader()->setHighlightSections(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);

@@ -26,6 +26,7 @@ UbigeoZOV::UbigeoZOV(QWidget* parent) : QWidget(parent) {
         grilla->addWidget(new QLabel(QLatin1String(kNiveles[i].etiqueta), this), i, 0);
         grilla->addWidget(listas_[i], i, 1);
     }
+    grilla->setColumnStretch(1, 1);  // the lists take the width the names need
     for (int i = 0; i < 2; ++i)
         connect(listas_[i], &QComboBox::currentIndexChanged, this, [this, i](int) {
             Llena(i + 1, listas_[i]->currentData().toString());

@@ -1,5 +1,8 @@
 #include "ColumnasGrilla.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+
 #include "Grilla.h"
 #include "Rutinas.h"
 
@@ -19,11 +22,14 @@ ErrorSQL CargaLista(Grilla* g, const QString& sql, const QVariantList& valores,
 void FijaColumnas(Grilla* g, const std::vector<ColumnaGrilla>& columnas) {
     QStringList visibles;
     QList<int> anchos;
+    const QFontMetrics fm = g->horizontalHeader()->fontMetrics();
     for (const ColumnaGrilla& c : columnas) {
         const QString campo = QString::fromLatin1(c.campo);
+        const QString titulo = c.titulo ? QString::fromUtf8(c.titulo) : campo;
         visibles << campo;
-        anchos << PixelesDeTwips(c.anchoTwips);
-        g->FijaTitulo(campo, c.titulo ? QString::fromUtf8(c.titulo) : campo);
+        // Wide enough for its caption, up to a reasonable width (longer ones are cut).
+        anchos << qMax(PixelesDeTwips(c.anchoTwips), qMin(fm.horizontalAdvance(titulo.trimmed()) + 16, 400));
+        g->FijaTitulo(campo, titulo);
         g->FijaFormato(campo, c.formato ? QString::fromLatin1(c.formato) : QString());
     }
     g->FijaDisposicion(visibles, anchos);

@@ -26,7 +26,9 @@ frmUbigeo::frmUbigeo(QWidget* parent) : Ventana(parent) {
     setGeometry(1860 / kTwipsPorPixel, 1665 / kTwipsPorPixel, 4635 / kTwipsPorPixel, 3705 / kTwipsPorPixel);
     UbigeoZOV1 = new UbigeoZOV(this);
     UbigeoZOV1->setObjectName(QStringLiteral("UbigeoZOV1"));
-    UbigeoZOV1->setGeometry(0, 0, 5280 / kTwipsPorPixel, 2985 / kTwipsPorPixel);
+    // The picker is as wide as the window (not wider), so that its lists and
+    // their arrows are seen whole.
+    UbigeoZOV1->setGeometry(0, 0, 4635 / kTwipsPorPixel, 2985 / kTwipsPorPixel);
     UbigeoZOV1->selamazonia = QStringLiteral("T");
     UbigeoZOV1->selfrontera = QStringLiteral("T");
     const char* textos[2] = {"&Aceptar", "&Cancelar"};

@@ -301,17 +301,20 @@ TEST_F(PruebaFoco, ElPunteroOcupadoNoQuedaNiAlFallarLaIdentificacion) {
 }
 
 TEST_F(PruebaFoco, PaginasComplementariasYSusSubpestanas) {
-    auto* nuevo = new QPushButton(QStringLiteral("&Nuevo"), w_->SSTab4->widget(3));
-    nuevo->setObjectName(QStringLiteral("cmdNoDomic(0)"));
+    auto* nuevo = w_->findChild<QPushButton*>(QStringLiteral("cmdNoDomic(0)"));
+    ASSERT_NE(nuevo, nullptr);
     w_->SSTab1->setCurrentIndex(5);
     w_->SSTab4->setCurrentIndex(1);
     const int ayudas[] = {1073, 1052, 1076, 1060, 1062, 1072, 1050, 1074, 1075, 1077, 3000, 3001, 3004, 3003};
     for (int p = 0; p < 14; ++p) {
+        // The pages hold their sections' controls: the tab bar keeps the focus, as after a click on a tab.
+        w_->SSTab4->tabBar()->setFocus(Qt::MouseFocusReason);
         w_->SSTab4->setCurrentIndex(p);
         EXPECT_EQ(h_->HelpContextID, ayudas[p]) << p;
         EXPECT_EQ(nuevo->isDefault(), p == 3) << p;
     }
     // Page 14 keeps the topic it had.
+    w_->SSTab4->tabBar()->setFocus(Qt::MouseFocusReason);
     w_->SSTab4->setCurrentIndex(14);
     EXPECT_EQ(h_->HelpContextID, 3003);
     // Entering the main tabs takes the default away from "&Nuevo"; on page 5
@@ -338,8 +341,8 @@ TEST_F(PruebaFoco, PaginasComplementariasYSusSubpestanas) {
 }
 
 TEST_F(PruebaFoco, UnaCopiaEnviadaListaSusNoDomiciliados) {
-    auto* grilla = new Grilla(w_->SSTab4->widget(3));
-    grilla->setObjectName(QStringLiteral("grdGastos"));
+    auto* grilla = w_->findChild<Grilla*>(QStringLiteral("grdGastos"));
+    ASSERT_NE(grilla, nullptr);
     const QString ruc = QStringLiteral("20100000001");
     dbBase.Ejecuta(QStringLiteral("DELETE FROM PARAM WHERE Numero = '976' AND Argumento IN ('US', 'CL')"));
     Inserta(QStringLiteral("PARAM"), {{QStringLiteral("Numero"), QStringLiteral("976")},

@@ -157,6 +157,18 @@ TEST(CajaFecha, EmptyMaskAndReading) {
     EXPECT_EQ(f.Texto(), "__/__/____");
 }
 
+TEST(CajaFecha, ClickPastTheTypedTextGoesOnAtTheFirstBlank) {
+    CajaFecha f;
+    f.resize(200, 24);
+    f.show();
+    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(190, 12));
+    QTest::keyClicks(&f, "15032019");
+    EXPECT_EQ(f.Texto(), "15/03/2019");
+    f.FijaTexto("15/03/2019");
+    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(2, 12));  // a full box keeps where it was clicked
+    EXPECT_EQ(f.cursorPosition(), 0);
+}
+
 TEST(OpcionSiNo, ThreeStatesAndSignals) {
     OpcionSiNo p("optAutos");
     EXPECT_EQ(p.Boton(0)->objectName(), "optAutos(0)");

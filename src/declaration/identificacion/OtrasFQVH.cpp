@@ -11,7 +11,9 @@
 #include "Grilla.h"
 #include "IdentificacionFQVH.h"
 #include "Mensajes.h"
+#include "ListaDetalle.h"
 #include "ParOpciones.h"
+#include "detalle/SeccionesFQVH.h"
 
 namespace {
 const QString kCondColab = QStringLiteral(" WHERE TIP_DOC_D=6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
@@ -33,6 +35,8 @@ void IdentificacionFQVH::OptColab_Click(int i) {
         return;
     }
     if (!grilla) Ctl(QStringLiteral("grdColabEmpresarial"));
+    // An answer set by the load, before the contracts are listed, changes nothing.
+    if (SeccionesFQVH* s = w_->Secciones(); s && !s->Seccion(QStringLiteral("dtaColabEmpresarial"))->Enlazada()) return;
     const QVariantList clave = {w_->sRuc, sEjercicio, sCodFormulario};
     const bool hay = dbBase.HayFila(QStringLiteral("SELECT 1 FROM TMPFQVUCOLCAB") + kCondColab, clave);
     if (hay) {

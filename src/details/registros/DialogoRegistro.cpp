@@ -10,7 +10,10 @@
 #include "CajaFecha.h"
 #include "ComboCodigo.h"
 #include "FiltrosEntrada.h"
+#include "Globales.h"
+#include "Parametros.h"
 #include "Rutinas.h"
+#include "Utilitarios.h"
 #include "Validaciones.h"
 #include "Vb.h"
 
@@ -115,8 +118,8 @@ QLineEdit* DialogoRegistro::Muestra(const QString& nombre) {
     return e;
 }
 
-void DialogoRegistro::TipoDocumento_Click(ComboCodigo* combo, QLineEdit* numero, QLineEdit* descripcion, int desde,
-                                          int largo) {
+void DialogoRegistro::TipoDocumento_Click(ComboCodigo* combo, QLineEdit* numero, QLineEdit* descripcion,
+                                          int desde, int largo) {
     AnchoCombo(this, combo, 40);
     const QString item = combo->currentText();
     const int n = static_cast<int>(Vb::Val(Vb::Mid(item, desde, largo)));
@@ -145,3 +148,18 @@ bool DialogoRegistro::SoloDigitos(const QComboBox* combo, int posicion) {
 QString DialogoRegistro::ValorTexto(const QString& texto) { return Vb::ValDec(texto.trimmed()).Texto(); }
 
 bool DialogoRegistro::NoFutura(const QString& fecha) const { return ValidaFechaNoFutura(fecha, hoy); }
+
+std::vector<DialogoEntrada::Regla> DialogoRegistro::ReglasDocumento(QComboBox* tipo, QLineEdit* numero,
+                                                                    const QString& rucPropio) const {
+    const QString foco = numero->objectName();
+    const auto texto = [numero] { return numero->text().trimmed(); };
+    const auto ruc = [tipo] { return NumeroTipo(tipo) == 6; };
+    return {{[tipo] { return tipo->currentIndex() < 0; },
+             QStringLiteral("Debe seleccionar el tipo de documento."), tipo->objectName()},
+            {[texto] { return texto().isEmpty(); }, QStringLiteral("Registre el número de documento."), foco},
+            {[tipo, texto] { return !ValidaNumDoc(QString::number(NumeroTipo(tipo)), texto()); },
+             QStringLiteral("El número de documento es incorrecto."), foco},
+            {[ruc, texto] { return ruc() && !oUtilidad.ValidaRuc(texto()); },
+             QStringLiteral("El número de RUC es incorrecto."), foco},
+            {[this, ruc, texto] { return ruc() && texto() == sRuc.trimmed(); }, rucPropio, foco}};
+}

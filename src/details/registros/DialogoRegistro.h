@@ -32,7 +32,8 @@ protected:
     // A row under a caption of its own (a numbered label); no control: the caption alone.
     void RenglonEtiqueta(QLabel* etiqueta, QWidget* control);
     // The two buttons under the frame, wired to Grabar and Salir.
-    void Botones(const QString& grabar = QStringLiteral("&Grabar"), const QString& salir = QStringLiteral("&Salir"),
+    void Botones(const QString& grabar = QStringLiteral("&Grabar"),
+                 const QString& salir = QStringLiteral("&Salir"),
                  const QString& nombreGrabar = QStringLiteral("CmdGrabar"),
                  const QString& nombreSalir = QStringLiteral("CmdCancelar"));
 
@@ -48,7 +49,8 @@ protected:
 
     // The document-type list's choice: the number's length from the item
     // (positions desde..desde+largo-1), the number emptied, the long name shown.
-    void TipoDocumento_Click(ComboCodigo* combo, QLineEdit* numero, QLineEdit* descripcion, int desde = 68, int largo = 2);
+    void TipoDocumento_Click(ComboCodigo* combo, QLineEdit* numero, QLineEdit* descripcion, int desde = 68,
+                             int largo = 2);
     // The chosen type: its code as typed in the item ("06") and as a number (6).
     static QString CodigoTipo(const QComboBox* combo, int n = 2);
     static int NumeroTipo(const QComboBox* combo, int n = 2);
@@ -57,6 +59,10 @@ protected:
     static QString ValorTexto(const QString& texto);
     // A date text in range (FechaEnRango) and not after today.
     bool NoFutura(const QString& fecha) const;
+    // The document rules the registers share, in their order: a type chosen,
+    // a number typed and valid for its type, and for a RUC a valid one that
+    // is not the declarant's (rucPropio is that refusal's text).
+    std::vector<Regla> ReglasDocumento(QComboBox* tipo, QLineEdit* numero, const QString& rucPropio) const;
 
     QGroupBox* marco = nullptr;
     QPushButton* CmdGrabar = nullptr;
