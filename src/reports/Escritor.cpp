@@ -12,7 +12,6 @@ short iPosY = 0;
 short iAnchoReporte = 0;
 QString sDestino;
 QString sMargenReporte;
-QString sRucActual;
 QString sRazonActual;
 
 namespace {

@@ -14,7 +14,8 @@ extern short iAnchoReporte;   // report width in characters: picks the lines per
 extern QString sDestino;      // always "ARCHIVO": reports go to a file first
 extern QString sMargenReporte;  // margin of the page-header lines
 
-// The taxpayer of the last print job, shown by the page header.
+// The taxpayer of the last print job, shown by the page header (its RUC,
+// sRucActual, is kept with the shared state in Globales.h).
 extern QString sRucActual;
 extern QString sRazonActual;
 

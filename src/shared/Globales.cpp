@@ -21,6 +21,8 @@ bool bHistoricoImpresion = false;
 QString sPlan;
 short iEstadoGrabacion = 0;
 QString sCasilla781;
+QString sRucActual;
+bool bImportado = false;
 bool bUbigeoDetalle = false;
 QString sUbigeoCodigo;
 QString sUbigeoDescripcion;

@@ -25,6 +25,8 @@ extern bool bHistoricoImpresion; // the print dialog lists sent returns
 extern QString sPlan;            // chart of accounts of the open return: "1" revised plan, "2" PCGE
 extern short iEstadoGrabacion;   // outcome of the last check of the open return
 extern QString sCasilla781;      // loss carry-forward system chosen in the casilla-108 assistant
+extern QString sRucActual;       // RUC of the return being printed or imported
+extern bool bImportado;          // a monthly assistant's import ran and its rows must be read again
 
 // Ubigeo dialog exchange.
 extern bool bUbigeoDetalle;
