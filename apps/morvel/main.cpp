@@ -14,6 +14,10 @@
 #include "PreviaAnterior.h"
 #define ORV_CON_PREVIA 1
 #endif
+#if __has_include("VentanasSinMenu.h")
+#include "VentanasSinMenu.h"
+#define ORV_CON_SIN_MENU 1
+#endif
 #if __has_include("FrmQVH.h")
 #include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
@@ -32,6 +36,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORV_CON_PREVIA
     RegistraPreviaVentanas();
+#endif
+#ifdef ORV_CON_SIN_MENU
+    RegistraVentanasSinMenu();
 #endif
     Arranque::InstalaEscritorio();
     if (!Arranque::Main()) return 1;

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+class CajaImporte;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Small pieces the windows that no menu opens build their controls with:
+// places given in twips, as their forms give them, and the typing limits of
+// boxes whose limit changes while the user works in them.
+namespace SinMenu {
+
+// Places a control at a place and size in twips (relative to its parent).
+void Ubica(QWidget* w, int x, int y, int ancho, int alto);
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int ancho = 0, int alto = 0);
+// A box built on the amount box: its filter and formats are set by the window.
+CajaImporte* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto);
+
+// Whether one more typed character fits a box that may hold `limite`
+// characters (typing over a selection replaces it). A text set by the window
+// itself is never cut: the limit binds only what the user types.
+bool CabeTecla(const QLineEdit* caja, int limite);
+
+}  // namespace SinMenu

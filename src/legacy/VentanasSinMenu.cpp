@@ -1,0 +1,10 @@
+#include "VentanasSinMenu.h"
+
+#include "Ventanas.h"
+#include "frmAsistGastosSujRet.h"
+#include "frmGastosNoDomDet.h"
+
+void RegistraVentanasSinMenu() {
+    Ventanas::Registra(QStringLiteral("frmGastosNoDomDet"), [] { return new frmGastosNoDomDet(); });
+    Ventanas::Registra(QStringLiteral("frmAsistGastosSujRet"), [] { return new frmAsistGastosSujRet(); });
+}
