@@ -3,7 +3,12 @@
 #include <QLabel>
 
 #include "CajaImporte.h"
+#include "ComboCodigo.h"
+#include "Llenado.h"
+#include "Parametros.h"
 #include "Rutinas.h"
+#include "Utilitarios.h"
+#include "Vb.h"
 
 namespace SinMenu {
 
@@ -29,6 +34,17 @@ CajaImporte* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho, i
 
 bool CabeTecla(const QLineEdit* caja, int limite) {
     return caja->text().size() - caja->selectedText().size() < limite;
+}
+
+void UbicaOMuestra(QComboBox* combo, const QString& codigo, int n, const QString& numeroParam, int largo) {
+    const QString c = codigo.trimmed();
+    if (c.isEmpty()) return;
+    UbicaComboNumero(combo, c, n);
+    if (combo->currentIndex() >= 0 && Vb::Val(Vb::Left(combo->currentText(), n).trimmed()) == Vb::Val(c)) return;
+    const QString nombre = DescParam(numeroParam, c, largo, 1);
+    combo->addItem(oUtilidad.AlineaIzquierda(c, 12) + (nombre.trimmed().isEmpty() ? QString() : Vb::Space(5) + nombre));
+    if (auto* cc = qobject_cast<ComboCodigo*>(combo)) cc->Selecciona(combo->count() - 1);
+    else combo->setCurrentIndex(combo->count() - 1);
 }
 
 }  // namespace SinMenu

@@ -2,6 +2,7 @@
 #include <QString>
 
 class CajaImporte;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -21,5 +22,11 @@ CajaImporte* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho, i
 // characters (typing over a selection replaces it). A text set by the window
 // itself is never cut: the limit binds only what the user types.
 bool CabeTecla(const QLineEdit* caja, int limite);
+
+// Selects the item of a stored code, as UbicaComboNumero does (its first n
+// characters). A code the list does not offer is added as an item of its
+// own (the code, then its parameter name when the parameter has one) and
+// selected, so a stored row shows its own code, never the list's last item.
+void UbicaOMuestra(QComboBox* combo, const QString& codigo, int n, const QString& numeroParam, int largo);
 
 }  // namespace SinMenu

@@ -3,8 +3,10 @@
 #include "Ventanas.h"
 #include "frmAsistGastosSujRet.h"
 #include "frmGastosNoDomDet.h"
+#include "frmInverExtranjero.h"
 
 void RegistraVentanasSinMenu() {
     Ventanas::Registra(QStringLiteral("frmGastosNoDomDet"), [] { return new frmGastosNoDomDet(); });
     Ventanas::Registra(QStringLiteral("frmAsistGastosSujRet"), [] { return new frmAsistGastosSujRet(); });
+    Ventanas::Registra(QStringLiteral("frmInverExtranjero"), [] { return new frmInverExtranjero(); });
 }

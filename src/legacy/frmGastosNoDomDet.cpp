@@ -277,21 +277,10 @@ void frmGastosNoDomDet::TeclaImporte(CajaImporte* caja, int* tecla, bool conPunt
 
 // ---- the row ----
 
-void frmGastosNoDomDet::SeleccionaServicio(const QString& codigo) {
-    if (codigo.trimmed().isEmpty()) return;
-    UbicaComboNumero(cboGastos, codigo, 2);
-    if (cboGastos->currentIndex() >= 0 &&
-        Vb::Val(Vb::Left(cboGastos->currentText(), 2).trimmed()) == Vb::Val(codigo.trimmed()))
-        return;
-    // A code the list no longer has is shown as it is stored, never as the
-    // last service of the list, so the row keeps its own service.
-    cboGastos->addItem(oUtilidad.AlineaIzquierda(codigo.trimmed(), 12));
-    cboGastos->Selecciona(cboGastos->count() - 1);
-}
-
 void frmGastosNoDomDet::CargaRegistro() {
     const QSqlRecord r = LeeRegistro(DefRegistro());
-    SeleccionaServicio(sCodServ);
+    // A service the list no longer has is shown as stored.
+    SinMenu::UbicaOMuestra(cboGastos, sCodServ, 2, QStringLiteral("842"), 70);
     if (r.isEmpty()) return;
     txtGastoCosto->setText(Vb::Texto(r.value(QStringLiteral("mto_gasto_costo"))));
     txtBaseImp->setText(Vb::Texto(r.value(QStringLiteral("mto_base"))));

@@ -65,5 +65,4 @@ private:
     // The base as P % of the expense read through a picture.
     QString BaseDe(const QString& picturaGasto) const;
     void TeclaImporte(CajaImporte* caja, int* tecla, bool conPunto);
-    void SeleccionaServicio(const QString& codigo);
 };

@@ -2,14 +2,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTest>
 #include <functional>
 
 #include "Base.h"
 #include "Entorno.h"
+#include "ImprimeQString.h"
 #include "Vb.h"
 #include "Ventanas.h"
 #include "VentanasSinMenu.h"
@@ -69,10 +72,9 @@ protected:
     static QStringList Filas(const QString& tabla, const QString& columnas) {
         QStringList l;
         QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(columnas, tabla));
-        const int n = int(columnas.count(u',')) + 1;
         while (q.next()) {
             QStringList c;
-            for (int i = 0; i < n; ++i) c << Vb::Texto(q.value(i));
+            for (int i = 0; i < q.record().count(); ++i) c << Vb::Texto(q.value(i));
             l << c.join(u'|');
         }
         return l;
@@ -94,12 +96,26 @@ protected:
     // The user types into a box, after what it holds or over all of it.
     static void Teclea(QLineEdit* caja, const QString& texto) {
         caja->setFocus();
-        QTest::keyClicks(caja, texto);
+        Teclas(caja, texto);
+    }
+    // Key presses of the characters of a text; a letter the keyboard map
+    // does not know (ñ, é) arrives with its text, as a keyboard sends it.
+    static void Teclas(QWidget* w, const QString& texto) {
+        for (QChar c : texto) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(w, char(c.unicode()));
+                continue;
+            }
+            QKeyEvent p(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &p);
+            QKeyEvent s(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &s);
+        }
     }
     static void Reemplaza(QLineEdit* caja, const QString& texto) {
         caja->setFocus();
         caja->selectAll();
-        QTest::keyClicks(caja, texto);
+        Teclas(caja, texto);
     }
     static QString Foco() {
         QWidget* w = QApplication::focusWidget();

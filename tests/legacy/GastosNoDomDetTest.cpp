@@ -105,9 +105,9 @@ struct CasoCheque {
     const char* foco;
 };
 
-class Chequeos : public GastosNoDom, public ::testing::WithParamInterface<CasoCheque> {};
+class ChequeosGasto : public GastosNoDom, public ::testing::WithParamInterface<CasoCheque> {};
 
-TEST_P(Chequeos, TheFirstFailingCheckIsToldAndNothingIsWritten) {
+TEST_P(ChequeosGasto, TheFirstFailingCheckIsToldAndNothingIsWritten) {
     const CasoCheque& c = GetParam();
     Abre(0, Datos(), [&](frmGastosNoDomDet* v) {
         QStringList pasos;
@@ -129,7 +129,7 @@ TEST_P(Chequeos, TheFirstFailingCheckIsToldAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GastosNoDom, Chequeos,
+    GastosNoDom, ChequeosGasto,
     ::testing::Values(CasoCheque{"SinServicio", "", "", "", "Debe seleccionar el servicio.", "cboGastos"},
                       CasoCheque{"SinGasto", "01", "", "", "Debe ingresar el Monto de Gasto-Costo.", "txtGastoCosto"},
                       CasoCheque{"GastoRedondeaACero", "01", "0.40", "", "El Monto Gasto-Costo debe ser mayor a 0.",
