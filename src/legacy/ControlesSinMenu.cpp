@@ -36,15 +36,28 @@ bool CabeTecla(const QLineEdit* caja, int limite) {
     return caja->text().size() - caja->selectedText().size() < limite;
 }
 
-void UbicaOMuestra(QComboBox* combo, const QString& codigo, int n, const QString& numeroParam, int largo) {
+void UbicaOMuestra(QComboBox* combo, const QString& codigo, int n, const std::function<QString(const QString&)>& item) {
     const QString c = codigo.trimmed();
     if (c.isEmpty()) return;
     UbicaComboNumero(combo, c, n);
     if (combo->currentIndex() >= 0 && Vb::Val(Vb::Left(combo->currentText(), n).trimmed()) == Vb::Val(c)) return;
-    const QString nombre = DescParam(numeroParam, c, largo, 1);
-    combo->addItem(oUtilidad.AlineaIzquierda(c, 12) + (nombre.trimmed().isEmpty() ? QString() : Vb::Space(5) + nombre));
+    combo->addItem(item(c));
     if (auto* cc = qobject_cast<ComboCodigo*>(combo)) cc->Selecciona(combo->count() - 1);
     else combo->setCurrentIndex(combo->count() - 1);
+}
+
+void UbicaOMuestra(QComboBox* combo, const QString& codigo, int n, const QString& numeroParam, int largo) {
+    UbicaOMuestra(combo, codigo, n, [&](const QString& c) {
+        const QString nombre = DescParam(numeroParam, c, largo, 1);
+        return oUtilidad.AlineaIzquierda(c, 12) + (nombre.trimmed().isEmpty() ? QString() : Vb::Space(5) + nombre);
+    });
+}
+
+QString ItemTipoDoc(const QString& codigo) {
+    const QString arg = Vb::ValDec(codigo).Texto();
+    const QString f = DescParam(QStringLiteral("044"), arg, 130, 1);
+    return Vb::Formato(arg, QStringLiteral("00")) + QStringLiteral("  -  ") + oUtilidad.AlineaIzquierda(Vb::Mid(f, 1, 30), 60) +
+           Vb::Mid(f, 46, 2).trimmed() + u' ' + Vb::Mid(f, 128, 1).trimmed() + u' ' + Vb::Mid(f, 130, 1).trimmed();
 }
 
 }  // namespace SinMenu

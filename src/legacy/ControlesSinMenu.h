@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class CajaImporte;
 class QComboBox;
@@ -28,5 +29,11 @@ bool CabeTecla(const QLineEdit* caja, int limite);
 // own (the code, then its parameter name when the parameter has one) and
 // selected, so a stored row shows its own code, never the list's last item.
 void UbicaOMuestra(QComboBox* combo, const QString& codigo, int n, const QString& numeroParam, int largo);
+// The same where the list's items have a layout of their own: `item` builds
+// the item of the code.
+void UbicaOMuestra(QComboBox* combo, const QString& codigo, int n, const std::function<QString(const QString&)>& item);
+// The item of a document type laid out as the document-type lists lay theirs
+// (code, "  -  ", long name in 60, length, data type, length type).
+QString ItemTipoDoc(const QString& codigo);
 
 }  // namespace SinMenu

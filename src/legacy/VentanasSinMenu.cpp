@@ -2,6 +2,7 @@
 
 #include "Ventanas.h"
 #include "frmAsistGastosSujRet.h"
+#include "frmFideicomiso.h"
 #include "frmGastosNoDomDet.h"
 #include "frmInverExtranjero.h"
 
@@ -9,4 +10,5 @@ void RegistraVentanasSinMenu() {
     Ventanas::Registra(QStringLiteral("frmGastosNoDomDet"), [] { return new frmGastosNoDomDet(); });
     Ventanas::Registra(QStringLiteral("frmAsistGastosSujRet"), [] { return new frmAsistGastosSujRet(); });
     Ventanas::Registra(QStringLiteral("frmInverExtranjero"), [] { return new frmInverExtranjero(); });
+    Ventanas::Registra(QStringLiteral("frmFideicomiso"), [] { return new frmFideicomiso(); });
 }
