@@ -13,6 +13,7 @@
 
 #include "Anfitrion.h"
 #include "Base.h"
+#include "Memoria.h"
 #include "Esquema.h"
 #include "Globales.h"
 #include "Instalador.h"
@@ -20,14 +21,6 @@
 
 namespace {
 const char* kTablas[] = {"FQVGSOCIOS", "FQVGMERMAS", "FQVKREOEMP", "FQVWCREDITOS"};
-
-long MemoriaKb() {
-    std::ifstream f("/proc/self/status");
-    std::string l;
-    while (std::getline(f, l))
-        if (l.rfind("VmHWM:", 0) == 0) return std::stol(l.substr(6));
-    return 0;
-}
 
 void Llena(int filas) {
     const QString ruc = QStringLiteral("20100066603");

@@ -11,6 +11,7 @@ PKGS=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils xdotool fonts-liberation fonts-dejavu-core
   poppler-utils
+  python3 python3-xlwt sqlite3
 )
 missing=()
 for p in "${PKGS[@]}"; do

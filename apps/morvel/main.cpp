@@ -14,6 +14,10 @@
 #include "PreviaAnterior.h"
 #define ORV_CON_PREVIA 1
 #endif
+#if __has_include("RegistraImportadores.h")
+#include "RegistraImportadores.h"
+#define ORV_CON_IMPORTADORES 1
+#endif
 #if __has_include("VentanasSinMenu.h")
 #include "VentanasSinMenu.h"
 #define ORV_CON_SIN_MENU 1
@@ -36,6 +40,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORV_CON_PREVIA
     RegistraPreviaVentanas();
+#endif
+#ifdef ORV_CON_IMPORTADORES
+    RegistraImportadoresVentanas();
 #endif
 #ifdef ORV_CON_SIN_MENU
     RegistraVentanasSinMenu();

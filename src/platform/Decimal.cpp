@@ -67,7 +67,9 @@ bool Decimal::Lee(const QString& texto, Decimal* out) {
         bool eneg = false;
         if (i < n && (t[i] == u'-' || t[i] == u'+')) eneg = t[i++] == u'-';
         int ed = 0;
-        for (; i < n && t[i].isDigit(); ++i, ++ed) exp = exp * 10 + t[i].digitValue();
+        // Past a few digits an exponent only says "far too large" or "zero".
+        for (; i < n && t[i].isDigit(); ++i, ++ed)
+            if (exp < 100000) exp = exp * 10 + t[i].digitValue();
         if (ed == 0) return false;
         if (eneg) exp = -exp;
     }
@@ -76,6 +78,8 @@ bool Decimal::Lee(const QString& texto, Decimal* out) {
     if (escala > 28) return false;
     Entero v = mant;
     if (escala >= 0) {
+        constexpr Entero kMaximo = static_cast<Entero>((static_cast<unsigned __int128>(1) << 127) - 1);
+        if (v > kMaximo / Pot10(escala)) return false;  // too large
         v *= Pot10(escala);
     } else {
         v = DivLejos(v, Pot10(std::min(-escala, 36)));

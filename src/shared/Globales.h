@@ -28,6 +28,11 @@ extern QString sCasilla781;      // loss carry-forward system chosen in the casi
 extern QString sRucActual;       // RUC of the return being printed or imported
 extern bool bImportado;          // a monthly assistant's import ran and its rows must be read again
 
+// Asset-movement rows the importer brings in for the fixed-asset annexes:
+// rows 1 to 10 (one per asset class) and columns 1 to 9 are used; alive for
+// the whole run.
+extern QString aImportaActivos[13][13];
+
 // Ubigeo dialog exchange.
 extern bool bUbigeoDetalle;
 extern QString sUbigeoCodigo;

@@ -48,16 +48,54 @@ bool ValidaUsoTipoDoc(const QString& codigo, int posicion) {
     return dbBase.HayFila(sql, valores);
 }
 
+namespace {
+
+bool UsoTipoDoc(const QString& funcion, int posicion) {
+    return posicion <= 0 || Vb::Mid(funcion, posicion, 1) == QLatin1String("1");
+}
+
+using ReglaNumero = TiposDocumento::ReglaNumero;
+
+ReglaNumero LeeRegla(const QString& f) {
+    if (f.isEmpty()) return {};
+    return {true, static_cast<int>(Vb::Val(Vb::Mid(f, 46, 2))), Vb::Val(Vb::Mid(f, 130, 1)) != 0,
+            Vb::Val(Vb::Mid(f, 128, 1)) != 0};
+}
+
+bool NumeroValidoPara(const ReglaNumero& r, const QString& numero) {
+    if (!r.existe) return false;
+    const int largo = numero.trimmed().size();
+    const bool largoOk = r.exacto ? largo == r.largo : largo <= r.largo;
+    return largoOk && (r.numerico ? oUtilidad.EsNumerico(numero) : oUtilidad.EsAlfanumerico(numero));
+}
+
+}  // namespace
+
 bool ValidaNumDoc(const QString& tipo, const QString& numero) {
     if (tipo.trimmed().isEmpty() || numero.trimmed().isEmpty()) return false;
-    const QString f = FuncionTipoDoc(Vb::ValDec(tipo).Texto());
-    if (f.isEmpty()) return false;
-    const int largoDoc = static_cast<int>(Vb::Val(Vb::Mid(f, 46, 2)));
-    const int largo = numero.trimmed().size();
-    const bool largoOk = Vb::Val(Vb::Mid(f, 130, 1)) == 0 ? largo <= largoDoc : largo == largoDoc;
-    const bool caracteresOk =
-        Vb::Val(Vb::Mid(f, 128, 1)) != 0 ? oUtilidad.EsNumerico(numero) : oUtilidad.EsAlfanumerico(numero);
-    return largoOk && caracteresOk;
+    return NumeroValidoPara(LeeRegla(FuncionTipoDoc(Vb::ValDec(tipo).Texto())), numero);
+}
+
+const QString& TiposDocumento::Funcion(const QString& argumento) {
+    auto it = funcion_.find(argumento);
+    if (it == funcion_.end()) it = funcion_.insert(argumento, FuncionTipoDoc(argumento));
+    return it.value();
+}
+
+QString TiposDocumento::Corto(const QString& codigo) { return Vb::Mid(Funcion(codigo.trimmed()), 32, 11); }
+
+bool TiposDocumento::Usable(const QString& codigo, int posicion) {
+    const QString c = codigo.trimmed();
+    if (c == QLatin1String("2") || c == QLatin1String("3") || c.isEmpty()) return false;
+    const QString& f = Funcion(c);
+    return !f.isEmpty() && UsoTipoDoc(f, posicion);
+}
+
+bool TiposDocumento::NumeroValido(const QString& tipo, const QString& numero) {
+    if (tipo.trimmed().isEmpty() || numero.trimmed().isEmpty()) return false;
+    auto it = reglas_.find(tipo);
+    if (it == reglas_.end()) it = reglas_.insert(tipo, LeeRegla(Funcion(Vb::ValDec(tipo).Texto())));
+    return NumeroValidoPara(it.value(), numero);
 }
 
 QString ObtieneUIT(const QString& anio) {

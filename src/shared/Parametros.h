@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -20,6 +21,29 @@ bool ValidaUsoTipoDoc(const QString& codigo, int posicion);
 // Whether a number is valid for a type ("06", "6" or a whole list item):
 // length exact or maximum (Funcion 46-47, 130), digits or alphanumeric (128).
 bool ValidaNumDoc(const QString& tipo, const QString& numero);
+
+// The same three answers on parameter 044 read once per type, for a loop
+// over many lines (an import): the rows do not change while it runs.
+class TiposDocumento {
+public:
+    QString Corto(const QString& codigo);                             // DescTipoDoc(codigo, 2)
+    bool Usable(const QString& codigo, int posicion);                 // ValidaUsoTipoDoc
+    bool NumeroValido(const QString& tipo, const QString& numero);    // ValidaNumDoc
+
+    // What a type's row says of its numbers: the length, whether it is the
+    // exact length or the most, and whether a number is digits only.
+    struct ReglaNumero {
+        bool existe = false;
+        int largo = 0;
+        bool exacto = false;
+        bool numerico = false;
+    };
+
+private:
+    const QString& Funcion(const QString& argumento);
+    QHash<QString, QString> funcion_;
+    QHash<QString, ReglaNumero> reglas_;  // by the type as asked
+};
 
 // UIT in force for a year ("4200"); "" when no row is early enough.
 QString ObtieneUIT(const QString& anio);

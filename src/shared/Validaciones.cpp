@@ -96,3 +96,8 @@ bool ValidaCorreo(QString correo) {
         if (!EsLetra(c) && c != u'.' && c != u'-') return false;
     return true;
 }
+
+bool FechaEnEjercicio(const QString& fecha, const QString& ejercicio) {
+    const QDate f = Vb::LeeFechaDMA(fecha.trimmed());
+    return f.isValid() && QString::number(f.year()) == ejercicio.trimmed();
+}

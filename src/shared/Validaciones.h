@@ -16,3 +16,7 @@ QString ValidaDireccion(const QString& numero, const QString& kilometro, const Q
 
 // Whether an e-mail address is acceptable (judged trimmed and in lower case).
 bool ValidaCorreo(QString correo);
+
+// Whether a "dd/mm/yyyy" date is a real date of the exercise year (the
+// shipping dates of exports, typed or imported).
+bool FechaEnEjercicio(const QString& fecha, const QString& ejercicio);

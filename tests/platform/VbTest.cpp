@@ -89,6 +89,19 @@ TEST(Decimal, AritmeticaExacta) {
     EXPECT_EQ(Vb::Fix(Vb::ANumero("-1.5")).Texto(), "-1");
 }
 
+// Numbers from imported files can be of any length: beyond what an amount
+// holds they are refused, never wrapped around.
+TEST(Decimal, NumerosDemasiadoGrandes) {
+    Decimal d;
+    EXPECT_FALSE(Decimal::Lee(QStringLiteral("1e99999999999999999999"), &d));
+    EXPECT_FALSE(Decimal::Lee(QStringLiteral("123456789012345678901234567890"), &d));
+    EXPECT_FALSE(Decimal::Lee(QStringLiteral("9e27"), &d));
+    EXPECT_TRUE(Decimal::Lee(QStringLiteral("1e-99999999999999999999"), &d));
+    EXPECT_TRUE(d.EsCero());
+    EXPECT_TRUE(Decimal::Lee(QStringLiteral("999999999999999"), &d));
+    EXPECT_EQ(d.Texto(), "999999999999999");
+}
+
 TEST(Fechas, ConviertenEntreCajaYBase) {
     EXPECT_EQ(Vb::DmaAIso("31/12/2019"), "2019-12-31");
     EXPECT_EQ(Vb::DmaAIso("31/02/2019"), "");

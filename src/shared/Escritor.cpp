@@ -69,6 +69,8 @@ bool ReporteAbierto() { return g_archivo != nullptr; }
 
 void FijaReloj(std::function<QDateTime()> reloj) { g_reloj = std::move(reloj); }
 
+QDateTime Ahora() { return g_reloj ? g_reloj() : QDateTime::currentDateTime(); }
+
 int LineasPorHoja(int ancho) {
     if (ancho >= 150) return 64;
     if (ancho < 83) return 85;
@@ -141,7 +143,7 @@ QString RellenaDerecha(const QString& texto, int ancho) {
 
 void CabeceraErrores() {
     iAnchoReporte = 82;
-    const QDateTime ahora = g_reloj ? g_reloj() : QDateTime::currentDateTime();
+    const QDateTime ahora = Escritor::Ahora();
     const QString fecha = ahora.date().toString(QStringLiteral("dd/MM/yyyy"));
     const QString hora = ahora.time().toString(QStringLiteral("hh:mm:ss"));
     const QString pagina = QStringLiteral("Pag:") + QString::number(iPaginaReporte);

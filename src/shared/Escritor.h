@@ -4,8 +4,9 @@
 #include <functional>
 
 // The writer core of the print markup: every line of a report file goes
-// through these routines. The state is module-wide, one report at a time, as
-// the section writers and the importers rely on it.
+// through these routines (the printed return and every module's reports,
+// the importers' error reports included). The state is module-wide, one
+// report at a time, as the section writers and the importers rely on it.
 extern short iLineaReporte;   // lines AgregaLinea wrote on the current sheet
 extern short iPaginaReporte;  // page of AgregaLinea's line flow, 1 for the first
 extern short iHojaReporte;    // sheet index (0-based) of the report being written
@@ -30,6 +31,8 @@ bool ReporteAbierto();
 
 // The clock of the page header; tests inject a fixed one.
 void FijaReloj(std::function<QDateTime()> reloj);
+// Now, by that clock.
+QDateTime Ahora();
 
 // Lines per sheet of the line flow for a report width.
 int LineasPorHoja(int ancho);

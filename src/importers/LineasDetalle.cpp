@@ -1,0 +1,146 @@
+#include "LineasDetalle.h"
+
+#include "Globales.h"
+#include "Utilitarios.h"
+
+namespace Importadores {
+
+namespace {
+
+const DefinicionTipo kTipos[] = {
+    {"3", 3, "RPJ110", "", "GASTOSREP.TXT", "GASTOSREP.xls", true, "grdgastosPresent"},
+    {"5", 5, "RPJ111", "Importar detalle de exportaciones", "EXPORTACIONES.TXT", "EXPORTACIONES.xls", true,
+     "grdExportaciones"},
+    {"6", 10, "RPJ112", "K", "", "", false, nullptr},
+    {"7", 10, "RPJ112", "K", "", "", false, nullptr},
+    {"8", 6, "RPJ112", "K", "", "", false, nullptr},
+    {"9", 2, "RPJ112", "K", "", "", false, nullptr},
+    {"10", 2, "RPJ112", "K", "", "", false, nullptr},
+    {"11", 6, "RPJ113", "Importar detalle de alquileres", "ALQUILERES.TXT", "ALQUILERES.xls", false, nullptr},
+    {"12", 7, "RPJ105", "Importar detalle de Contratos de Colaboración", "COLABORA.TXT", "COLABORA.xls", true,
+     "grdColabEmpresarial"},
+};
+
+QString Prefijo(const QString& sRuc) { return sCodFormulario + sEjercicio + sRuc; }
+
+}  // namespace
+
+const DefinicionTipo* BuscaTipo(const QString& sTipo) {
+    for (const DefinicionTipo& d : kTipos)
+        if (sTipo == QLatin1String(d.sTipo)) return &d;
+    return nullptr;
+}
+
+QString NombreTexto(const DefinicionTipo& d, const QString& sRuc, const QString& sCasilla) {
+    if (*d.texto == '\0') return Prefijo(sRuc) + sCasilla + QStringLiteral(".TXT");
+    return Prefijo(sRuc) + QString::fromLatin1(d.texto);
+}
+
+QString NombreLibro(const DefinicionTipo& d, const QString& sRuc, const QString& sCasilla) {
+    if (*d.libro == '\0') return Prefijo(sRuc) + sCasilla + QStringLiteral(".XLS");
+    return Prefijo(sRuc) + QString::fromLatin1(d.libro);
+}
+
+QString CaptionTipo(const DefinicionTipo& d, const QString& sCasilla) {
+    if (QLatin1String(d.caption) == QLatin1String("K"))
+        return QStringLiteral("Importar detalle de la casilla ") + sCasilla;
+    return QString::fromUtf8(d.caption);
+}
+
+Importacion::CabeceraInforme CabeceraTipo(const QString& sTipo, const QString& sCasilla) {
+    using Importacion::Subrayado;
+    const QString documentos = QStringLiteral("Tipo Documento   Número Documento    Descripción Error");
+    const QString rayaDocumentos = Subrayado({14, 17, 77}, {3, 3});
+    const int k = sTipo.toInt();
+    if (k == 3)
+        return {QStringLiteral("ERRORES AL IMPORTAR DETALLE DE GASTOS DE REPRESENTACIÓN"), documentos,
+                rayaDocumentos};
+    if (k == 5)
+        return {QStringLiteral("ERRORES AL IMPORTAR DETALLE DE EXPORTACIONES"),
+                QStringLiteral("Fecha Embarque  Número de DAM        Descripción Error"), rayaDocumentos};
+    if (k >= 6 && k <= 10)
+        return {QStringLiteral("ERRORES AL IMPORTAR DETALLE DE CASILLA ") + sCasilla,
+                QStringLiteral("Periodo       Montos      Descripción Error"),
+                Subrayado({9, 13, 77}, {1, 3})};
+    if (k == 11)
+        return {QStringLiteral("ERRORES AL IMPORTAR DETALLE DE ALQUILERES"), documentos, rayaDocumentos};
+    return {QStringLiteral("ERRORES AL IMPORTAR CONTRATOS DE COLABORACIÓN"),
+            QStringLiteral("Correlativo, Descripción, Tipo y Número de Doc.      Descripción Error"),
+            Subrayado({49, 65}, {4})};
+}
+
+std::unique_ptr<Importacion::TipoLinea> CreaTipoDetalle(const QString& sTipo, const QString& sRuc,
+                                                        const QString&) {
+    if (!BuscaTipo(sTipo)) return nullptr;
+    const int k = sTipo.toInt();
+    switch (k) {
+        case 3:
+            return CreaGastos(sRuc);
+        case 5:
+            return CreaExportaciones(sRuc);
+        case 6:
+        case 7:
+            return CreaActivos(sTipo);
+        case 8:
+        case 9:
+        case 10:
+            return CreaPagos(sTipo);
+        case 11:
+            return CreaAlquileres(sRuc);
+        case 12:
+            return CreaColabora(sRuc);
+        default:
+            return nullptr;
+    }
+}
+
+QString Izq(const QString& texto, int ancho) { return oUtilidad.AlineaIzquierda(texto, ancho); }
+
+void CodigoDeLetra(QString& tipo) {
+    if (tipo == QLatin1String("A")) tipo = QStringLiteral("101");
+    if (tipo == QLatin1String("F")) tipo = QStringLiteral("102");
+}
+
+namespace {
+QString Marcas(qsizetype n) {
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+QString Condicion(const QStringList& fijas, const QStringList& clave) {
+    QStringList c = fijas;
+    for (const QString& k : clave) c << k + QStringLiteral("=?");
+    return c.join(QStringLiteral(" AND "));
+}
+}  // namespace
+
+FilaPorClave::FilaPorClave(const QString& tabla, const QStringList& fijas, const QStringList& clave,
+                           const QStringList& valores)
+    : existe_(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla, Condicion(fijas, clave))),
+      agrega_([&] {
+          QStringList cols, vals;
+          for (const QString& f : fijas) {
+              cols << f.section(u'=', 0, 0);
+              vals << f.section(u'=', 1);
+          }
+          return QStringLiteral("INSERT INTO %1 (%2, cnumero) VALUES (%3, '000000')")
+              .arg(tabla, (cols + clave + valores).join(QStringLiteral(", ")),
+                   (vals + QStringList{Marcas(clave.size() + valores.size())}).join(QStringLiteral(", ")));
+      }()),
+      actualiza_([&] {
+          QStringList sets;
+          for (const QString& v : valores) sets << v + QStringLiteral("=?");
+          return QStringLiteral("UPDATE %1 SET %2, cnumero='000000' WHERE %3")
+              .arg(tabla, sets.join(QStringLiteral(", ")), Condicion(fijas, clave));
+      }()) {}
+
+bool FilaPorClave::Existe(const QVariantList& clave) { return existe_.Valor(clave).isValid(); }
+
+void FilaPorClave::Graba(const QVariantList& clave, const QVariantList& valores) {
+    if (Existe(clave))
+        actualiza_.Ejecuta(valores + clave);
+    else
+        agrega_.Ejecuta(clave + valores);
+}
+
+}  // namespace Importadores

@@ -1,0 +1,120 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "Parametros.h"
+#include "Utilitarios.h"
+#include "importacion/Importacion.h"
+#include "importacion/InformeImportacion.h"
+#include "importacion/ReglasLinea.h"
+
+// The nine kinds of detail file of the generic importer: their files,
+// report and caption, and the checks and saver of their lines. Headless: the
+// window, the tests and the fuzz harnesses use the same kinds.
+namespace Importadores {
+
+struct DefinicionTipo {
+    const char* sTipo;
+    int campos;  // fields (and separators) of a line
+    const char* codigoReporte;
+    const char* caption;  // "" keeps the window's own caption; "K" the casilla caption
+    const char* texto;    // ending of the text file's name ("GASTOSREP.TXT"; "" = casilla + ".TXT")
+    const char* libro;    // ending of the workbook's name
+    bool cierra;          // the window closes after one import (and its grid is refreshed)
+    const char* grilla;   // the declaration window's grid to refresh
+};
+
+// The kind's row of the table, nullptr for an unknown kind.
+const DefinicionTipo* BuscaTipo(const QString& sTipo);
+
+// File names: form code, year, RUC and the kind's ending (or the casilla).
+QString NombreTexto(const DefinicionTipo& d, const QString& sRuc, const QString& sCasilla);
+QString NombreLibro(const DefinicionTipo& d, const QString& sRuc, const QString& sCasilla);
+// The window's caption for the kind; "" keeps the design caption.
+QString CaptionTipo(const DefinicionTipo& d, const QString& sCasilla);
+// The report's title and column heading for the kind.
+Importacion::CabeceraInforme CabeceraTipo(const QString& sTipo, const QString& sCasilla);
+
+// The checks and saver of one kind's lines for the return of sRuc.
+std::unique_ptr<Importacion::TipoLinea> CreaTipoDetalle(const QString& sTipo, const QString& sRuc,
+                                                        const QString& sCasilla);
+
+// ---- shared by the kinds ----
+
+// Left-aligned to a width (cut when longer), as report columns are.
+QString Izq(const QString& texto, int ancho);
+// A document type written as a letter: "A" is type 101, "F" type 102.
+void CodigoDeLetra(QString& tipo);
+
+// The rows of a work table found by their key: look-up, and a line's save
+// that updates the row of its key or adds it. `fijas` are the key columns
+// with the same value on every row ("tip_doc_d=6", "semana=0"); `clave` the
+// key columns bound per line; `valores` the columns a save writes. Every
+// saved row gets cnumero "000000" (the save of the return computes it).
+class FilaPorClave {
+public:
+    FilaPorClave(const QString& tabla, const QStringList& fijas, const QStringList& clave, const QStringList& valores);
+    bool Existe(const QVariantList& clave);
+    void Graba(const QVariantList& clave, const QVariantList& valores);
+
+private:
+    Importacion::Sentencia existe_;
+    Importacion::Sentencia agrega_;
+    Importacion::Sentencia actualiza_;
+};
+
+// The checks of a document number against its type, as the rentals, the
+// contracts and the partners make them: field `campo`, the type as a number,
+// and whether the number suits the type.
+template <class L>
+void AgregaReglasNumero(std::vector<Importacion::Regla<L>>& v, int campo, std::function<QString(const L&)> tipo,
+                        std::function<bool(const L&)> valido, int formato = 0) {
+    using R = Importacion::Regla<L>;
+    v.push_back(R([=](const L& l) { return !l.c[campo].isEmpty() && !valido(l); },
+                  "El número de documento es inválido", formato));
+    v.push_back(R(
+        [=](const L& l) {
+            return !l.c[campo].isEmpty() && valido(l) && tipo(l) == QLatin1String("6") &&
+                   !oUtilidad.ValidaRuc(l.c[campo]);
+        },
+        "El número de RUC es inválido", formato));
+    v.push_back(R(
+        [=](const L& l) {
+            return !l.c[campo].isEmpty() && valido(l) && tipo(l) == QLatin1String("1") && l.c[campo].size() != 8;
+        },
+        "El Número de DNI debe ser de 8 dígitos", formato));
+}
+
+// The checks of a written percentage of participation (contracts and
+// partners), field `campo` when it is not empty: at most 100, not negative,
+// not 0, at most two decimals, at most six characters.
+template <class L>
+void AgregaReglasPorcentaje(std::vector<Importacion::Regla<L>>& v, int campo, std::function<Decimal(const L&)> valor) {
+    using R = Importacion::Regla<L>;
+    v.push_back(R([=](const L& l) { return !l.c[campo].isEmpty() && valor(l) > Decimal(100); },
+                  "La cantidad ingresada supera el máximo permitido."));
+    v.push_back(R([=](const L& l) { return !l.c[campo].isEmpty() && valor(l) < Decimal(0); },
+                  "El Porcentaje no puede ser negativo."));
+    v.push_back(R([=](const L& l) { return !l.c[campo].isEmpty() && valor(l) == Decimal(0); },
+                  "El Porcentaje no puede ser 0."));
+    v.push_back(R(
+        [=](const L& l) {
+            const QString& t = l.c[campo];
+            const qsizetype punto = t.indexOf(u'.');
+            return !t.isEmpty() && valor(l) < Decimal(100) && punto >= 0 && t.size() - (punto + 1) > 2;
+        },
+        "El Porcentaje debe tener máximo 2 decimales."));
+    v.push_back(R([=](const L& l) { return l.c[campo].size() > 6; },
+                  "El Porcentaje ingresado debe tener memos de 6 caracteres."));
+}
+
+// Per-kind builders (one file each).
+std::unique_ptr<Importacion::TipoLinea> CreaGastos(const QString& sRuc);
+std::unique_ptr<Importacion::TipoLinea> CreaExportaciones(const QString& sRuc);
+std::unique_ptr<Importacion::TipoLinea> CreaActivos(const QString& sTipo);
+std::unique_ptr<Importacion::TipoLinea> CreaPagos(const QString& sTipo);
+std::unique_ptr<Importacion::TipoLinea> CreaAlquileres(const QString& sRuc);
+std::unique_ptr<Importacion::TipoLinea> CreaColabora(const QString& sRuc);
+
+}  // namespace Importadores

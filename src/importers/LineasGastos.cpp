@@ -1,0 +1,169 @@
+// Representation expenses (kind "3") and exports (kind "5").
+#include "Globales.h"
+#include "LineasDetalle.h"
+#include "Utilitarios.h"
+#include "Validaciones.h"
+#include "Vb.h"
+#include "importacion/ReglasLinea.h"
+
+namespace Importadores {
+
+using Importacion::Campos;
+using Importacion::EsEnteroEscrito;
+using Importacion::Regla;
+using Importacion::ValorNumerico;
+
+namespace {
+
+// ---------------------------------------------------------------- kind "3"
+
+struct LineaGasto {
+    const Campos& c;
+    const QString& ruc;
+    TiposDocumento& tipos;
+    bool NumeroValido() const { return tipos.NumeroValido(QStringLiteral("6"), c[0]); }
+};
+
+class Gastos : public Importacion::TipoLinea {
+public:
+    explicit Gastos(const QString& sRuc) : sRuc_(sRuc) {}
+
+    bool ValidaLinea(Campos& c, bool& bNuevo, int& iModificados, Importacion::Informe& informe) override {
+        using R = Regla<LineaGasto>;
+        static const std::vector<R> kDatos = {
+            R([](const LineaGasto& l) { return l.c[0].isEmpty(); }, "El número de documento está en blanco"),
+            R(
+                [](const LineaGasto& l) {
+                    return !l.c[0].isEmpty() && l.NumeroValido() && !oUtilidad.ValidaRuc(l.c[0]);
+                },
+                "El número de RUC es inválido"),
+            R(
+                [](const LineaGasto& l) {
+                    return !l.c[0].isEmpty() && l.NumeroValido() && l.c[0].trimmed() == l.ruc.trimmed();
+                },
+                "El RUC no puede ser igual al RUC del Contribuyente."),
+            R([](const LineaGasto& l) { return !l.c[0].isEmpty() && !l.NumeroValido(); },
+              "El número de documento es inválido"),
+            R([](const LineaGasto& l) { return l.c[1].isEmpty(); }, " Falta ingresar la Razón Social."),
+            R([](const LineaGasto& l) { return !l.c[1].isEmpty() && !oUtilidad.TextoValido(l.c[1], true); },
+              "La Razón Social tiene caracteres no válidos."),
+        };
+        static const std::vector<R> kImporte = {
+            R([](const LineaGasto& l) { return !EsEnteroEscrito(l.c[2]); },
+              "El importe de gasto debe ser un numero entero."),
+            R([](const LineaGasto& l) { return ValorNumerico(l.c[2]) <= Decimal(0); },
+              "El importe de gasto debe ser mayor a cero."),
+        };
+        const LineaGasto l{c, sRuc_, tipos_};
+        const auto columnas = [this](const LineaGasto& x, int) {
+            return Izq(tipos_.Corto(QStringLiteral("6")), 17) + Izq(x.c[0], 20);
+        };
+        const bool datos = Importacion::AplicaReglas<LineaGasto>(kDatos, l, columnas, informe);
+        // The key is looked up only for a line whose RUC and name passed: a
+        // known RUC is then updated, even when its amount is refused.
+        if (datos) {
+            bNuevo = !Existe(c);
+            if (!bNuevo) {
+                ++iModificados;
+                informe.InsertaLineaRep(
+                    columnas(l, 0) +
+                    QStringLiteral(
+                        "Ya existe el tipo y número de documento. Se está actualizando el existente"));
+            }
+        }
+        const bool importe = Importacion::AplicaReglas<LineaGasto>(kImporte, l, columnas, informe);
+        return datos && importe;
+    }
+
+    void GrabaLinea(const Campos& c) override { filas_.Graba(Clave(c), {Importacion::MayusculasCortadas(c[1], 100), c[2]}); }
+
+private:
+    QVariantList Clave(const Campos& c) const { return {sRuc_, sEjercicio, sCodFormulario, c[0]}; }
+    bool Existe(const Campos& c) { return filas_.Existe(Clave(c)); }
+
+    QString sRuc_;
+    TiposDocumento tipos_;
+    FilaPorClave filas_{QStringLiteral("TMPFQVTGASREP"),
+                        {QStringLiteral("tip_doc_d=6"), QStringLiteral("semana=0"), QStringLiteral("tipo_doc=6")},
+                        {QStringLiteral("doc_id_d"), QStringLiteral("periodo"), QStringLiteral("formulario"),
+                         QStringLiteral("nro_doc")},
+                        {QStringLiteral("des_razon"), QStringLiteral("mto_anual")}};
+};
+
+// ---------------------------------------------------------------- kind "5"
+
+struct LineaExporta {
+    const Campos& c;
+};
+
+class Exportaciones : public Importacion::TipoLinea {
+public:
+    explicit Exportaciones(const QString& sRuc) : sRuc_(sRuc) {}
+
+    bool ValidaLinea(Campos& c, bool& bNuevo, int& iModificados, Importacion::Informe& informe) override {
+        using R = Regla<LineaExporta>;
+        // The invoice number is widened to eight digits between the two
+        // invoice checks: the rules up to it, then the rest.
+        static const std::vector<R> kAntes = {
+            R([](const LineaExporta& l) { return l.c[0].isEmpty(); }, "La Fecha de embarque está en blanco"),
+            R([](const LineaExporta& l) { return !FechaEnEjercicio(l.c[0], sEjercicio); },
+              "La Fecha de embarque no es válida."),
+            R([](const LineaExporta& l) { return !oUtilidad.EsNumerico(l.c[1]); },
+              "El número de DAM solo puede tener caracter numericos"),
+            R([](const LineaExporta& l) { return l.c[1].size() != 18; },
+              "La longitud del número de DAM debe ser de 18 caracteres numericos"),
+            R([](const LineaExporta& l) { return !EsEnteroEscrito(l.c[2]); },
+              "El importe de la DAM debe ser un numero entero."),
+            R([](const LineaExporta& l) { return ValorNumerico(l.c[2]) <= Decimal(0); },
+              "El importe de la DAM debe ser mayor a cero."),
+            R([](const LineaExporta& l) { return !oUtilidad.EsNumerico(l.c[3]); },
+              "El número de factura solo puede tener caracteres numericos"),
+        };
+        static const std::vector<R> kDespues = {
+            R([](const LineaExporta& l) { return l.c[3].size() != 8; },
+              "La longitud del número de Factura debe ser de 8 caracteres numericos"),
+            R([](const LineaExporta& l) { return !EsEnteroEscrito(l.c[4]); },
+              "El importe de la factura debe ser un numero entero."),
+            R([](const LineaExporta& l) { return ValorNumerico(l.c[4]) <= Decimal(0); },
+              "El importe de la factura debe ser mayor a cero."),
+        };
+        const LineaExporta l{c};
+        const auto columnas = [](const LineaExporta& x, int) { return Izq(x.c[0], 14) + Izq(x.c[1], 20); };
+        const bool antes = Importacion::AplicaReglas<LineaExporta>(kAntes, l, columnas, informe);
+        c[3] = Vb::Formato(c[3], QStringLiteral("00000000"));
+        const bool despues = Importacion::AplicaReglas<LineaExporta>(kDespues, l, columnas, informe);
+        if (!antes || !despues) return false;
+        bNuevo = !Existe(c);
+        if (!bNuevo) {
+            ++iModificados;
+            informe.InsertaLineaRep(
+                Izq(c[0], 12) + QStringLiteral("  ") + Izq(c[1], 20) +
+                QStringLiteral(" Ya existe la DAM y Factura. Se está actualizando el existente"));
+        }
+        return true;
+    }
+
+    void GrabaLinea(const Campos& c) override { filas_.Graba(Clave(c), {Vb::DmaAIso(c[0]), c[2], c[4]}); }
+
+private:
+    QVariantList Clave(const Campos& c) const { return {sRuc_, sEjercicio, sCodFormulario, c[1], c[3]}; }
+    bool Existe(const Campos& c) { return filas_.Existe(Clave(c)); }
+
+    QString sRuc_;
+    FilaPorClave filas_{QStringLiteral("TMPFQVUEXPORTA"),
+                        {QStringLiteral("tip_doc_d=6")},
+                        {QStringLiteral("doc_id_d"), QStringLiteral("periodo"), QStringLiteral("formulario"),
+                         QStringLiteral("num_dam"), QStringLiteral("num_factura")},
+                        {QStringLiteral("fec_embarque"), QStringLiteral("mto_dam"), QStringLiteral("mto_factura")}};
+};
+
+}  // namespace
+
+std::unique_ptr<Importacion::TipoLinea> CreaGastos(const QString& sRuc) {
+    return std::make_unique<Gastos>(sRuc);
+}
+std::unique_ptr<Importacion::TipoLinea> CreaExportaciones(const QString& sRuc) {
+    return std::make_unique<Exportaciones>(sRuc);
+}
+
+}  // namespace Importadores

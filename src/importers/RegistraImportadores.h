@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the detail importer and the partners importer.
+void RegistraImportadoresVentanas();

@@ -1,0 +1,303 @@
+#include "ConvierteExcel.h"
+
+#include <freexl.h>
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <vector>
+
+#include "Globales.h"
+#include "TextoWin.h"
+#include "Vb.h"
+
+namespace {
+
+// How a cell becomes a field.
+enum class Conv {
+    Texto,           // trimmed text
+    Primeros,        // the first n characters, then trimmed
+    SegundoTercero,  // the second and third characters, then trimmed
+    Numero,          // a number written plainly; "" for anything else
+    Periodo,         // "mm/yyyy" -> "yyyymm"
+    BanderaTexto,    // two fields: the by-names flag and the text (counterpart balances)
+};
+enum class Generado { Nada, CodigoFila, Mes };
+enum class Extra { Nada, NoIniciaSeparadores, NoTotal };
+
+struct Col {
+    char letra;
+    Conv conv;
+    int n = 0;
+};
+
+struct Plantilla {
+    const char* id;
+    char col0;  // first column of the range
+    int fila0;  // first row of the range (1-based, as the sheet numbers them)
+    int filas;  // rows of the range
+    Generado generado;
+    std::vector<Col> cols;
+    int umbral;  // a line is written when longer than this
+    Extra extra;
+};
+
+// The same conversion for a run of columns ("BCDEFG").
+std::vector<Col> Columnas(const char* letras, Conv conv) {
+    std::vector<Col> v;
+    for (const char* l = letras; *l; ++l) v.push_back({*l, conv});
+    return v;
+}
+
+const std::vector<Plantilla>& Plantillas() {
+    using C = Conv;
+    using G = Generado;
+    // clang-format off
+    static const std::vector<Plantilla> t = {
+        {"1", 'A', 4, 101, G::Nada,
+         {{'A', C::Primeros, 2}, {'B', C::Primeros, 2}, {'C', C::Texto}, {'D', C::Texto}, {'E', C::Texto},
+          {'F', C::Primeros, 4}, {'G', C::Texto}, {'H', C::Texto}}, 8, Extra::Nada},
+        {"2", 'B', 4, 16, G::Nada, Columnas("BCDEFG", C::Texto), 6, Extra::Nada},
+        {"3", 'A', 4, 65532, G::Nada, {{'A', C::Texto}, {'B', C::Texto}, {'C', C::Numero}}, 3, Extra::Nada},
+        {"4", 'A', 4, 65532, G::Nada,
+         {{'A', C::Primeros, 2}, {'B', C::Texto}, {'C', C::BanderaTexto}, {'D', C::Texto}, {'E', C::Texto},
+          {'F', C::Texto}, {'G', C::Numero}}, 9, Extra::NoIniciaSeparadores},
+        {"5", 'A', 4, 65532, G::Nada,
+         {{'A', C::Texto}, {'B', C::Texto}, {'C', C::Numero}, {'D', C::Texto}, {'E', C::Numero}}, 5, Extra::NoTotal},
+        {"6", 'B', 6, 10, G::CodigoFila, Columnas("BCDEFGHIJ", C::Numero), 11, Extra::Nada},
+        {"7", 'B', 6, 10, G::CodigoFila, Columnas("BCDEFGHIK", C::Numero), 11, Extra::Nada},
+        {"8", 'B', 4, 16, G::Mes,
+         {{'B', C::Texto}, {'C', C::Numero}, {'D', C::Numero}, {'E', C::Numero}, {'F', C::Numero}}, 9, Extra::Nada},
+        {"9", 'A', 4, 13, G::Nada, {{'A', C::Periodo}, {'B', C::Numero}}, 8, Extra::Nada},
+        {"10", 'A', 4, 10, G::Nada, {{'A', C::Periodo}, {'B', C::Numero}}, 8, Extra::Nada},
+        {"11", 'A', 4, 65532, G::Nada,
+         {{'A', C::Primeros, 2}, {'B', C::Texto}, {'C', C::Numero}, {'D', C::Primeros, 2}, {'E', C::SegundoTercero},
+          {'F', C::Texto}}, 6, Extra::Nada},
+        {"12", 'A', 4, 65532, G::Nada,
+         {{'A', C::Texto}, {'B', C::Texto}, {'C', C::Primeros, 2}, {'D', C::Texto}, {'E', C::Texto}, {'F', C::Texto},
+          {'G', C::Primeros, 1}}, 7, Extra::Nada},
+    };
+    // clang-format on
+    return t;
+}
+
+// A cell as the spreadsheet gives it: its text, and whether it holds a
+// number or a date.
+struct Celda {
+    QString texto;
+    bool numero = false;
+    QDate fecha;
+};
+
+QString TextoDouble(double v) {
+    // General form: up to 15 significant digits, an exponent only when needed.
+    QString s = QString::number(v, 'g', 15);
+    s.replace(u'e', u'E');
+    return s;
+}
+
+class Hoja {
+public:
+    explicit Hoja(const void* h) : h_(h) {
+        unsigned int f = 0;
+        unsigned short c = 0;
+        if (freexl_worksheet_dimensions(h_, &f, &c) == FREEXL_OK) {
+            filas_ = f;
+            columnas_ = c;
+        }
+    }
+    unsigned Filas() const { return filas_; }
+
+    // Row and column counted from 0; outside the sheet an empty cell.
+    Celda Lee(unsigned fila, unsigned col) const {
+        Celda c;
+        if (fila >= filas_ || col >= columnas_) return c;
+        FreeXL_CellValue v;
+        if (freexl_get_cell_value(h_, fila, static_cast<unsigned short>(col), &v) != FREEXL_OK) return c;
+        switch (v.type) {
+            case FREEXL_CELL_INT:
+                c.texto = QString::number(v.value.int_value);
+                c.numero = true;
+                break;
+            case FREEXL_CELL_DOUBLE:
+                c.texto = TextoDouble(v.value.double_value);
+                c.numero = true;
+                break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+                c.texto = v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
+                break;
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME: {
+                const QString iso = v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
+                c.fecha = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd"));
+                c.texto = Vb::IsoADma(iso.left(10)) + iso.mid(10);
+                break;
+            }
+            case FREEXL_CELL_TIME:
+                c.texto = v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
+                break;
+            default:
+                break;
+        }
+        return c;
+    }
+
+private:
+    const void* h_;
+    unsigned filas_ = 0;
+    unsigned columnas_ = 0;
+};
+
+QString Numero(const Celda& c) {
+    const QString t = c.texto.trimmed();
+    if (t.isEmpty()) return QString();
+    if (c.numero) return t;
+    if (!c.fecha.isValid() && Vb::EsNumero(t)) return TextoDouble(Vb::Val(t));
+    return QString();
+}
+
+QString Periodo(const Celda& c) {
+    // A month typed as mm/yyyy is stored by the spreadsheet as a date: its
+    // year and month are the period (its day would otherwise take the
+    // month's place).
+    if (c.fecha.isValid()) return c.fecha.toString(QStringLiteral("yyyyMM"));
+    const QString t = c.texto.trimmed();
+    return Vb::Right(t, 4) + Vb::Left(t, 2);
+}
+
+QString CodigoFila(int lugar) {  // 1, 2, 10, then 3 to 9
+    if (lugar == 3) return QStringLiteral("10");
+    return QString::number(lugar <= 2 ? lugar : lugar - 1);
+}
+
+QString Mes(int lugar) {
+    const int anio = static_cast<int>(Vb::Val(sEjercicio));
+    if (lugar <= 12) return sEjercicio + QStringLiteral("%1").arg(lugar, 2, 10, QLatin1Char('0'));
+    return QString::number(anio + 1) + QStringLiteral("%1").arg(lugar - 12, 2, 10, QLatin1Char('0'));
+}
+
+QString Linea(const Plantilla& p, const Hoja& hoja, unsigned fila, int lugar) {
+    auto celda = [&](char letra) { return hoja.Lee(fila, static_cast<unsigned>(letra - 'A')); };
+    QString l;
+    if (p.generado == Generado::Mes) l = Mes(lugar) + u'|';
+    for (const Col& col : p.cols) {
+        const Celda c = celda(col.letra);
+        switch (col.conv) {
+            case Conv::Texto:
+                l += c.texto.trimmed();
+                break;
+            case Conv::Primeros:
+                l += c.texto.left(col.n).trimmed();
+                break;
+            case Conv::SegundoTercero:
+                l += c.texto.mid(1, 2).trimmed();
+                break;
+            case Conv::Numero:
+                l += Numero(c);
+                break;
+            case Conv::Periodo:
+                l += Periodo(c);
+                break;
+            case Conv::BanderaTexto: {
+                const bool vacioC = c.texto.trimmed().isEmpty();
+                const bool vacioD = celda('D').texto.trimmed().isEmpty();
+                const bool vacioE = celda('E').texto.trimmed().isEmpty();
+                const bool vacioF = celda('F').texto.trimmed().isEmpty();
+                if (celda('A').texto.trimmed().startsWith(QLatin1String("99")))
+                    l += QStringLiteral("0|") + c.texto.left(2).trimmed();
+                else
+                    l += QString((!vacioF && vacioC && vacioD && vacioE) ? u'0' : u'1') + u'|' +
+                         c.texto.trimmed();
+                break;
+            }
+        }
+        l += u'|';
+    }
+    if (p.generado == Generado::CodigoFila) l = CodigoFila(lugar) + u'|' + l;
+    return l;
+}
+
+bool SeEscribe(const Plantilla& p, const Hoja& hoja, unsigned fila, const QString& l) {
+    if (l.size() <= p.umbral) return false;
+    switch (p.extra) {
+        case Extra::Nada:
+            return true;
+        case Extra::NoIniciaSeparadores:
+            return !l.startsWith(QLatin1String("||"));
+        case Extra::NoTotal:
+            return hoja.Lee(fila, 0).texto.toUpper() != QLatin1String("TOTAL");
+    }
+    return true;
+}
+
+QString MensajeLibro(const QString& libro, int codigo) {
+    const QString nombre = QFileInfo(libro).fileName();
+    if (codigo == FREEXL_FILE_NOT_FOUND)
+        return QStringLiteral("No se encuentra o no se puede abrir el libro %1.").arg(nombre);
+    return QStringLiteral(
+               "El libro %1 no se puede leer: no es un libro de hoja de cálculo en formato .xls "
+               "(97-2003), está dañado o protegido. Guárdelo en ese formato, o use el archivo de "
+               "texto, e inténtelo otra vez.")
+        .arg(nombre);
+}
+
+}  // namespace
+
+bool ConvierteExcel(const QString& libro, const QString& plantilla, const QString& salida, QString* error) {
+    const void* h = nullptr;
+    const int rc = freexl_open(QFile::encodeName(libro).constData(), &h);
+    if (rc != FREEXL_OK) {
+        if (h) freexl_close(h);
+        if (error) *error = MensajeLibro(libro, rc);
+        return false;
+    }
+    unsigned int protegido = 0;
+    if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &protegido) == FREEXL_OK &&
+        protegido == FREEXL_BIFF_OBFUSCATED) {
+        freexl_close(h);
+        if (error) *error = MensajeLibro(libro, FREEXL_CRAFTED_FILE);
+        return false;
+    }
+    TextoWin::ArchivoTexto out;
+    if (!out.Abre(salida)) {
+        freexl_close(h);
+        if (error) *error = QStringLiteral("No se puede escribir el archivo temporal %1.").arg(salida);
+        return false;
+    }
+    const Plantilla* p = nullptr;
+    for (const Plantilla& t : Plantillas())
+        if (plantilla == QLatin1String(t.id)) p = &t;
+    if (p && freexl_select_active_worksheet(h, 0) == FREEXL_OK) {
+        const Hoja hoja(h);
+        const unsigned primera = static_cast<unsigned>(p->fila0 - 1);
+        // Empty rows give lines too short to be written, except where a
+        // generated first field fills them: only those ranges need rows past
+        // the sheet's end.
+        unsigned ultima = primera + static_cast<unsigned>(p->filas);
+        if (p->generado == Generado::Nada) ultima = qMin(ultima, qMax(primera, hoja.Filas()));
+        for (unsigned f = primera; f < ultima; ++f) {
+            const QString l = Linea(*p, hoja, f, static_cast<int>(f - primera + 1));
+            if (SeEscribe(*p, hoja, f, l)) out.EscribeLinea(l);
+        }
+    }
+    freexl_close(h);
+    if (!out.Cierra()) {
+        if (error) *error = QStringLiteral("No se puede escribir el archivo temporal %1.").arg(salida);
+        return false;
+    }
+    return true;
+}
+
+bool LibroComoTexto::Convierte(const QString& libro, const QString& plantilla) {
+    dir_ = std::make_unique<QTemporaryDir>();
+    archivo_.clear();
+    if (!dir_->isValid()) {
+        error_ = QStringLiteral("No se puede crear una carpeta temporal para convertir el libro.");
+        return false;
+    }
+    const QString salida = dir_->filePath(QFileInfo(libro).fileName() + QStringLiteral(".txt"));
+    if (!ConvierteExcel(libro, plantilla, salida, &error_)) return false;
+    archivo_ = salida;
+    return true;
+}

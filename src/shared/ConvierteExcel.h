@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// Workbook to text: the importers accept a detail list as a "|"-separated
+// text file or as a workbook (.xls) of the same name. A fixed range of the
+// workbook's first worksheet, chosen by a template ("1" to "12", the
+// importer's kind), becomes lines in the layout of that kind's text file:
+// one line a row, every field trimmed and followed by "|", written in
+// Windows-1252 with CR LF. Rows whose line is too short (empty rows) are
+// passed over.
+//
+// Templates: "1" partners, "2" (no caller), "3" representation expenses,
+// "4" counterpart balances of a financial-statement casilla, "5" exports,
+// "6" and "7" fixed-asset classes, "8" monthly payments (casilla 128),
+// "9" and "10" payments of casillas 131 and 126, "11" rentals,
+// "12" collaboration contracts.
+//
+// Writes the text into `salida`. A template outside "1" to "12" reads
+// nothing and leaves the output empty. False, with a message for the user in
+// *error, when the workbook cannot be read (not found, not a workbook of the
+// .xls format, damaged, protected).
+bool ConvierteExcel(const QString& libro, const QString& plantilla, const QString& salida, QString* error);
+
+// The conversion into a private temporary file (never beside the user's
+// workbook), removed with this object.
+class LibroComoTexto {
+public:
+    bool Convierte(const QString& libro, const QString& plantilla);
+    QString Archivo() const { return archivo_; }
+    QString Error() const { return error_; }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString archivo_;
+    QString error_;
+};

@@ -1,0 +1,301 @@
+#include "importacion/Importacion.h"
+
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+
+#include "Base.h"
+#include "Ejecucion.h"
+#include "Vb.h"
+
+namespace Importacion {
+
+namespace {
+
+// Progress is told, and cancel asked, once every so many lines: often enough
+// for a window to stay responsive, seldom enough to cost nothing per line.
+constexpr int kPaso = 256;
+
+bool EsBlancoAscii(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+ResultadoForma RevisaForma(LectorLineas& lector, const Forma& forma, Avance* avance) {
+    ResultadoForma r;
+    if (!lector.Reinicia()) {
+        r.falla = FallaForma::Lectura;
+        return r;
+    }
+    if (avance) avance->Inicia(lector.Tamano());
+    QByteArray b;
+    while (lector.LeeBytes(&b)) {
+        ++r.lineas;
+        if (avance && r.lineas % kPaso == 0) {
+            avance->Avanza(lector.Leidos(), Conteos{});
+            if (avance->Cancelado()) {
+                r.falla = FallaForma::Cancelada;
+                return r;
+            }
+        }
+        qsizetype fin = b.size();
+        while (fin > 0 && EsBlancoAscii(b.at(fin - 1))) --fin;
+        if (fin == 0 || b.at(fin - 1) != '|') {
+            r.falla = FallaForma::SinSeparadorFinal;
+            r.linea = r.lineas;
+            return r;
+        }
+        const qsizetype n = b.count('|');
+        if (forma.alMenos ? n < forma.separadores : n != forma.separadores) {
+            r.falla = FallaForma::NumeroCampos;
+            r.linea = r.lineas;
+            return r;
+        }
+    }
+    if (avance) avance->Avanza(lector.Leidos(), Conteos{});
+    return r;
+}
+
+QString MensajeForma(FallaForma falla) {
+    switch (falla) {
+        case FallaForma::SinSeparadorFinal:
+            return QStringLiteral("Cada línea del archivo debe terminar con el separador |");
+        case FallaForma::NumeroCampos:
+            return QStringLiteral("El archivo de Importación no tiene el número de campos correctos");
+        default:
+            return QString();
+    }
+}
+
+void SeparaCampos(const QString& linea, int n, Campos& aCampos, int tamano) {
+    const int total = qMax(n, tamano);
+    if (aCampos.size() != total) aCampos.resize(total);
+    qsizetype pos = 0;
+    for (int k = 0; k < total; ++k) {
+        if (k >= n || pos > linea.size()) {
+            aCampos[k].clear();
+            continue;
+        }
+        qsizetype sep = linea.indexOf(u'|', pos);
+        if (sep < 0) sep = linea.size();
+        aCampos[k] = QStringView(linea).mid(pos, sep - pos).trimmed().toString();
+        pos = sep + 1;
+    }
+}
+
+ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& tipo, Informe& informe,
+                                   Avance* avance, int tamanoCampos,
+                                   const std::function<void(int, const QString&)>& falloValidacion) {
+    ResultadoImportacion r;
+    if (!lector.Reinicia()) {
+        r.estado = Estado::Error;
+        r.numeroError = 75;
+        r.error = QStringLiteral("Error de acceso a la ruta o el archivo");
+        return r;
+    }
+    if (avance) avance->Inicia(lector.Tamano());
+    Transaccion t;
+    if (!t.Activa()) {
+        r.estado = Estado::Error;
+        r.numeroError = 3051;
+        r.error = DescripcionJet(3051);
+        return r;
+    }
+    Campos aCampos;
+    QString linea;
+    int iModificados = 0;
+    qint64 n = 0;
+    try {
+        while (lector.Lee(&linea)) {
+            if (avance && n++ % kPaso == 0) {
+                avance->Avanza(lector.Leidos(), r.conteos);
+                if (avance->Cancelado()) {
+                    r.estado = Estado::Cancelado;
+                    break;
+                }
+            }
+            SeparaCampos(linea, campos, aCampos, tamanoCampos);
+            bool bNuevo = true;
+            bool valida = false;
+            try {
+                valida = tipo.ValidaLinea(aCampos, bNuevo, iModificados, informe);
+            } catch (const FalloSQL& f) {
+                if (falloValidacion) falloValidacion(f.error.numero, f.error.texto);
+                valida = false;
+            }
+            r.conteos.modificados = iModificados;
+            if (!valida) {
+                ++r.conteos.rechazados;
+                continue;
+            }
+            if (!tipo.Admite(bNuevo, iModificados)) {
+                r.estado = Estado::Limitado;
+                break;
+            }
+            if (bNuevo) ++r.conteos.adicionados;
+            tipo.GrabaLinea(aCampos);
+        }
+    } catch (const FalloSQL& f) {
+        r.estado = Estado::Error;
+        r.numeroError = f.error.numero;
+        r.error = f.error.texto;
+        tipo.Descarta();
+        return r;
+    }
+    if (avance) avance->Avanza(lector.Leidos(), r.conteos);
+    if (r.estado == Estado::Cancelado || r.conteos.rechazados > 0) {
+        tipo.Descarta();
+        return r;
+    }
+    if (!t.Confirma()) {
+        r.estado = Estado::Error;
+        r.numeroError = 3051;
+        r.error = DescripcionJet(3051);
+        tipo.Descarta();
+        return r;
+    }
+    r.guardado = true;
+    return r;
+}
+
+Sentencia::Sentencia(const QString& sql) : sql_(sql) {}
+
+Sentencia::~Sentencia() {
+    if (stmt_) sqlite3_finalize(static_cast<sqlite3_stmt*>(stmt_));
+}
+
+void Sentencia::Falla(int codigo) {
+    auto* db = static_cast<sqlite3*>(db_);
+    const QString texto = db ? QString::fromUtf8(sqlite3_errmsg(db)) : DescripcionJet(3420);
+    if (stmt_) sqlite3_reset(static_cast<sqlite3_stmt*>(stmt_));
+    throw FalloSQL{{db ? NumeroJet(codigo, texto, sql_) : 3420, texto}};
+}
+
+void Sentencia::Prepara(const QVariantList& valores) {
+    // The connection may have been reopened since the last line: prepare on the current one.
+    const QVariant h = dbBase.EstaAbierta() ? dbBase.Conexion().driver()->handle() : QVariant();
+    sqlite3* db = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0
+                      ? *static_cast<sqlite3* const*>(h.data())
+                      : nullptr;
+    if (!db) {
+        db_ = nullptr;
+        Falla(SQLITE_ERROR);
+    }
+    if (db != db_ && stmt_) {
+        sqlite3_finalize(static_cast<sqlite3_stmt*>(stmt_));
+        stmt_ = nullptr;
+    }
+    db_ = db;
+    if (!stmt_) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray texto = sql_.toUtf8();
+        const int rc =
+            sqlite3_prepare_v2(db, texto.constData(), static_cast<int>(texto.size()), &st, nullptr);
+        if (rc != SQLITE_OK) Falla(rc);
+        stmt_ = st;
+    }
+    auto* st = static_cast<sqlite3_stmt*>(stmt_);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    for (int i = 0; i < valores.size(); ++i) {
+        const QVariant& v = valores[i];
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(st, i + 1);
+        } else {
+            switch (v.typeId()) {
+                case QMetaType::Int:
+                case QMetaType::LongLong:
+                case QMetaType::UInt:
+                case QMetaType::Bool:
+                    rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+                    break;
+                case QMetaType::Double:
+                    rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+                    break;
+                default: {
+                    const QByteArray t = v.toString().toUtf8();
+                    rc = sqlite3_bind_text(st, i + 1, t.constData(), static_cast<int>(t.size()),
+                                           SQLITE_TRANSIENT);
+                }
+            }
+        }
+        if (rc != SQLITE_OK) Falla(rc);
+    }
+}
+
+QVariant Sentencia::Lee(int columna) const {
+    auto* st = static_cast<sqlite3_stmt*>(stmt_);
+    switch (sqlite3_column_type(st, columna)) {
+        case SQLITE_NULL:
+            return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, columna)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(st, columna));
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, columna)),
+                                     sqlite3_column_bytes(st, columna));
+    }
+}
+
+void Sentencia::Ejecuta(const QVariantList& valores) {
+    Prepara(valores);
+    auto* st = static_cast<sqlite3_stmt*>(stmt_);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) Falla(rc);
+    sqlite3_reset(st);
+}
+
+QVariant Sentencia::Valor(const QVariantList& valores) {
+    Prepara(valores);
+    auto* st = static_cast<sqlite3_stmt*>(stmt_);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Falla(rc);
+    // A first row whose column is Null is still a row.
+    const QVariant v = rc == SQLITE_ROW
+                           ? (sqlite3_column_type(st, 0) == SQLITE_NULL ? QVariant(QString()) : Lee(0))
+                           : QVariant();
+    sqlite3_reset(st);
+    return v;
+}
+
+QVariantList Sentencia::Columna(const QVariantList& valores) {
+    Prepara(valores);
+    auto* st = static_cast<sqlite3_stmt*>(stmt_);
+    QVariantList out;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) out << Lee(0);
+    if (rc != SQLITE_DONE) Falla(rc);
+    sqlite3_reset(st);
+    return out;
+}
+
+Decimal ValorNumerico(const QString& texto) { return Vb::ValDec(texto); }
+
+bool EsNumeroEscrito(const QString& texto) { return Vb::EsNumero(texto); }
+
+bool EsEnteroEscrito(const QString& texto) {
+    const QStringView t = QStringView(texto).trimmed();
+    qsizetype i = 0;
+    if (!t.isEmpty() && (t[0] == u'+' || t[0] == u'-')) ++i;
+    if (i == t.size()) return t.isEmpty();
+    for (; i < t.size(); ++i)
+        if (t[i] < u'0' || t[i] > u'9') return false;
+    return true;
+}
+
+QString CodigoEntero(const QString& texto) {
+    const QStringView t = QStringView(texto).trimmed();
+    if (t.isEmpty()) return QString();
+    qsizetype i = 0;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') return QString();
+    while (i + 1 < t.size() && t[i] == u'0') ++i;
+    return t.mid(i).toString();
+}
+
+QString MayusculasCortadas(const QString& texto, int n) { return texto.toUpper().left(n); }
+
+}  // namespace Importacion

@@ -1,0 +1,70 @@
+#pragma once
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// Reads a user's text file one line at a time, whatever its size: only the
+// current line is held. Lines end in LF, CR LF or a lone CR; an end after the
+// last line adds no empty line, so a file of zero bytes has no line at all.
+//
+// Users bring files in Windows-1252 or in UTF-8, with or without BOM. The
+// bytes of a line are read first (the shape of an import line is made of
+// ASCII "|" and blanks, the same in both); the text is decoded with the
+// encoding decided over the whole file once a pass has read it to its end:
+// UTF-8 when the file starts with a BOM, or when every line is valid UTF-8
+// and some line holds a non-ASCII byte; Windows-1252 otherwise.
+namespace Importacion {
+
+enum class Codificacion { Desconocida, Utf8, Cp1252 };
+
+class LectorLineas {
+public:
+    LectorLineas() = default;
+    LectorLineas(const LectorLineas&) = delete;
+    LectorLineas& operator=(const LectorLineas&) = delete;
+
+    // Opens the file for reading; false when it cannot be opened (ErrorApertura() tells why).
+    bool Abre(const QString& ruta);
+    void Cierra();
+    bool EstaAbierto() const { return archivo_.isOpen(); }
+    QString ErrorApertura() const { return error_; }
+
+    // Back to the first line (the decided encoding is kept).
+    bool Reinicia();
+
+    // Next line as bytes, without its end and without the BOM; false at the end.
+    bool LeeBytes(QByteArray* linea);
+    // Next line as text. Before a whole pass has decided the encoding, each
+    // line is judged on its own.
+    bool Lee(QString* linea);
+    QString Decodifica(const QByteArray& bytes) const;
+
+    // Set once a pass has read every line.
+    Codificacion CodificacionArchivo() const { return codificacion_; }
+    void FijaCodificacion(Codificacion c) { codificacion_ = c; }
+
+    qint64 Tamano() const { return tamano_; }
+    qint64 Leidos() const { return leidos_; }  // bytes consumed so far
+
+private:
+    bool Llena();
+
+    QFile archivo_;
+    QString error_;
+    QByteArray buf_;
+    qsizetype pos_ = 0;
+    bool fin_ = false;
+    bool primera_ = true;
+    qint64 tamano_ = 0;
+    qint64 leidos_ = 0;
+    // What this pass has seen, to decide the encoding at its end.
+    bool bom_ = false;
+    bool noAscii_ = false;
+    bool utf8Valido_ = true;
+    Codificacion codificacion_ = Codificacion::Desconocida;
+};
+
+// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool EsUtf8Valido(const char* datos, qsizetype n);
+
+}  // namespace Importacion

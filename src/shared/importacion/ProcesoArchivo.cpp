@@ -1,0 +1,104 @@
+#include "importacion/ProcesoArchivo.h"
+
+#include <QDir>
+
+#include "ConvierteExcel.h"
+#include "CursorOcupado.h"
+#include "ListasArchivos.h"
+#include "Mensajes.h"
+#include "Ventanas.h"
+
+namespace Importacion {
+
+QString TextoErrorNumero(int numero, const QString& descripcion) {
+    return QStringLiteral("Error Número ") + QString::number(numero) + QStringLiteral(" - ") + descripcion;
+}
+
+FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
+    FinProceso fin;
+    CursorOcupado cursor;
+    if (p.seleccionado.trimmed().isEmpty()) {
+        Mensajes::Informacion(QStringLiteral("Debe seleccionar el archivo a importar"));
+        return fin;
+    }
+    auto error = [&](int numero, const QString& texto) {
+        Mensajes::Error(TextoErrorNumero(numero, texto), p.titulo);
+        fin.final = Final::Error;
+        return fin;
+    };
+
+    // The selected name only tells a workbook from a text file; the file
+    // read is always the kind's own name, found whatever its case.
+    LibroComoTexto convertido;
+    QString archivo;
+    if (p.seleccionado.trimmed().toUpper().endsWith(QLatin1String("XLS"))) {
+        const QString libro = BuscaArchivo(p.carpeta, p.libro);
+        if (libro.isEmpty()) return error(53, QStringLiteral("No se encuentra el archivo ") + p.libro);
+        if (!convertido.Convierte(libro, p.plantilla)) {
+            Mensajes::Error(convertido.Error(), p.titulo);
+            fin.final = Final::Error;
+            return fin;
+        }
+        archivo = convertido.Archivo();
+    } else {
+        archivo = BuscaArchivo(p.carpeta, p.archivoTexto);
+        if (archivo.isEmpty())
+            return error(53, QStringLiteral("No se encuentra el archivo ") + p.archivoTexto);
+    }
+
+    LectorLineas lector;
+    if (!lector.Abre(archivo)) return error(75, lector.ErrorApertura());
+    const ResultadoForma forma = RevisaForma(lector, p.forma, avance);
+    switch (forma.falla) {
+        case FallaForma::Ninguna:
+            break;
+        case FallaForma::Cancelada:
+            fin.final = Final::Cancelado;
+            return fin;
+        case FallaForma::Lectura:
+            return error(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
+        default:
+            Mensajes::Error(MensajeForma(forma.falla), p.titulo);
+            return fin;
+    }
+    if (forma.lineas == 0) {
+        if (p.vacioComoError) return error(62, QStringLiteral("La entrada ha pasado del final del archivo"));
+        Mensajes::Error(QStringLiteral("El archivo a importar no contiene datos "), p.titulo);
+        return fin;
+    }
+
+    InformeImportacion informe;
+    ErrorSQL e;
+    if (!informe.Abre(p.codigoReporte, p.ruc, p.cabecera, &e)) return error(e.numero, e.texto);
+    fin.archivoReporte = informe.Archivo();
+    const auto falloValidacion = [&p](int numero, const QString& texto) {
+        Mensajes::Error(QString::number(numero) + QStringLiteral(" - ") + texto, p.titulo);
+    };
+    const ResultadoImportacion r =
+        ImportaLineas(lector, p.forma.separadores, tipo, informe, avance, p.tamanoCampos, falloValidacion);
+    lector.Cierra();
+    informe.Cierra();
+    fin.leidos = r.conteos;
+    if (r.guardado) fin.conteos = r.conteos;
+    fin.conteos.rechazados = r.conteos.rechazados;
+    switch (r.estado) {
+        case Estado::Error:
+            return error(r.numeroError, r.error);
+        case Estado::Cancelado:
+            fin.final = Final::Cancelado;
+            return fin;
+        case Estado::Terminado:
+        case Estado::Limitado:
+            break;
+    }
+    if (r.conteos.rechazados > 0 || r.conteos.modificados > 0) {
+        fin.final = Final::ConReporte;
+        AbrePreview(informe.Archivo(), QStringLiteral("Vprevia"));
+    } else {
+        fin.final = Final::Satisfactorio;
+        Mensajes::Informacion(p.mensajeExito, p.titulo);
+    }
+    return fin;
+}
+
+}  // namespace Importacion

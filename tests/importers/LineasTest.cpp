@@ -1,0 +1,327 @@
+// The line checks of the nine kinds: for each kind a table of lines and the
+// exact report lines they give.
+#include "ApoyoImportacion.h"
+#include "Globales.h"
+#include "LineasDetalle.h"
+
+namespace {
+
+QString Col(const QString& t, int n) { return t.leftJustified(n, u' ', true); }
+// Short names of the seeded document types (the cases are built before any
+// database is open).
+QString Corto(const QString& tipo) {
+    if (tipo == QLatin1String("6")) return QStringLiteral("RUC");
+    if (tipo == QLatin1String("1")) return QStringLiteral("DNI");
+    if (tipo == QLatin1String("2")) return QStringLiteral("CARNET FFPP");
+    if (tipo == QLatin1String("0")) return QStringLiteral("OTROS");
+    return QString();
+}
+
+const QString R1 = QStringLiteral("20456789014");
+const QString kDam = QStringLiteral("123456789012345678");
+
+struct Caso {
+    const char* sTipo;
+    QString linea;
+    bool valida;
+    QStringList lineas;  // without the key columns: (key columns, message) are built by the case
+};
+
+std::ostream& operator<<(std::ostream& os, const Caso& c) {
+    return os << c.sTipo << " " << c.linea.toStdString();
+}
+
+class Lineas : public PruebaImportacion, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(Lineas, DaLasLineasDelInforme) {
+    const Caso& c = GetParam();
+    auto tipo = Importadores::CreaTipoDetalle(c.sTipo, kRuc, QStringLiteral("128"));
+    ASSERT_TRUE(tipo);
+    const Revision r = Revisa(*tipo, c.linea, Importadores::BuscaTipo(c.sTipo)->campos);
+    EXPECT_EQ(r.valida, c.valida);
+    EXPECT_EQ(r.lineas, c.lineas);
+}
+
+// Key columns of each kind's report lines.
+QString G3(const QString& f1) { return Col(Corto("6"), 17) + Col(f1, 20); }
+QString G5(const QString& f1, const QString& f2) { return Col(f1, 14) + Col(f2, 20); }
+QString G11(const QString& tipo, const QString& f2, int w) { return Col(Corto(tipo), w) + Col(f2, 20); }
+QString G12(const QString& f1, const QString& f2, const QString& tipo, const QString& f4) {
+    return Col(f1, 5) + Col(f2, 20) + u' ' + Col(Corto(tipo), 8) + u' ' + f4 + u' ';
+}
+
+std::vector<Caso> CasosGastos() {
+    const QString l = R1 + QStringLiteral("|EMPRESA UNO|");
+    return {
+        {"3", l + "1500|", true, {}},
+        {"3", "|EMPRESA|1500|", false, {G3("") + "El número de documento está en blanco"}},
+        {"3", "20456789010|EMPRESA|10|", false, {G3("20456789010") + "El número de RUC es inválido"}},
+        {"3",
+         kRuc + "|EMPRESA|10|",
+         false,
+         {G3(kRuc) + "El RUC no puede ser igual al RUC del Contribuyente."}},
+        {"3", "ABC|EMPRESA|10|", false, {G3("ABC") + "El número de documento es inválido"}},
+        {"3", R1 + "||10|", false, {G3(R1) + " Falta ingresar la Razón Social."}},
+        {"3", R1 + "|EMPRESA@UNO|10|", false, {G3(R1) + "La Razón Social tiene caracteres no válidos."}},
+        {"3", l + "12.5|", false, {G3(R1) + "El importe de gasto debe ser un numero entero."}},
+        {"3", l + "0|", false, {G3(R1) + "El importe de gasto debe ser mayor a cero."}},
+        {"3", l + "-3|", false, {G3(R1) + "El importe de gasto debe ser mayor a cero."}},
+        {"3", l + "|", false, {G3(R1) + "El importe de gasto debe ser mayor a cero."}},
+        // A whole number is a sign and digits: a thousands comma or letters are not.
+        {"3", l + "1,500|", false, {G3(R1) + "El importe de gasto debe ser un numero entero."}},
+        {"3", l + "15abc|", false, {G3(R1) + "El importe de gasto debe ser un numero entero."}},
+        {"3", l + " +15 |", true, {}},
+    };
+}
+
+std::vector<Caso> CasosExportaciones() {
+    const QString d = QStringLiteral("15/03/2019|") + kDam;
+    return {
+        {"5", d + "|1000|123|1000|", true, {}},
+        {"5",
+         "|" + kDam + "|1|1|1|",
+         false,
+         {G5("", kDam) + "La Fecha de embarque está en blanco",
+          G5("", kDam) + "La Fecha de embarque no es válida."}},
+        // Shipping dates lie in the exercise year.
+        {"5",
+         "15/03/2015|" + kDam + "|1|1|1|",
+         false,
+         {G5("15/03/2015", kDam) + "La Fecha de embarque no es válida."}},
+        {"5", "31/12/2019|" + kDam + "|1|1|1|", true, {}},
+        {"5",
+         "31/02/2019|" + kDam + "|1|1|1|",
+         false,
+         {G5("31/02/2019", kDam) + "La Fecha de embarque no es válida."}},
+        {"5",
+         "15/03/2019|1234567890123456AB|1|1|1|",
+         false,
+         {G5("15/03/2019", "1234567890123456AB") + "El número de DAM solo puede tener caracter numericos"}},
+        {"5",
+         "15/03/2019|12345678901234567|1|1|1|",
+         false,
+         {G5("15/03/2019", "12345678901234567") +
+          "La longitud del número de DAM debe ser de 18 caracteres numericos"}},
+        {"5",
+         d + "|12.5|1|1|",
+         false,
+         {G5("15/03/2019", kDam) + "El importe de la DAM debe ser un numero entero."}},
+        {"5", d + "|0|1|1|", false, {G5("15/03/2019", kDam) + "El importe de la DAM debe ser mayor a cero."}},
+        {"5",
+         d + "|1|123456789|1|",
+         false,
+         {G5("15/03/2019", kDam) + "La longitud del número de Factura debe ser de 8 caracteres numericos"}},
+        {"5",
+         d + "|1|12A|1|",
+         false,
+         {G5("15/03/2019", kDam) + "El número de factura solo puede tener caracteres numericos",
+          G5("15/03/2019", kDam) + "La longitud del número de Factura debe ser de 8 caracteres numericos"}},
+        {"5",
+         d + "|1|1|-1|",
+         false,
+         {G5("15/03/2019", kDam) + "El importe de la factura debe ser mayor a cero."}},
+        {"5",
+         d + "|1|1|1x|",
+         false,
+         {G5("15/03/2019", kDam) + "El importe de la factura debe ser un numero entero."}},
+    };
+}
+
+std::vector<Caso> CasosActivos() {
+    const QString ceros = QStringLiteral("0|0|0|0|0|0|0|");
+    return {
+        {"6", "1|100|200|" + ceros, true, {}},
+        {"6", "10|100|200|" + ceros, true, {}},
+        {"6", "2.5|100|200|" + ceros, true, {}},
+        {"6",
+         "11|100|200|" + ceros,
+         false,
+         {G5("11", "100") + "El valor del primer campo debe ser >=1 y <=9"}},
+        {"6", "0|100|200|" + ceros, false, {G5("0", "100") + "El valor del primer campo debe ser >=1 y <=9"}},
+        // A class that is not a number is refused, not left to fail the save.
+        {"6",
+         "abc|100|200|" + ceros,
+         false,
+         {G5("abc", "100") + "El valor del primer campo debe ser >=1 y <=9"}},
+        {"6", "|100|200|" + ceros, false, {G5("", "100") + "El valor del primer campo debe ser >=1 y <=9"}},
+        {"6", "2|100|2.5|" + ceros, false, {G5("2", "2.5") + "El importe 2.5 no es valido."}},
+        {"6", "2|100|-3|" + ceros, false, {G5("2", "-3") + "El importe no puede ser negativo "}},
+        {"6", "2|100|abc|" + ceros, false, {G5("2", "abc") + "El importe abc no es valido."}},
+        {"6", "2|||||||||", true, {}},
+        {"7",
+         "1|100|150|" + ceros,
+         false,
+         {G5("1", "100") + "El porcentaje debe ser numérico menor o igual a 100"}},
+        {"7", "1|100|12.5|" + ceros, true, {}},
+        {"7", "1|100|100|" + ceros, true, {}},
+        {"7", "1|100|10|2.5|0|0|0|0|0|0|", false, {G5("1", "100") + "El importe 2.5 no es valido."}},
+        {"7", "1|100|10|-2|0|0|0|0|0|0|", false, {G5("1", "-2") + "El importe no puede ser negativo "}},
+    };
+}
+
+std::vector<Caso> CasosPagos() {
+    const QString ok = QStringLiteral("|100|0|0|0|500|");
+    const QString p = QStringLiteral("El periodo no es valido");
+    return {
+        {"8", "201901" + ok, true, {}},
+        {"8", "201900" + ok, true, {}},
+        {"8", "201912" + ok, true, {}},
+        {"8", "202000" + ok, true, {}},
+        {"8", "202004" + ok, true, {}},
+        {"8", "202005" + ok, false, {G5("202005", "100") + p}},
+        {"8", "201813" + ok, false, {G5("201813", "100") + p}},
+        {"8", "2019011" + ok, false, {G5("2019011", "100") + p}},
+        // A year that is not a number is refused with the period message.
+        {"8", "abcd01" + ok, false, {G5("abcd01", "100") + p}},
+        {"8", "|100|0|0|0|0|", false, {G5("", "100") + p}},
+        // The month is two digits: a period the assistant could never show is refused.
+        {"8", "20191a" + ok, false, {G5("20191a", "100") + p}},
+        {"8",
+         "201901|abc|0|0|0|0|",
+         false,
+         {G5("201901", "abc") + "El importe abc no es valido.",
+          G5("201901", "abc") + "El importe abc no es valido."}},
+        {"8", "201901|1.5|0|0|0|0|", false, {G5("201901", "1.5") + "El importe 1.5 no es valido."}},
+        {"8",
+         "201901|1|0|0|0|1.5x|",
+         false,
+         {G5("201901", "1") + "El importe 1.5x no es valido.",
+          G5("201901", "1") + "El importe 1.5x no es valido."}},
+        {"8", "201901||||-5||", true, {}},
+        {"9", "201904|100|", true, {}},
+        {"9", "202004|100|", true, {}},
+        {"9", "201903|100|", false, {G5("201903", "100") + p}},
+        {"9", "202005|100|", false, {G5("202005", "100") + p}},
+        {"9", "201904||", false, {G5("201904", "") + "El importe  no es valido."}},
+        {"9", "201904|-7|", true, {}},
+        {"10", "201904|100|", true, {}},
+        {"10", "201912||", true, {}},
+        {"10", "202001|100|", false, {G5("202001", "100") + p}},
+        {"10", "201903|100|", false, {G5("201903", "100") + p}},
+        {"10", "201905|abc|", false, {G5("201905", "abc") + "El importe abc no es valido."}},
+    };
+}
+
+std::vector<Caso> CasosAlquileres() {
+    const QString l = QStringLiteral("6|") + R1 + QStringLiteral("|");
+    return {
+        {"11", l + "1500|1|1|ABC123|", true, {}},
+        {"11", "A|X1234567|100|2|||", true, {}},
+        {"11", "06|" + R1 + "|100|01|4|" + QString(25, u'X') + "|", true, {}},
+        {"11", l + "-100|2|||", true, {}},
+        {"11",
+         "2|12345678|100|2|||",
+         false,
+         {G11("2", "12345678", 15) + "El tipo de documento no es válido."}},
+        {"11",
+         "|12345678|100|2|||",
+         false,
+         {G11("", "12345678", 15) + "El tipo de documento no es válido.",
+          G11("", "12345678", 15) + "El tipo de documento está en blanco"}},
+        {"11", "1||100|2|||", false, {G11("1", "", 15) + "El número de documento está en blanco"}},
+        {"11", "1|1234567|100|2|||", false, {G11("1", "1234567", 15) + "El número de documento es inválido"}},
+        {"11",
+         "6|20456789010|100|2|||",
+         false,
+         {G11("6", "20456789010", 15) + "El número de RUC es inválido"}},
+        {"11",
+         l + "1500.50|2|||",
+         false,
+         {G11("6", R1, 17) + "El monto del alquiler debe ser un numero entero."}},
+        {"11", l + "|2|||", false, {G11("6", R1, 17) + "El monto del alquiler debe ser un numero entero."}},
+        {"11", l + "100|001|1|ABC|", false, {G11("6", R1, 17) + "El tipo de bien debe ser 1, 2 o 3."}},
+        // Codes stored as bytes are read whole: "1x" is no kind of good, "6abc" no type.
+        {"11", l + "100|1x|1|ABC|", false, {G11("6", R1, 17) + "El tipo de bien debe ser 1, 2 o 3."}},
+        {"11",
+         "6abc|" + R1 + "|100|2|||",
+         false,
+         {G11("", R1, 15) + "El tipo de documento no es válido.",
+          G11("", R1, 15) + "El número de documento es inválido"}},
+        {"11",
+         l + "100|1|5|ABC|",
+         false,
+         {G11("6", R1, 17) + "La descripción del bien debe ser 1, 2, 3 o 4."}},
+        {"11",
+         l + "100|2|1||",
+         false,
+         {G11("6", R1, 17) + "Para predios no se debe ingresar datos en el  campo 'Bien'"}},
+        {"11", l + "100|3|3|X|", false, {G11("6", R1, 17) + "La descripción del bien debe ser 1 o 2 ."}},
+        {"11",
+         l + "100|2||LOTE 5|",
+         false,
+         {G11("6", R1, 17) + "Para predios no se debe ingresar este campo."}},
+        {"11",
+         l + "100|1|1|ABCDEFGH|",
+         false,
+         {G11("6", R1, 17) + "El número de placa no puede ser de más de 7 caracteres."}},
+        {"11",
+         l + "100|1|2|ABCDEFGHIJK|",
+         false,
+         {G11("6", R1, 17) +
+          "El número de matrícula de las naves o aeronaves no puede ser de más de 10 caracteres."}},
+        {"11",
+         l + "100|1|4|" + QString(26, u'X') + "|",
+         false,
+         {G11("6", R1, 17) + "Para otros la identificación no puede ser de más de 25 caracteres."}},
+        {"11",
+         l + "100|3|1|" + QString(51, u'X') + "|",
+         false,
+         {G11("6", R1, 17) +
+          "El número de Partida Registral de la concesión minera no puede ser de más de 50 caracteres."}},
+        {"11",
+         l + "100|3|2|" + QString(51, u'X') + "|",
+         false,
+         {G11("6", R1, 17) + "La descripción no puede ser de más de 50 caracteres."}},
+    };
+}
+
+std::vector<Caso> CasosColabora() {
+    const QString p = QStringLiteral("|6|") + R1 + QStringLiteral("|SOCIO UNO|");
+    const QString k = QStringLiteral("1|CONTRATO UNO");
+    const auto g = [](const QString& f1, const QString& tipo = QStringLiteral("6")) {
+        return G12(f1, "CONTRATO UNO", tipo, R1);
+    };
+    return {
+        {"12", k + p + "50|0|", true, {}},
+        {"12", k + p + "050|1|", true, {}},
+        {"12", k + p + "33.33|a|", true, {}},
+        {"12",
+         "|CONTRATO UNO" + p + "50|0|",
+         false,
+         {g("") + "El correlativo esta en blanco", g("") + "El correlativo debe ser númerico"}},
+        {"12",
+         "1|CONTRATO UNO||" + R1 + "|SOCIO|50|0|",
+         false,
+         {G12("1", "CONTRATO UNO", "0", R1) + "El tipo de documento esta en blanco"}},
+        {"12",
+         "1|CONTRATO UNO|6x|" + R1 + "|SOCIO|50|0|",
+         false,
+         {G12("1", "CONTRATO UNO", "", R1) + "El tipo de documento no es válido.",
+          G12("1", "CONTRATO UNO", "", R1) + "El número de documento es inválido"}},
+        {"12",
+         "1|CONTRATO UNO|6|" + R1 + "||50|0|",
+         false,
+         {Col("1", 15) + Col("CONTRATO UNO", 20) + " Debe registrar la descripción del contrato."}},
+        {"12", k + p + "|0|", false, {g("1") + "Debe registrar el Porcentaje de participación."}},
+        {"12", k + p + "33.333|0|", false, {g("1") + "El Porcentaje debe tener máximo 2 decimales."}},
+        {"12", k + p + "100.5|0|", false, {g("1") + "La cantidad ingresada supera el máximo permitido."}},
+        {"12",
+         k + p + "33.3333|0|",
+         false,
+         {g("1") + "El Porcentaje debe tener máximo 2 decimales.",
+          g("1") + "El Porcentaje ingresado debe tener memos de 6 caracteres."}},
+        {"12", k + p + "abc|0|", false, {g("1") + "El Porcentaje no puede ser 0."}},
+        {"12", k + p + "-5|0|", false, {g("1") + "El Porcentaje no puede ser negativo."}},
+        {"12", k + p + "50|2|", false, {g("1") + "El tipo debe ser   0 Operador o 1 Participe."}},
+        {"12", k + p + "50|01|", false, {g("1") + "El tipo debe ser   0 Operador o 1 Participe."}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Gastos, Lineas, ::testing::ValuesIn(CasosGastos()));
+INSTANTIATE_TEST_SUITE_P(Exportaciones, Lineas, ::testing::ValuesIn(CasosExportaciones()));
+INSTANTIATE_TEST_SUITE_P(Activos, Lineas, ::testing::ValuesIn(CasosActivos()));
+INSTANTIATE_TEST_SUITE_P(Pagos, Lineas, ::testing::ValuesIn(CasosPagos()));
+INSTANTIATE_TEST_SUITE_P(Alquileres, Lineas, ::testing::ValuesIn(CasosAlquileres()));
+INSTANTIATE_TEST_SUITE_P(Colabora, Lineas, ::testing::ValuesIn(CasosColabora()));
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The partners importer: its checks, its look-up of a partner already
+// registered, the percentage sum and the limit of partners.
+#include <QTest>
+
+#include "ApoyoImportacion.h"
+#include "LineasSocios.h"
+#include "RegistraImportadores.h"
+#include "Ventanas.h"
+#include "importacion/VentanaImportacion.h"
+
+namespace {
+
+QString Col(const QString& t, int n) { return t.leftJustified(n, u' ', true); }
+const QString R1 = QStringLiteral("20456789014");
+
+class Socios : public PruebaImportacion {
+protected:
+    Revision Linea(const QString& linea) {
+        auto tipo =
+            Importadores::CreaSocios(kRuc, regActuales_, QStringLiteral("Importar Detalle de Socios"));
+        return Revisa(*tipo, linea, Importadores::kCamposSocios, 10);
+    }
+    void Socio(const QString& tipo, int doc, const QString& numero, const QString& porcentaje) {
+        Ejecuta(
+            "INSERT INTO TMPFQVGSOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, "
+            "tipo_doc_socio, "
+            "nro_doc_socio, des_nom_razon, porcentaje, cnumero) VALUES (6, ?, '2019', '0QVZ', ?, ?, ?, 'X', "
+            "?, "
+            "'000000')",
+            {kRuc, tipo, doc, numero, porcentaje});
+    }
+    QString regActuales_ = QStringLiteral("0");
+};
+
+struct CasoSocio {
+    QString linea;
+    QStringList lineas;
+};
+
+class ReglasSocios : public Socios, public ::testing::WithParamInterface<CasoSocio> {};
+
+TEST_P(ReglasSocios, GiveTheirReportLines) {
+    const Revision r = Linea(GetParam().linea);
+    EXPECT_EQ(r.lineas, GetParam().lineas);
+    EXPECT_EQ(r.valida, GetParam().lineas.isEmpty());
+}
+
+const QString kDni = Col("DNI", 15) + Col("12345678", 20);
+const QString kSinDoc = Col("", 15) + Col("", 20);
+
+INSTANTIATE_TEST_SUITE_P(
+    Lineas, ReglasSocios,
+    ::testing::Values(
+        CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||50|01/01/2000|", {}},
+        CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||50|01/01/2000|sobra|", {}},
+        CasoSocio{"2|6|" + R1 + "|Empresa SA|||10.5|15/06/2019|", {}},
+        CasoSocio{"1|1|1234567|Juan Perez|01/01/1980||50|01/01/2000|",
+                  {Col("DNI", 15) + Col("1234567", 20) + "El número de documento es inválido"}},
+        CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||33.333|01/01/2000|",
+                  {kDni + "El Porcentaje debe tener máximo 2 decimales."}},
+        CasoSocio{
+            "1|1|12345678|Juan Perez|01/01/1980||50||",
+            {kDni + "Debe registar la fecha en que se constituye como socio.",
+             kDni +
+                 "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser "
+                 "menor que la fecha de nacimiento."}},
+        CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||50|01/01/2020|",
+                  {kDni + "La fecha en que se constituye como socio no es válida."}},
+        CasoSocio{"1|1|12345678|Juan Perez|||50|01/01/2000|",
+                  {kDni + "Debe registar la fecha de Nacimiento."}},
+        CasoSocio{"2|1|12345678|Juan Perez|01/01/1980||50|01/01/2000|",
+                  {kDni + "El tipo de documento no es válido. Para Persona Juridica Domiciliado solo se debe "
+                          "registrar RUC"}},
+        CasoSocio{
+            "4|1|12345678|Juan Perez|||50|01/01/2000|",
+            {kDni + "No debe Registrar Tipo de documento.", kDni + "Debe registar la fecha de Nacimiento.",
+             kDni + "Debe registrar el país de Residencia."}},
+        CasoSocio{"3|1|12345678|Juan Perez|01/01/1980|0000|50|01/01/2000|",
+                  {kDni + "El código de país es inválido."}},
+        CasoSocio{"|1|12345678|Juan Perez|01/01/1980||50|01/01/2000|",
+                  {kDni + "El tipo de socio está en blanco"}},
+        CasoSocio{"7|1|12345678|Juan Perez|01/01/1980||101|01/01/2000|",
+                  {kDni + "El tipo de socio no es válido.",
+                   kDni + "La sumatoria de los porcentajes ingresados de  todos los socios  supera el máximo "
+                          "permitido.",
+                   kDni + "La cantidad ingresada supera el máximo permitido."}},
+        CasoSocio{"1|1|12345678|Juan@Perez|01/01/1980||0|01/01/2000|",
+                  {kDni + " Debe registrar Razón Social o Apellidos y Nombres.",
+                   kDni + "El Porcentaje no puede ser 0."}},
+        // The consolidated line: its dates and names are its own.
+        CasoSocio{"5|6|||||12||", {}}));
+
+TEST_F(Socios, TheConsolidatedLineIsSavedAsItsOwnFields) {
+    auto tipo = Importadores::CreaSocios(kRuc, regActuales_, QString());
+    Revision r = Revisa(*tipo, "5|6|||||12||", 8, 10);
+    ASSERT_TRUE(r.valida) << r.lineas.join("\n").toStdString();
+    tipo->GrabaLinea(r.campos);
+    EXPECT_EQ(
+        Filas("SELECT tipo_socio, tipo_doc_socio, nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, "
+              "porcentaje, fec_cosnt_socio, cnumero FROM TMPFQVGSOCIOS"),
+        QStringList({"05|99|000000000000|CONSOLIDADO OTROS SOCIOS|2019-01-01||12.00|2019-01-01|000000"}));
+}
+
+TEST_F(Socios, APartnerWrittenWithOneDigitFindsItsRow) {
+    Socio("01", 1, "12345678", "30.00");
+    const Revision r = Linea("1|1|12345678|Juan Perez|01/01/1980||40|01/01/2000|");
+    EXPECT_TRUE(r.valida);
+    EXPECT_FALSE(r.bNuevo);
+    EXPECT_EQ(r.modificados, 1);
+    EXPECT_EQ(
+        r.lineas,
+        QStringList({kDni + "Ya existe el tipo y número de documento. Se está actualizando el existente"}));
+}
+
+TEST_F(Socios, ThePercentageSumLeavesOutTheRowBeingReplaced) {
+    Socio("01", 1, "12345678", "60.00");
+    Socio("01", 1, "87654321", "30.00");
+    // Replacing 60 by 70 gives 100 in all: accepted.
+    EXPECT_TRUE(Linea("1|1|12345678|Juan Perez|01/01/1980||70|01/01/2000|").valida);
+    // A new partner with 20 would make 110.
+    const Revision r = Linea("1|1|11112222|Ana Ruiz|01/01/1980||20|01/01/2000|");
+    EXPECT_EQ(r.lineas,
+              QStringList({Col("DNI", 15) + Col("11112222", 20) +
+                           "La sumatoria de los porcentajes ingresados de  todos los socios  supera el "
+                           "máximo permitido."}));
+}
+
+class VentanaSocios : public PruebaVentanaImportacion {
+protected:
+    // Imports the file once, then closes the window; returns what the
+    // window's sRegActuales became.
+    QString Importa(const QString& regActuales) {
+        QString cuenta;
+        actua = [&](VentanaImportacion* w) {
+            EXPECT_EQ(w->windowTitle(), "Importar Detalle de Socios");
+            w->flFiles->Selecciona(nombre_);
+            QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
+            EXPECT_TRUE(w->isVisible());
+            cuenta = w->property("sRegActuales").toString();
+            QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+        };
+        const QVariant r = AbreDetalle(kRuc, 0, QStringLiteral("frmImportarSocios"), QString(), QString(),
+                                       false, QString(), {regActuales});
+        EXPECT_EQ(r.toString(), "");
+        return cuenta;
+    }
+    const QString nombre_ = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("SOCIOS.TXT");
+};
+
+TEST_F(VentanaSocios, OneHundredAndOnePartnersAtMost) {
+    QByteArray texto;
+    for (const char* dni : {"11111111", "22222222", "33333333"})
+        texto += QByteArray("1|1|") + dni + "|Socio|01/01/1980||1|01/01/2000|\r\n";
+    EscribeBytes(carpeta_ + u'/' + nombre_, texto);
+    EXPECT_EQ(Importa("99"), "102");
+    EXPECT_EQ(mensajes_->mensajes.at(0).texto, "Solo deben registrarse los 100 principales socios");
+    EXPECT_EQ(mensajes_->mensajes.at(0).Icono(), Msg::Exclamacion);
+    EXPECT_EQ(mensajes_->mensajes.at(1).texto, "Carga satisfactoria ");
+    // The partners before the limit are kept; the one that passed it is not.
+    EXPECT_EQ(Filas("SELECT nro_doc_socio FROM TMPFQVGSOCIOS ORDER BY 1"),
+              QStringList({"11111111", "22222222"}));
+}
+
+TEST_F(VentanaSocios, ARefusedPartnerKeepsTheCountAndTheRows) {
+    EscribeBytes(
+        carpeta_ + u'/' + nombre_,
+        "1|1|11111111|Socio|01/01/1980||1|01/01/2000|\r\n1|1|2222|Socio|01/01/1980||1|01/01/2000|\r\n");
+    EXPECT_EQ(Importa("3"), "3");
+    EXPECT_EQ(Cuenta("TMPFQVGSOCIOS"), 0);
+    EXPECT_EQ(vistos_.size(), 1);
+    EXPECT_EQ(Filas("SELECT CodRep FROM SPOOL"), QStringList({"RPJ109"}));
+}
+
+TEST_F(VentanaSocios, AnEmptyFileGoesThroughTheGeneralError) {
+    EscribeBytes(carpeta_ + u'/' + nombre_, "");
+    Importa("0");
+    EXPECT_EQ(mensajes_->Textos(), "Error Número 62 - La entrada ha pasado del final del archivo");
+}
+
+}  // namespace
