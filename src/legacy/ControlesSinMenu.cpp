@@ -1,6 +1,8 @@
 #include "ControlesSinMenu.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include "CajaImporte.h"
 #include "ComboCodigo.h"
@@ -30,6 +32,47 @@ CajaImporte* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho, i
     c->setObjectName(QString::fromLatin1(nombre));
     Ubica(c, x, y, ancho, alto);
     return c;
+}
+
+ComboCodigo* Combo(QWidget* padre, const QString& nombre) {
+    auto* c = new ComboCodigo(padre);
+    c->setObjectName(nombre);
+    return c;
+}
+
+QLineEdit* Descripcion(QWidget* padre, const QString& nombre) {
+    auto* e = new QLineEdit(padre);
+    e->setObjectName(nombre);
+    e->setReadOnly(true);
+    e->setEnabled(false);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+CajaImporte* CajaTexto(QWidget* padre, const QString& nombre, int largo) {
+    auto* c = new CajaImporte(padre);
+    c->setObjectName(nombre);
+    c->FijaFormatos(QString(), QString());
+    if (largo > 0) c->setMaxLength(largo);
+    return c;
+}
+
+void CreaBotones(QWidget* padre, QPushButton** botones, std::initializer_list<const char*> textos) {
+    int i = 0;
+    for (const char* t : textos) {
+        botones[i] = new QPushButton(QString::fromUtf8(t), padre);
+        botones[i]->setObjectName(QStringLiteral("cmdAccion(%1)").arg(i));
+        botones[i]->setAutoDefault(false);
+        ++i;
+    }
+}
+
+QHBoxLayout* FilaBotones(QPushButton* const* botones, int n, bool centrada) {
+    auto* fila = new QHBoxLayout;
+    fila->addStretch();
+    for (int i = 0; i < n; ++i) fila->addWidget(botones[i]);
+    if (centrada) fila->addStretch();
+    return fila;
 }
 
 bool CabeTecla(const QLineEdit* caja, int limite) {

@@ -1,9 +1,13 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class CajaImporte;
+class ComboCodigo;
 class QComboBox;
+class QHBoxLayout;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -18,6 +22,20 @@ void Ubica(QWidget* w, int x, int y, int ancho, int alto);
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int ancho = 0, int alto = 0);
 // A box built on the amount box: its filter and formats are set by the window.
 CajaImporte* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto);
+
+// Controls by name, for windows laid out with layouts: a coded list; a
+// box that shows the name of the chosen code (greyed, no focus); a text box
+// on the amount box without its formats (its filter is the window's), of
+// `largo` characters at most when largo > 0.
+ComboCodigo* Combo(QWidget* padre, const QString& nombre);
+QLineEdit* Descripcion(QWidget* padre, const QString& nombre);
+CajaImporte* CajaTexto(QWidget* padre, const QString& nombre, int largo);
+
+// The button array cmdAccion(0), cmdAccion(1), ... with these captions,
+// none of them the default button; and the buttons in a row, to the right
+// or centred.
+void CreaBotones(QWidget* padre, QPushButton** botones, std::initializer_list<const char*> textos);
+QHBoxLayout* FilaBotones(QPushButton* const* botones, int n, bool centrada);
 
 // Whether one more typed character fits a box that may hold `limite`
 // characters (typing over a selection replaces it). A text set by the window

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "ControlesSinMenu.h"
 #include "Ejecucion.h"
 #include "Globales.h"
 #include "Grilla.h"
@@ -60,17 +61,8 @@ frmAsistGastosSujRet::frmAsistGastosSujRet(QWidget* parent) : Ventana(parent) {
     v->addLayout(totales);
     for (int i = 0; i < 4; ++i) lblCab[i]->setObjectName(QStringLiteral("lblCab(%1)").arg(i));
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    const char* textos[] = {"&Nuevo", "&Modificar", "&Eliminar", "&Salir"};
-    for (int i = 0; i < 4; ++i) {
-        cmdAccion[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
-        cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion(%1)").arg(i));
-        cmdAccion[i]->setAutoDefault(false);
-        botones->addWidget(cmdAccion[i]);
-    }
-    botones->addStretch();
-    v->addLayout(botones);
+    SinMenu::CreaBotones(this, cmdAccion, {"&Nuevo", "&Modificar", "&Eliminar", "&Salir"});
+    v->addLayout(SinMenu::FilaBotones(cmdAccion, 4, true));
     resize(720, 360);
 }
 

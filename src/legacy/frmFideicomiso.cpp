@@ -17,32 +17,11 @@
 #include "Rutinas.h"
 #include "Vb.h"
 
+using SinMenu::Combo;
+using SinMenu::Descripcion;
+
 namespace {
-
-ComboCodigo* Combo(QWidget* padre, const QString& nombre) {
-    auto* c = new ComboCodigo(padre);
-    c->setObjectName(nombre);
-    return c;
-}
-
-CajaImporte* Caja(QWidget* padre, const QString& nombre, int largo) {
-    auto* c = new CajaImporte(padre);
-    c->setObjectName(nombre);
-    c->FijaFormatos(QString(), QString());
-    if (largo > 0) c->setMaxLength(largo);
-    return c;
-}
-
-// A description box: it only shows the name of the chosen code.
-QLineEdit* Descripcion(QWidget* padre, const QString& nombre) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(nombre);
-    e->setReadOnly(true);
-    e->setEnabled(false);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
+CajaImporte* Caja(QWidget* padre, const QString& nombre, int largo) { return SinMenu::CajaTexto(padre, nombre, largo); }
 }  // namespace
 
 frmFideicomiso::frmFideicomiso(QWidget* parent) : DialogoEntrada(parent) {
@@ -142,16 +121,8 @@ void frmFideicomiso::ConstruyeControles() {
     pie->addWidget(saldo, 1);
     v->addLayout(pie);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    const char* textos[] = {"&Grabar", "&Salir"};
-    for (int i = 0; i < 2; ++i) {
-        cmdAccion[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
-        cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion(%1)").arg(i));
-        cmdAccion[i]->setAutoDefault(false);
-        botones->addWidget(cmdAccion[i]);
-    }
-    v->addLayout(botones);
+    SinMenu::CreaBotones(this, cmdAccion, {"&Grabar", "&Salir"});
+    v->addLayout(SinMenu::FilaBotones(cmdAccion, 2, false));
     connect(cmdAccion[0], &QPushButton::clicked, this, [this] { Grabar(); });
     connect(cmdAccion[1], &QPushButton::clicked, this, [this] { Salir(); });
     for (QComboBox* c : {static_cast<QComboBox*>(cboTipoFid), static_cast<QComboBox*>(cboPatrimonio),

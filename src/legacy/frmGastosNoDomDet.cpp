@@ -102,13 +102,9 @@ void frmGastosNoDomDet::ConstruyeControles() {
     Etiqueta(Frame2, "Label7", QStringLiteral("Tributo :"), 5820, 360);
     txtTributo = Caja(Frame2, "txtTributo", 5820, 600, 1755, 315);
 
-    const char* textos[] = {"&Aceptar", "&Salir"};
-    for (int i = 0; i < 2; ++i) {
-        cmdAccion[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
-        cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion(%1)").arg(i));
-        cmdAccion[i]->setAutoDefault(false);
-        Ubica(cmdAccion[i], i == 0 ? 5160 : 6540, 3060, 1215, 375);
-    }
+    SinMenu::CreaBotones(this, cmdAccion, {"&Aceptar", "&Salir"});
+    Ubica(cmdAccion[0], 5160, 3060, 1215, 375);
+    Ubica(cmdAccion[1], 6540, 3060, 1215, 375);
     connect(cmdAccion[0], &QPushButton::clicked, this, [this] { Grabar(); });
     connect(cmdAccion[1], &QPushButton::clicked, this, [this] { Salir(); });
     setTabOrder(cboGastos, txtGastoCosto);
@@ -232,20 +228,16 @@ QString frmGastosNoDomDet::BaseDe(const QString& picturaGasto) const {
 // The expense and the percentage set the base, each with its own rounding
 // of the expense: to cents for a change of the expense, to a whole number
 // for a change of the percentage.
-void frmGastosNoDomDet::CambiaGasto() {
-    if (Tasa().isEmpty()) {
-        if (txtGastoCosto->text().isEmpty() || txtTasa->text().isEmpty()) {
-            txtBaseImp->clear();
-            return;
-        }
-    } else if (Porcentaje() == kSinPorcentaje) {
-        return;
-    }
-    txtBaseImp->setText(BaseDe(QStringLiteral("############.00")));
-}
+void frmGastosNoDomDet::CambiaGasto() { RecalculaBase(QStringLiteral("############.00")); }
 
 void frmGastosNoDomDet::CambiaTasa() {
     if (!txtTasa->text().isEmpty() && Valor(txtTasa->text()) > Decimal(100)) txtTasa->setText(QStringLiteral("100"));
+    RecalculaBase(QStringLiteral("############"));
+}
+
+// Without a rate the base needs both the expense and the percentage; a typed
+// base (P 999.99) is left alone.
+void frmGastosNoDomDet::RecalculaBase(const QString& picturaGasto) {
     if (Tasa().isEmpty()) {
         if (txtGastoCosto->text().isEmpty() || txtTasa->text().isEmpty()) {
             txtBaseImp->clear();
@@ -254,7 +246,7 @@ void frmGastosNoDomDet::CambiaTasa() {
     } else if (Porcentaje() == kSinPorcentaje) {
         return;
     }
-    txtBaseImp->setText(BaseDe(QStringLiteral("############")));
+    txtBaseImp->setText(BaseDe(picturaGasto));
 }
 
 void frmGastosNoDomDet::CambiaBase() {

@@ -62,6 +62,7 @@ private:
     void CambiaGasto();
     void CambiaTasa();
     void CambiaBase();
+    void RecalculaBase(const QString& picturaGasto);
     // The base as P % of the expense read through a picture.
     QString BaseDe(const QString& picturaGasto) const;
     void TeclaImporte(CajaImporte* caja, int* tecla, bool conPunto);

@@ -31,21 +31,12 @@ QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo) {
 }
 
 ComboCodigo* Combo(QWidget* padre, const char* nombre, int ancho) {
-    auto* c = new ComboCodigo(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
+    ComboCodigo* c = SinMenu::Combo(padre, QString::fromLatin1(nombre));
     c->setFixedWidth(ancho);
     return c;
 }
 
-// A description box: it only shows the text of the chosen code.
-QLineEdit* Descripcion(QWidget* padre, const char* nombre) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(QString::fromLatin1(nombre));
-    e->setReadOnly(true);
-    e->setEnabled(false);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
+QLineEdit* Descripcion(QWidget* padre, const char* nombre) { return SinMenu::Descripcion(padre, QString::fromLatin1(nombre)); }
 
 }  // namespace
 
@@ -88,8 +79,7 @@ void frmInverExtranjero::ConstruyeControles() {
     auto* dentro = new QVBoxLayout(fra001);
 
     Frame1 = Marco(fra001, "Frame1", QStringLiteral("Razón Social, Entidad o Nombre de la Empresa en el Exterior"));
-    TxtBeneficiario = new CajaImporte(Frame1);
-    TxtBeneficiario->setObjectName(QStringLiteral("TxtBeneficiario"));
+    TxtBeneficiario = SinMenu::CajaTexto(Frame1, QStringLiteral("TxtBeneficiario"), 40);
     (new QVBoxLayout(Frame1))->addWidget(TxtBeneficiario);
 
     Frame2 = Marco(fra001, "Frame2", QStringLiteral("País"));
@@ -140,16 +130,8 @@ void frmInverExtranjero::ConstruyeControles() {
     dentro->addLayout(saldo);
     v->addWidget(fra001);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    const char* textos[] = {"&Aceptar", "&Salir"};
-    for (int i = 0; i < 2; ++i) {
-        cmdAccion[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
-        cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion(%1)").arg(i));
-        cmdAccion[i]->setAutoDefault(false);
-        botones->addWidget(cmdAccion[i]);
-    }
-    v->addLayout(botones);
+    SinMenu::CreaBotones(this, cmdAccion, {"&Aceptar", "&Salir"});
+    v->addLayout(SinMenu::FilaBotones(cmdAccion, 2, false));
     connect(cmdAccion[0], &QPushButton::clicked, this, [this] { Grabar(); });
     connect(cmdAccion[1], &QPushButton::clicked, this, [this] { Salir(); });
     QWidget* orden[] = {TxtBeneficiario, cboPais, cboVinculacion, txtPorcentaje, cboTipoOper, txtSaldo, cmdAccion[0], cmdAccion[1]};
@@ -159,8 +141,6 @@ void frmInverExtranjero::ConstruyeControles() {
 
 void frmInverExtranjero::ConfiguraCajas() {
     // The company's name: capitals, digits and blanks only.
-    TxtBeneficiario->FijaFormatos(QString(), QString());
-    TxtBeneficiario->setMaxLength(40);
     TxtBeneficiario->FijaFiltro([](int k) {
         k = oUtilidad.TeclaMayuscula(k);
         const bool pasa = k == ' ' || k == 8 || (k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z');

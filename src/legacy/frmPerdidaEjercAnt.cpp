@@ -60,13 +60,9 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(QWidget* parent) : Ventana(parent) {
     connect(txtImporte, &CajaImporte::LostFocus, this, [this] { dejado_ = true; });
     connect(MkeAnho, &QLineEdit::textChanged, this, [this] { CompruebaAnho(); });
 
-    const char* textos[] = {"&Aceptar", "&Salir"};
-    for (int i = 0; i < 2; ++i) {
-        cmdAccion[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
-        cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion(%1)").arg(i));
-        cmdAccion[i]->setAutoDefault(false);
-        Ubica(cmdAccion[i], i == 0 ? 1200 : 2520, 1740, 1095, 375);
-    }
+    SinMenu::CreaBotones(this, cmdAccion, {"&Aceptar", "&Salir"});
+    Ubica(cmdAccion[0], 1200, 1740, 1095, 375);
+    Ubica(cmdAccion[1], 2520, 1740, 1095, 375);
     connect(cmdAccion[0], &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(cmdAccion[1], &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 }

@@ -40,11 +40,18 @@ struct Listado {
     bool avisaVacio = false;  // an empty table says so under its title
 };
 
-// A party of a trust: its business name, or its names when it has a surname.
-QString NombreParte(const QSqlQuery& q, const char* razon, const char* paterno, const char* materno,
-                    const char* nombres) {
-    if (C(q, paterno).isEmpty()) return C(q, razon).trimmed();
-    return (C(q, paterno) + u' ' + C(q, materno) + u' ' + C(q, nombres)).trimmed();
+// A party of a trust ("fide" the settlor, "ben" the beneficiary): its
+// document type and number, and its business name, or its names when it has
+// a surname, in the first `ancho` characters.
+template <class F>
+void ParteFideicomiso(const QSqlQuery& q, const F& P, const char* parte, int x, int xNumero, int xNombre, int ancho) {
+    auto col = [&](const char* nombre) { return C(q, (QByteArray(nombre) + parte).constData()); };
+    P(x, Completa(Dp("044", col("tipo_doc_"), 12, 32), 12));
+    P(xNumero, Completa(col("nro_doc_"), 15));
+    const QString nombre = col("des_apellido_p_").isEmpty()
+                               ? col("des_razon_").trimmed()
+                               : (col("des_apellido_p_") + u' ' + col("des_apellido_m_") + u' ' + col("des_nombres_")).trimmed();
+    P(xNombre, Completa(nombre.left(ancho), ancho));
 }
 QString Saldo(const QSqlQuery& q, const char* picture) {
     return RellenaDerecha(Vb::Formato(C(q, "mto_saldo"), QString::fromLatin1(picture)), 15);
@@ -139,18 +146,10 @@ const std::vector<Listado>& Listados() {
          {{300, "Fideicomitente"}, {4800, "Fiduciario"}, {8000, "Beneficiario"}, {11950, "Pat. Fideicometido"},
           {13600, "Saldo al 31/12/", true}},
          [](const QSqlQuery& q, const auto& P) {
-             P(300, Completa(Dp("044", C(q, "tipo_doc_fide"), 12, 32), 12));
-             P(1300, Completa(C(q, "nro_doc_fide"), 15));
-             P(2490, Completa(NombreParte(q, "des_razon_fide", "des_apellido_p_fide", "des_apellido_m_fide",
-                                          "des_nombres_fide").left(26),
-                              26));
+             ParteFideicomiso(q, P, "fide", 300, 1300, 2490, 26);
              P(4800, Completa(Dp("927", C(q, "tip_emp_fidu"), 15, 1), 12));
              P(6200, Completa(C(q, "des_razon_fidu").trimmed().left(20), 20));
-             P(8000, Completa(Dp("044", C(q, "tipo_doc_ben"), 12, 32), 12));
-             P(9100, Completa(C(q, "nro_doc_ben"), 15));
-             P(10400, Completa(NombreParte(q, "des_razon_ben", "des_apellido_p_ben", "des_apellido_m_ben",
-                                           "des_nombres_ben").left(17),
-                               17));
+             ParteFideicomiso(q, P, "ben", 8000, 9100, 10400, 17);
              P(11950, Completa(Dp("926", C(q, "cod_pat_fide"), 20, 1), 20));
              P(13890, Saldo(q, "###,###,###,###,##0"));
          },
