@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "CajaImporte.h"
@@ -55,6 +56,11 @@ CajaImporte* CajaTexto(QWidget* padre, const QString& nombre, int largo) {
     c->FijaFormatos(QString(), QString());
     if (largo > 0) c->setMaxLength(largo);
     return c;
+}
+
+void MuestraTexto(QLineEdit* caja, const QString& texto) {
+    caja->setText(texto);
+    caja->setCursorPosition(0);
 }
 
 void CreaBotones(QWidget* padre, QPushButton** botones, std::initializer_list<const char*> textos) {

@@ -30,6 +30,8 @@ CajaImporte* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho, i
 ComboCodigo* Combo(QWidget* padre, const QString& nombre);
 QLineEdit* Descripcion(QWidget* padre, const QString& nombre);
 CajaImporte* CajaTexto(QWidget* padre, const QString& nombre, int largo);
+// A description shown from its beginning.
+void MuestraTexto(QLineEdit* caja, const QString& texto);
 
 // The button array cmdAccion(0), cmdAccion(1), ... with these captions,
 // none of them the default button; and the buttons in a row, to the right

@@ -64,7 +64,7 @@ void frmFideicomiso::MuestraTipoDoc(Parte& p) {
     const QString item = p.cboDocumento->currentText();
     p.largoNumero = static_cast<int>(Vb::Val(Vb::Mid(item, 68, 2)));
     p.txtNumDoc->clear();
-    p.txtDescDoc->setText(Vb::Mid(item, 8, 60));
+    SinMenu::MuestraTexto(p.txtDescDoc, Vb::Mid(item, 8, 60));
 }
 
 void frmFideicomiso::EligeTipoDoc(Parte& p) {

@@ -4,6 +4,7 @@
 
 #include "CajaImporte.h"
 #include "ComboCodigo.h"
+#include "ControlesSinMenu.h"
 #include "Declaracion.h"
 #include "Parametros.h"
 #include "Rutinas.h"
@@ -20,7 +21,7 @@ bool Vacio(const QString& t) { return t.trimmed().isEmpty(); }
 // Choosing a fiduciary type or a kind of assets shows its name; it is no edit.
 void frmFideicomiso::MuestraCodigo(QComboBox* combo, QLineEdit* descripcion, int ancho) {
     AnchoCombo(this, combo, ancho);
-    descripcion->setText(Vb::Mid(combo->currentText(), 18, 60));
+    SinMenu::MuestraTexto(descripcion, Vb::Mid(combo->currentText(), 18, 60));
 }
 
 void frmFideicomiso::ConfiguraFiduciaria() {

@@ -77,22 +77,25 @@ void ImportadorPagos::ConstruyeControles() {
     Label1[3] = SinMenu::Etiqueta(
         Frame1, "Label1(3)",
         QStringLiteral("Seleccione la unidad y el directorio desde el que desea importar la información"), 240, 240,
-        5535, 450);
+        5535, 390);
     Label1[3]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    Label1[4] = SinMenu::Etiqueta(Frame1, "Label1(4)", QStringLiteral("Unidades de Disco :"), 240, 480, 1455, 210);
-    Label1[5] = SinMenu::Etiqueta(Frame1, "Label1(5)", QStringLiteral("Directorios :"), 2520, 480, 870, 270);
-    Label1[0] = SinMenu::Etiqueta(Frame1, "Label1(0)", QStringLiteral("Archivos a Importar :"), 240, 1080, 1815, 195);
+    Label1[3]->setWordWrap(true);
+    // The instruction takes two lines of today's fonts: the lists start a
+    // little lower than on the old form, and end where they ended.
+    Label1[4] = SinMenu::Etiqueta(Frame1, "Label1(4)", QStringLiteral("Unidades de Disco :"), 240, 660);
+    Label1[5] = SinMenu::Etiqueta(Frame1, "Label1(5)", QStringLiteral("Directorios :"), 2520, 660);
+    Label1[0] = SinMenu::Etiqueta(Frame1, "Label1(0)", QStringLiteral("Archivos a Importar :"), 240, 1260);
     Label1[1] = Label1[2] = nullptr;
     DrvLst = new ListaUnidades(Frame1);
     DrvLst->setObjectName(QStringLiteral("DrvLst"));
-    Ubica(DrvLst, 240, 720, 2055, 315);
+    Ubica(DrvLst, 240, 900, 2055, 315);
     DirList = new ListaCarpetas(Frame1);
     DirList->setObjectName(QStringLiteral("DirList"));
-    Ubica(DirList, 2520, 720, 3135, 1665);
+    Ubica(DirList, 2520, 900, 3135, 1485);
     flListaFiles = new ListaArchivos(Frame1);
     flListaFiles->setObjectName(QStringLiteral("flListaFiles"));
     flListaFiles->setEnabled(false);
-    Ubica(flListaFiles, 240, 1320, 2055, 1065);
+    Ubica(flListaFiles, 240, 1500, 2055, 885);
 
     Frame3 = new QGroupBox(QStringLiteral("Espere un momento..."), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));

@@ -63,7 +63,7 @@ frmAsistGastosSujRet::frmAsistGastosSujRet(QWidget* parent) : Ventana(parent) {
 
     SinMenu::CreaBotones(this, cmdAccion, {"&Nuevo", "&Modificar", "&Eliminar", "&Salir"});
     v->addLayout(SinMenu::FilaBotones(cmdAccion, 4, true));
-    resize(720, 360);
+    resize(880, 380);
 }
 
 void frmAsistGastosSujRet::Form_Load() {
@@ -72,7 +72,7 @@ void frmAsistGastosSujRet::Form_Load() {
     d.origen = QStringLiteral("SELECT * FROM ") + kTabla;
     d.condicion = kPersona;
     d.valores = [this] { return QVariantList{sTipoDoc, sNumeroDoc}; };
-    d.columnas = {{"cod_denom", "Denominación", nullptr, 4200},
+    d.columnas = {{"cod_denom", "Denominación", nullptr, 4800},
                   {"mto_gasto_costo", "Gasto", "###,###,###,###.00", 1600},
                   {"mto_tasa", "Porcentaje", "###,###.00", 1100},
                   {"mto_base", "Base Imponible", "###,###,###,###.00", 1600},

@@ -53,6 +53,7 @@ QGroupBox* frmFideicomiso::ConstruyeParte(Parte& p, const char* sufijo, const ch
     g->addWidget(new QLabel(QStringLiteral("Tipo Documento :"), p.marco), 0, 0);
     g->addWidget(p.cboDocumento, 0, 1);
     g->addWidget(p.txtDescDoc, 0, 2, 1, 3);
+    g->setColumnStretch(2, 1);
     g->addWidget(new QLabel(QStringLiteral("Número de Documento :"), p.marco), 1, 0);
     g->addWidget(p.txtNumDoc, 1, 1);
     const char* opciones[] = {"Razón Social", "Nombre "};
@@ -125,9 +126,10 @@ void frmFideicomiso::ConstruyeControles() {
     v->addLayout(SinMenu::FilaBotones(cmdAccion, 2, false));
     connect(cmdAccion[0], &QPushButton::clicked, this, [this] { Grabar(); });
     connect(cmdAccion[1], &QPushButton::clicked, this, [this] { Salir(); });
+    // The lists show their codes; the boxes beside them, the names.
     for (QComboBox* c : {static_cast<QComboBox*>(cboTipoFid), static_cast<QComboBox*>(cboPatrimonio),
                          static_cast<QComboBox*>(fide.cboDocumento), static_cast<QComboBox*>(ben.cboDocumento)})
-        c->setMinimumWidth(60);
+        c->setFixedWidth(c == cboTipoFid || c == cboPatrimonio ? 70 : 90);
     for (QLineEdit* e : {fide.txtDescDoc, ben.txtDescDoc, txtDescTipoEmpFidu, txtDescTipoPat}) Fondo(e, false);
 
     // The window's order of tabs, which opens a new entry on the fiduciary type.
@@ -138,6 +140,7 @@ void frmFideicomiso::ConstruyeControles() {
                         fide.txtApeMat,    fide.txtNombres};
     const int n = int(sizeof(orden) / sizeof(orden[0]));
     for (int i = 0; i + 1 < n; ++i) setTabOrder(orden[i], orden[i + 1]);
+    resize(640, 480);
 }
 
 // ---- the lists ----

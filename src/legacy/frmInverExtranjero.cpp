@@ -176,7 +176,7 @@ void frmInverExtranjero::ConfiguraCajas() {
     connect(cboPais, &ComboCodigo::Click, this, [this] { lblPais->setText(Vb::Mid(cboPais->currentText(), 5).trimmed()); });
     connect(cboVinculacion, &ComboCodigo::Click, this, [this] { EligeVinculo(); });
     connect(cboTipoOper, &ComboCodigo::Click, this,
-            [this] { txtDesTipoOper->setText(Vb::Mid(cboTipoOper->currentText(), 18, 30)); });
+            [this] { SinMenu::MuestraTexto(txtDesTipoOper, Vb::Mid(cboTipoOper->currentText(), 18, 30)); });
     cboPais->installEventFilter(this);
     for (QLineEdit* e : {txtDescVinc, txtDesTipoOper}) Fondo(e, false);
 }
@@ -200,7 +200,7 @@ void frmInverExtranjero::TeclaPorcentaje(int* tecla) {
 bool frmInverExtranjero::VinculoConPorcentaje() const { return Vb::Mid(cboVinculacion->currentText(), 123, 1) == QLatin1String("1"); }
 
 void frmInverExtranjero::EligeVinculo() {
-    txtDescVinc->setText(Vb::Mid(cboVinculacion->currentText(), 18, 69));
+    SinMenu::MuestraTexto(txtDescVinc, Vb::Mid(cboVinculacion->currentText(), 18, 69));
     if (VinculoConPorcentaje()) {
         txtPorcentaje->setEnabled(true);
         Fondo(txtPorcentaje, true);
