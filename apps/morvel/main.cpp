@@ -18,6 +18,14 @@
 #include "RegistraImportadores.h"
 #define ORV_CON_IMPORTADORES 1
 #endif
+#if __has_include("AsistentesVentanas.h")
+#include "AsistentesVentanas.h"
+#define ORV_CON_ASISTENTES 1
+#endif
+#if __has_include("AnexosVentanas.h")
+#include "AnexosVentanas.h"
+#define ORV_CON_ANEXOS 1
+#endif
 #if __has_include("VentanasSinMenu.h")
 #include "VentanasSinMenu.h"
 #define ORV_CON_SIN_MENU 1
@@ -35,6 +43,9 @@ int main(int argc, char** argv) {
 #ifdef ORV_CON_DECLARACION
     RegistraDeclaracionVentanas();
 #endif
+#ifdef ORV_CON_ANEXOS
+    RegistraAnexosVentanas();
+#endif
 #ifdef ORV_CON_REPORTES
     RegistraReportesVentanas();
 #endif
@@ -43,6 +54,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORV_CON_IMPORTADORES
     RegistraImportadoresVentanas();
+#endif
+#ifdef ORV_CON_ASISTENTES
+    RegistraAsistentesVentanas();
 #endif
 #ifdef ORV_CON_SIN_MENU
     RegistraVentanasSinMenu();

@@ -92,6 +92,7 @@ void FrmQVH::Form_Load() {
     calc_.AlgunCambio = false;
     ObtengoCas103(RucDeclaracion());
     ObtengoCas105(RucDeclaracion());
+    ObtengoCas127(RucDeclaracion());
 }
 
 void FrmQVH::Unload() {

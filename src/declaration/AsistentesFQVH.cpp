@@ -113,7 +113,11 @@ void FrmQVH::AbreAsistente(int n) {
                                    l.sCasilla, bHistorico, sCorrel, l.vDatos);
     modelo_.FijaTexto(n, n == 877 ? QString() : Plano(r));
     Eventos::DejaPasar();
-    if (n == 464 || n == 486) modelo_.FijaTexto(n, FormatoTexto(modelo_.Texto(n), QString::fromLatin1(kParentesis)));
+    // A box that has the focus back already shows its plain amount, and its
+    // leaving puts the parentheses on; formatted now, leaving would read the
+    // bracketed text as 0.
+    if ((n == 464 || n == 486) && !(cajas_.value(n) && cajas_.value(n)->hasFocus()))
+        modelo_.FijaTexto(n, FormatoTexto(modelo_.Texto(n), QString::fromLatin1(kParentesis)));
     if (QLineEdit* e = cajas_.value(n)) e->setFocus();
     Eventos::DejaPasar();
     focusNextChild();

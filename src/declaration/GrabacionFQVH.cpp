@@ -79,6 +79,7 @@ VentanaGrabacion FrmQVH::DatosGrabacion() {
         const QString ruc = RucDeclaracion();
         Casillas::ObtengoCas103(ruc);
         Casillas::ObtengoCas105(ruc);
+        Casillas::ObtengoCas127(ruc);
     };
     v.Cierra = [this] { done(QDialog::Accepted); };
     v.MuestraConsistencias = [this] { MuestraConsistencias(); };

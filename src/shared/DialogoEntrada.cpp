@@ -96,15 +96,7 @@ bool DialogoEntrada::Chequeos(bool nuevo) {
 }
 
 bool DialogoEntrada::Guarda() {
-    try {
-        Transaccion t;
-        GrabaRegistro();
-        if (!t.Confirma()) throw FalloSQL{dbBase.ErrorDe(dbBase.Conexion().lastError())};
-        return true;
-    } catch (const FalloSQL& f) {
-        MuestraFallo(f);
-        return false;
-    }
+    return EjecutaEnTransaccion([this] { GrabaRegistro(); });
 }
 
 void DialogoEntrada::Cierra() { done(QDialog::Accepted); }
@@ -114,6 +106,7 @@ void DialogoEntrada::Grabar() {
     CursorOcupado ocupado;
     const bool nuevo = EsNuevo();
     if (!Chequeos(nuevo) || !Guarda()) return;
+    DespuesDeGrabar();
     if (!nuevo) {
         Cierra();
         return;
@@ -130,13 +123,16 @@ void DialogoEntrada::Salir() {
     const int r = Mensajes::Muestra(config.preguntaSalir, Msg::SiNoCancelar | Msg::Pregunta, windowTitle());
     if (r == Msg::RCancelar) return;
     if (r == Msg::RNo) {
+        SalirSinGrabar();
         Cierra();
         return;
     }
     if (!ValidaRegistro()) return;
     if (!Chequeos(EsNuevo())) return;
     CursorOcupado ocupado;
-    if (Guarda()) Cierra();
+    if (!Guarda()) return;
+    DespuesDeGrabar();
+    Cierra();
 }
 
 void DialogoEntrada::MarcaCambios(const std::vector<Cambio>& cambios) {

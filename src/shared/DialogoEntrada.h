@@ -31,7 +31,7 @@ class QComboBox;
 //    change, ChequeosGrabacion() and GrabaRegistro(), then the dialog closes.
 //  - Salir() ("&Salir"): without bCambio the dialog closes; otherwise
 //    config.preguntaSalir (Yes, No, Cancel; question icon; the caption):
-//    Cancel stays, No closes without writing, Yes runs the same checks as
+//    Cancel stays, No runs SalirSinGrabar() and closes without writing, Yes runs the same checks as
 //    Grabar() (the duplicate check of a new row included, so another row is
 //    never overwritten) and, when they pass, writes and closes.
 //
@@ -142,7 +142,11 @@ protected:
     virtual bool ExisteRegistro();
     // Checks after the duplicate check that show their own message; false stops the save.
     virtual bool ChequeosGrabacion() { return true; }
+    // What "&Salir" answered No does before the dialog closes (nothing by default).
+    virtual void SalirSinGrabar() {}
     virtual void GrabaRegistro();
+    // After a save has been committed, before the dialog closes or clears.
+    virtual void DespuesDeGrabar() {}
     virtual void LimpiaRegistro();
     virtual Registro DefRegistro() { return {}; }
     // doc_id_d of the row.

@@ -1,5 +1,9 @@
 #include "Ejecucion.h"
+#include <QSqlError>
 
+#include <QSqlError>
+
+#include "CursorOcupado.h"
 #include "Mensajes.h"
 
 void EjecutaOFalla(const QString& sql, const QVariantList& valores, int* filas) {
@@ -21,7 +25,24 @@ QVariant ValorOFalla(const QString& sql, const QVariantList& valores) {
     return v;
 }
 
+bool EjecutaEnTransaccion(const std::function<void()>& escribe) {
+    try {
+        Transaccion t;
+        escribe();
+        if (!t.Confirma()) throw FalloSQL{dbBase.ErrorDe(dbBase.Conexion().lastError())};
+        return true;
+    } catch (const FalloSQL& f) {
+        MuestraFallo(f);
+        return false;
+    }
+}
+
 void MuestraFallo(const FalloSQL& f) {
     Mensajes::Muestra(QStringLiteral("Error Número : %1").arg(f.error.numero) + u'\n' + f.error.texto, Msg::Critico,
                       QStringLiteral("Error al Ejecutar Sentencia SQL"));
+}
+
+bool EnTransaccion(const std::function<void()>& trabajo) {
+    CursorOcupado ocupado;
+    return EjecutaEnTransaccion(trabajo);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 #include "Base.h"
 
@@ -20,6 +21,13 @@ QSqlQuery ConsultaOFalla(const QString& sql, const QVariantList& valores = {});
 // First column of the first row; an invalid QVariant when there is no row.
 QVariant ValorOFalla(const QString& sql, const QVariantList& valores = {});
 
+// Runs the statements of one user action as one transaction: a failure is
+// rolled back and shown (MuestraFallo), and the result is false.
+bool EjecutaEnTransaccion(const std::function<void()>& escribe);
+
 // Shows a failure as EjecutaSQL shows a statement error ("Error Número : " n
 // LF text under "Error al Ejecutar Sentencia SQL").
 void MuestraFallo(const FalloSQL& f);
+
+// The same under the busy pointer.
+bool EnTransaccion(const std::function<void()>& trabajo);

@@ -41,6 +41,7 @@ enum class F {  // where a member's value comes from
     Casilla,
     Item,        // element n as text
     ItemInt16,   // element n as a 16-bit integer
+    ItemInt32,   // element n as a 32-bit integer
     ValorInt16,  // numeric value of sValor rounded to a 16-bit integer
     ItemEsUno,   // element n equals "1"
     ItemFlag,    // element n as a flag
@@ -76,7 +77,7 @@ const std::vector<Fila>& Tabla() {
     static const std::vector<Fila> t = {
         {"frmDetVehiculosSus", "frmDetVehiculosSus", Mas(Cuatro(true), {{"sCategoria", F::Item, 0}, {"sPlaca", F::Item, 1}})},
         {"frmVehIngresosNetos", "frmVehIngresosNetos", {{"sRuc", F::Ruc}, {"iAccion", F::Accion}, {"bHistorico", F::Historico}}, R::Miembro, "sTotal"},
-        {"frmvehcas706", "frmvehcas706", Mas(Cuatro(), {{"iDias", F::ItemInt16, 0}, {"TotIni", F::Item, 1}}), R::Miembro, "sTotal"},
+        {"frmvehcas706", "frmvehcas706", Mas(Cuatro(), {{"iDias", F::ItemInt32, 0}, {"TotIni", F::Item, 1}}), R::Miembro, "sTotal"},
         {"frmvehcas705", "frmvehcas705", Mas(Cuatro(), {{"TotIni", F::Item, 0}}), R::Miembro, "sTotal"},
         {"frmConvenio", nullptr, {}, R::Nada},
         {"frmSujeto", nullptr, {}, R::Nada},
@@ -320,6 +321,7 @@ QVariant AbreDetalle(const QString& sRuc, short iAccion, const QString& sNombreF
             case F::Casilla: val = sCasilla; break;
             case F::Item: val = Item(vDatos, m.n); break;
             case F::ItemInt16: val = static_cast<int>(static_cast<short>(Vb::CLng(Vb::ANumero(Item(vDatos, m.n))))); break;
+            case F::ItemInt32: val = static_cast<int>(Vb::CLng(Vb::ANumero(Item(vDatos, m.n)))); break;
             case F::ValorInt16: val = static_cast<int>(static_cast<short>(Vb::CLng(Vb::ValDec(sValor)))); break;
             case F::ItemEsUno: val = Item(vDatos, m.n) == QLatin1String("1"); break;
             case F::ItemFlag: val = m.n < vDatos.size() && AFlag(vDatos[m.n]); break;

@@ -208,19 +208,25 @@ TEST_F(Declaracion, TeclasDeLasCasillas) {
     EXPECT_TRUE(w->AlgunCambio());
 }
 
+// The additions (530) and the balance in favour (202) write DET at once;
+// leaving the return without saving puts those rows back.
 TEST_F(Declaracion, CerrarSinGrabarDeshaceLosAsistentesDe103) {
     struct Caso {
+        const char* casilla;
         const char* mineria;
         const char* esperado;
-    } casos[] = {{"0", "100"}, {"1", "999"}};
+    } casos[] = {{"530", "0", "100"}, {"530", "1", "999"}, {"202", "0", "100"}};
     for (const auto& c : casos) {
         dbBase.Ejecuta("DELETE FROM DET");
-        FilaDet("DET", kRuc, "530", "100");
+        FilaDet("DET", kRuc, c.casilla, "100");
         FilaDet("DET", kRuc, "822", c.mineria);
         auto w = Abre();
-        ASSERT_FALSE(dbBase.Ejecuta("UPDATE DET SET i_valor = '999' WHERE casilla = '530'").Hay());
+        ASSERT_FALSE(dbBase.Ejecuta("UPDATE DET SET i_valor = '999' WHERE casilla = ?", {c.casilla}).Hay());
+        FilaDet("DET", kRuc, "203", "5");  // a row the assistant added
         w->done(0);
-        EXPECT_EQ(dbBase.Valor("SELECT i_valor FROM DET WHERE casilla = '530'").toString(), c.esperado) << c.mineria;
+        EXPECT_EQ(dbBase.Valor("SELECT i_valor FROM DET WHERE casilla = ?", {c.casilla}).toString(), c.esperado)
+            << c.casilla << " " << c.mineria;
+        EXPECT_EQ(dbBase.HayFila("SELECT 1 FROM DET WHERE casilla = '203'"), QString(c.esperado) == "999") << c.casilla;
     }
 }
 

@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -201,6 +203,9 @@ struct Plan {
     QList<int> origen;  // work column per stored column, -1 = none
     QList<Control::Clase> clase;
     int ultima = -1, anexo = -1, doc = -1, credito = -1, juzgado = -1, destruccion = -1, indica = -1;
+    int lote = -1;           // the concession or block a row of the sector group belongs to
+    bool sigueAnexo = false;  // the row's annex number follows its annex's new number
+    QList<int> clavePrimaria;  // stored columns of the primary key
     int clave[4] = {-1, -1, -1, -1};
     QList<bool> fijada;  // per stored column: the commit sets its value
     QList<int> fijadas;  // the same, as a list of columns
@@ -225,6 +230,9 @@ Plan Planifica(const Detalle& d, const Tabla& almacen, const Tabla& trabajo) {
     p.juzgado = almacen.Indice(QStringLiteral("id_juzg_paz"));
     p.destruccion = trabajo.Indice(QStringLiteral("ind_destruccion"));
     p.indica = almacen.Indice(QStringLiteral("indica"));
+    p.lote = almacen.Indice(QStringLiteral("num_conc_lote"));
+    p.sigueAnexo = d.cond == Cond::Sector && p.anexo >= 0 && p.lote >= 0;
+    for (const QString& c : almacen.clave) p.clavePrimaria << almacen.Indice(c);
     const char* claves[] = {"tip_doc_d", "doc_id_d", "periodo", "formulario"};
     for (int k = 0; k < 4; ++k) p.clave[k] = almacen.Indice(QLatin1String(claves[k]));
     QList<int> fijadas;
@@ -238,6 +246,7 @@ Plan Planifica(const Detalle& d, const Tabla& almacen, const Tabla& trabajo) {
     case Especial::AdicSector: fijadas = {p.anexo}; break;
     default: break;
     }
+    if (p.sigueAnexo && !fijadas.contains(p.anexo)) fijadas << p.anexo;
     p.fijada = QList<bool>(p.ultima + 1, false);
     for (int i : fijadas)
         if (i >= 0 && i < p.ultima) {
@@ -339,8 +348,35 @@ private:
     double primera_ = 0, segunda_ = 0;
 };
 
+// The annex numbers one save gives: for each stored annex, its work number
+// and concession or block -> its stored number. The rows of the sector group
+// (additions, deductions, legal distribution, other additions and
+// deductions, other expenses) follow their annex with them.
+struct Numeracion {
+    using Clave = QPair<int, QString>;
+    QHash<Clave, int> mineria, hidrocarburos;
+    QHash<QString, int> codigoMineria, codigoHidrocarburos;  // first annex of each concession or block
+
+    void Anota(bool mineria_, int viejo, const QString& codigo, int nuevo) {
+        const QString c = codigo.toUpper();
+        (mineria_ ? mineria : hidrocarburos).insert({viejo, c}, nuevo);
+        auto& porCodigo = mineria_ ? codigoMineria : codigoHidrocarburos;
+        if (!porCodigo.contains(c)) porCodigo.insert(c, nuevo);
+    }
+    // The stored number of a row's annex: its own annex (number and code), or
+    // else the annex of its concession or block; false when no stored annex has it.
+    bool Busca(int viejo, const QString& codigo, int* nuevo) const {
+        const QString c = codigo.toUpper();
+        for (const auto* h : {&mineria, &hidrocarburos})
+            if (const auto it = h->constFind({viejo, c}); it != h->constEnd()) return *nuevo = *it, true;
+        for (const auto* h : {&codigoMineria, &codigoHidrocarburos})
+            if (const auto it = h->constFind(c); it != h->constEnd()) return *nuevo = *it, true;
+        return false;
+    }
+};
+
 // Adds the rows of one work table to its stored table.
-void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
+void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc, Numeracion& numeracion) {
     const QString tabla = QLatin1String(d.tabla), trabajo = QStringLiteral("TMP") + tabla;
     const Tabla* ta = Esquema::Busca(tabla);
     const Tabla* tt = Esquema::Busca(trabajo);
@@ -361,6 +397,11 @@ void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
         contador = ceros.toInt() > 0 ? 0 : 1;
     }
     const int anexoTrabajo = tt->Indice(QStringLiteral("nro_anexo"));
+    // The concession or block of an annex table, and of a sector-group row.
+    const int codigoAnexo = d.especial == Especial::Mineria ? tt->Indice(QStringLiteral("nro_concesion"))
+                                                            : tt->Indice(QStringLiteral("nro_lote"));
+    const int loteTrabajo = tt->Indice(QStringLiteral("num_conc_lote"));
+    QSet<QString> claves;  // stored keys already written by this step
     QList<QVariant> fijado(p.ultima);  // values the commit sets itself
     ControlNativo control(p, d.n);
     while (q.Siguiente()) {
@@ -377,11 +418,25 @@ void Agrega(const VentanaGrabacion& v, const Detalle& d, const QString& ruc) {
             fijado[p.credito] = t.isNull() ? QString("") : t;
         }
         if (d.especial == Especial::Desmedros && q.Valor(p.destruccion).toInt() != 2) fijado[p.juzgado] = QStringLiteral("1");
-        if (d.especial == Especial::Mineria) {
+        if (p.sigueAnexo) {
+            int nuevo = 0;
+            // A row of no stored annex belongs to nothing the return keeps.
+            if (!numeracion.Busca(q.Valor(anexoTrabajo).toInt(), q.Valor(loteTrabajo).toString(), &nuevo)) continue;
+            fijado[p.anexo] = nuevo;
+            QStringList clave;
+            for (int i : std::as_const(p.clavePrimaria))
+                clave << (p.fijada[i] ? fijado[i] : p.origen[i] >= 0 ? q.Valor(p.origen[i]) : QVariant()).toString().toUpper();
+            if (claves.contains(clave.join(QChar(1)))) continue;  // a stale copy of a row already written
+            claves.insert(clave.join(QChar(1)));
+        } else if (d.especial == Especial::Mineria) {
             fijado[p.anexo] = q.Valor(anexoTrabajo).toInt() == 0 ? 0 : contador;
+            numeracion.Anota(true, q.Valor(anexoTrabajo).toInt(), q.Valor(codigoAnexo).toString(), fijado[p.anexo].toInt());
             ++contador;
         } else if (d.especial == Especial::Bloque || d.especial == Especial::AdicSector) {
             fijado[p.anexo] = contador++;
+            if (codigoAnexo >= 0)
+                numeracion.Anota(false, q.Valor(anexoTrabajo).toInt(), q.Valor(codigoAnexo).toString(),
+                                 fijado[p.anexo].toInt());
         }
         control.Inicia();
         for (int i = 0; i < p.ultima; ++i) {
@@ -423,10 +478,11 @@ void Borra(const QString& tabla, const QString& ruc) {
 }  // namespace
 
 void GrabaTablasDetalle(VentanaGrabacion& v, const QString& ruc) {
+    Numeracion numeracion;
     for (const Detalle& d : Detalles()) {
         if (d.borra) Borra(QLatin1String(d.tabla), ruc);
         if (!Cumple(v, d.cond)) continue;
-        Agrega(v, d, ruc);
+        Agrega(v, d, ruc, numeracion);
         if (d.especial == Especial::Balance) FilaResultado(v, ruc);
     }
 }

@@ -14,6 +14,7 @@ namespace Casillas {
 
 QMap<int, QString> aCasillas103;
 QMap<int, QString> aCasillas105;
+QMap<int, QString> aCasillas127;
 
 namespace {
 const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
@@ -68,6 +69,8 @@ bool EnConjunto103(int n) {
 
 bool EnConjunto105(int n) { return (n >= 547 && n <= 554) || n == 600 || n == 743 || (n >= 750 && n <= 752); }
 
+bool EnConjunto127(int n) { return n >= 202 && n <= 204; }
+
 namespace {
 void Obtengo(QMap<int, QString>& foto, bool (*conjunto)(int), const QString& ruc) {
     foto.clear();
@@ -95,11 +98,13 @@ void Restaura(const QMap<int, QString>& foto, bool (*conjunto)(int), const QStri
 
 void ObtengoCas103(const QString& ruc) { Obtengo(aCasillas103, EnConjunto103, ruc); }
 void ObtengoCas105(const QString& ruc) { Obtengo(aCasillas105, EnConjunto105, ruc); }
+void ObtengoCas127(const QString& ruc) { Obtengo(aCasillas127, EnConjunto127, ruc); }
 
 void CuadroCasilla103105(const QString& ruc) {
     Transaccion t;
     Restaura(aCasillas103, EnConjunto103, ruc);
     Restaura(aCasillas105, EnConjunto105, ruc);
+    Restaura(aCasillas127, EnConjunto127, ruc);
     t.Confirma();
 }
 

@@ -13,14 +13,18 @@ bool GrabaCasilla(const QString& casilla, const QString& valor, const QString& r
 // The stored amount of a casilla of the return, 0 when it has no row.
 double ObtengoCasilla(const QString& casilla, const QString& ruc);
 
-// Snapshot of the DET rows of the two assistants' casilla sets.
+// Snapshot of the DET rows of the assistants that write DET at once: the
+// additions (103), the deductions (105) and the balance in favour (202-204).
 extern QMap<int, QString> aCasillas103;
 extern QMap<int, QString> aCasillas105;
+extern QMap<int, QString> aCasillas127;
 bool EnConjunto103(int n);
 bool EnConjunto105(int n);
+bool EnConjunto127(int n);
 void ObtengoCas103(const QString& ruc);
 void ObtengoCas105(const QString& ruc);
-// Puts the snapshot back: whatever the assistants stored since is undone.
+void ObtengoCas127(const QString& ruc);
+// Puts the snapshots back: whatever the assistants stored since is undone.
 void CuadroCasilla103105(const QString& ruc);
 // Empty when |first| is the sum of |second| and |third|; otherwise the message.
 QString ComparaCasAsis(const QString& primero, const QString& segundo, const QString& tercero);

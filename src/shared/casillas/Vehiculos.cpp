@@ -6,6 +6,7 @@
 #include "CalculoDeclaracion.h"
 #include "Control.h"
 #include "Globales.h"
+#include "LimiteVehiculos.h"
 #include "Mensajes.h"
 #include "Parametros.h"
 #include "Vb.h"
@@ -35,14 +36,7 @@ Decimal ValorDet(const QString& ruc, const char* casilla) {
 int CalculoDeclaracion::CntMaxVeh() {
     sUIT = ObtieneUITPeriodo(QString::number(sEjercicio.toInt() - 1));
     const Decimal i = Vb::ValDec(FormatoTexto(m.Texto(876).trimmed(), QStringLiteral("###############")));
-    const Decimal u = Vb::ValDec(sUIT);
-    static const struct {
-        int uit;
-        int vehiculos;
-    } kTramos[] = {{3200, 1}, {16100, 2}, {24200, 3}, {32300, 4}};
-    for (const auto& t : kTramos)
-        if (i <= Decimal(t.uit) * u) return t.vehiculos;
-    return 5;
+    return MaximoVehiculos(i, Vb::ValDec(sUIT));
 }
 
 void CalculoDeclaracion::CalculaCasVeh() {
