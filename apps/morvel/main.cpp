@@ -34,6 +34,10 @@
 #include "RegistrosEntrada.h"
 #define ORV_CON_REGISTROS 1
 #endif
+#if __has_include("VentanasSinMenu.h")
+#include "VentanasSinMenu.h"
+#define ORV_CON_SIN_MENU 1
+#endif
 #if __has_include("FrmQVH.h")
 #include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
@@ -67,6 +71,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORV_CON_ASISTENTES
     RegistraAsistentesVentanas();
+#endif
+#ifdef ORV_CON_SIN_MENU
+    RegistraVentanasSinMenu();
 #endif
     Arranque::InstalaEscritorio();
     if (!Arranque::Main()) return 1;

@@ -90,7 +90,9 @@ void CreaTablasActivos(BaseDatos& base) {
                      {"FQVGREGALIAS", "TMPFQVGREGALIAS", "HFQVGREGALIAS"},
                      {"FQVGPEREXTRA", "TMPFQVGPEREXTRA", "HFQVGPEREXTRA"},
                      {"FQVKOPERFIN", "TMPFQVKOPERFIN", "HFQVKOPERFIN"},
-                     {"FQVNDONAC", "TMPFQVNDONAC", "HFQVNDONAC"}});
+                     {"FQVNDONAC", "TMPFQVNDONAC", "HFQVNDONAC"},
+                     {"FQVGINVEXT", "TMPFQVGINVEXT", "HFQVGINVEXT"},
+                     {"FQVGFIDEICO", "TMPFQVGFIDEICO", "HFQVGFIDEICO"}});
     {
         // The monthly work table starts every run empty; the host's monthly
         // tables get the module's key.

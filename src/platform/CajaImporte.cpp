@@ -47,7 +47,8 @@ void CajaImporte::AplicaFormato(const QString& picture) {
 
 void CajaImporte::keyPressEvent(QKeyEvent* e) {
     const bool shiftInsert = e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier;
-    if (shiftInsert || e->key() == Qt::Key_Menu) VaciaPortapapeles();
+    if ((shiftInsert && (vaciado_ & VaciaShiftInsert)) || (e->key() == Qt::Key_Menu && (vaciado_ & VaciaTeclaMenu)))
+        VaciaPortapapeles();
     int codigo = Teclas::Codigo(e);
     if (e->matches(QKeySequence::Paste) || shiftInsert || e->key() == Qt::Key_Menu) {
         if (codigo != 0) emit KeyPress(&codigo);  // Ctrl+V is a keystroke like any other
@@ -76,7 +77,7 @@ void CajaImporte::keyPressEvent(QKeyEvent* e) {
 }
 
 void CajaImporte::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::RightButton) VaciaPortapapeles();
+    if (e->button() == Qt::RightButton && (vaciado_ & VaciaClicDerecho)) VaciaPortapapeles();
     if (e->button() == Qt::MiddleButton) {  // the X11 selection would be pasted
         e->accept();
         return;

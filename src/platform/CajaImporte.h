@@ -32,6 +32,11 @@ public:
     void FijaEnterComoTab(bool si) { enterComoTab_ = si; }
     bool EnterComoTab() const { return enterComoTab_; }
 
+    // Which of the three paste routes also empty the clipboard's text (all
+    // by default); whichever is left out, nothing is ever pasted.
+    enum Vaciado { VaciaShiftInsert = 1, VaciaTeclaMenu = 2, VaciaClicDerecho = 4, VaciaTodo = 7 };
+    void FijaVaciado(int rutas) { vaciado_ = rutas; }
+
     // The amount the text holds, read as "###########0" reads it ("" and
     // blanks read 0).
     QString Importe() const;
@@ -57,6 +62,7 @@ private:
     QString sinFoco_;
     Filtro filtro_;
     bool enterComoTab_ = true;
+    int vaciado_ = VaciaTodo;
 };
 
 // The clipboard guard the casilla boxes share: empties the clipboard's text.

@@ -131,8 +131,18 @@ bool PreguntaSiNo(const QString& texto, const QString& titulo, bool defectoNo) {
 }  // namespace Mensajes
 
 namespace Eventos {
+namespace {
+std::function<void()> g_entrada;
+}
 void DejaPasar() {
+    if (g_entrada) {
+        // A copy: what the user does may set the next step.
+        const std::function<void()> entrada = g_entrada;
+        entrada();
+        return;
+    }
     if (!g_sinEventos && QCoreApplication::instance() && !g_grabador) QCoreApplication::processEvents();
 }
+void FijaEntrada(std::function<void()> entrada) { g_entrada = std::move(entrada); }
 void Desactiva(bool desactivar) { g_sinEventos = desactivar; }
 }  // namespace Eventos

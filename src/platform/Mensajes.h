@@ -75,4 +75,7 @@ int RespuestaPorDefecto(int estilo);
 namespace Eventos {
 void DejaPasar();
 void Desactiva(bool desactivar);
+// Tests: what the user does at those points (a click during an import);
+// an empty function stops it.
+void FijaEntrada(std::function<void()> entrada);
 }  // namespace Eventos

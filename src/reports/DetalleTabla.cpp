@@ -27,6 +27,7 @@ QString Dp(const char* numero, const QString& arg, int largo, int inicio) {
 struct Encabezado {
     int x;
     const char* texto;
+    bool conAnio = false;  // the exercise year follows the text
 };
 using Linea = std::function<void(const QSqlQuery&, const std::function<void(int, const QString&)>&)>;
 
@@ -36,7 +37,25 @@ struct Listado {
     int x2;
     std::vector<Encabezado> encabezados;
     Linea linea;
+    bool avisaVacio = false;  // an empty table says so under its title
 };
+
+// A party of a trust ("fide" the settlor, "ben" the beneficiary): its
+// document type and number, and its business name, or its names when it has
+// a surname, in the first `ancho` characters.
+template <class F>
+void ParteFideicomiso(const QSqlQuery& q, const F& P, const char* parte, int x, int xNumero, int xNombre, int ancho) {
+    auto col = [&](const char* nombre) { return C(q, (QByteArray(nombre) + parte).constData()); };
+    P(x, Completa(Dp("044", col("tipo_doc_"), 12, 32), 12));
+    P(xNumero, Completa(col("nro_doc_"), 15));
+    const QString nombre = col("des_apellido_p_").isEmpty()
+                               ? col("des_razon_").trimmed()
+                               : (col("des_apellido_p_") + u' ' + col("des_apellido_m_") + u' ' + col("des_nombres_")).trimmed();
+    P(xNombre, Completa(nombre.left(ancho), ancho));
+}
+QString Saldo(const QSqlQuery& q, const char* picture) {
+    return RellenaDerecha(Vb::Formato(C(q, "mto_saldo"), QString::fromLatin1(picture)), 15);
+}
 
 const std::vector<Listado>& Listados() {
     static const std::vector<Listado> l = {
@@ -112,6 +131,29 @@ const std::vector<Listado>& Listados() {
              P(9500, Completa(Dp("865", QStringLiteral("00") + C(q, "ind_convenio"), 2, 1), 12));
              P(12000, Der(Vb::Formato(C(q, "mto_renta"), QStringLiteral("###,###,##0")), 15));
          }},
+        {"FQVGINVEXT", 6100, 15200,
+         {{300, "Nombre o denomin. de la empresa en el exterior"}, {4400, "País o territorio"},
+          {7300, "Vinculo con la Empresa en el Ext."}, {10100, "Operación realizada"}, {13200, "Saldo al 31/12/", true}},
+         [](const QSqlQuery& q, const auto& P) {
+             P(300, Completa(C(q, "des_emp_ext"), 40));
+             P(4400, Completa(Dp("976", C(q, "cod_pais"), 35, 1), 35));
+             P(7300, Completa(Dp("918", C(q, "cod_vinc"), 30, 1), 20));
+             P(10100, Completa(Dp("919", C(q, "tipo_oper"), 30, 1), 30));
+             P(13200, Saldo(q, "###,###,###,##0"));
+         },
+         true},
+        {"FQVGFIDEICO", 6100, 15200,
+         {{300, "Fideicomitente"}, {4800, "Fiduciario"}, {8000, "Beneficiario"}, {11950, "Pat. Fideicometido"},
+          {13600, "Saldo al 31/12/", true}},
+         [](const QSqlQuery& q, const auto& P) {
+             ParteFideicomiso(q, P, "fide", 300, 1300, 2490, 26);
+             P(4800, Completa(Dp("927", C(q, "tip_emp_fidu"), 15, 1), 12));
+             P(6200, Completa(C(q, "des_razon_fidu").trimmed().left(20), 20));
+             ParteFideicomiso(q, P, "ben", 8000, 9100, 10400, 17);
+             P(11950, Completa(Dp("926", C(q, "cod_pat_fide"), 20, 1), 20));
+             P(13890, Saldo(q, "###,###,###,###,##0"));
+         },
+         true},
     };
     return l;
 }
@@ -128,7 +170,8 @@ void Cabecera(const Listado& l, const QString& titulo, int hoja, bool primera) {
 
 void Titulos(const Listado& l, int hoja, int y, int yCaja) {
     AgregaCuadro(290, yCaja, l.x2, yCaja + 270, hoja);
-    for (const Encabezado& e : l.encabezados) AgregaPos(e.x, y, QString::fromUtf8(e.texto), true, 7, hoja);
+    for (const Encabezado& e : l.encabezados)
+        AgregaPos(e.x, y, QString::fromUtf8(e.texto) + (e.conAnio ? sEjercicio : QString()), true, 7, hoja);
 }
 
 }  // namespace
@@ -161,6 +204,7 @@ void ImprimeDetalleTabla(const QString& tabla, const QString& titulo, int hoja) 
         l->linea(q, [&](int x, const QString& t) { AgregaPos(x, y, t, false, 7, hoja); });
         y += 270;
     }
+    if (primera && l->avisaVacio) AgregaPos(300, 1480, QStringLiteral("NO EXISTE INFORMACIÓN A DECLARAR"), false, 7, hoja);
     iHojaReporte = static_cast<short>(hoja);
 }
 

@@ -284,6 +284,22 @@ void DialogoEntrada::Upsert(const Registro& r) {
                   nuevos);
 }
 
+bool DialogoEntrada::LargosValidos(const Registro& r) {
+    const Tabla* t = Esquema::Busca(r.tabla);
+    if (!t) return true;
+    for (const auto* lista : {&r.claves, &r.soloNuevo, &r.datos})
+        for (const Campo& c : *lista) {
+            const int i = t->Indice(c.columna);
+            if (i < 0 || !c.valor) continue;
+            const Columna& col = t->columnas[static_cast<size_t>(i)];
+            const QVariant v = c.valor();
+            if (col.tipo != TipoJet::Text || col.tam <= 0 || v.isNull() || Vb::Texto(v).size() <= col.tam) continue;
+            Aviso(QStringLiteral("El valor de %1 excede los %2 caracteres permitidos.").arg(col.nombre).arg(col.tam));
+            return false;
+        }
+    return true;
+}
+
 long DialogoEntrada::SiguienteNumero(const QString& tabla, const QString& columna, const std::vector<Campo>& filtro) {
     Registro r;
     r.tabla = tabla;

@@ -171,6 +171,10 @@ protected:
     bool ExisteFila(const Registro& r);
     // Writes a Registro (throws FalloSQL on failure; callers run in Grabar's transaction).
     void Upsert(const Registro& r);
+    // Whether every text a Registro writes fits its column; the first that
+    // does not is told (error icon, the caption) and nothing is written. For
+    // ChequeosGrabacion, where a value comes from the opener or is composed.
+    bool LargosValidos(const Registro& r);
     // The highest whole number of a column among the open return's rows
     // (declaration key and the given conditions), plus one; 1 when none.
     long SiguienteNumero(const QString& tabla, const QString& columna, const std::vector<Campo>& filtro = {});

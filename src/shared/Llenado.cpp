@@ -209,6 +209,10 @@ void CargaComboTipoDocSin101y102(QComboBox* combo, int posicion, bool elementoBl
                   kNuncaOfrecidos + QStringList{QStringLiteral("101"), QStringLiteral("102")});
 }
 
+void CargaComboTipoDocSin99(QComboBox* combo, int posicion, bool elementoBlanco) {
+    CargaTiposDoc(combo, posicion, elementoBlanco, Nombre::Largo, {QStringLiteral("99")});
+}
+
 void CargaComboFuncion(QComboBox* combo, const QString& numero, const FiltroParam& filtro, int largo,
                        int desde, bool primeroDetalle, bool elementoBlanco, int orden) {
     QVariantList extra;

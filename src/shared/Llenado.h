@@ -40,6 +40,8 @@ void CargaComboTipoDoc(QComboBox* combo, int posicion, bool elementoBlanco);    
 void CargaComboTipoDocLargo(QComboBox* combo, int posicion, bool elementoBlanco);       // long names
 void CargaComboTipoDocSin07(QComboBox* combo, int posicion, bool elementoBlanco);       // without 07
 void CargaComboTipoDocSin101y102(QComboBox* combo, int posicion, bool elementoBlanco);  // without 101, 102
+// Long names with types 2 and 3 offered, and never 99 (the consolidated type).
+void CargaComboTipoDocSin99(QComboBox* combo, int posicion, bool elementoBlanco);
 
 // Rows of list `numero`, text = Funcion from `desde` for `largo` characters,
 // ordered by the code (orden 1) or the text (2). primeroDetalle: the text

@@ -200,6 +200,13 @@ const std::vector<Fila>& Tabla() {
           {"sFormulario", F::Item, 1}, {"sRaSoc", F::Item, 2}, {"bAnexo", F::ItemFlag, 3}, {"sNOrdenR", F::Item, 4},
           {"sControl", F::Item, 5}, {"iOpcion", F::ItemInt16, 6}, {"sCodReporte", F::Item, 7}},
          R::Nada},
+        // The payment import windows read the taxpayer from sRucActual, which
+        // the opener sets; the prior-year loss dialog takes its mode, year and
+        // amount from vDatos.
+        {"FrmImportar", "FrmImportar", {}, R::Nada},
+        {"frmImportAnticipo", "frmImportAnticipo", {}, R::Nada},
+        {"frmPerdidaEjercAnt", "frmPerdidaEjercAnt",
+         {{"sModoPerdida", F::Item, 0}, {"sAnhoPerdida", F::Item, 1}, {"sImportePerdida", F::Item, 2}}, R::Nada},
         {"frmExesoRem", "frmExesoRem",
          {{"sRuc", F::Ruc}, {"iAccion", F::AccionByte}, {"bHistorico", F::Historico}, {"sCorrel", F::Correl}, {"sNumAnexo", F::Item, 0},
           {"sCasilla", F::Casilla}, {"sTipo", F::Item, 1}},

@@ -18,13 +18,13 @@ QStringList SinCorrel(QStringList columnas) {
     return columnas;
 }
 
-TEST(DefinicionesTest, CientoDiecinueveTablasSinRepetir) {
+TEST(DefinicionesTest, CientoVeinticincoTablasSinRepetir) {
     std::set<QString> nombres;
     for (const Tabla& t : Esquema::TablasModulo()) {
         EXPECT_TRUE(nombres.insert(t.nombre.toUpper()).second) << t.nombre.toStdString();
         EXPECT_EQ(Esquema::Busca(t.nombre), &t) << "clashes with a host table: " << t.nombre.toStdString();
     }
-    EXPECT_EQ(nombres.size(), 119u);
+    EXPECT_EQ(nombres.size(), 125u);
 }
 
 // Every history copy is its stored copy plus correl Text(3); keys are named

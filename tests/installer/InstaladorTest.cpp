@@ -83,6 +83,32 @@ TEST_F(InstaladorTest, CopiaQueFaltaSeCrea) {
     EXPECT_TRUE(mensajes_->mensajes.empty());
 }
 
+// An installation made before the investment tables existed gets their three
+// copies on the next run; a run after that keeps the rows entered in them.
+TEST_F(InstaladorTest, TablasDeInversionesSeCreanYConservanSusFilas) {
+    for (const char* t : {"FQVGINVEXT", "TMPFQVGINVEXT", "HFQVGINVEXT", "FQVGFIDEICO", "TMPFQVGFIDEICO", "HFQVGFIDEICO"})
+        Ejecuta(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(t)));
+    ASSERT_TRUE(Instalador::Instala(dbBase));
+    for (const char* t : {"FQVGINVEXT", "TMPFQVGINVEXT", "HFQVGINVEXT", "FQVGFIDEICO", "TMPFQVGFIDEICO", "HFQVGFIDEICO"})
+        EXPECT_TRUE(Instalador::ExisteTabla(dbBase, QString::fromLatin1(t))) << t;
+    EXPECT_EQ(Instalador::ClaveDe(dbBase, "HFQVGINVEXT"),
+              QStringList({"tip_doc_d", "doc_id_d", "periodo", "formulario", "correl", "des_emp_ext", "cod_pais",
+                           "cod_vinc", "tipo_oper"}));
+    Ejecuta("INSERT INTO TMPFQVGINVEXT (tip_doc_d, doc_id_d, periodo, formulario, semana, des_emp_ext, cod_pais, "
+            "cod_vinc, tipo_oper, mto_saldo, cnumero) VALUES (6, '20100100100', '2019', '0QVZ', 0, 'ACME', '9249', "
+            "'02', '05', '1500', '000000')");
+    Ejecuta("INSERT INTO TMPFQVGFIDEICO (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc_fide, "
+            "nro_doc_fide, tip_emp_fidu, des_razon_fidu, tipo_doc_ben, nro_doc_ben, cod_pat_fide, mto_saldo, cnumero) "
+            "VALUES (6, '20100100100', '2019', '0QVZ', 0, 6, '20100100100', '01', 'FIDU', 1, '40404040', '02', "
+            "'2500', '000000')");
+    const QStringList antes = Foto();
+    ASSERT_TRUE(Instalador::Instala(dbBase));
+    EXPECT_EQ(Foto(), antes);
+    EXPECT_EQ(Cuenta("SELECT count(*) FROM TMPFQVGINVEXT"), 1);
+    EXPECT_EQ(Cuenta("SELECT count(*) FROM TMPFQVGFIDEICO"), 1);
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+}
+
 TEST_F(InstaladorTest, ReClaveConservaFilasYCorrigeLaClave) {
     Ejecuta("DROP TABLE ACTA");
     Ejecuta(

@@ -3,10 +3,10 @@
 namespace Esquema::Def {
 
 namespace {
-void Familia3(std::vector<Tabla>& v, const Tabla& t, const char* tras) {
+void Familia3(std::vector<Tabla>& v, const Tabla& t, const char* tras, const char* trasClave = nullptr) {
     v.push_back(t);
     v.push_back(Trabajo(t));
-    v.push_back(Historia(t, tras));
+    v.push_back(trasClave ? Historia(t, tras, trasClave) : Historia(t, tras));
 }
 }  // namespace
 
@@ -79,6 +79,23 @@ void TablasCasillas(std::vector<Tabla>& v) {
                          "mto_donacion:T15 des_donacion:T30 cnumero:T6",
                   ORV_K4 "tip_donacion tip_documento num_documento fec_donacion"),
              "formulario");
+    // Investments abroad and in trusts: only their entry windows write the
+    // work copies; the report lists the stored and the sent copies.
+    Familia3(v,
+             Crea("FQVGINVEXT",
+                  ORV_DK "semana:B des_emp_ext:T40 cod_pais:T4 cod_vinc:T2 tipo_oper:T2 mto_porc:T6 mto_saldo:T15 "
+                         "cnumero:T6",
+                  ORV_K4 "des_emp_ext cod_pais cod_vinc tipo_oper"),
+             "semana", "formulario");
+    Familia3(v,
+             Crea("FQVGFIDEICO",
+                  ORV_DK "semana:B tipo_doc_fide:B nro_doc_fide:T15 tip_emp_fidu:T2 des_razon_fidu:T40 tipo_doc_ben:B "
+                         "nro_doc_ben:T15 cod_pat_fide:T2 tipo_des_fide:B des_nom_razon_fide:T60 des_razon_fide:T40 "
+                         "des_apellido_p_fide:T20 des_apellido_m_fide:T20 des_nombres_fide:T20 tipo_des_ben:B "
+                         "des_nom_razon_ben:T60 des_razon_ben:T40 des_apellido_p_ben:T20 des_apellido_m_ben:T20 "
+                         "des_nombres_ben:T20 mto_saldo:T12 cnumero:T6",
+                  ORV_K4 "tipo_doc_fide nro_doc_fide tip_emp_fidu des_razon_fidu tipo_doc_ben nro_doc_ben cod_pat_fide"),
+             "semana", "formulario");
     v.push_back(Crea("EFCONTROLNS",
                      ORV_DK "semana:I nomarc:T50 rutarc:T255 tamarc:L tab_d:T50 marca:T255 cnum:T20 indice:B "
                             "num_tuplas:T15 cnumero:T6",

@@ -70,7 +70,7 @@ Tabla SinColumna(Tabla t, const QString& columna) {
 
 }  // namespace Def
 
-// The module's own tables, created by the installer: 119 tables.
+// The module's own tables, created by the installer: 125 tables.
 const std::vector<Tabla>& TablasModulo() {
     static const std::vector<Tabla> kTablas = [] {
         std::vector<Tabla> v;

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// Takes one expected member out of a zip archive into a folder of the
+// caller's (a private temporary one), under the member's own plain name.
+// Only a member whose whole stored name is that plain name (any case) is
+// taken: a member in a folder or named with "../" is never written, nor
+// anything outside the folder.
+namespace Zip {
+
+enum class Resultado {
+    Extraido,
+    ArchivoIlegible,  // not a zip archive, or a damaged one
+    SinMiembro,       // the archive holds no member of that name
+    MiembroDanado,    // the member cannot be read whole (its check fails)
+    Escritura,        // the member cannot be written into the folder
+};
+
+// `ruta` receives the path of the file written.
+Resultado ExtraeMiembro(const QString& archivo, const QString& miembro, const QString& carpeta, QString* ruta);
+
+}  // namespace Zip

@@ -1,0 +1,165 @@
+// The transfer layer of the two payment import windows: the archive name of
+// a taxpayer, the line check of a payment file and the load of its rows into
+// the monthly work table.
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include "Base.h"
+#include "Ejecucion.h"
+#include "Globales.h"
+#include "ImportaPagos.h"
+#include "Mensajes.h"
+#include "Utilitarios.h"
+#include "Vb.h"
+#include "importacion/Importacion.h"
+#include "importacion/LectorLineas.h"
+
+namespace {
+
+// The archive-name digit substitution: each digit of the RUC by another, a
+// fixed one-to-one mapping; whoever names payment archives uses the same.
+constexpr char kSustitucion[] = "7390518624";
+
+// A blank line, or one of blanks only, ends the data of a payment file.
+template <class T>
+bool EsLineaBlanca(const T& linea) {
+    for (auto c : linea)
+        if (c != ' ') return false;
+    return true;
+}
+
+QByteArray SinBlancos(const QByteArray& b) {
+    qsizetype i = 0, f = b.size();
+    while (i < f && b.at(i) == ' ') ++i;
+    while (f > i && b.at(f - 1) == ' ') --f;
+    return b.mid(i, f - i);
+}
+
+// The fields of a line: each text before a "|", upper-cased, without the
+// blanks at its ends (a tab is an ordinary character).
+QStringList Campos(const QString& linea) {
+    QStringList campos = linea.split(u'|');
+    campos.removeLast();  // what follows the last separator
+    for (QString& c : campos) {
+        qsizetype i = 0, f = c.size();
+        while (i < f && c.at(i) == u' ') ++i;
+        while (f > i && c.at(f - 1) == u' ') --f;
+        c = c.mid(i, f - i).toUpper();
+    }
+    return campos;
+}
+
+}  // namespace
+
+QString ImportadorPagos::KeyNombreArchivo(const QString& xRuc) const {
+    if (xRuc.size() != 11) return QString();
+    QString ruc;
+    for (QChar c : xRuc) {
+        const int d = c.isDigit() && c.unicode() < 128 ? c.digitValue() : 0;
+        ruc += QLatin1Char(kSustitucion[d]);
+    }
+    const QString base = sCodFormulario.right(3) + ruc;
+    return oUtilidad.DigitoVerificador(base).right(1) + base + QString::fromLatin1(v_.sufijo);
+}
+
+bool ImportadorPagos::ValParam(const QString& NumPar, const QString& Arg) const {
+    return dbBase.HayFila(QStringLiteral("SELECT 1 FROM PARAM WHERE Numero = ? AND Argumento = ?"), {NumPar, Arg});
+}
+
+bool ImportadorPagos::CuentaPye(const QString& Nombre, int NumPipes) const {
+    Importacion::LectorLineas lector;
+    if (!lector.Abre(Nombre)) return false;
+    bool correcto = true;
+    QByteArray b;
+    while (lector.LeeBytes(&b)) {
+        if (EsLineaBlanca(b)) break;
+        const QByteArray l = SinBlancos(b);
+        if (!l.endsWith('|')) return false;
+        if (l.count('|') != NumPipes) correcto = false;
+    }
+    return correcto;
+}
+
+bool ImportadorPagos::Transferencia(const QString& RutArc) { return TransfiereArchivo(RutArc + u'1'); }
+
+bool ImportadorPagos::TransfiereArchivo(const QString& archivo) {
+    Importacion::LectorLineas prueba;
+    if (!prueba.Abre(archivo)) {
+        Avisa(QStringLiteral("No se puede leer el archivo de pagos %1.").arg(archivo));
+        return false;
+    }
+    prueba.Cierra();
+    if (!CuentaPye(archivo, v_.separadores)) {
+        Avisa(QStringLiteral("El Archivo esta dañado"), false);
+        return false;
+    }
+    Paso(8, QString());
+    return TraDatos(archivo);
+}
+
+bool ImportadorPagos::TraDatos(const QString& RutArc) {
+    CmdGrabar->setEnabled(false);
+    Importacion::LectorLineas lector;
+    if (!lector.Abre(RutArc)) {
+        Avisa(QStringLiteral("No se puede leer el archivo de pagos %1.").arg(RutArc));
+        return false;
+    }
+    QStringList columnas;
+    for (const char* c : v_.columnas) columnas << QString::fromLatin1(c);
+    const QString marcas = QStringLiteral("?, ").repeated(columnas.size());
+    Importacion::Sentencia inserta(QStringLiteral("INSERT INTO TMPACTA (") + columnas.join(QStringLiteral(", ")) +
+                                   QStringLiteral(", tipo_asist) VALUES (") + marcas + QStringLiteral("?)"));
+    const QString tipo = QString::fromLatin1(v_.tipo);
+    int numero = 0;
+    try {
+        Transaccion t;
+        EjecutaOFalla(QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist = ?"), {tipo});
+        QString linea;
+        while (lector.Lee(&linea)) {
+            Eventos::DejaPasar();
+            if (cancelado_) return false;  // the transaction goes back
+            ++numero;
+            if (EsLineaBlanca(linea)) break;
+            QStringList campos = Campos(linea);
+            QVariantList valores;
+            for (int i = 0; i < columnas.size(); ++i) valores << (i < campos.size() ? campos[i] : QString());
+            valores << tipo;
+            try {
+                inserta.Ejecuta(valores);
+            } catch (const FalloSQL& f) {
+                // A period already loaded, or a row without its key, is left
+                // out; any other refusal stops the whole import.
+                const int n = f.error.numero;
+                if (n != 3022 && n != 3058 && n != 3315) throw;
+            }
+        }
+        if (!t.Confirma()) throw FalloSQL{{3051, DescripcionJet(3051)}};
+    } catch (const FalloSQL& f) {
+        Avisa(QStringLiteral("No se importó ningún pago: la línea %1 del archivo no se pudo grabar.\nError Número : %2\n%3")
+                  .arg(numero)
+                  .arg(f.error.numero)
+                  .arg(f.error.texto));
+        return false;
+    }
+    return true;
+}
+
+quint8 ImportadorPagos::Errores(const QString&, int numero, const QString& mensaje) const {
+    const QString codigo = mensaje.left(5);
+    if (numero != 40002 || codigo != QLatin1String("S1000")) return 0;
+    const QString texto = QStringList{
+        QStringLiteral("Se ha excedido del número máximo de reintentos de acceso a una tabla. Posibles causas:"),
+        QStringLiteral("1. Puede deberse a que un usuario este actualizando la misma tabla en este momento(BLOQUEOS)."),
+        QStringLiteral("2. El usuario no tiene permisos de accesos sobre la tabla (PERMISOS)."),
+        QStringLiteral("Si desea continuar reintentando esta operación presione REINTENTAR de"),
+        QStringLiteral("lo contrario presione CANCELAR para la cancelación de esta operación.")}
+                              .join(u'\n');
+    if (Mensajes::Muestra(texto, Msg::ReintentarCancelar | Msg::Exclamacion, QStringLiteral("Reintentos de acceso ") + codigo) ==
+        Msg::RReintentar)
+        return 0;
+    Mensajes::Muestra(QStringLiteral("Proceso de recepción cancelado por el usuario.\nReintente la recepción del disquete "
+                                     "nuevamente."),
+                      Msg::Aceptar | Msg::Exclamacion, QStringLiteral("AVISO!"));
+    return 1;
+}

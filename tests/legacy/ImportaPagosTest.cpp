@@ -1,0 +1,344 @@
+// The two payment import windows, opened by their keys on a folder of the
+// test's own: the archive name, the line check, the load of a payment file
+// into TMPACTA as one transaction, and the ITAN archive taken apart with
+// libzip (a good, a damaged and a hostile archive, written here with libzip).
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ApoyoSinMenu.h"
+#include "Globales.h"
+#include "ImportaPagos.h"
+#include "ListasArchivos.h"
+#include "TextoWin.h"
+
+namespace {
+
+// The archive made for kRucSinMenu: its RUC through the archive-name digit
+// substitution, the form code's last three characters, the check character.
+const QString kArchivoItan = QStringLiteral("5QVZ97377377377_ITAN.ZIP");
+const QString kMiembroItan = QStringLiteral("5QVZ97377377377_ITAN.001");
+const QString kArchivoPagos = QStringLiteral("0QVZ201920100100100128.TXT");
+
+class ImportaPagos : public PruebaSinMenu {
+protected:
+    void SetUp() override {
+        PruebaSinMenu::SetUp();
+        ASSERT_TRUE(programa_.isValid());
+        ImportadorPagos::FijaCarpetaPrograma(Programa());
+        sRucActual = kRucSinMenu;
+        iOpcionMenu = 3;
+        bImportado = false;
+        // Rows of both kinds, and of another, already in the monthly table.
+        for (const char* f : {"('201901', '100', '4')", "('201902', '200', '4')", "('201901', '50', '9')",
+                              "('201901', '7', '1')"})
+            Ejecuta(QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist) VALUES %1").arg(QString::fromLatin1(f)));
+    }
+    void TearDown() override {
+        ImportadorPagos::FijaCarpetaPrograma(QString());
+        sRucActual.clear();
+        PruebaSinMenu::TearDown();
+    }
+    QString Programa() const { return programa_.path(); }
+    // A file in the program's folder, in the system's code page, CR LF.
+    void Archivo(const QString& nombre, const QStringList& lineas) {
+        QFile f(QDir(Programa()).filePath(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& l : lineas) f.write(TextoWin::Codifica(l + QStringLiteral("\r\n")));
+    }
+    // A zip archive in the program's folder, written with libzip.
+    void Zip(const QString& nombre, const std::vector<std::pair<QString, QByteArray>>& miembros, bool guardado = false) {
+        int error = 0;
+        zip_t* z = zip_open(QFile::encodeName(QDir(Programa()).filePath(nombre)).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(z, nullptr);
+        for (const auto& [n, datos] : miembros) {
+            zip_source_t* s = zip_source_buffer(z, datos.constData(), static_cast<zip_uint64_t>(datos.size()), 0);
+            const zip_int64_t i = zip_file_add(z, n.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8);
+            ASSERT_GE(i, 0) << n.toStdString();
+            if (guardado) zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+        }
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    static QByteArray Lineas(const QStringList& l) { return TextoWin::Codifica(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")); }
+    static QStringList Acta() {
+        return PruebaSinMenu::Filas(QStringLiteral("TMPACTA"),
+                                    QStringLiteral("tipo_asist, per_pag, ifnull(saluti, 'N'), ifnull(compen, 'N'), "
+                                                   "ifnull(pago_iean, 'N'), ifnull(pago_iean_r, 'N'), ifnull(otrcre, 'N'), "
+                                                   "ifnull(pago_r, 'N'), ifnull(factor, 'N')"));
+    }
+    // Opens a window by its key and presses "&Aceptar" once; `despues` looks at it.
+    template <class T>
+    void Importa(const QString& clave, const std::function<void(T*)>& despues = {}) {
+        Abre<T>(clave, 0, {}, [&](T* v) {
+            QTest::mouseClick(v->CmdGrabar, Qt::LeftButton);
+            if (despues) despues(v);
+            if (v->isVisible()) QTest::mouseClick(v->CmdCancelar, Qt::LeftButton);
+        });
+    }
+    QTemporaryDir programa_;
+};
+
+TEST_F(ImportaPagos, TheArchiveNameOfATaxpayer) {
+    Abre<frmImportAnticipo>(QStringLiteral("frmImportAnticipo"), 0, {}, [&](frmImportAnticipo* v) {
+        EXPECT_EQ(v->windowTitle(), QStringLiteral("Importar Pagos del ITAN"));
+        EXPECT_EQ(v->property("HelpContextID").toInt(), 1051);
+        EXPECT_EQ(v->KeyNombreArchivo(kRucSinMenu), kArchivoItan);
+        EXPECT_EQ(v->KeyNombreArchivo(QStringLiteral("2010010010")), QString());
+        EXPECT_EQ(v->KeyNombreArchivo(QStringLiteral("201001001001")), QString());
+        // A character that is no digit counts as 0.
+        EXPECT_EQ(v->KeyNombreArchivo(QStringLiteral("2010010010X")).mid(1, 14), QStringLiteral("QVZ97377377377"));
+        EXPECT_TRUE(v->ValParam(QStringLiteral("842"), QStringLiteral("01")));
+        EXPECT_FALSE(v->ValParam(QStringLiteral("842"), QStringLiteral("98")));
+        v->CmdCancelar_Click();
+    });
+    Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
+        EXPECT_EQ(v->windowTitle(), QStringLiteral("Importar Pagos a Cuenta"));
+        EXPECT_EQ(v->KeyNombreArchivo(kRucSinMenu), kArchivoItan.left(15) + QStringLiteral("_PC.ZIP"));
+        EXPECT_EQ(v->flListaFiles->Pattern(),
+                  QStringLiteral("0QVZ201920100100100128.TXT;0QVZ201920100100100128.xls"));
+        v->CmdCancelar_Click();
+    });
+}
+
+struct CasoLinea {
+    const char* nombre;
+    std::vector<const char*> lineas;
+    bool correcto;
+};
+
+class LineaPagos : public ImportaPagos, public ::testing::WithParamInterface<CasoLinea> {};
+
+TEST_P(LineaPagos, EveryLineUpToTheFirstBlankOneIsChecked) {
+    QStringList l;
+    for (const char* x : GetParam().lineas) l << QString::fromLatin1(x);
+    Archivo(QStringLiteral("pagos.txt"), l);
+    Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
+        EXPECT_EQ(v->CuentaPye(QDir(Programa()).filePath(QStringLiteral("pagos.txt")), 7), GetParam().correcto);
+        v->CmdCancelar_Click();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportaPagos, LineaPagos,
+    ::testing::Values(CasoLinea{"Correcto", {"201901|1|2|3|4|5|6|", " 201902 |1|2|3|4|5|6|  "}, true},
+                      CasoLinea{"SeisSeparadores", {"201901|1|2|3|4|5|6|", "201902|1|2|3|4|5|"}, false},
+                      CasoLinea{"OchoSeparadores", {"201901|1|2|3|4|5|6|7|", "201902|1|2|3|4|5|6|"}, false},
+                      CasoLinea{"SinSeparadorFinal", {"201901|1|2|3|4|5|6|", "201902|1|2|3|4|5|6|x"}, false},
+                      CasoLinea{"DanadaTrasLineaBlanca", {"201901|1|2|3|4|5|6|", "   ", "basura"}, true},
+                      CasoLinea{"Vacio", {}, true}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST_F(ImportaPagos, PaymentsOnAccountReplaceTheirKindAndOnlyIt) {
+    Archivo(kArchivoPagos, {" 201901 | 1500 |  |3| 4 |5|x6|", "201903|abc def|2|3|4|5|6|", "", "201904|dañado"});
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"), [&](FrmImportar* v) {
+        EXPECT_EQ(v->flListaFiles->FileName(), kArchivoPagos);
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
+        EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Importar Pagos a Cuenta"));
+        EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Informacion);
+        EXPECT_TRUE(v->Frame3->isVisible());
+        EXPECT_TRUE(v->Frame3->title().isEmpty());
+        EXPECT_TRUE(v->lblbar1->text().isEmpty());
+        EXPECT_EQ(v->pbar1->value(), 0);
+        EXPECT_TRUE(v->CmdGrabar->isEnabled());
+    });
+    EXPECT_TRUE(bImportado);
+    EXPECT_EQ(iOpcionMenu, 0);
+    // Fields trimmed and upper-cased; empty ones empty; the columns a line
+    // does not fill, and factor, stay Null.
+    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|1500||3|4|5|X6|N", "4|201903|ABC DEF|2|3|4|5|6|N",
+                                   "9|201901|50|N|N|N|N|N|N"}));
+    EXPECT_TRUE(QFile::exists(QDir(Programa()).filePath(kArchivoPagos)));  // the user's file stays
+}
+
+// Every import is all or nothing: a damaged file, or a line the table cannot
+// take, leaves the monthly rows as they were and no success is announced.
+TEST_F(ImportaPagos, AFailedImportChangesNothingAndIsNoSuccess) {
+    const QStringList antes = Acta();
+    Archivo(kArchivoPagos, {"201905|1|2|3|4|5|6|", "201906|1|2|3|4|5|"});
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"));
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("El Archivo esta dañado"));
+    EXPECT_TRUE(mensajes_->mensajes[0].titulo.isEmpty() || mensajes_->mensajes[0].titulo == Mensajes::TituloPrograma());
+    EXPECT_FALSE(bImportado);
+    EXPECT_EQ(Acta(), antes);
+
+    mensajes_->Limpia();
+    bImportado = true;
+    Archivo(kArchivoPagos, {"201905|1|2|3|4|5|6|", "201906|1|2|3|4|5|6|", "201907|1|2|3|4|5|6|", "2019088|1|2|3|4|5|6|"});
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"));
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith(
+        QStringLiteral("No se importó ningún pago: la línea 4 del archivo no se pudo grabar.\nError Número : 3163")))
+        << mensajes_->mensajes[0].texto.toStdString();
+    EXPECT_FALSE(bImportado);
+    EXPECT_EQ(Acta(), antes);
+}
+
+TEST_F(ImportaPagos, ARepeatedPeriodIsLeftOutAndTheRestLoaded) {
+    Archivo(kArchivoPagos, {"201905|1||||||", "201905|2||||||", "201906|3||||||"});
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"));
+    EXPECT_TRUE(bImportado);
+    const QStringList filas = Acta();
+    EXPECT_TRUE(filas.contains(QStringLiteral("4|201905|1||||||N")));
+    EXPECT_TRUE(filas.contains(QStringLiteral("4|201906|3||||||N")));
+    EXPECT_EQ(filas.size(), 4);
+}
+
+TEST_F(ImportaPagos, WithoutTheTaxpayersFileNothingHappens) {
+    Archivo(QStringLiteral("otro.TXT"), {"201905|1|2|3|4|5|6|"});
+    const QStringList antes = Acta();
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"), [&](FrmImportar* v) {
+        EXPECT_EQ(v->flListaFiles->count(), 0);
+        EXPECT_FALSE(v->Frame3->isVisible());
+    });
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("No se ha encontrado el archivo de información"));
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Exclamacion);
+    EXPECT_EQ(iOpcionMenu, 0);
+    EXPECT_FALSE(bImportado);
+    EXPECT_EQ(Acta(), antes);
+}
+
+// While an import runs, "&Aceptar" again does nothing, and "&Salir" stops it:
+// nothing of it is kept and the window closes.
+TEST_F(ImportaPagos, AClickWhileAnImportRunsDoesNotStartAnotherAndSalirStopsIt) {
+    Archivo(kArchivoPagos, {"201905|1|2|3|4|5|6|", "201906|1|2|3|4|5|6|"});
+    int clics = 0;
+    Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
+        // "&Aceptar" clicked again at every point where pending input runs.
+        Eventos::FijaEntrada([&] {
+            ++clics;
+            v->CmdGrabar_Click();
+        });
+        v->CmdGrabar_Click();
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
+        EXPECT_GE(clics, 3);  // while unpacking and on each line
+        EXPECT_TRUE(v->isVisible());
+        mensajes_->Limpia();
+        // "&Salir" once the rows are being loaded.
+        Eventos::FijaEntrada([v] {
+            if (v->pbar1->value() == 8) v->CmdCancelar_Click();
+        });
+        Archivo(kArchivoPagos, {"201907|1|2|3|4|5|6|", "201908|1|2|3|4|5|6|"});
+        v->CmdGrabar_Click();
+        Eventos::FijaEntrada({});
+        EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+        EXPECT_FALSE(v->isVisible());
+    });
+    EXPECT_FALSE(bImportado);
+    // The first import was kept whole; the stopped one changed nothing.
+    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201905|1|2|3|4|5|6|N", "4|201906|1|2|3|4|5|6|N",
+                                   "9|201901|50|N|N|N|N|N|N"}));
+}
+
+TEST_F(ImportaPagos, TheItanArchiveIsUnpackedPrivatelyAndLoaded) {
+    Zip(kArchivoItan, {{kMiembroItan, Lineas({"201901|1200|", "201902|1300|"})},
+                       {QStringLiteral("LEEME.TXT"), QByteArray("otro miembro")}});
+    Importa<frmImportAnticipo>(QStringLiteral("frmImportAnticipo"), [&](frmImportAnticipo* v) {
+        EXPECT_EQ(v->flListaFiles->FileName(), kArchivoItan);
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
+    });
+    EXPECT_TRUE(bImportado);
+    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|N|N|N|N|N|N", "4|201902|200|N|N|N|N|N|N",
+                                   "9|201901|1200|N|N|N|N|N|N", "9|201902|1300|N|N|N|N|N|N"}));
+    // Nothing was unpacked among the program's files.
+    EXPECT_EQ(QDir(Programa()).entryList(QDir::Files), QStringList{kArchivoItan});
+}
+
+struct CasoZip {
+    const char* nombre;
+    int tipo;  // 0 garbage, 1 a member with a failing check, 2 "../" member, 3 member in a folder
+    const char* causa;
+};
+
+class ZipMalo : public ImportaPagos, public ::testing::WithParamInterface<CasoZip> {};
+
+TEST_P(ZipMalo, ADamagedOrHostileArchiveIsRefusedAndNothingIsWritten) {
+    const CasoZip& c = GetParam();
+    const QByteArray contenido = Lineas({"201901|1200|", "201902|1300|"});
+    QTemporaryDir fuera;  // a folder beside the program's
+    switch (c.tipo) {
+        case 0: {
+            QFile f(QDir(Programa()).filePath(kArchivoItan));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("PK\x03\x04 esto no es un archivo zip completo");
+            break;
+        }
+        case 1: {
+            Zip(kArchivoItan, {{kMiembroItan, contenido}}, true);
+            QFile f(QDir(Programa()).filePath(kArchivoItan));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            QByteArray b = f.readAll();
+            const qsizetype i = b.indexOf("201902");
+            ASSERT_GT(i, 0);
+            b[i] = '9';  // the member's check no longer holds
+            f.seek(0);
+            f.write(b);
+            break;
+        }
+        case 2:
+            Zip(kArchivoItan, {{QStringLiteral("../") + kMiembroItan, contenido}});
+            break;
+        case 3:
+            Zip(kArchivoItan, {{QStringLiteral("x/") + kMiembroItan, contenido}});
+            break;
+    }
+    const QStringList antes = Acta();
+    Importa<frmImportAnticipo>(QStringLiteral("frmImportAnticipo"), [&](frmImportAnticipo* v) {
+        // The panel stays on its first step, the button free for another try.
+        EXPECT_EQ(v->pbar1->value(), 1);
+        EXPECT_EQ(v->lblbar1->text(), QStringLiteral("Verificando y descomprimiendo archivo zip"));
+        EXPECT_TRUE(v->CmdGrabar->isEnabled());
+    });
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[0].texto,
+              QStringLiteral("¡Ha ocurrido un error al descomprimir. Reintente la operación!.\n") +
+                  QString::fromUtf8(c.causa).replace(QStringLiteral("%1"), kArchivoItan).replace(QStringLiteral("%2"), kMiembroItan));
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+    EXPECT_FALSE(bImportado);
+    EXPECT_EQ(Acta(), antes);
+    EXPECT_EQ(QDir(Programa()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{kArchivoItan});
+    QDir padre(Programa());
+    padre.cdUp();
+    EXPECT_FALSE(QFile::exists(padre.filePath(kMiembroItan)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportaPagos, ZipMalo,
+    ::testing::Values(CasoZip{"Basura", 0, "El archivo %1 no es un archivo zip o está dañado."},
+                      CasoZip{"MiembroDanado", 1, "El archivo de pagos %2 del archivo %1 está dañado."},
+                      CasoZip{"MiembroConPuntosPuntos", 2, "El archivo %1 no contiene el archivo de pagos %2."},
+                      CasoZip{"MiembroEnCarpeta", 3, "El archivo %1 no contiene el archivo de pagos %2."}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST_F(ImportaPagos, TheAccessRetryQuestion) {
+    Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
+        EXPECT_EQ(v->Errores(QStringLiteral("TraDatos"), 3022, QStringLiteral("S1000 x")), 0);
+        EXPECT_EQ(v->Errores(QStringLiteral("TraDatos"), 40002, QStringLiteral("S0002 tabla")), 0);
+        EXPECT_TRUE(mensajes_->mensajes.empty());
+        mensajes_->Responde(Msg::RReintentar);
+        EXPECT_EQ(v->Errores(QStringLiteral("TraDatos"), 40002, QStringLiteral("S1000 bloqueo")), 0);
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+        EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Reintentos de acceso S1000"));
+        EXPECT_EQ(mensajes_->mensajes[0].texto.count(u'\n'), 4);
+        EXPECT_EQ(mensajes_->mensajes[0].Botones(), Msg::ReintentarCancelar);
+        mensajes_->Responde(Msg::RCancelar);
+        EXPECT_EQ(v->Errores(QStringLiteral("TraDatos"), 40002, QStringLiteral("S1000 bloqueo")), 1);
+        ASSERT_EQ(mensajes_->mensajes.size(), 3u);
+        EXPECT_EQ(mensajes_->mensajes[2].titulo, QStringLiteral("AVISO!"));
+        EXPECT_EQ(mensajes_->mensajes[2].texto,
+                  QStringLiteral("Proceso de recepción cancelado por el usuario.\nReintente la recepción del disquete nuevamente."));
+        v->CmdCancelar_Click();
+    });
+}
+
+}  // namespace
