@@ -87,6 +87,29 @@ TEST_F(Comandos, GrabarGuardaLoQueMuestraLaVentanaYReabre) {
     EXPECT_TRUE(w->findChild<QCheckBox*>("chkItanPagos(1)")->isChecked());
 }
 
+// Every table that the save copies by position keeps its stored rows through
+// a "Grabar" from the window: the load brings them into the work table and
+// the window's own copy takes them back.
+class GrabarAnexas : public Comandos, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GrabarAnexas, ConservaLasFilasGuardadas) {
+    const QString tabla = QString::fromLatin1(GetParam());
+    InsertaFila(tabla, {{"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", "2019"}, {"formulario", "0QVZ"}});
+    auto filas = [&tabla] { return dbBase.Valor("SELECT count(*) FROM " + tabla + " WHERE doc_id_d = ?", {kRuc}).toInt(); };
+    ASSERT_EQ(filas(), 1);
+    auto w = Abre();
+    w->FormaDePagoZOV1->setFormapago("E");
+    w->Opcion("OptITF")->Selecciona(0);
+    mensajes_->Limpia();
+    Pulsa(*w, "CmdGrabar");
+    ASSERT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(filas(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Familias, GrabarAnexas,
+                         ::testing::Values("FQVUCOLCAB", "FQVUCOLDET", "FQVUALQUILER", "FQVUEXPORTA", "FQVWGASINV",
+                                           "FQVUNODOMIC", "FQVURTAFTEEXT", "FQVXIDERTA", "FQVWvehic"));
+
 // What a save does to the window shows on it: the tab of a failed check, and
 // the Amazonía answers it clears while their tab is hidden.
 TEST_F(Comandos, GrabarDejaSuHuellaEnLaVentana) {
