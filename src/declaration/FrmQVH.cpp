@@ -205,7 +205,7 @@ bool FrmQVH::eventFilter(QObject* obj, QEvent* ev) {
 // A keystroke in a casilla box, before the box's filter sees it.
 void FrmQVH::CasillaTecla(int n, int* tecla) {
     if (*tecla == kEnter && !EsAsistente(n) && n != 113) focusNextChild();
-    else if (TeclaAbreAsistente(n, *tecla, bHistorico)) AbreAsistente(n);
+    else if (TeclaAbreAsistente(n, *tecla, bHistorico) && !AbreAsistente(n)) *tecla = 0;
     calc_.AlgunCambio = true;
 }
 

@@ -82,7 +82,10 @@ public:
     void TxtRazon_Change();
 
     // Keys of the casilla boxes; returns whether the keystroke was consumed.
-    void AbreAsistente(int n);
+    // Opens the assistant of casilla n and writes its result into the box.
+    // False when no window opened to give a result: the keystroke that asked
+    // for it is dropped.
+    bool AbreAsistente(int n);
     // The window's unload: puts back the assistant casillas of a stored return.
     void Unload();
     void done(int r) override;
