@@ -250,7 +250,7 @@ void FrmQVH::pCargaIdent() {
         {811, "OptZona"},         {878, "OptITF"},            {822, "OptMineria"},      {820, "OptHidrocarburos"},
         {823, "OptReorganizacion"}, {819, "OptDonaciones"},   {821, "OptActEco"},       {213, "OpRegRenta"},
         {870, "OptPlan"},         {292, "OptColab"},          {824, "OptItan"},         {825, "OptItanAnexo"},
-        {813, "OptContMonExt"},   {816, "OptDecPagMonExt"}};
+        {813, "OptContMonExt"},   {816, "OptDecPagMonExt"}, {895, "optAutos"},    {840, "optRentasInternacionales"}};
     for (const auto& [cas, nombre] : pares) {
         ParOpciones* p = opciones_.value(QString::fromLatin1(nombre));
         const QString v = sCas_.value(cas);
