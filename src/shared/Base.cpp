@@ -420,17 +420,41 @@ bool AbreBase() {
     TerminaPrograma(1);
 }
 
+namespace {
+// The statement again, passing over the rows that clash with a key and only
+// those: an INSERT takes "ON CONFLICT DO NOTHING" (a SELECT source wrapped so
+// that the clause cannot be read as a join's ON); an UPDATE, which has no such
+// clause, runs OR IGNORE (as does an INSERT of another form).
+QString SinChoquesDeClave(const QString& sql) {
+    static const QRegularExpression reIns(QStringLiteral("^\\s*(INSERT\\s+INTO\\s+\\w+\\s*(?:\\([^()]*\\))?)\\s*(SELECT\\b.*|VALUES\\b.*)$"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression reOtro(QStringLiteral("^\\s*(INSERT\\s+INTO|UPDATE)\\s+(?!OR\\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString s = sql.trimmed();
+    while (s.endsWith(u';')) s.chop(1);
+    const QRegularExpressionMatch m = reIns.match(s);
+    if (m.hasMatch()) {
+        QString fuente = m.captured(2);
+        if (fuente.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            fuente = QStringLiteral("SELECT * FROM (") + fuente + QStringLiteral(") WHERE 1");
+        return m.captured(1) + u' ' + fuente + QStringLiteral(" ON CONFLICT DO NOTHING");
+    }
+    const QRegularExpressionMatch o = reOtro.match(s);
+    if (!o.hasMatch()) return s;
+    const QString verbo = o.captured(1).startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive) ? QStringLiteral("INSERT OR IGNORE INTO ")
+                                                                                                  : QStringLiteral("UPDATE OR IGNORE ");
+    return verbo + s.mid(o.capturedEnd());
+}
+}  // namespace
+
 ErrorSQL EjecutaSQL(const QString& sql, const QVariantList& valores) {
-    // Rows that a statement cannot change are passed over and the rest are
-    // changed, without an error for the statement.
-    QString s = sql;
-    static const QRegularExpression reIns(QStringLiteral("^\\s*INSERT\\s+INTO\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression reUpd(QStringLiteral("^\\s*UPDATE\\s+(?!OR\\b)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    s.replace(reIns, QStringLiteral("INSERT OR IGNORE INTO"));
-    s.replace(reUpd, QStringLiteral("UPDATE OR IGNORE "));
-    const ErrorSQL e = dbBase.Ejecuta(s, valores);
+    // Rows that clash with a key are passed over and the rest are changed,
+    // without an error (the system's inconsistent updates); any other broken
+    // rule fails the statement, which then changes nothing. A statement runs
+    // as written first, so the common case costs one run.
+    ErrorSQL e = dbBase.Ejecuta(sql, valores);
+    if (e.numero == 3022) e = dbBase.Ejecuta(SinChoquesDeClave(sql), valores);
     if (e.Hay())
         Mensajes::Muestra(QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' + e.texto, Msg::Critico,
                           QStringLiteral("Error al Ejecutar Sentencia SQL"));

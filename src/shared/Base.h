@@ -91,10 +91,11 @@ bool AbreBase();
 // Text of the connection message for an engine error.
 QString TextoErrorConexion(int numero, bool selvant = false);
 
-// Runs one action statement on dbBase. Rows the statement cannot change
-// (key clashes) are passed over, as the system's updates always did; an error
-// of the statement as a whole is shown as "Error Número : " n LF text under
-// "Error al Ejecutar Sentencia SQL", and the caller goes on. Returns the error.
+// Runs one action statement on dbBase. Rows that clash with a key are passed
+// over, as the system's updates always did; any other error (a row breaking a
+// NOT NULL or length rule included) fails the statement as a whole, which is
+// shown as "Error Número : " n LF text under "Error al Ejecutar Sentencia SQL",
+// and the caller goes on. Returns the error.
 ErrorSQL EjecutaSQL(const QString& sql, const QVariantList& valores = {});
 
 // How a program ends at once (after the connection message). Tests replace it.

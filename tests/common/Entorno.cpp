@@ -132,7 +132,7 @@ void PruebaConBase::Ejecuta(const QString& sql, const QVariantList& valores) {
     ASSERT_FALSE(e.Hay()) << e.texto.toStdString() << "\n" << sql.toStdString();
 }
 
-void InsertaFila(const QString& tabla, const QList<QPair<QString, QVariant>>& valores) {
+void InsertaRellenando(const QString& tabla, const QList<QPair<QString, QVariant>>& valores) {
     QStringList cols, marcas;
     QVariantList datos;
     QSqlQuery info = dbBase.Consulta(QStringLiteral("PRAGMA table_info(") + tabla + QStringLiteral(")"));

@@ -21,7 +21,7 @@ QString Plantilla();
 
 // Inserts a row into dbBase giving the named columns and "0" to every other
 // required one; fails the test on an engine error.
-void InsertaFila(const QString& tabla, const QList<QPair<QString, QVariant>>& valores);
+void InsertaRellenando(const QString& tabla, const QList<QPair<QString, QVariant>>& valores);
 
 class PruebaConBase : public ::testing::Test {
 protected:

@@ -94,7 +94,7 @@ class GrabarAnexas : public Comandos, public ::testing::WithParamInterface<const
 
 TEST_P(GrabarAnexas, ConservaLasFilasGuardadas) {
     const QString tabla = QString::fromLatin1(GetParam());
-    InsertaFila(tabla, {{"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", "2019"}, {"formulario", "0QVZ"}});
+    InsertaRellenando(tabla, {{"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", "2019"}, {"formulario", "0QVZ"}});
     auto filas = [&tabla] { return dbBase.Valor("SELECT count(*) FROM " + tabla + " WHERE doc_id_d = ?", {kRuc}).toInt(); };
     ASSERT_EQ(filas(), 1);
     auto w = Abre();

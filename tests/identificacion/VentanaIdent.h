@@ -12,7 +12,7 @@
 
 // Inserts a row giving the named columns and "0" to every other required one.
 inline void Inserta(const QString& tabla, const QList<QPair<QString, QVariant>>& valores) {
-    InsertaFila(tabla, valores);
+    InsertaRellenando(tabla, valores);
 }
 
 inline int Filas(const QString& tabla, const QString& donde = QStringLiteral("1=1"), const QVariantList& v = {}) {

@@ -72,6 +72,47 @@ TEST_F(BaseTest, ChoquesDeClavePasanSinMensajeYLoDemasCambia) {
     EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9001','c')").numero, 3022);
 }
 
+// Only a key clash is passed over; a row that breaks any other rule of its
+// table makes the statement fail, reported as such, and changes nothing.
+TEST_F(BaseTest, EjecutaSqlSoloCallaLosChoquesDeClave) {
+    struct Caso {
+        const char* sql;
+        int error;           // 0: no message
+        const char* filas;   // the rows 90xx of ERROR afterwards
+    } casos[] = {
+        {"INSERT INTO ERROR VALUES ('9001', 'otra')", 0, "9001=a|9002=b"},
+        {"INSERT INTO ERROR SELECT substr(CodError, 1, 3) || '3', 'n' FROM ERROR WHERE CodError LIKE '900%' "
+         "UNION ALL SELECT '9001', 'x'",
+         0, "9001=a|9002=b|9003=n"},
+        {"INSERT INTO ERROR (CodError, DescError) SELECT substr(CodError, 1, 3) || '5', DescError FROM ERROR;", 0,
+         "9001=a|9002=b|9005=a"},
+        {"INSERT INTO ERROR VALUES ('90011', 'largo')", 3163, "9001=a|9002=b"},
+        {"INSERT INTO ERROR (DescError) VALUES ('sin clave')", 3058, "9001=a|9002=b"},
+        {"INSERT INTO ERROR SELECT '9001', 'x' UNION ALL SELECT '90044', 'largo'", 3163, "9001=a|9002=b"},
+        {"UPDATE ERROR SET CodError = '9001' WHERE CodError IN ('9001', '9002')", 0, "9001=a|9002=b"},
+        {"UPDATE ERROR SET CodError = CodError || '9' WHERE CodError LIKE '900%'", 3163, "9001=a|9002=b"},
+        {"UPDATE ERROR SET CodError = NULL WHERE CodError = '9002'", 3058, "9001=a|9002=b"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        ASSERT_FALSE(dbBase.Ejecuta("DELETE FROM ERROR WHERE CodError LIKE '9%'").Hay());
+        ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9001', 'a'), ('9002', 'b')").Hay());
+        mensajes_->Limpia();
+        EXPECT_EQ(EjecutaSQL(QString::fromLatin1(c.sql)).numero, c.error);
+        if (c.error) {
+            ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+            EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith(QStringLiteral("Error Número : %1\n").arg(c.error)))
+                << mensajes_->mensajes[0].texto.toStdString();
+        } else {
+            EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+        }
+        EXPECT_EQ(dbBase.Valor("SELECT group_concat(CodError || '=' || DescError, '|') FROM "
+                               "(SELECT * FROM ERROR WHERE CodError LIKE '9%' ORDER BY CodError)")
+                      .toString(),
+                  c.filas);
+    }
+}
+
 TEST_F(BaseTest, NumerosDelMotor) {
     EXPECT_EQ(dbBase.Ejecuta("CREATE TABLE CAB (x)").numero, 3010);
     EXPECT_EQ(dbBase.Ejecuta("SELECT nada FROM CAB").numero, 3265);
