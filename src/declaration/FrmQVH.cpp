@@ -128,6 +128,7 @@ void FrmQVH::LeeRespuestas() {
     r.OptDomFiscal = sel("OptDomFiscal");
     r.OptZona = sel("OptZona");
     r.OpRegRenta = sel("OpRegRenta");
+    r.paginaAmazonia = SSTab2->isTabVisible(4);
     r.ChkRenta = ChkRenta->isChecked();
     r.ChkITF = ChkITF->isChecked();
     r.sBeneficio = cboBeneficiosTrib->currentText().right(10).trimmed();

@@ -182,6 +182,64 @@ TEST_F(Comandos, SalirSinCambiosNoPregunta) {
     EXPECT_FALSE(mensajes_->Contiene(kPregunta));
 }
 
+// The tax the save stores is the tax the reopened return computes: once the
+// Amazonía page is hidden its answers no longer give the rate, as the save
+// does not keep them.
+TEST_F(Comandos, LaTasaNoLeeLaPaginaAmazoniaOculta) {
+    int agrario = -1;
+    {
+        auto w = Abre();
+        w->FormaDePagoZOV1->setFormapago("E");
+        w->Opcion("OptITF")->Selecciona(0);
+        w->Opcion("OptDomiciliado")->Selecciona(1);
+        for (const char* p : {"OptTipoCont", "OptInafectacion", "OptConvEstab", "OptBeneficiosTrib"}) w->Opcion(p)->Selecciona(0);
+        ASSERT_TRUE(w->SSTab2->isTabVisible(4));
+        for (const char* p : {"OptLeyAmazonia", "OptDomFiscal", "OptZona"}) w->Opcion(p)->Selecciona(1);
+        w->Modelo().FijaTexto(461, "20000");
+        ASSERT_EQ(Caja(*w, 113), "1,000");  // zone 2: 5 %
+        w->Opcion("OptBeneficiosTrib")->Selecciona(1);
+        for (int k = 0; k < w->cboBeneficiosTrib->count(); ++k)
+            if (w->cboBeneficiosTrib->itemText(k).right(10).trimmed() == "1") agrario = k;
+        ASSERT_GE(agrario, 0);
+        w->cboBeneficiosTrib->setCurrentIndex(agrario);
+        ASSERT_FALSE(w->SSTab2->isTabVisible(4));
+        EXPECT_EQ(Caja(*w, 113), "3,000");  // the agrarian rate, 15 %
+        mensajes_->Limpia();
+        Pulsa(*w, "CmdGrabar");
+        ASSERT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(Guardada(113), "3000");
+    }
+    auto w = Abre();
+    EXPECT_EQ(w->cboBeneficiosTrib->currentIndex(), agrario);
+    EXPECT_EQ(Caja(*w, 113), "3,000");
+}
+
+// A non-domiciled taxpayer and one with a stability agreement have no rate:
+// casilla 113 stays as the answer left it, the hint gives no formula, and a
+// tax typed by the taxpayer is not overwritten when the base changes.
+TEST_F(Comandos, SinTasaLaRentaSeTeclea) {
+    struct Caso {
+        const char* par;
+        int opcion;
+    } casos[] = {{"OptDomiciliado", 0}, {"OptConvEstab", 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.par);
+        auto w = Abre();
+        w->Opcion("OptDomiciliado")->Selecciona(1);
+        w->Opcion("OptTipoCont")->Selecciona(0);
+        w->Modelo().FijaTexto(461, "20000");
+        ASSERT_EQ(Caja(*w, 113), "5,900");
+        w->Opcion(c.par)->Selecciona(c.opcion);
+        EXPECT_EQ(Caja(*w, 113), "");
+        w->MuestraAyuda(113);
+        EXPECT_EQ(w->TxtAyuda->text(), "");
+        w->Modelo().FijaTexto(113, "1234");
+        w->Modelo().FijaTexto(461, "30000");
+        EXPECT_EQ(Caja(*w, 110), "30,000");
+        EXPECT_EQ(Caja(*w, 113), "1234");
+    }
+}
+
 // The identification answers act on the boxes of the real window.
 TEST_F(Comandos, RespuestasDeIdentificacionCambianLasCasillas) {
     FrmQVH w;

@@ -243,6 +243,7 @@ void CalculoDeclaracion::Refresca() {
 bool CalculoDeclaracion::Exonerado() const { return id.OptTipoCont == 1 || id.sCas803 == QLatin1String("1"); }
 bool CalculoDeclaracion::Inafecto() const { return id.OptInafectacion == 1 || id.sCas217 == QLatin1String("1"); }
 bool CalculoDeclaracion::ConvenioEstab() const { return id.OptConvEstab == 1 || id.sCas804 == QLatin1String("1"); }
+bool CalculoDeclaracion::NoDomiciliado() const { return id.OptDomiciliado == 0 || id.sCas807 == QLatin1String("0"); }
 
 void CalculoDeclaracion::Habilita(int n) {
     m.FijaHabilitada(n, true);

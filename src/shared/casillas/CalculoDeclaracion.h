@@ -27,6 +27,9 @@ struct RespuestasIdent {
     int OptZona = -1;           // 0 zone 1, 1 zone 2
     int OpRegRenta = 1;         // 1 general, 2 MYPE
     QString sBeneficio;         // code at the right of cboBeneficiosTrib ("" none)
+    // The Amazonía page is shown: its answers belong to the return (the save
+    // keeps them) and give the rate; hidden, they give nothing.
+    bool paginaAmazonia = true;
     // Stored answer codes, read where the options are not set yet.
     QString sCas803, sCas804, sCas807, sCas217;
     bool Si(int opt) const { return opt == 1; }
@@ -163,6 +166,7 @@ private:
     bool Exonerado() const;
     bool Inafecto() const;
     bool ConvenioEstab() const;
+    bool NoDomiciliado() const;
     void Abre137();
     void Cierra(int n);
     void Habilita(int n);
