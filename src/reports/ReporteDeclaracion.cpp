@@ -107,9 +107,7 @@ void ImprimeSecciones() {
 }
 
 void ImprimeAnexos() {
-    ++iHojaReporte;
-    AgregaPos(0, 0, QStringLiteral("pNuevaHoja"), false, 8, iHojaReporte);
-    AgregaLinea(QStringLiteral("<!Orientacion!>V<!/Orientacion!>"));
     // The annex printers of the return are called from here, each when its
-    // counter finds rows; none of them is part of this build yet.
+    // counter finds rows, and each starts its own sheet; none of them is part
+    // of this build yet, so no sheet is started for them.
 }

@@ -157,6 +157,15 @@ TEST_F(Declaracion, StoredReturnFrameAndBalanceSheetLines) {
     EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
 }
 
+// No annex printer is part of this build: "Con Anexos" prints the return
+// alone, without an empty sheet after it.
+TEST_F(Declaracion, WithAnnexesAddsNoEmptySheet) {
+    const QStringList sin = Imprime(false, 1);
+    const QStringList con = Imprime(false, 1, true);
+    ASSERT_FALSE(sin.isEmpty());
+    EXPECT_EQ(con, sin);
+}
+
 TEST_F(Declaracion, SentCopyReadsItsOwnRowsAndPrintsItsControlBlock) {
     const QStringList l = Imprime(true, 1);
     EXPECT_EQ(sCorrelActual, QStringLiteral("002"));  // latest sending first
