@@ -56,6 +56,7 @@ int NumeroJet(int codigo, const QString& mensaje, const QString& sql) {
     if (m.contains(QLatin1String("syntax error")) || m.contains(QLatin1String("incomplete input")))
         return 3075;
     if (m.contains(QLatin1String("no such function"))) return 3085;
+    if (m.contains(QLatin1String("desbordamiento"))) return 6;
     switch (codigo & 0xFF) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return s.isEmpty() ? 3051 : 3218;
@@ -76,6 +77,7 @@ QString DescripcionJet(int numero) {
         const char* t;
     };
     static const T kTextos[] = {
+        {6, "Desbordamiento"},
         {3010, "La tabla ya existe."},
         {3022, "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían valores "
                "duplicados en el índice, clave principal o relación."},
@@ -124,10 +126,27 @@ void DevuelveNumero(sqlite3_context* ctx, const Decimal& d) {
         sqlite3_result_double(ctx, d.ADouble());
 }
 
+// The overflow of a number routine fails the statement; no exception may
+// cross the engine.
+void DevuelveDesbordamiento(sqlite3_context* ctx, const ErrorEjecucion& e) {
+    const QByteArray b = e.descripcion.toUtf8();
+    sqlite3_result_error(ctx, b.constData(), b.size());
+}
+
 void FnVal(sqlite3_context* ctx, int, sqlite3_value** a) {
     if (sqlite3_value_type(a[0]) == SQLITE_INTEGER) return sqlite3_result_int64(ctx, sqlite3_value_int64(a[0]));
     if (sqlite3_value_type(a[0]) == SQLITE_FLOAT) return sqlite3_result_double(ctx, sqlite3_value_double(a[0]));
-    DevuelveNumero(ctx, Vb::ValDec(ArgTexto(a[0])));
+    const QString t = ArgTexto(a[0]);
+    try {
+        DevuelveNumero(ctx, Vb::ValDec(t));
+    } catch (const ErrorEjecucion&) {
+        // Past the exact type: a double, as the engine's own val() gives.
+        try {
+            sqlite3_result_double(ctx, Vb::Val(t));
+        } catch (const ErrorEjecucion& e) {
+            DevuelveDesbordamiento(ctx, e);
+        }
+    }
 }
 
 void FnIsNumeric(sqlite3_context* ctx, int, sqlite3_value** a) {
@@ -164,7 +183,11 @@ void FnNz(sqlite3_context* ctx, int n, sqlite3_value** a) {
 
 void FnFormat(sqlite3_context* ctx, int, sqlite3_value** a) {
     if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
-    DevuelveTexto(ctx, Vb::Formato(ArgTexto(a[0]), ArgTexto(a[1])));
+    try {
+        DevuelveTexto(ctx, Vb::Formato(ArgTexto(a[0]), ArgTexto(a[1])));
+    } catch (const ErrorEjecucion& e) {
+        DevuelveDesbordamiento(ctx, e);
+    }
 }
 
 void FnCstr(sqlite3_context* ctx, int, sqlite3_value** a) { DevuelveTexto(ctx, ArgTexto(a[0])); }

@@ -166,6 +166,14 @@ TEST_F(Declaracion, WithAnnexesAddsNoEmptySheet) {
     EXPECT_EQ(con, sin);
 }
 
+// An amount past the range of the amounts is the overflow error, reported by
+// the print job, never printed as another number.
+TEST_F(Declaracion, AnAmountPastTheRangeIsReportedAsOverflow) {
+    Ejecuta("UPDATE DET SET i_valor = '1E29' WHERE casilla = '390'");
+    Imprime(false, 1);
+    EXPECT_TRUE(mensajes_->Contiene("Desbordamiento")) << mensajes_->Textos().toStdString();
+}
+
 TEST_F(Declaracion, SentCopyReadsItsOwnRowsAndPrintsItsControlBlock) {
     const QStringList l = Imprime(true, 1);
     EXPECT_EQ(sCorrelActual, QStringLiteral("002"));  // latest sending first

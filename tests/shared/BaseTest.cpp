@@ -154,6 +154,15 @@ TEST_F(BaseTest, FuncionesSqlRegistradas) {
         const QVariant v = dbBase.Valor(QString("SELECT ") + c.expr);
         EXPECT_EQ(v.toString(), c.esperado.toString()) << c.expr;
     }
+    // Past the exact amounts val() gives a double; past a double, and a
+    // format of such a number, the statement fails with the overflow error.
+    EXPECT_EQ(dbBase.Valor("SELECT val('99999999999999999999999999999')").toDouble(), 1e29);
+    for (const char* expr : {"val('1E400')", "vbformat('1E30', '0')", "sum(val(x)) FROM (SELECT '1E400' AS x)"}) {
+        ErrorSQL e;
+        dbBase.Valor(QString("SELECT ") + expr, {}, &e);
+        EXPECT_EQ(e.numero, 6) << expr;
+        EXPECT_EQ(e.texto, "Desbordamiento") << expr;
+    }
     // Key text columns compare without case, as the host's did.
     dbBase.Ejecuta("INSERT INTO CLAVES VALUES ('Pepe','P','1')");
     EXPECT_TRUE(dbBase.HayFila("SELECT 1 FROM CLAVES WHERE Usuario='PEPE'"));
