@@ -157,6 +157,11 @@ private:
     QHash<QString, QGroupBox*> marcos_;
     bool reflejando_ = false;
     bool descargada_ = false;  // a box takes the model's text
+    // The box being typed in while its change runs the calculation, and the
+    // notices that wait until that box is left.
+    QLineEdit* tecleando_ = nullptr;
+    QStringList avisos_;
+    void MuestraAvisos();
     IdentificacionFQVH* identificacion_ = nullptr;
 
 public:

@@ -79,6 +79,7 @@ public:
         std::function<void()> Refresca;                      // frames, payment control
         std::function<bool(const QString&)> ValidaRuc;       // RUC check digit
         std::function<QString()> TipoDocRepLegal;            // text of cboTipDocRepLegal
+        std::function<void(const QString&)> Aviso;           // an information notice (the window may hold it back)
     } vista;
 
     // Change handler of box n (the dispatch table).
@@ -158,6 +159,8 @@ public:
     void ReglaPago();
     void ReglaRuc(int n);
     void SeleccionaArrastre(int i);
+    // An information notice of the calculation, titled with the caption.
+    void Aviso(const QString& texto);
     void verificaarrastre();
 
     static const QList<int>& PerdidasAnteriores();  // the 17 flag casillas
