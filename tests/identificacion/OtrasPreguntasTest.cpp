@@ -14,6 +14,8 @@
 #include "Globales.h"
 #include "ParOpciones.h"
 #include "identificacion/IdentificacionFQVH.h"
+#include <functional>
+
 #include "VentanaIdent.h"
 
 namespace {
@@ -27,21 +29,20 @@ protected:
 TEST_F(PruebaOtras, ItanBorraSoloLasFilasDeSuRespuesta) {
     struct Caso {
         const char* nombre;
-        void (IdentificacionFQVH::*f)(int);
-        int indice;
+        std::function<void()> responde;
         int quedan7, quedan9;
         bool abre131;
     } casos[] = {
-        {"ItanNo", &IdentificacionFQVH::OptItan_Click, 0, 0, 0, false},
-        {"AnexoSi", &IdentificacionFQVH::OptItanAnexo_Click, 1, 1, 0, false},
-        {"AnexoNo", &IdentificacionFQVH::OptItanAnexo_Click, 0, 0, 1, true},
+        {"ItanNo", [this] { h_->OptItan_Click(0); }, 0, 0, false},
+        {"AnexoSi", [this] { h_->OptItanAnexo_Click(1); }, 1, 0, false},
+        {"AnexoNo", [this] { h_->OptItanAnexo_Click(0); }, 0, 1, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         dbBase.Ejecuta(QStringLiteral("DELETE FROM TMPACTA"));
         for (const char* t : {"7", "9", "1"}) Inserta(QStringLiteral("TMPACTA"), {{QStringLiteral("TIPO_ASIST"), QString::fromLatin1(t)}});
         for (int n : {126, 131, 279}) w_->Modelo().FijaTexto(n, QStringLiteral("50"));
-        (h_->*c.f)(c.indice);
+        c.responde();
         EXPECT_EQ(Filas(QStringLiteral("TMPACTA"), QStringLiteral("TIPO_ASIST='7'")), c.quedan7);
         EXPECT_EQ(Filas(QStringLiteral("TMPACTA"), QStringLiteral("TIPO_ASIST='9'")), c.quedan9);
         EXPECT_EQ(Filas(QStringLiteral("TMPACTA"), QStringLiteral("TIPO_ASIST='1'")), 1);
