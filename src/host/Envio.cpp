@@ -98,6 +98,12 @@ bool CopiaTabla(BaseDatos& base, const QString& tabla, const QString& ruc, const
 
 }  // namespace
 
+QString TextoInconsistente(const QString& ruc) {
+    return QStringLiteral("La declaración del RUC %1 fue grabada con inconsistencias y no puede ser enviada. "
+                          "Corríjala en el módulo y grábela otra vez.")
+        .arg(ruc);
+}
+
 QString SiguienteCorrel(BaseDatos& base, const QString& ruc) {
     const QVariant v = base.Valor(
         QStringLiteral(
@@ -115,13 +121,19 @@ bool EnviaDeclaracion(BaseDatos& base, const QString& ruc, const QDateTime& ahor
         if (error) *error = QStringLiteral("La base de datos está ocupada; intente el envío otra vez");
         return false;
     }
-    if (!base.HayFila(QStringLiteral("SELECT 1 FROM CAB WHERE doc_id_d=? AND tip_doc_d=6 AND periodo=? AND "
-                                     "formulario=?"),
-                      {ruc, kPeriodo, kFormulario})) {
+    const QVariant estado = base.Valor(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d=? AND tip_doc_d=6 AND "
+                                                      "periodo=? AND formulario=?"),
+                                       {ruc, kPeriodo, kFormulario});
+    if (!estado.isValid()) {
         if (error)
             *error = QStringLiteral(
                          "No existe una declaración grabada del formulario %1, periodo %2, para el RUC %3")
                          .arg(kFormulario, kPeriodo, ruc);
+        return false;
+    }
+    // The module has told the user that such a return cannot be sent.
+    if (!estado.isNull() && estado.toInt() == 9) {
+        if (error) *error = TextoInconsistente(ruc);
         return false;
     }
     r.correl = SiguienteCorrel(base, ruc);

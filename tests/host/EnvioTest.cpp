@@ -116,6 +116,19 @@ TEST_F(EnvioTest, UnFalloNoDejaCopiaAMedias) {
     EXPECT_EQ(Envia(t1_).correl, "001");
 }
 
+// A return the module stored as inconsistent (estado 9) cannot be sent.
+TEST_F(EnvioTest, DeclaracionConInconsistenciasNoSeEnvia) {
+    Ejecuta("UPDATE CAB SET estado = 9 WHERE doc_id_d = ?", {kRuc});
+    QString error;
+    EXPECT_FALSE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, t1_, nullptr, &error));
+    EXPECT_EQ(error, Anfitrion::TextoInconsistente(kRuc));
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HCAB"));
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HDET"));
+    EXPECT_EQ(dbBase.Nivel(), 0);
+    Ejecuta("UPDATE CAB SET estado = 0 WHERE doc_id_d = ?", {kRuc});
+    EXPECT_EQ(Envia(t1_).correl, "001");
+}
+
 TEST_F(EnvioTest, SinDeclaracionGrabadaNoEnviaNada) {
     QString error;
     EXPECT_FALSE(Anfitrion::EnviaDeclaracion(dbBase, "20102345674", t1_, nullptr, &error));
