@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 
+#include "CursorOcupado.h"
 #include "Base.h"
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
@@ -92,6 +93,7 @@ void FrmQVH::Form_Load() {
     calc_.AlgunCambio = false;
     ObtengoCas103(RucDeclaracion());
     ObtengoCas105(RucDeclaracion());
+    PunteroNormal();
 }
 
 void FrmQVH::Unload() {

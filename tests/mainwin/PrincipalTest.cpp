@@ -7,8 +7,12 @@
 #include <QMouseEvent>
 #include <QToolBar>
 #include <QUrlQuery>
+#include <cstring>
 
 #include "ArranqueMorvel.h"
+#include "FrmContAbrir.h"
+#include "FrmContAbrirEnv.h"
+#include "FrmQVH.h"
 #include "Base.h"
 #include "Entorno.h"
 #include "Globales.h"
@@ -182,6 +186,36 @@ TEST_F(Principal, FilasDel044HastaSalir) {
     w2->Ejecuta("mnuSalir");  // "Salir" deletes them
     EXPECT_EQ(fines_, 2);
     EXPECT_EQ(Filas044(), 0);
+}
+
+// The busy pointer of a command lasts until its window has loaded: each
+// window shows the normal pointer, however it was reached.
+TEST_F(Principal, CadaVentanaCargadaMuestraElPunteroNormal) {
+    auto w = Arranca();
+    RegistraDeclaracionVentanas();
+    const QString ruc = "20102345674";
+    dbBase.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2019', "
+                   "'0QVZ', 0, '1')", {ruc});
+    dbBase.Ejecuta("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, estado, norden, fec_env, control) "
+                   "VALUES (6, ?, '2019', '0QVZ', '001', 0, 12345678, '2020-04-01', '1')", {ruc});
+    QStringList vistas;
+    Ventanas::FijaMostrador([&](QDialog* d) {
+        const QString nombre = d->objectName();
+        vistas << nombre + (QApplication::overrideCursor() ? QStringLiteral(":ocupado") : QString());
+        if (auto* lista = qobject_cast<FrmContAbrir*>(d)) lista->CmdOpciones_Click(0);
+        if (auto* enviadas = qobject_cast<FrmContAbrirEnv*>(d)) enviadas->CmdOpciones_Click(bRecuperar ? 2 : 0);
+    });
+    for (const char* orden : {"mnuNueva", "mnuModificar", "mnuRegistrar", "Recuperar", "mnuAcercade"}) {
+        vistas.clear();
+        w->Ejecuta(QString::fromLatin1(orden));
+        EXPECT_FALSE(QApplication::overrideCursor()) << orden;
+        for (const QString& v : vistas) EXPECT_FALSE(v.endsWith(":ocupado")) << orden << " " << v.toStdString();
+        EXPECT_TRUE(vistas.contains(QString::fromLatin1(std::strcmp(orden, "mnuAcercade") ? "FrmQVH" : "frmAcercade")))
+            << orden << " " << vistas.join(' ').toStdString();
+    }
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    Ventanas::FijaMostrador([](QDialog*) {});
+    w->close();
 }
 
 TEST_F(Principal, VersionDesdeElParametro856) {
