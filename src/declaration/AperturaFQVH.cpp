@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTableView>
 
@@ -218,6 +219,14 @@ void FrmQVH::CmbRuc_Click() {
         CmbRuc->setFocus();
         sRuc.clear();
         calc_.sRuc.clear();
+        // The window shows the return a save would take: no taxpayer, and
+        // nothing of the one chosen before (the name box's own change blanks
+        // the boxes, as for a taxpayer without a stored return).
+        {
+            const QSignalBlocker sinCambio(TxtRazon);
+            TxtRazon->clear();
+        }
+        TxtRazon_Change();
         return;
     }
     sDeclaracionNueva = QStringLiteral("S");

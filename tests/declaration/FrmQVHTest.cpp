@@ -47,12 +47,24 @@ TEST_F(Declaracion, DeclaracionExistenteNoSePuedeRegistrarComoNueva) {
     FrmQVH w;
     w.iAccion = 0;
     w.Form_Load();
+    // A first taxpayer without a stored return, and an amount typed for it.
+    int otro = 0;
+    while (otro < w.CmbRuc->count() && w.CmbRuc->itemText(otro).startsWith(kRuc)) ++otro;
+    ASSERT_LT(otro, w.CmbRuc->count());
+    w.CmbRuc->setCurrentIndex(otro);
+    w.CmbRuc_Click();
+    ASSERT_FALSE(w.sRuc.isEmpty());
+    w.Modelo().FijaTexto(464, "4000");
     w.CmbRuc->setCurrentIndex(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith));
     w.CmbRuc_Click();
     EXPECT_TRUE(mensajes_->Contiene("La declaración que desea registrar ya existe, elija la opción modificar "
                                     "declaración o elija otro contribuyente."));
     EXPECT_EQ(w.sRuc, "");
     EXPECT_EQ(w.sDeclaracionNueva, "N");
+    // The window shows the return a save would take: no taxpayer, nothing of the first one's.
+    EXPECT_EQ(w.TxtRazon->text(), "");
+    EXPECT_EQ(Caja(w, 464), "");
+    EXPECT_EQ(Caja(w, 466), "");
 }
 
 TEST_F(Declaracion, CargaLasCasillasGuardadasConSusFormatos) {
