@@ -96,6 +96,7 @@ void FrmTipPrnR::Form_Load() {
     if (!bHistorico) grdContrib->setColumnWidth(1, 220);
     grdContrib->setEnabled(Dta1->rowCount() > 0);
     if (Dta1->rowCount() > 0) grdContrib->selectRow(0);
+    CentraForm(this);
 }
 
 void FrmTipPrnR::Form_Activate() {
