@@ -344,10 +344,12 @@ bool BaseDatos::HayFila(const QString& sql, const QVariantList& valores, ErrorSQ
 // The outermost level takes the write lock at once (BEGIN IMMEDIATE), so a
 // read-then-write unit of work never interleaves with another program's
 // writes; inner levels are savepoints.
-bool BaseDatos::Inicia() {
+bool BaseDatos::Inicia(ErrorSQL* error) {
     const QString sql = nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                                     : QStringLiteral("SAVEPOINT orv%1").arg(nivel_ + 1);
-    if (Ejecuta(sql).Hay()) return false;
+    const ErrorSQL e = Ejecuta(sql);
+    if (error) *error = e;
+    if (e.Hay()) return false;
     ++nivel_;
     return true;
 }
@@ -371,7 +373,7 @@ void BaseDatos::Deshace() {
     --nivel_;
 }
 
-Transaccion::Transaccion(BaseDatos& base) : base_(base) { activa_ = base_.Inicia(); }
+Transaccion::Transaccion(BaseDatos& base) : base_(base) { activa_ = base_.Inicia(&error_); }
 Transaccion::~Transaccion() {
     if (activa_) base_.Deshace();
 }

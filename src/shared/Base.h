@@ -41,8 +41,9 @@ public:
     // Whether the query returns a row.
     bool HayFila(const QString& sql, const QVariantList& valores = {}, ErrorSQL* error = nullptr);
 
-    // Nested transactions through savepoints: the outermost one commits.
-    bool Inicia();
+    // Nested transactions through savepoints: the outermost one commits. A
+    // start that fails leaves the engine's error in *error.
+    bool Inicia(ErrorSQL* error = nullptr);
     bool Confirma();
     void Deshace();
     int Nivel() const { return nivel_; }
@@ -66,10 +67,13 @@ public:
     ~Transaccion();
     bool Confirma();
     bool Activa() const { return activa_; }
+    // Why the unit of work could not start (a database another program holds).
+    const ErrorSQL& Error() const { return error_; }
 
 private:
     BaseDatos& base_;
     bool activa_ = false;
+    ErrorSQL error_;
 };
 
 // Engine error numbers and their standard texts.
