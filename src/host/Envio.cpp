@@ -4,6 +4,7 @@
 
 #include "Base.h"
 #include "Globales.h"
+#include "Nombres.h"
 #include "Utilitarios.h"
 
 namespace Anfitrion {
@@ -23,9 +24,10 @@ const QString kFormulario = QString::fromLatin1(kCodFormulario);
 const QString kPeriodo = QString::fromLatin1(kEjercicio);
 
 // The real name of a table in the database's own catalogue, or "" when it is
-// missing or not a plain identifier (names read from envio_t are data).
+// missing or no table of the schema (names read from envio_t are data, and
+// only the schema's names stand in a statement).
 QString TablaReal(BaseDatos& base, const QString& nombre) {
-    if (!EsIdentificador(nombre)) return QString();
+    if (!Nombres::EsTablaConocida(nombre)) return QString();
     const QVariant v = base.Valor(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
         {nombre});
@@ -69,8 +71,8 @@ bool CopiaTabla(BaseDatos& base, const QString& tabla, const QString& ruc, const
         return true;
     QStringList comunes;
     for (const QString& c : deOrigen)
-        if (EsIdentificador(c) && c.compare(QStringLiteral("correl"), Qt::CaseInsensitive) != 0 &&
-            deDestino.contains(c, Qt::CaseInsensitive))
+        if (Nombres::EsColumnaConocida(origen, c) && Nombres::EsColumnaConocida(destino, c) &&
+            c.compare(QStringLiteral("correl"), Qt::CaseInsensitive) != 0 && deDestino.contains(c, Qt::CaseInsensitive))
             comunes << c;
     QStringList destinoCols = comunes, seleccion = comunes;
     QVariantList valores;
