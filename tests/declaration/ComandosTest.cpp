@@ -237,6 +237,18 @@ TEST_F(Comandos, SinTasaLaRentaSeTeclea) {
         w->Modelo().FijaTexto(461, "30000");
         EXPECT_EQ(Caja(*w, 110), "30,000");
         EXPECT_EQ(Caja(*w, 113), "1234");
+        // Saved and opened again, the typed tax is the one the return keeps.
+        w->FormaDePagoZOV1->setFormapago("E");
+        w->Opcion("OptITF")->Selecciona(0);
+        w->Identificacion()->validaContForm1 = [] { return true; };
+        mensajes_->Limpia();
+        Pulsa(*w, "CmdGrabar");
+        ASSERT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(Guardada(113), "1234");
+        w.reset();
+        w = Abre();
+        EXPECT_EQ(Caja(*w, 113), "1,234");
+        EXPECT_EQ(Caja(*w, 110), "30,000");
     }
 }
 

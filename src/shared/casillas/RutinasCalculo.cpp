@@ -103,7 +103,11 @@ CalculoDeclaracion::Tasa CalculoDeclaracion::TasaRenta() const {
 void CalculoDeclaracion::Calcular113() {
     const Tasa t = TasaRenta();
     sTasaRenta = t.porcentaje.Texto();
-    if (t.porcentaje.EsCero()) {
+    if (bCargando) {
+        // A load sets the answers one by one: before the last of them a rate
+        // would overwrite a stored tax it does not apply to. The load runs
+        // this again once the return is whole.
+    } else if (t.porcentaje.EsCero()) {
         m.FijaTexto(113, QStringLiteral("0"));
     } else if (NoDomiciliado() || ConvenioEstab()) {
         // No rate of the return applies: the tax is the taxpayer's own, as
