@@ -24,7 +24,8 @@ bool Acotado(const Decimal& d) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
+namespace {
+int Prueba(const uint8_t* datos, size_t largo) {
     EntradaFuzz e(datos, largo);
     const QString a = Texto(e.Pieza());
     const QString b = Texto(e.Pieza());
@@ -66,5 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     FUZZ_CUMPLE((lejos - x).Abs() <= medio);
     FUZZ_CUMPLE((par - x).Abs() <= medio);
     (void)x.Texto();
+    return 0;
+}
+}  // namespace
+
+// A value past the range raises the overflow error (6) instead of giving a
+// wrong number; that is an answer, not a fault.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
+    try {
+        return Prueba(datos, largo);
+    } catch (const ErrorEjecucion& e) {
+        FUZZ_CUMPLE(e.numero == 6);
+    }
     return 0;
 }

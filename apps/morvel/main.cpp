@@ -1,5 +1,5 @@
 // Morvel, the interactive module: it starts beside the host's window only.
-#include <QApplication>
+#include "Aplicacion.h"
 
 #include "ArranqueMorvel.h"
 #include "Mensajes.h"
@@ -44,7 +44,7 @@
 #endif
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("morvel"));
     Mensajes::FijaTituloPrograma(QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
     RegistraMainwinVentanas();

@@ -5,10 +5,12 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include "CursorOcupado.h"
 #include "Base.h"
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
@@ -102,6 +104,7 @@ void FrmQVH::Form_Load() {
     ObtengoCas103(RucDeclaracion());
     ObtengoCas105(RucDeclaracion());
     ObtengoCas127(RucDeclaracion());
+    PunteroNormal();
 }
 
 void FrmQVH::Unload() {
@@ -221,6 +224,14 @@ void FrmQVH::CmbRuc_Click() {
         CmbRuc->setFocus();
         sRuc.clear();
         calc_.sRuc.clear();
+        // The window shows the return a save would take: no taxpayer, and
+        // nothing of the one chosen before (the name box's own change blanks
+        // the boxes, as for a taxpayer without a stored return).
+        {
+            const QSignalBlocker sinCambio(TxtRazon);
+            TxtRazon->clear();
+        }
+        TxtRazon_Change();
         return;
     }
     sDeclaracionNueva = QStringLiteral("S");
@@ -255,7 +266,7 @@ void FrmQVH::pCargaIdent() {
         {811, "OptZona"},         {878, "OptITF"},            {822, "OptMineria"},      {820, "OptHidrocarburos"},
         {823, "OptReorganizacion"}, {819, "OptDonaciones"},   {821, "OptActEco"},       {213, "OpRegRenta"},
         {870, "OptPlan"},         {292, "OptColab"},          {824, "OptItan"},         {825, "OptItanAnexo"},
-        {813, "OptContMonExt"},   {816, "OptDecPagMonExt"},
+        {813, "OptContMonExt"},   {816, "OptDecPagMonExt"},   {895, "optAutos"},        {840, "optRentasInternacionales"},
         {874, "OptMermas"},       {873, "OptDesmedros"},      {875, "OptRegalias"},     {218, "OptOperFinAdmin"},
         {219, "OptOperAdminFin"}, {827, "OptPerdidaExtraord"}, {830, "optDesuso"},      {829, "OptAlquileres"},
         {780, "Opttecno"},        {661, "optIns"}};

@@ -45,7 +45,7 @@ struct Llamada {
 
 }  // namespace
 
-void FrmQVH::AbreAsistente(int n) {
+bool FrmQVH::AbreAsistente(int n) {
     auto texto = [this](int c) { return modelo_.Texto(c); };
     auto vale = [this](int c) { return Casillas::Lee(modelo_.Texto(c)); };
     const QString cas = QString::number(n);
@@ -93,24 +93,27 @@ void FrmQVH::AbreAsistente(int n) {
             Mensajes::Muestra(QStringLiteral("Indique si está deduciendo gastos de vehículos a que se refiere el inciso "
                                              "w) del Art. 37° de la Ley."),
                               Msg::Informacion);
-            return;
+            return true;
         }
         l = {QStringLiteral("frmVehIngresosNetos"), {}, {}, {}};
         break;
     case 877:
         if (texto(876).isEmpty()) {
             Mensajes::Muestra(QStringLiteral("Primero debe determinar sus ingresos netos anuales"), Msg::Informacion);
-            return;
+            return true;
         }
         l = {QStringLiteral("frmVehiculos"), {}, {}, {QString(), QString()}, 1};
         break;
     default:
-        if (!TitulosEF().contains(n)) return;
+        if (!TitulosEF().contains(n)) return true;
         l = {QStringLiteral("frasiscasillasef"), {}, {}, {cas, QString::fromUtf8(TitulosEF().value(n))}};
         break;
     }
     const QVariant r = AbreDetalle(sRuc, l.iAccion >= 0 ? l.iAccion : static_cast<short>(iAccion), l.clave, l.sValor,
                                    l.sCasilla, bHistorico, sCorrel, l.vDatos);
+    // No window (one not in this build) or no result: the box keeps what it
+    // holds, so a stored amount is neither emptied nor recalculated.
+    if (!r.isValid() || !Ventanas::Registrada(Ventanas::ClaseDeClave(l.clave))) return false;
     modelo_.FijaTexto(n, n == 877 ? QString() : Plano(r));
     Eventos::DejaPasar();
     // A box that has the focus back already shows its plain amount, and its
@@ -122,6 +125,7 @@ void FrmQVH::AbreAsistente(int n) {
     Eventos::DejaPasar();
     focusNextChild();
     if ((n == 876 && !modelo_.Texto(876).isEmpty()) || n == 877) CalculaCasVeh();
+    return true;
 }
 
 void FrmQVH::CalculaCasVeh() { calc_.CalculaCasVeh(); }

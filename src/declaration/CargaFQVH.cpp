@@ -134,7 +134,7 @@ const Regla* BuscaRegla(int n) {
 // ---- Copies between the table copies of a return ----
 
 void FrmQVH::CopiaTabla(const QString& tabla, int modo, const QString& ruc) {
-    if (!FamiliasPosicionales().contains(tabla)) return;  // only the nine families travel by position
+    if (!FamiliasPosicionales().contains(tabla, Qt::CaseInsensitive)) return;  // only the nine families travel by position
     const QString destino = modo == 1 ? QStringLiteral("TMP") + tabla : tabla;
     const QString origen = bHistorico ? QStringLiteral("H") + tabla : (modo == 1 ? tabla : QStringLiteral("TMP") + tabla);
     if (!ExisteTabla(destino) || !ExisteTabla(origen)) return;

@@ -41,8 +41,11 @@ QLineEdit* FrmQVH::Caja(int n, QWidget* padre) {
     connect(e, &CajaImporte::KeyPress, this, [this, n](int* tecla) { CasillaTecla(n, tecla); });
     connect(e, &CajaImporte::GotFocus, this, [this, n] { CasillaFoco(n, true); });
     connect(e, &CajaImporte::LostFocus, this, [this, n] { CasillaFoco(n, false); });
+    // A double-click on an assistant casilla is its Enter key, with all a keystroke does.
     connect(e, &CajaImporte::DblClick, this, [this, n] {
-        if (Casillas::TeclaAbreAsistente(n, Casillas::kEnter, bHistorico)) AbreAsistente(n);
+        if (!Casillas::EsAsistente(n)) return;
+        int tecla = Casillas::kEnter;
+        CasillaTecla(n, &tecla);
     });
     e->installEventFilter(this);
     e->setMouseTracking(true);

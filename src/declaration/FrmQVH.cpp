@@ -66,8 +66,12 @@ void FrmQVH::ConectaCasillas() {
             if (reflejando_) return;
             QString s = t;
             while (s.startsWith(QLatin1Char(' '))) s.remove(0, 1);
+            QLineEdit* caja = cajas_.value(n);
+            QLineEdit* antes = tecleando_;
+            if (caja->hasFocus()) tecleando_ = caja;
             modelo_.FijaTexto(n, s);
-            if (s != t) cajas_.value(n)->setText(s);
+            tecleando_ = antes;
+            if (s != t) caja->setText(s);
         });
     }
     calc_.sCaption = windowTitle();
@@ -80,6 +84,12 @@ void FrmQVH::ConectaCasillas() {
     calc_.vista.Refresca = [this] { RefrescaVista(); };
     calc_.vista.ValidaRuc = [](const QString& ruc) { return oUtilidad.ValidaRuc(ruc); };
     calc_.vista.TipoDocRepLegal = [this] { return TipoDocRepLegal(); };
+    // A notice raised by what the user is typing would take the next keys:
+    // it waits until the box is left.
+    calc_.vista.Aviso = [this](const QString& texto) {
+        avisos_ << texto;
+        if (!tecleando_) MuestraAvisos();
+    };
 
     // Handlers of the option pairs that the calculations follow.
     auto fija = [this](const char* par, std::function<void(int)> f) { opciones_.value(QString::fromLatin1(par))->alClic = std::move(f); };
@@ -131,6 +141,7 @@ void FrmQVH::LeeRespuestas() {
     r.OptDomFiscal = sel("OptDomFiscal");
     r.OptZona = sel("OptZona");
     r.OpRegRenta = sel("OpRegRenta");
+    r.paginaAmazonia = SSTab2->isTabVisible(4);
     r.ChkRenta = ChkRenta->isChecked();
     r.ChkITF = ChkITF->isChecked();
     r.sBeneficio = cboBeneficiosTrib->currentText().right(10).trimmed();
@@ -208,11 +219,16 @@ bool FrmQVH::eventFilter(QObject* obj, QEvent* ev) {
 // A keystroke in a casilla box, before the box's filter sees it.
 void FrmQVH::CasillaTecla(int n, int* tecla) {
     if (*tecla == kEnter && !EsAsistente(n) && n != 113) focusNextChild();
-    else if (TeclaAbreAsistente(n, *tecla, bHistorico)) AbreAsistente(n);
+    else if (TeclaAbreAsistente(n, *tecla, bHistorico) && !AbreAsistente(n)) *tecla = 0;
     calc_.AlgunCambio = true;
 }
 
+void FrmQVH::MuestraAvisos() {
+    while (!avisos_.isEmpty()) Mensajes::Muestra(avisos_.takeFirst(), Msg::Informacion, windowTitle());
+}
+
 void FrmQVH::CasillaFoco(int n, bool entra) {
+    if (!entra) MuestraAvisos();
     if (modelo_.Bloqueada(n)) return;
     QLineEdit* caja = cajas_.value(n);
     const TextoFoco f = entra ? AlEntrar(n, modelo_.Texto(n), TipoDocRepLegal())

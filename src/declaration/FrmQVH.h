@@ -83,7 +83,10 @@ public:
     void TxtRazon_Change();
 
     // Keys of the casilla boxes; returns whether the keystroke was consumed.
-    void AbreAsistente(int n);
+    // Opens the assistant of casilla n and writes its result into the box.
+    // False when no window opened to give a result: the keystroke that asked
+    // for it is dropped.
+    bool AbreAsistente(int n);
     // The window's unload: puts back the assistant casillas of a stored return.
     void Unload();
     void done(int r) override;
@@ -157,6 +160,11 @@ private:
     QHash<QString, QGroupBox*> marcos_;
     bool reflejando_ = false;
     bool descargada_ = false;  // a box takes the model's text
+    // The box being typed in while its change runs the calculation, and the
+    // notices that wait until that box is left.
+    QLineEdit* tecleando_ = nullptr;
+    QStringList avisos_;
+    void MuestraAvisos();
     IdentificacionFQVH* identificacion_ = nullptr;
     SeccionesFQVH* secciones_ = nullptr;
     friend class SeccionesFQVH;

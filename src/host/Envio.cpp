@@ -4,6 +4,7 @@
 
 #include "Base.h"
 #include "Globales.h"
+#include "Nombres.h"
 #include "Utilitarios.h"
 
 namespace Anfitrion {
@@ -23,9 +24,10 @@ const QString kFormulario = QString::fromLatin1(kCodFormulario);
 const QString kPeriodo = QString::fromLatin1(kEjercicio);
 
 // The real name of a table in the database's own catalogue, or "" when it is
-// missing or not a plain identifier (names read from envio_t are data).
+// missing or no table of the schema (names read from envio_t are data, and
+// only the schema's names stand in a statement).
 QString TablaReal(BaseDatos& base, const QString& nombre) {
-    if (!EsIdentificador(nombre)) return QString();
+    if (!Nombres::EsTablaConocida(nombre)) return QString();
     const QVariant v = base.Valor(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
         {nombre});
@@ -69,8 +71,8 @@ bool CopiaTabla(BaseDatos& base, const QString& tabla, const QString& ruc, const
         return true;
     QStringList comunes;
     for (const QString& c : deOrigen)
-        if (EsIdentificador(c) && c.compare(QStringLiteral("correl"), Qt::CaseInsensitive) != 0 &&
-            deDestino.contains(c, Qt::CaseInsensitive))
+        if (Nombres::EsColumnaConocida(origen, c) && Nombres::EsColumnaConocida(destino, c) &&
+            c.compare(QStringLiteral("correl"), Qt::CaseInsensitive) != 0 && deDestino.contains(c, Qt::CaseInsensitive))
             comunes << c;
     QStringList destinoCols = comunes, seleccion = comunes;
     QVariantList valores;
@@ -98,6 +100,12 @@ bool CopiaTabla(BaseDatos& base, const QString& tabla, const QString& ruc, const
 
 }  // namespace
 
+QString TextoInconsistente(const QString& ruc) {
+    return QStringLiteral("La declaración del RUC %1 fue grabada con inconsistencias y no puede ser enviada. "
+                          "Corríjala en el módulo y grábela otra vez.")
+        .arg(ruc);
+}
+
 QString SiguienteCorrel(BaseDatos& base, const QString& ruc) {
     const QVariant v = base.Valor(
         QStringLiteral(
@@ -115,13 +123,19 @@ bool EnviaDeclaracion(BaseDatos& base, const QString& ruc, const QDateTime& ahor
         if (error) *error = QStringLiteral("La base de datos está ocupada; intente el envío otra vez");
         return false;
     }
-    if (!base.HayFila(QStringLiteral("SELECT 1 FROM CAB WHERE doc_id_d=? AND tip_doc_d=6 AND periodo=? AND "
-                                     "formulario=?"),
-                      {ruc, kPeriodo, kFormulario})) {
+    const QVariant estado = base.Valor(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d=? AND tip_doc_d=6 AND "
+                                                      "periodo=? AND formulario=?"),
+                                       {ruc, kPeriodo, kFormulario});
+    if (!estado.isValid()) {
         if (error)
             *error = QStringLiteral(
                          "No existe una declaración grabada del formulario %1, periodo %2, para el RUC %3")
                          .arg(kFormulario, kPeriodo, ruc);
+        return false;
+    }
+    // The module has told the user that such a return cannot be sent.
+    if (!estado.isNull() && estado.toInt() == 9) {
+        if (error) *error = TextoInconsistente(ruc);
         return false;
     }
     r.correl = SiguienteCorrel(base, ruc);

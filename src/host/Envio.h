@@ -21,10 +21,14 @@ struct ResultadoEnvio {
 
 // Copies the stored return of ruc (form "0QVZ", year "2019") into HCAB, HDET,
 // HACTA and the history copies of the detail tables listed in envio_t, all in
-// one transaction. False with the reason in *error: no stored return, or an
-// engine error (then nothing at all has been copied).
+// one transaction. False with the reason in *error: no stored return, one
+// stored with inconsistencies, or an engine error (then nothing at all has
+// been copied).
 bool EnviaDeclaracion(BaseDatos& base, const QString& ruc, const QDateTime& ahora, ResultadoEnvio* resultado,
                       QString* error);
+
+// The reason a return stored with inconsistencies (estado 9) is not sent.
+QString TextoInconsistente(const QString& ruc);
 
 // Next copy number of a return: max + 1 over its HCAB rows, three digits.
 QString SiguienteCorrel(BaseDatos& base, const QString& ruc);

@@ -13,7 +13,10 @@ const QString kFormulario = QStringLiteral("0QVZ");
 constexpr int kCuentasPrimeraParte = 992;
 
 void GrabaParam(BaseDatos& base, const QString& numero, const QString& argumento, const QString& funcion,
-                const QString& correl, bool soloSiExiste) {
+                const QString& correlDado, bool soloSiExiste) {
+    // A list without a correlative writes an empty text, not Null (a null
+    // QString binds as Null).
+    const QString correl = correlDado.isNull() ? QStringLiteral("") : correlDado;
     const bool existe = base.HayFila(QStringLiteral("SELECT 1 FROM PARAM WHERE Numero = ? AND Argumento = ?"),
                                      {numero, argumento});
     if (existe)

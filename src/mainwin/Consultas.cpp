@@ -1,3 +1,4 @@
+#include "CursorOcupado.h"
 #include "Consultas.h"
 
 #include <QFile>
@@ -156,10 +157,12 @@ frmAcercade::frmAcercade(QWidget* parent) : Ventana(parent) {
 }
 
 void frmAcercade::Form_Load() {
-    PreparaVentana(this, 1037);
     txtVersion->setText(QStringLiteral("Versión 1.0"));
+    PunteroNormal();
     Text1->setText(QStringLiteral("Renta Anual ") + sEjercicio + QStringLiteral(" 3ra Categoría e ITF"));
     Text3->setText(Text3->text() + u' ' + DescParam(QStringLiteral("856"), sCodFormulario, 10, 5));
+    // Its size follows its texts: it is centred once they are written.
+    PreparaVentana(this, 1037);
 }
 
 // ---------------------------------------------------------------- Dialog_Inicial

@@ -49,7 +49,8 @@ FrmContAbrir::FrmContAbrir(QWidget* parent) : Ventana(parent) {
     auto* l = new QVBoxLayout(this);
     l->addWidget(Frame1);
     l->addLayout(botones);
-    resize(820, 300);
+    // Wide enough for the grid's five columns (11641 twips) without scrolling.
+    resize(840, 300);
     MuestraEstados(grdContrib, 4);
     connect(grdContrib, &Grilla::DobleClick, this, [this] { CmdOpciones_Click(0); });
     connect(grdContrib, &Grilla::CambioFila, this, &FrmContAbrir::FilaCambiada);
@@ -70,7 +71,7 @@ void FrmContAbrir::pCargadatos() {
     const auto c = ListasDeclaracion::ConsultaTrabajo();
     const ErrorSQL e = CargaLista(
         grdContrib, c.sql, c.valores,
-        {{"RUC", 2196}, {"Razón Social", 4445}, {"Periodo", 1931}, {"Formulario", 2064}, {"", 1005}});
+        {{"RUC", 2196}, {"Razón Social", 4445}, {"Periodo", 1931}, {"Formulario", 2064}, {"Estado", 1005}});
     // Reported once, so that a list that cannot load never holds the user in messages.
     if (e.Hay())
         Mensajes::Muestra(QString::number(e.numero) + u'\n' + e.texto, Msg::Critico, QStringLiteral("Error"));

@@ -1,3 +1,4 @@
+#include "CursorOcupado.h"
 #include "FrmContAbrirEnv.h"
 
 #include <QCursor>
@@ -82,6 +83,7 @@ void FrmContAbrirEnv::Form_Load() {
     CmdOpciones[2]->setVisible(m == Recuperar);
     Activa();
     grdContrib->setEnabled(Filas() > 0);
+    PunteroNormal();
 }
 
 void FrmContAbrirEnv::Activa() {

@@ -1,5 +1,6 @@
 #include "Listas.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -16,10 +17,13 @@ class DelegadoEstado : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& op, const QModelIndex& i) const override {
+        // The cell's background and selection without its text: the picture stands for the value.
         QStyleOptionViewItem o = op;
         initStyleOption(&o, i);
         o.text.clear();
-        QStyledItemDelegate::paint(p, o, QModelIndex());
+        o.features &= ~QStyleOptionViewItem::HasDisplay;
+        const QWidget* w = o.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
         const QString v = i.data(Qt::EditRole).toString().trimmed();
         const QPoint c = op.rect.center();
         p->save();

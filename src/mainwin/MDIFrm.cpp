@@ -203,6 +203,9 @@ void MDIFrm::Form_Load() {
     sEjercicio = QString::fromLatin1(kEjercicio);
     setWindowTitle(InicioMorvel::TituloPrincipal());
     UbicaForm(this, 0, 0, 7320, 9720);
+    // The lists it opens are centred over it: it is as large as the widest
+    // of them (the working returns, 840 x 300 pixels) with room around it.
+    resize(size().expandedTo(QSize(PixelesDeTwips(13500), PixelesDeTwips(8100))));
     FijaVentanaPrincipal(this);
     Mensajes::FijaTituloPrograma(QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
     show();

@@ -3,10 +3,20 @@
 #include <compare>
 #include <cstdint>
 
+// A run-time error of the system's number routines, with the number and the
+// description it is reported by (6 "Desbordamiento": a value past the range
+// of the type that must hold it). Raised instead of giving a wrong number.
+struct ErrorEjecucion {
+    int numero = 0;
+    QString descripcion;
+};
+[[noreturn]] void Desborda();
+
 // Exact decimal number for amounts, rates and coefficients: a 128-bit integer
-// scaled by 10^10. Sums and products of the system's values (amounts of up to
-// fifteen digits, percentages, coefficients) are exact; division rounds at the
-// tenth decimal, half away from zero.
+// scaled by 10^10 (about 1.7 x 10^28 either way). Sums and products of the
+// system's values (amounts of up to fifteen digits, percentages, coefficients)
+// are exact; division rounds at the tenth decimal, half away from zero. A
+// result past the range raises the overflow error (Desborda).
 class Decimal {
 public:
     static constexpr int kDecimales = 10;
@@ -17,12 +27,10 @@ public:
     Decimal(long v);          // NOLINT
     Decimal(long long v);     // NOLINT
     static Decimal DesdeDouble(double v);
-    static Decimal DesdeRaw(Entero raw) {
-        Decimal d;
-        d.v_ = raw;
-        return d;
-    }
-    // Parses "-1234.5", "1e3", ".5"; false (and zero) when the text is not a plain number.
+    static Decimal DesdeRaw(Entero raw);
+    // Parses "-1234.5", "1e3", ".5" (digits 0 to 9 only), rounding at the tenth
+    // decimal; false (and zero) when the text is not a plain number, the
+    // overflow error when it is past the range.
     static bool Lee(const QString& texto, Decimal* out);
 
     Entero Raw() const { return v_; }
@@ -36,14 +44,14 @@ public:
     Decimal RedondeaPar(int decimales) const;    // half to even (CInt, CLng, Round)
     Decimal Trunca(int decimales) const;         // toward zero (Fix)
     Decimal Piso() const;                        // toward minus infinity (Int)
-    long long AEntero() const;                   // whole part, toward zero
+    long long AEntero() const;                   // whole part, toward zero (overflow past 64 bits)
 
     // Plain text: minus sign, digits, "." and the needed decimals ("1500.5", "-3", "0.25").
     QString Texto() const;
 
     Decimal operator-() const { return DesdeRaw(-v_); }
-    Decimal& operator+=(const Decimal& o) { v_ += o.v_; return *this; }
-    Decimal& operator-=(const Decimal& o) { v_ -= o.v_; return *this; }
+    Decimal& operator+=(const Decimal& o);
+    Decimal& operator-=(const Decimal& o);
     friend Decimal operator+(Decimal a, const Decimal& b) { return a += b; }
     friend Decimal operator-(Decimal a, const Decimal& b) { return a -= b; }
     friend Decimal operator*(const Decimal& a, const Decimal& b);

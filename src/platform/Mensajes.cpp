@@ -146,3 +146,8 @@ void DejaPasar() {
 void FijaEntrada(std::function<void()> entrada) { g_entrada = std::move(entrada); }
 void Desactiva(bool desactivar) { g_sinEventos = desactivar; }
 }  // namespace Eventos
+
+void Mensajes::ErrorEjecucion(const ::ErrorEjecucion& e) {
+    Muestra(QStringLiteral("Se ha producido el error '%1' en tiempo de ejecución:\n\n%2").arg(e.numero).arg(e.descripcion),
+            Msg::Critico);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "Decimal.h"
 #include <QString>
 #include <deque>
 #include <functional>
@@ -68,6 +69,9 @@ bool PreguntaSiNo(const QString& texto, const QString& titulo = QString(), bool 
 
 // The answer a box without a user takes: its default button.
 int RespuestaPorDefecto(int estilo);
+
+// A run-time error no handler took, shown as the classic run-time shows it.
+void ErrorEjecucion(const ::ErrorEjecucion& e);
 
 }  // namespace Mensajes
 

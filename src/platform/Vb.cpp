@@ -6,6 +6,9 @@ namespace Vb {
 
 namespace {
 
+// The digits of a number are 0 to 9 only, as the classic routines read them.
+bool Cifra(QChar c) { return c >= u'0' && c <= u'9'; }
+
 QString SinBlancos(const QString& t) {
     QString s;
     s.reserve(t.size());
@@ -21,10 +24,10 @@ QString PrefijoNumerico(const QString& s) {
     if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
     const int inicioDig = i;
     int dig = 0;
-    while (i < n && s[i].isDigit()) ++i, ++dig;
+    while (i < n && Cifra(s[i])) ++i, ++dig;
     if (i < n && s[i] == u'.') {
         ++i;
-        while (i < n && s[i].isDigit()) ++i, ++dig;
+        while (i < n && Cifra(s[i])) ++i, ++dig;
     }
     if (dig == 0) return QString();
     int fin = i;
@@ -32,7 +35,7 @@ QString PrefijoNumerico(const QString& s) {
         int j = i + 1;
         if (j < n && (s[j] == u'-' || s[j] == u'+')) ++j;
         const int ej = j;
-        while (j < n && s[j].isDigit()) ++j;
+        while (j < n && Cifra(s[j])) ++j;
         if (j > ej) fin = j;
     }
     Q_UNUSED(inicioDig);
@@ -42,14 +45,20 @@ QString PrefijoNumerico(const QString& s) {
     return r;
 }
 
+// "&H" and "&O" numbers as the classic Val reads them: up to 16 bits an
+// Integer, up to 32 bits a Long, both signed (so "&HFFFF" is -1); more is an
+// overflow.
 Decimal LeeBase(const QString& s, int base) {
-    long long v = 0;
+    quint64 v = 0;
     for (QChar c : s) {
-        const int d = c.isDigit() ? c.digitValue() : (c.toUpper() >= u'A' && c.toUpper() <= u'F' ? c.toUpper().unicode() - 'A' + 10 : 99);
+        const QChar m = c.toUpper();
+        const int d = Cifra(c) ? c.unicode() - u'0' : (m >= u'A' && m <= u'F' ? m.unicode() - u'A' + 10 : 99);
         if (d >= base) break;
         v = v * base + d;
+        if (v > 0xFFFFFFFFull) Desborda();
     }
-    return Decimal(v);
+    if (v <= 0xFFFFu) return Decimal(static_cast<int>(static_cast<qint16>(v)));
+    return Decimal(static_cast<long long>(static_cast<qint32>(v)));
 }
 
 }  // namespace
@@ -67,7 +76,12 @@ double Val(const QString& texto) {
     const QString s = SinBlancos(texto);
     if (s.startsWith(u'&')) return ValDec(texto).ADouble();
     const QString p = PrefijoNumerico(s);
-    return p.isEmpty() ? 0.0 : p.toDouble();
+    if (p.isEmpty()) return 0.0;
+    // The C locale's point, whatever the program's locale; a value past a
+    // double's range reads as infinite, too small a value as 0.
+    const double d = p.toDouble();
+    if (std::isinf(d)) Desborda();
+    return d;
 }
 
 bool EsNumero(const QString& texto) {
@@ -78,20 +92,20 @@ bool EsNumero(const QString& texto) {
     const int n = t.size();
     if (t[i] == u'-' || t[i] == u'+') ++i;
     int dig = 0;
-    while (i < n && (t[i].isDigit() || (t[i] == u',' && dig > 0))) {
-        if (t[i].isDigit()) ++dig;
+    while (i < n && (Cifra(t[i]) || (t[i] == u',' && dig > 0))) {
+        if (Cifra(t[i])) ++dig;
         ++i;
     }
     if (i < n && t[i] == u'.') {
         ++i;
-        while (i < n && t[i].isDigit()) ++i, ++dig;
+        while (i < n && Cifra(t[i])) ++i, ++dig;
     }
     if (dig == 0) return false;
     if (i < n && (t[i] == u'e' || t[i] == u'E' || t[i] == u'd' || t[i] == u'D')) {
         ++i;
         if (i < n && (t[i] == u'-' || t[i] == u'+')) ++i;
         int ed = 0;
-        while (i < n && t[i].isDigit()) ++i, ++ed;
+        while (i < n && Cifra(t[i])) ++i, ++ed;
         if (ed == 0) return false;
     }
     return i == n;

@@ -11,7 +11,9 @@ namespace Vb {
 
 // Leading number of a text: blanks, tabs and line feeds are skipped anywhere,
 // "&H"/"&O" prefixes are read, reading stops at the first character that cannot
-// continue the number; no number gives 0.
+// continue the number (digits are 0 to 9 only); no number gives 0. A number
+// past the range of the result (a double; ValDec's Decimal) raises the
+// overflow error. Both read every text alike; ValDec rounds at its tenth decimal.
 double Val(const QString& texto);
 Decimal ValDec(const QString& texto);
 

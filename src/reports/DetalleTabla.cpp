@@ -179,11 +179,11 @@ void Titulos(const Listado& l, int hoja, int y, int yCaja) {
 void ImprimeDetalleTabla(const QString& tabla, const QString& titulo, int hoja) {
     const Listado* l = nullptr;
     for (const Listado& x : Listados())
-        if (tabla == QLatin1String(x.tabla)) l = &x;
+        if (tabla.compare(QLatin1String(x.tabla), Qt::CaseInsensitive) == 0) l = &x;
     if (!l) return;
     QVariantList v;
     QString sql = QStringLiteral("SELECT * FROM ") + Reporte::Tabla(tabla) + Reporte::Filtro(&v);
-    if (tabla == QLatin1String("FQVUCOLDET")) sql += QStringLiteral(" ORDER BY val(COD_CONTRATO)");
+    if (tabla.compare(QLatin1String("FQVUCOLDET"), Qt::CaseInsensitive) == 0) sql += QStringLiteral(" ORDER BY val(COD_CONTRATO)");
     QSqlQuery q = Reporte::Consulta(sql, v);
     Cabecera(*l, titulo, hoja, true);
     int filas = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Decimal.h"
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -35,11 +36,10 @@ struct FlagsListados {
 };
 extern FlagsListados gFlags;
 
-// A failure inside a report routine, numbered as the print job reports it.
-struct FalloReporte {
-    int numero = 0;
-    QString descripcion;
-};
+// A failure inside a report routine, numbered as the print job reports it:
+// a run-time error of the system, so that the overflow of a number routine
+// is reported the same way.
+using FalloReporte = ErrorEjecucion;
 
 namespace Reporte {
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "EstadoImpresion.h"
 #include "Globales.h"
 #include "Mensajes.h"
+#include "Rutinas.h"
 #include "TrabajoImpresion.h"
 #include "Vb.h"
 #include "frmImpxPag.h"
@@ -46,6 +48,11 @@ FrmTipPrnR::FrmTipPrnR(QWidget* parent) : Ventana(parent) {
     Dta1 = new QSqlQueryModel(this);
     grdContrib->setModel(Dta1);
     connect(grdContrib, &QTableView::doubleClicked, this, [this] { CmdImprimir_Click(0); });
+    // The main window's status bar shows the taxpayer of the highlighted row.
+    connect(grdContrib->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (!isEnabled() || !i.isValid()) return;
+        ActualizaBarra(Celda(0).trimmed(), Celda(1).trimmed(), sEjercicio, sCodFormulario);
+    });
 
     ChkAnexo = new QCheckBox(QStringLiteral("Con Anexos"), this);
     ChkAnexo->setObjectName(QStringLiteral("ChkAnexo"));
@@ -89,6 +96,7 @@ void FrmTipPrnR::Form_Load() {
     if (!bHistorico) grdContrib->setColumnWidth(1, 220);
     grdContrib->setEnabled(Dta1->rowCount() > 0);
     if (Dta1->rowCount() > 0) grdContrib->selectRow(0);
+    CentraForm(this);
 }
 
 void FrmTipPrnR::Form_Activate() {
@@ -132,6 +140,7 @@ bool FrmTipPrnR::TrabajoImpresion() {
 void FrmTipPrnR::CmdImprimir_Click(int indice) {
     if (indice == 2) {
         close();
+        ActualizaBarra(QString(), QString(), sEjercicio, sCodFormulario);
         return;
     }
     if (!TrabajoImpresion()) return;

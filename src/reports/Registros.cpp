@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class V { Texto, Fecha, FechaNula, TipoDoc, SiNo, Plazo, ClaseActivo, Juzgado, TipoSocio, Pais, Monto, Omitible };
+enum class V { Texto, Fecha, FechaNula, TipoDoc, SiNo, Plazo, ClaseActivo, Juzgado, TipoSocio, TipoBien, Pais, Monto, Omitible };
 enum class Al { Izq, Der, Llena, Nada };
 struct Col {
     int x;
@@ -87,6 +87,7 @@ void EscribeColumna(const QSqlQuery& q, const Col& c, int hoja, int y) {
     case V::ClaseActivo: t = DescClaseActivo(t); break;
     case V::Juzgado: t = DescParam(QStringLiteral("836"), t, 15, 1); break;
     case V::TipoSocio: t = TipoSocio(t); break;
+    case V::TipoBien: t = DescTipoBien(t); break;
     case V::Pais: t = crudo.isNull() ? QString() : DescParam(QStringLiteral("976"), t, 35, 1); break;
     case V::Monto: t = Vb::Formato(t, QString::fromLatin1(c.picture)); break;
     case V::Omitible:
@@ -258,7 +259,7 @@ const Registro& Alquileres() {
                             {{250, "tipo_doc", V::TipoDoc, Al::Llena, 10},
                              {1500, "nro_doc", V::Texto, Al::Llena, 5},
                              {3350, "mto_alquiler", V::Monto, Al::Der, 15, "############,###"},
-                             {5200, "tip_bien", V::Texto, Al::Nada, 0}},
+                             {5200, "tip_bien", V::TipoBien, Al::Llena, 20}},
                             {}, true, DescribeAlquiler};
     return r;
 }

@@ -1,6 +1,9 @@
 #include "frmImpxPag.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QTextDocument>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,21 +17,33 @@
 frmImpxPag::frmImpxPag(QWidget* parent) : Ventana(parent) {
     setObjectName(QStringLiteral("frmImpxPag"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(375, 192);
 
+    const QString primera = QStringLiteral("El reporte generado contiene ");
+    const QString hueco(18, u' ');
     Text1_ = new QTextEdit(this);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setReadOnly(true);
     Text1_->setFrameStyle(0);
+    Text1_->setLineWrapMode(QTextEdit::NoWrap);
+    Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont negrita = font();
     negrita.setBold(true);
     Text1_->setFont(negrita);
-    Text1_->setPlainText(QStringLiteral(
-        "El reporte generado contiene                  páginas. \r\n\r\nSi su consulta contiene más de 10 páginas puede\r\n"
+    Text1_->setPlainText(primera + hueco + QStringLiteral(
+        "páginas. \r\n\r\nSi su consulta contiene más de 10 páginas puede\r\n"
         "ocasionar la caida del programa debido a la saturación de \r\nla memoria de la computadora.\r\n"
         "Se recomienda imprimir en rangos no mayores a 10 páginas.\r\n"));
-    Text1_->setGeometry(8, 4, 360, 96);
     Text1_->viewport()->setAutoFillBackground(false);
+    // The warning's box takes the size its lines need in this font, so that
+    // each reads whole, and the count stands in the gap of the first line.
+    const QFontMetrics fm(negrita);
+    const int margen = static_cast<int>(Text1_->document()->documentMargin());
+    int ancho = 0;
+    const QStringList lineas = Text1_->toPlainText().split(u'\n');
+    for (const QString& l : lineas) ancho = std::max(ancho, fm.horizontalAdvance(l));
+    const int alto = fm.lineSpacing() * static_cast<int>(lineas.size()) + 2 * margen;
+    Text1_->setGeometry(8, 4, ancho + 2 * margen + 8, alto);
 
     txtTotPaginas = new QLineEdit(this);
     txtTotPaginas->setObjectName(QStringLiteral("txtTotPaginas"));
@@ -36,11 +51,18 @@ frmImpxPag::frmImpxPag(QWidget* parent) : Ventana(parent) {
     txtTotPaginas->setFont(negrita);
     txtTotPaginas->setAlignment(Qt::AlignCenter);
     txtTotPaginas->setReadOnly(true);
-    txtTotPaginas->setGeometry(170, 6, 60, 18);
+    txtTotPaginas->setTextMargins(0, 0, 0, 0);
+    QPalette fondo = txtTotPaginas->palette();
+    fondo.setColor(QPalette::Base, fondo.color(QPalette::Window));  // the dialog's colour, as the warning's
+    txtTotPaginas->setPalette(fondo);
+    const int separa = fm.horizontalAdvance(u' ');
+    txtTotPaginas->setGeometry(Text1_->x() + margen + fm.horizontalAdvance(primera) + separa, Text1_->y() + margen,
+                               fm.horizontalAdvance(hueco) - 2 * separa, fm.height());
 
+    const int y = Text1_->geometry().bottom() + 6;
     auto* Frame1 = new QGroupBox(QStringLiteral("Imprimir"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(8, 104, 220, 80);
+    Frame1->setGeometry(8, y, 220, 80);
     auto* Label2 = new QLabel(QStringLiteral("&Desde :"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(10, 22, 60, 20);
@@ -57,14 +79,17 @@ frmImpxPag::frmImpxPag(QWidget* parent) : Ventana(parent) {
     Label1->setBuddy(txtPagHasta);
     for (QLineEdit* c : {txtPagDesde, txtPagHasta}) c->installEventFilter(this);
 
+    const int derecha = std::max(375, Text1_->geometry().right() + 8);
     const char* textos[] = {"&Preliminar", "&Cancelar"};
     for (int i = 0; i < 2; ++i) {
         cmdAccion_[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
         cmdAccion_[i]->setObjectName(QStringLiteral("cmdAccion(%1)").arg(i));
-        cmdAccion_[i]->setGeometry(250, 112 + i * 36, 110, 28);
+        cmdAccion_[i]->setGeometry(derecha - 125, y + 8 + i * 36, 110, 28);
         connect(cmdAccion_[i], &QPushButton::clicked, this, [this, i] { cmdAccion_Click(i); });
     }
     cmdAccion_[0]->setDefault(true);
+    // 5625 x 2880 twips, or what the warning needs in this font.
+    setFixedSize(derecha, std::max(192, Frame1->geometry().bottom() + 8));
 }
 
 void frmImpxPag::Form_Load() { txtPagDesde->setText(QStringLiteral("1")); }

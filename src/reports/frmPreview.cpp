@@ -100,10 +100,15 @@ void frmPreview::pDesencripta(const QString& sNombreArchivo, const QString& sTip
         CreaSuperficies();
         return;
     }
-    const Impresion::Resultado r = Impresion::ImprimeArchivo(ruta, rango);
+    Impresion::Resultado r = Impresion::ImprimeArchivo(ruta, rango);
     iNroHoja = 0;
     impresoOk_ = r.Ok();
     Impresion::ReportaFallo(r);
+    if (r.estado == Impresion::Estado::SinImpresora) {
+        // Nothing went to paper: a written PDF says so itself, not as a print.
+        r = Impresion::OfrecePdf(ruta, rango);
+        if (r.estado != Impresion::Estado::Cancelado) Impresion::ReportaFallo(r);
+    }
 }
 
 void frmPreview::CreaSuperficies() {

@@ -58,6 +58,7 @@ int NumeroJet(int codigo, const QString& mensaje, const QString& sql) {
     if (m.contains(QLatin1String("syntax error")) || m.contains(QLatin1String("incomplete input")))
         return 3075;
     if (m.contains(QLatin1String("no such function"))) return 3085;
+    if (m.contains(QLatin1String("desbordamiento"))) return 6;
     switch (codigo & 0xFF) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return s.isEmpty() ? 3051 : 3218;
@@ -78,6 +79,7 @@ QString DescripcionJet(int numero) {
         const char* t;
     };
     static const T kTextos[] = {
+        {6, "Desbordamiento"},
         {3010, "La tabla ya existe."},
         {3022, "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían valores "
                "duplicados en el índice, clave principal o relación."},
@@ -126,10 +128,27 @@ void DevuelveNumero(sqlite3_context* ctx, const Decimal& d) {
         sqlite3_result_double(ctx, d.ADouble());
 }
 
+// The overflow of a number routine fails the statement; no exception may
+// cross the engine.
+void DevuelveDesbordamiento(sqlite3_context* ctx, const ErrorEjecucion& e) {
+    const QByteArray b = e.descripcion.toUtf8();
+    sqlite3_result_error(ctx, b.constData(), b.size());
+}
+
 void FnVal(sqlite3_context* ctx, int, sqlite3_value** a) {
     if (sqlite3_value_type(a[0]) == SQLITE_INTEGER) return sqlite3_result_int64(ctx, sqlite3_value_int64(a[0]));
     if (sqlite3_value_type(a[0]) == SQLITE_FLOAT) return sqlite3_result_double(ctx, sqlite3_value_double(a[0]));
-    DevuelveNumero(ctx, Vb::ValDec(ArgTexto(a[0])));
+    const QString t = ArgTexto(a[0]);
+    try {
+        DevuelveNumero(ctx, Vb::ValDec(t));
+    } catch (const ErrorEjecucion&) {
+        // Past the exact type: a double, as the engine's own val() gives.
+        try {
+            sqlite3_result_double(ctx, Vb::Val(t));
+        } catch (const ErrorEjecucion& e) {
+            DevuelveDesbordamiento(ctx, e);
+        }
+    }
 }
 
 void FnIsNumeric(sqlite3_context* ctx, int, sqlite3_value** a) {
@@ -166,7 +185,11 @@ void FnNz(sqlite3_context* ctx, int n, sqlite3_value** a) {
 
 void FnFormat(sqlite3_context* ctx, int, sqlite3_value** a) {
     if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
-    DevuelveTexto(ctx, Vb::Formato(ArgTexto(a[0]), ArgTexto(a[1])));
+    try {
+        DevuelveTexto(ctx, Vb::Formato(ArgTexto(a[0]), ArgTexto(a[1])));
+    } catch (const ErrorEjecucion& e) {
+        DevuelveDesbordamiento(ctx, e);
+    }
 }
 
 void FnCstr(sqlite3_context* ctx, int, sqlite3_value** a) { DevuelveTexto(ctx, ArgTexto(a[0])); }
@@ -360,10 +383,12 @@ QList<QVariantList> BaseDatos::Repetida(const QString& sql, const QVariantList& 
 // The outermost level takes the write lock at once (BEGIN IMMEDIATE), so a
 // read-then-write unit of work never interleaves with another program's
 // writes; inner levels are savepoints.
-bool BaseDatos::Inicia() {
+bool BaseDatos::Inicia(ErrorSQL* error) {
     const QString sql = nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                                     : QStringLiteral("SAVEPOINT orv%1").arg(nivel_ + 1);
-    if (Ejecuta(sql).Hay()) return false;
+    const ErrorSQL e = Ejecuta(sql);
+    if (error) *error = e;
+    if (e.Hay()) return false;
     ++nivel_;
     return true;
 }
@@ -387,7 +412,7 @@ void BaseDatos::Deshace() {
     --nivel_;
 }
 
-Transaccion::Transaccion(BaseDatos& base) : base_(base) { activa_ = base_.Inicia(); }
+Transaccion::Transaccion(BaseDatos& base) : base_(base) { activa_ = base_.Inicia(&error_); }
 Transaccion::~Transaccion() {
     if (activa_) base_.Deshace();
 }
@@ -459,17 +484,41 @@ bool AbreBase() {
     TerminaPrograma(1);
 }
 
+namespace {
+// The statement again, passing over the rows that clash with a key and only
+// those: an INSERT takes "ON CONFLICT DO NOTHING" (a SELECT source wrapped so
+// that the clause cannot be read as a join's ON); an UPDATE, which has no such
+// clause, runs OR IGNORE (as does an INSERT of another form).
+QString SinChoquesDeClave(const QString& sql) {
+    static const QRegularExpression reIns(QStringLiteral("^\\s*(INSERT\\s+INTO\\s+\\w+\\s*(?:\\([^()]*\\))?)\\s*(SELECT\\b.*|VALUES\\b.*)$"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression reOtro(QStringLiteral("^\\s*(INSERT\\s+INTO|UPDATE)\\s+(?!OR\\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString s = sql.trimmed();
+    while (s.endsWith(u';')) s.chop(1);
+    const QRegularExpressionMatch m = reIns.match(s);
+    if (m.hasMatch()) {
+        QString fuente = m.captured(2);
+        if (fuente.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            fuente = QStringLiteral("SELECT * FROM (") + fuente + QStringLiteral(") WHERE 1");
+        return m.captured(1) + u' ' + fuente + QStringLiteral(" ON CONFLICT DO NOTHING");
+    }
+    const QRegularExpressionMatch o = reOtro.match(s);
+    if (!o.hasMatch()) return s;
+    const QString verbo = o.captured(1).startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive) ? QStringLiteral("INSERT OR IGNORE INTO ")
+                                                                                                  : QStringLiteral("UPDATE OR IGNORE ");
+    return verbo + s.mid(o.capturedEnd());
+}
+}  // namespace
+
 ErrorSQL EjecutaSQL(const QString& sql, const QVariantList& valores) {
-    // Rows that a statement cannot change are passed over and the rest are
-    // changed, without an error for the statement.
-    QString s = sql;
-    static const QRegularExpression reIns(QStringLiteral("^\\s*INSERT\\s+INTO\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression reUpd(QStringLiteral("^\\s*UPDATE\\s+(?!OR\\b)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    s.replace(reIns, QStringLiteral("INSERT OR IGNORE INTO"));
-    s.replace(reUpd, QStringLiteral("UPDATE OR IGNORE "));
-    const ErrorSQL e = dbBase.Ejecuta(s, valores);
+    // Rows that clash with a key are passed over and the rest are changed,
+    // without an error (the system's inconsistent updates); any other broken
+    // rule fails the statement, which then changes nothing. A statement runs
+    // as written first, so the common case costs one run.
+    ErrorSQL e = dbBase.Ejecuta(sql, valores);
+    if (e.numero == 3022) e = dbBase.Ejecuta(SinChoquesDeClave(sql), valores);
     if (e.Hay())
         Mensajes::Muestra(QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' + e.texto, Msg::Critico,
                           QStringLiteral("Error al Ejecutar Sentencia SQL"));

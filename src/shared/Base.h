@@ -47,8 +47,9 @@ public:
     // text, run with these values to its end and reset. Every row it gives.
     QList<QVariantList> Repetida(const QString& sql, const QVariantList& valores = {}, ErrorSQL* error = nullptr);
 
-    // Nested transactions through savepoints: the outermost one commits.
-    bool Inicia();
+    // Nested transactions through savepoints: the outermost one commits. A
+    // start that fails leaves the engine's error in *error.
+    bool Inicia(ErrorSQL* error = nullptr);
     bool Confirma();
     void Deshace();
     int Nivel() const { return nivel_; }
@@ -73,10 +74,13 @@ public:
     ~Transaccion();
     bool Confirma();
     bool Activa() const { return activa_; }
+    // Why the unit of work could not start (a database another program holds).
+    const ErrorSQL& Error() const { return error_; }
 
 private:
     BaseDatos& base_;
     bool activa_ = false;
+    ErrorSQL error_;
 };
 
 // Engine error numbers and their standard texts.
@@ -98,10 +102,11 @@ bool AbreBase();
 // Text of the connection message for an engine error.
 QString TextoErrorConexion(int numero, bool selvant = false);
 
-// Runs one action statement on dbBase. Rows the statement cannot change
-// (key clashes) are passed over, as the system's updates always did; an error
-// of the statement as a whole is shown as "Error Número : " n LF text under
-// "Error al Ejecutar Sentencia SQL", and the caller goes on. Returns the error.
+// Runs one action statement on dbBase. Rows that clash with a key are passed
+// over, as the system's updates always did; any other error (a row breaking a
+// NOT NULL or length rule included) fails the statement as a whole, which is
+// shown as "Error Número : " n LF text under "Error al Ejecutar Sentencia SQL",
+// and the caller goes on. Returns the error.
 ErrorSQL EjecutaSQL(const QString& sql, const QVariantList& valores = {});
 
 // How a program ends at once (after the connection message). Tests replace it.

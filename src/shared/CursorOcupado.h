@@ -10,3 +10,11 @@ public:
     CursorOcupado(const CursorOcupado&) = delete;
     CursorOcupado& operator=(const CursorOcupado&) = delete;
 };
+
+// The normal pointer, however many busy pointers are pending. A window shows
+// it once loaded: the command that opened it set the busy pointer for the
+// load, not for the window's whole life (the screen's pointer is one setting,
+// as the system's always was, and a guard still pending goes back to it).
+inline void PunteroNormal() {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}

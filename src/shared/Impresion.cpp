@@ -1,5 +1,7 @@
 #include "Impresion.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -11,17 +13,19 @@ namespace Impresion {
 
 namespace {
 QString g_pdf;
+std::function<QPrinterInfo()> g_fuente;
+std::function<QString(const QString&)> g_selector;
 }  // namespace
 
-std::unique_ptr<QPrinter> CreaImpresora(Resultado* r) {
-    if (!g_pdf.isEmpty()) {
+std::unique_ptr<QPrinter> CreaImpresora(Resultado* r, const QString& pdf) {
+    if (!pdf.isEmpty()) {
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(g_pdf);
+        p->setOutputFileName(pdf);
         p->setPageSize(QPageSize(QPageSize::A4));
         return p;
     }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = g_fuente ? g_fuente() : QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         r->estado = Estado::SinImpresora;
         return nullptr;
@@ -111,12 +115,18 @@ private:
 
 }  // namespace
 
+std::unique_ptr<QPrinter> CreaImpresora(Resultado* r) { return CreaImpresora(r, g_pdf); }
+
 void FijaArchivoPdf(const QString& ruta) { g_pdf = ruta; }
 QString ArchivoPdf() { return g_pdf; }
 
-Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango) {
+void FijaFuenteImpresora(std::function<QPrinterInfo()> f) { g_fuente = std::move(f); }
+void FijaSelectorPdf(std::function<QString(const QString&)> f) { g_selector = std::move(f); }
+
+namespace {
+Resultado Imprime(const QString& ruta, const RangoPaginas& rango, const QString& pdf) {
     Resultado r;
-    std::unique_ptr<QPrinter> impresora = CreaImpresora(&r);
+    std::unique_ptr<QPrinter> impresora = CreaImpresora(&r, pdf);
     if (!impresora) return r;
     Trazador t(impresora.get(), rango);
     if (!Paginas::Recorre(ruta, [&](const LineaMarcado& l) { t.Linea(l); })) {
@@ -135,6 +145,30 @@ Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango) {
     } else {
         r.estado = Estado::Impreso;
     }
+    return r;
+}
+}  // namespace
+
+Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango) { return Imprime(ruta, rango, g_pdf); }
+
+Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango) {
+    const QString titulo = QStringLiteral("Impresión");
+    Resultado r;
+    r.estado = Estado::Cancelado;
+    if (!Mensajes::PreguntaSiNo(QStringLiteral("No hay una impresora instalada en este equipo. ¿Desea guardar las páginas "
+                                               "del reporte en un archivo PDF?"),
+                                titulo))
+        return r;
+    const QFileInfo reporte(ruta);
+    const QString sugerido = reporte.absoluteDir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf"));
+    const QString destino =
+        g_selector ? g_selector(sugerido)
+                   : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Guardar las páginas como PDF"), sugerido,
+                                                  QStringLiteral("Documentos PDF (*.pdf)"));
+    if (destino.isEmpty()) return r;
+    r = Imprime(ruta, rango, destino);
+    if (r.Ok())
+        Mensajes::Informacion(QStringLiteral("Las páginas del reporte se guardaron en el archivo ") + destino + u'.', titulo);
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "Paginas.h"
 
 class QPrinter;
+class QPrinterInfo;
 
 // Sending a report file to the printer: the default printer through CUPS, or
 // a PDF file when one is set. The same painter draws the screen and the paper.
@@ -35,5 +36,16 @@ Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango);
 // Reports a failed job the way the print job reports its failures (title
 // "Impresión", error icon). Nothing is shown for a job that printed.
 void ReportaFallo(const Resultado& r);
+
+// A desktop without a printer: after the system's message, the user may write
+// the pages to a PDF file instead. Asks, lets the user name the file (the
+// report's name with ".pdf" in the report folder is offered) and writes it;
+// says where it went. Impreso only when the file was written.
+Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango);
+
+// Seams for tests: the default printer (QPrinterInfo::defaultPrinter) and
+// the file chooser (a save dialog). Empty functions restore them.
+void FijaFuenteImpresora(std::function<QPrinterInfo()> f);
+void FijaSelectorPdf(std::function<QString(const QString& sugerido)> f);
 
 }  // namespace Impresion

@@ -144,13 +144,13 @@ double SumaDetalle(const QString& tipoDoc, const QString& ruc, const QString& pe
     QString sql = QStringLiteral("SELECT sum(val(%1)) as sTot FROM %2").arg(columna, tabla) +
                   QLatin1String(kClaveActa) + QStringLiteral(" AND %1<>'' AND %1 IS NOT NULL").arg(columna);
     QVariantList valores = ValoresClave(tipoDoc, ruc, periodo, formulario);
-    if (tabla == QLatin1String("FQVURTAFTEEXT")) {
+    if (tabla.compare(QLatin1String("FQVURTAFTEEXT"), Qt::CaseInsensitive) == 0) {
         sql += QStringLiteral(" AND CASILLA=?");
         valores << Vb::Val(casilla);
-    } else if (tabla == QLatin1String("FQVLADICDEDUC")) {
+    } else if (tabla.compare(QLatin1String("FQVLADICDEDUC"), Qt::CaseInsensitive) == 0) {
         sql += QStringLiteral(" AND anexo=?");
         valores << casilla;
-    } else if (tabla != QLatin1String("FQVXDONAC")) {
+    } else if (tabla.compare(QLatin1String("FQVXDONAC"), Qt::CaseInsensitive) != 0) {
         sql += QStringLiteral(" AND CASILLA=?");
         valores << casilla;
     }

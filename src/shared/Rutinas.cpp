@@ -30,6 +30,12 @@ QWidget* VentanaPrincipal() { return g_principal.data(); }
 
 void CentraEnMDI(QWidget* principal, QWidget* ventana) {
     if (!principal || !ventana) return;
+    // A window laid out by its contents and never sized takes its natural
+    // size only when shown: centre it by that size, not by the default one.
+    if (!ventana->testAttribute(Qt::WA_Resized) && ventana->layout()) {
+        ventana->ensurePolished();
+        ventana->adjustSize();
+    }
     int x = principal->x() + MitadHaciaAbajo(principal->width() - ventana->width());
     int y = principal->y() + MitadHaciaAbajo(principal->height() - ventana->height());
     // Our windows are top-level, not clipped children of the main one: a

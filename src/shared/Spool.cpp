@@ -41,7 +41,7 @@ QString RegistraSpool(const QString& codRep, int tipDoc, const QString& ruc, Err
     {
         Transaccion t;
         long long secuencia = 0, archivo = 0;
-        if (!t.Activa()) e = {3000, QStringLiteral("No se pudo iniciar la transacción.")};
+        if (!t.Activa()) e = t.Error();
         if (!e.Hay()) e = LeeMaximos(codRep, &secuencia, &archivo);
         if (!e.Hay()) {
             nombre = QStringLiteral("%1.PRN").arg(archivo + 1, 8, 10, QLatin1Char('0'));

@@ -102,7 +102,9 @@ QString RegistraSpool(const QString& codRep, const QString& tipDoc, const QStrin
     const QString nombre = ::RegistraSpool(codRep, static_cast<int>(Vb::Val(tipDoc)), docId, &e, ahora);
     static const QRegularExpression kNombre(QStringLiteral("^[0-9]{8}\\.PRN$"));
     if (e.Hay() || !kNombre.match(nombre).hasMatch()) {
-        fallos->append(QStringLiteral("Registro del reporte: ") + (e.Hay() ? e.texto : nombre));
+        // The engine's error with its number, as the statement errors are shown.
+        fallos->append(QStringLiteral("Registro del reporte: ") +
+                       (e.Hay() ? QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' + e.texto : nombre));
         return QString();
     }
     return nombre;

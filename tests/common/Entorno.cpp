@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSqlQuery>
 
 #include "Anfitrion.h"
 #include "Base.h"
@@ -129,6 +130,27 @@ void PruebaConBase::TearDown() {
 void PruebaConBase::Ejecuta(const QString& sql, const QVariantList& valores) {
     const ErrorSQL e = dbBase.Ejecuta(sql, valores);
     ASSERT_FALSE(e.Hay()) << e.texto.toStdString() << "\n" << sql.toStdString();
+}
+
+void InsertaRellenando(const QString& tabla, const QList<QPair<QString, QVariant>>& valores) {
+    QStringList cols, marcas;
+    QVariantList datos;
+    QSqlQuery info = dbBase.Consulta(QStringLiteral("PRAGMA table_info(") + tabla + QStringLiteral(")"));
+    while (info.next()) {
+        const QString c = info.value(1).toString();
+        QVariant v;
+        bool dado = false;
+        for (const auto& p : valores)
+            if (p.first.compare(c, Qt::CaseInsensitive) == 0) v = p.second, dado = true;
+        if (!dado && info.value(3).toInt() == 0) continue;
+        cols << c;
+        marcas << QStringLiteral("?");
+        datos << (dado ? v : QVariant(QStringLiteral("0")));
+    }
+    ASSERT_FALSE(cols.isEmpty()) << tabla.toStdString();
+    const ErrorSQL e =
+        dbBase.Ejecuta(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, cols.join(u','), marcas.join(u',')), datos);
+    ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
 }
 
 QString PruebaConBase::Carpeta() const { return QDir(dir_->path()).filePath(QStringLiteral("sys")) + u'/'; }

@@ -19,6 +19,10 @@ QString Plantilla();
 
 }  // namespace Entorno
 
+// Inserts a row into dbBase giving the named columns and "0" to every other
+// required one; fails the test on an engine error.
+void InsertaRellenando(const QString& tabla, const QList<QPair<QString, QVariant>>& valores);
+
 class PruebaConBase : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -2,7 +2,11 @@
 // is announced once, whichever way it comes to be selected.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 
 #include "AyudaPrueba.h"
 #include "FrmQVH.h"
@@ -35,6 +39,39 @@ TEST_F(Declaracion, AbrirConPerdidaAnunciaElSistemaDeArrastreUnaVez) {
         EXPECT_EQ(w->Opcion("OptArrastre2005")->Seleccion(), c.opcion);
         EXPECT_FALSE(w->FrameArrastre2005->isHidden());
     }
+}
+
+// A return without any loss whose load passes through one on its way (its
+// expenses are read before its other income) announces nothing.
+TEST_F(Declaracion, AbrirSinPerdidaNoAnunciaNada) {
+    for (const auto& [c, v] : {std::pair{"461", "10000"}, {"464", "4000"}, {"469", "8000"}, {"473", "5000"}})
+        FilaDet("DET", kRuc, c, v);
+    auto w = Abre();
+    EXPECT_EQ(Caja(*w, 106), "3,000");
+    EXPECT_EQ(Avisos(*mensajes_, "A") + Avisos(*mensajes_, "B"), 0) << mensajes_->Textos().toStdString();
+    EXPECT_TRUE(w->FrameArrastre2005->isHidden());
+}
+
+// Typing a cost that takes the figures through a loss: the notice waits until
+// the box is left, so no keystroke goes to it, and comes once.
+TEST_F(Declaracion, ElAvisoEsperaAQueSeDejeLaCaja) {
+    auto w = Abre();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QLineEdit* c464 = w->txtValor(464);
+    c464->setFocus();
+    ASSERT_TRUE(c464->hasFocus());
+    mensajes_->Limpia();
+    QTest::keyClicks(c464, "4000");
+    EXPECT_EQ(Avisos(*mensajes_, "A"), 0);
+    EXPECT_EQ(Caja(*w, 464), "4000");
+    EXPECT_EQ(Caja(*w, 107), "(4,000)");
+    w->txtValor(469)->setFocus();
+    EXPECT_EQ(Avisos(*mensajes_, "A"), 1);
+    EXPECT_EQ(w->Opcion("OptArrastre2005")->Seleccion(), 0);
+    // A choice the user clicks is announced at once.
+    w->Opcion("OptArrastre2005")->Boton(1)->click();
+    EXPECT_EQ(Avisos(*mensajes_, "B"), 1);
 }
 
 }  // namespace

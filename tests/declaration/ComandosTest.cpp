@@ -87,6 +87,29 @@ TEST_F(Comandos, GrabarGuardaLoQueMuestraLaVentanaYReabre) {
     EXPECT_TRUE(w->findChild<QCheckBox*>("chkItanPagos(1)")->isChecked());
 }
 
+// Every table that the save copies by position keeps its stored rows through
+// a "Grabar" from the window: the load brings them into the work table and
+// the window's own copy takes them back.
+class GrabarAnexas : public Comandos, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GrabarAnexas, ConservaLasFilasGuardadas) {
+    const QString tabla = QString::fromLatin1(GetParam());
+    InsertaRellenando(tabla, {{"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", "2019"}, {"formulario", "0QVZ"}});
+    auto filas = [&tabla] { return dbBase.Valor("SELECT count(*) FROM " + tabla + " WHERE doc_id_d = ?", {kRuc}).toInt(); };
+    ASSERT_EQ(filas(), 1);
+    auto w = Abre();
+    w->FormaDePagoZOV1->setFormapago("E");
+    w->Opcion("OptITF")->Selecciona(0);
+    mensajes_->Limpia();
+    Pulsa(*w, "CmdGrabar");
+    ASSERT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(filas(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Familias, GrabarAnexas,
+                         ::testing::Values("FQVUCOLCAB", "FQVUCOLDET", "FQVUALQUILER", "FQVUEXPORTA", "FQVWGASINV",
+                                           "FQVUNODOMIC", "FQVURTAFTEEXT", "FQVXIDERTA", "FQVWvehic"));
+
 // What a save does to the window shows on it: the tab of a failed check, and
 // the Amazonía answers it clears while their tab is hidden.
 TEST_F(Comandos, GrabarDejaSuHuellaEnLaVentana) {
@@ -157,6 +180,76 @@ TEST_F(Comandos, SalirSinCambiosNoPregunta) {
     w->close();  // the close box
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(mensajes_->Contiene(kPregunta));
+}
+
+// The tax the save stores is the tax the reopened return computes: once the
+// Amazonía page is hidden its answers no longer give the rate, as the save
+// does not keep them.
+TEST_F(Comandos, LaTasaNoLeeLaPaginaAmazoniaOculta) {
+    int agrario = -1;
+    {
+        auto w = Abre();
+        w->FormaDePagoZOV1->setFormapago("E");
+        w->Opcion("OptITF")->Selecciona(0);
+        w->Opcion("OptDomiciliado")->Selecciona(1);
+        for (const char* p : {"OptTipoCont", "OptInafectacion", "OptConvEstab", "OptBeneficiosTrib"}) w->Opcion(p)->Selecciona(0);
+        ASSERT_TRUE(w->SSTab2->isTabVisible(4));
+        for (const char* p : {"OptLeyAmazonia", "OptDomFiscal", "OptZona"}) w->Opcion(p)->Selecciona(1);
+        w->Modelo().FijaTexto(461, "20000");
+        ASSERT_EQ(Caja(*w, 113), "1,000");  // zone 2: 5 %
+        w->Opcion("OptBeneficiosTrib")->Selecciona(1);
+        for (int k = 0; k < w->cboBeneficiosTrib->count(); ++k)
+            if (w->cboBeneficiosTrib->itemText(k).right(10).trimmed() == "1") agrario = k;
+        ASSERT_GE(agrario, 0);
+        w->cboBeneficiosTrib->setCurrentIndex(agrario);
+        ASSERT_FALSE(w->SSTab2->isTabVisible(4));
+        EXPECT_EQ(Caja(*w, 113), "3,000");  // the agrarian rate, 15 %
+        mensajes_->Limpia();
+        Pulsa(*w, "CmdGrabar");
+        ASSERT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(Guardada(113), "3000");
+    }
+    auto w = Abre();
+    EXPECT_EQ(w->cboBeneficiosTrib->currentIndex(), agrario);
+    EXPECT_EQ(Caja(*w, 113), "3,000");
+}
+
+// A non-domiciled taxpayer and one with a stability agreement have no rate:
+// casilla 113 stays as the answer left it, the hint gives no formula, and a
+// tax typed by the taxpayer is not overwritten when the base changes.
+TEST_F(Comandos, SinTasaLaRentaSeTeclea) {
+    struct Caso {
+        const char* par;
+        int opcion;
+    } casos[] = {{"OptDomiciliado", 0}, {"OptConvEstab", 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.par);
+        auto w = Abre();
+        w->Opcion("OptDomiciliado")->Selecciona(1);
+        w->Opcion("OptTipoCont")->Selecciona(0);
+        w->Modelo().FijaTexto(461, "20000");
+        ASSERT_EQ(Caja(*w, 113), "5,900");
+        w->Opcion(c.par)->Selecciona(c.opcion);
+        EXPECT_EQ(Caja(*w, 113), "");
+        w->MuestraAyuda(113);
+        EXPECT_EQ(w->TxtAyuda->text(), "");
+        w->Modelo().FijaTexto(113, "1234");
+        w->Modelo().FijaTexto(461, "30000");
+        EXPECT_EQ(Caja(*w, 110), "30,000");
+        EXPECT_EQ(Caja(*w, 113), "1234");
+        // Saved and opened again, the typed tax is the one the return keeps.
+        w->FormaDePagoZOV1->setFormapago("E");
+        w->Opcion("OptITF")->Selecciona(0);
+        w->Identificacion()->validaContForm1 = [] { return true; };
+        mensajes_->Limpia();
+        Pulsa(*w, "CmdGrabar");
+        ASSERT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(Guardada(113), "1234");
+        w.reset();
+        w = Abre();
+        EXPECT_EQ(Caja(*w, 113), "1,234");
+        EXPECT_EQ(Caja(*w, 110), "30,000");
+    }
 }
 
 // The identification answers act on the boxes of the real window.

@@ -49,12 +49,24 @@ TEST_F(Declaracion, DeclaracionExistenteNoSePuedeRegistrarComoNueva) {
     FrmQVH w;
     w.iAccion = 0;
     w.Form_Load();
+    // A first taxpayer without a stored return, and an amount typed for it.
+    int otro = 0;
+    while (otro < w.CmbRuc->count() && w.CmbRuc->itemText(otro).startsWith(kRuc)) ++otro;
+    ASSERT_LT(otro, w.CmbRuc->count());
+    w.CmbRuc->setCurrentIndex(otro);
+    w.CmbRuc_Click();
+    ASSERT_FALSE(w.sRuc.isEmpty());
+    w.Modelo().FijaTexto(464, "4000");
     w.CmbRuc->setCurrentIndex(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith));
     w.CmbRuc_Click();
     EXPECT_TRUE(mensajes_->Contiene("La declaración que desea registrar ya existe, elija la opción modificar "
                                     "declaración o elija otro contribuyente."));
     EXPECT_EQ(w.sRuc, "");
     EXPECT_EQ(w.sDeclaracionNueva, "N");
+    // The window shows the return a save would take: no taxpayer, nothing of the first one's.
+    EXPECT_EQ(w.TxtRazon->text(), "");
+    EXPECT_EQ(Caja(w, 464), "");
+    EXPECT_EQ(Caja(w, 466), "");
 }
 
 TEST_F(Declaracion, CargaLasCasillasGuardadasConSusFormatos) {
@@ -232,6 +244,43 @@ TEST_F(Declaracion, TeclasDeLasCasillas) {
     QTest::keyClick(w->txtValor(876), Qt::Key_Return);
     EXPECT_TRUE(mensajes_->Contiene("Indique si está deduciendo gastos de vehículos a que se refiere el inciso w) del "
                                     "Art. 37° de la Ley."));
+    EXPECT_TRUE(w->AlgunCambio());
+}
+
+// An assistant whose window is not in this build opens nothing: the box keeps
+// the stored amount (no stray digit) and nothing is recalculated; the
+// keystroke and the double-click still mark the return changed.
+TEST_F(Declaracion, AsistenteSinVentanaDejaLaCasillaComoEstaba) {
+    FilaDet("DET", kRuc, "108", "500");
+    auto w = Abre();
+    w->show();
+    w->Modelo().FijaTexto(461, "10000");
+    ASSERT_EQ(Caja(*w, 108), "(500)");
+    const QString c110 = Caja(*w, 110), c113 = Caja(*w, 113);
+    ASSERT_EQ(c113, "2,803");
+    const QString aviso = Ventanas::TextoNoDisponible("FrmAnexo108");
+    int avisos = 0;
+    auto tras = [&](const char* como) {
+        SCOPED_TRACE(como);
+        EXPECT_EQ(Caja(*w, 108), "(500)");
+        EXPECT_EQ(Caja(*w, 110), c110);
+        EXPECT_EQ(Caja(*w, 113), c113);
+        EXPECT_EQ(static_cast<int>(mensajes_->Textos().count(aviso)), ++avisos);
+        EXPECT_TRUE(w->AlgunCambio());
+        w->FijaAlgunCambio(false);
+    };
+    w->FijaAlgunCambio(false);
+    QTest::keyClick(w->txtValor(108), Qt::Key_Return);
+    tras("Enter");
+    QTest::keyClick(w->txtValor(108), Qt::Key_7);
+    tras("digit");
+    QTest::mouseDClick(w->txtValor(108), Qt::LeftButton);
+    tras("double-click");
+    // A double-click whose assistant gives back what the box held still marks the return.
+    AsistentePrueba::total = "";
+    ASSERT_EQ(Caja(*w, 128), "");
+    QTest::mouseDClick(w->txtValor(128), Qt::LeftButton);
+    EXPECT_EQ(AsistentePrueba::abiertas, 1);
     EXPECT_TRUE(w->AlgunCambio());
 }
 

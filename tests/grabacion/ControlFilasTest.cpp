@@ -184,3 +184,23 @@ TEST_F(PruebaGrabacion, OtraDeclaracionGuardadaNoCambiaLaCopia) {
     EXPECT_EQ(filasDe(v.sRuc), sola);
     EXPECT_EQ(filasDe(otro), otras);
 }
+
+// The control number goes into the last column the schema gives a table; a
+// column the database has beyond the schema is no name the save writes to.
+TEST_F(PruebaGrabacion, ControlSoloEnUnaColumnaDelEsquema) {
+    ASSERT_FALSE(dbBase
+                     .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
+                              "VALUES (6, ?, '2019', '0QVZ', 0, '0')",
+                              {v.sRuc})
+                     .Hay());
+    const qlonglong id = dbBase.Valor("SELECT rowid FROM CAB WHERE doc_id_d = ?", {v.sRuc}).toLongLong();
+    ASSERT_FALSE(dbBase.Ejecuta("ALTER TABLE CAB ADD COLUMN \"cNumero = 'x', estado\" TEXT").Hay());
+    int error = 0;
+    try {
+        RecalculaControl(QStringLiteral("CAB"), id, 5);
+    } catch (const Fallo& f) {
+        error = f.error.numero;
+    }
+    EXPECT_EQ(error, 3265);
+    EXPECT_EQ(dbBase.Valor("SELECT estado || '/' || cNumero FROM CAB WHERE rowid = ?", {id}).toString(), "0/0");
+}

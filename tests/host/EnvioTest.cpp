@@ -79,27 +79,30 @@ TEST_F(EnvioTest, CopiaLaDeclaracionBajoCorrelativosSucesivos) {
     EXPECT_TRUE(dbBase.HayFila("SELECT 1 FROM CAB WHERE doc_id_d=?", {kRuc}));
 }
 
+// The tables listed in envio_t are copied by column name; a name that is no
+// table of the schema (even one the database holds) names nothing.
 TEST_F(EnvioTest, CopiaLasTablasDeDetalleDeLaListaDeTablas) {
+    Ejecuta("DELETE FROM envio_t");
     Ejecuta(
-        "CREATE TABLE FQVZPRUEBA (tip_doc_d INTEGER, doc_id_d TEXT, periodo TEXT, formulario TEXT, item "
-        "TEXT, "
-        "monto TEXT)");
+        "CREATE TABLE FQVZPRUEBA (tip_doc_d INTEGER, doc_id_d TEXT, periodo TEXT, formulario TEXT, item TEXT, monto TEXT)");
     Ejecuta(
-        "CREATE TABLE HFQVZPRUEBA (tip_doc_d INTEGER, doc_id_d TEXT, periodo TEXT, formulario TEXT, correl "
-        "TEXT, monto TEXT, item TEXT)");
-    Ejecuta(
-        "INSERT INTO FQVZPRUEBA VALUES (6,?,'2019','0QVZ','A','10'), (6,?,'2019','0QVZ','B','20'), "
-        "(6,'20102345674','2019','0QVZ','C','30')",
-        {kRuc, kRuc});
-    for (const char* t : {"FQVZPRUEBA", "CONTROL", "FQVZFALTA", "x; DROP TABLE CAB"})
+        "CREATE TABLE HFQVZPRUEBA (tip_doc_d INTEGER, doc_id_d TEXT, periodo TEXT, formulario TEXT, correl TEXT, monto "
+        "TEXT, item TEXT)");
+    Ejecuta("INSERT INTO FQVZPRUEBA VALUES (6,?,'2019','0QVZ','A','10')", {kRuc});
+    for (const auto& [num, monto] : {std::pair{"1", "10"}, {"2", "20"}})
+        Ejecuta("INSERT INTO FQVUEXPORTA (tip_doc_d, doc_id_d, periodo, formulario, num_dam, num_factura, mto_dam) "
+                "VALUES (6, ?, '2019', '0QVZ', ?, 'F', ?)",
+                {kRuc, num, monto});
+    for (const char* t : {"FQVUEXPORTA", "FQVZPRUEBA", "CONTROL", "FQVZFALTA", "x; DROP TABLE CAB"})
         Ejecuta("INSERT INTO envio_t (formulario, tabla_o) VALUES ('0QVZ', ?)", {t});
     const auto r = Envia(t1_);
-    EXPECT_TRUE(r.tablas.contains("HFQVZPRUEBA"));
+    EXPECT_EQ(r.tablas, (QStringList{"HCAB", "HDET", "HACTA", "HFQVUEXPORTA"}));
     EXPECT_EQ(dbBase
-                  .Valor("SELECT group_concat(item || '=' || monto || '/' || correl) FROM (SELECT * FROM "
-                         "HFQVZPRUEBA ORDER BY item)")
+                  .Valor("SELECT group_concat(num_dam || '=' || mto_dam || '/' || correl) FROM (SELECT * FROM "
+                         "HFQVUEXPORTA ORDER BY num_dam)")
                   .toString(),
-              "A=10/001,B=20/001");
+              "1=10/001,2=20/001");
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HFQVZPRUEBA"));
     EXPECT_TRUE(dbBase.HayFila("SELECT 1 FROM sqlite_master WHERE name='CAB'"));
 }
 
@@ -113,6 +116,19 @@ TEST_F(EnvioTest, UnFalloNoDejaCopiaAMedias) {
     EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HDET"));
     EXPECT_EQ(dbBase.Nivel(), 0);
     Ejecuta("DROP TRIGGER falla");
+    EXPECT_EQ(Envia(t1_).correl, "001");
+}
+
+// A return the module stored as inconsistent (estado 9) cannot be sent.
+TEST_F(EnvioTest, DeclaracionConInconsistenciasNoSeEnvia) {
+    Ejecuta("UPDATE CAB SET estado = 9 WHERE doc_id_d = ?", {kRuc});
+    QString error;
+    EXPECT_FALSE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, t1_, nullptr, &error));
+    EXPECT_EQ(error, Anfitrion::TextoInconsistente(kRuc));
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HCAB"));
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HDET"));
+    EXPECT_EQ(dbBase.Nivel(), 0);
+    Ejecuta("UPDATE CAB SET estado = 0 WHERE doc_id_d = ?", {kRuc});
     EXPECT_EQ(Envia(t1_).correl, "001");
 }
 

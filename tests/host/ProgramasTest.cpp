@@ -130,9 +130,18 @@ TEST_F(BinarioTest, InitEnviarYErrores) {
         BaseDatos base;
         ASSERT_TRUE(base.Abre(sys + "/KV000.db"));
         ASSERT_FALSE(
-            base.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero) VALUES "
-                         "(6,'20487654320','2019','0QVZ','0')")
+            base.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES "
+                         "(6,'20487654320','2019','0QVZ',9,'0')")
                 .Hay());
+    }
+    // Stored with inconsistencies: refused with the reason.
+    EXPECT_NE(Corre({"enviar", "20487654320"}, &salida, &errores), 0);
+    EXPECT_TRUE(errores.contains("inconsistencias")) << errores.toStdString();
+    {
+        BaseDatos base;
+        ASSERT_TRUE(base.Abre(sys + "/KV000.db"));
+        EXPECT_FALSE(base.HayFila("SELECT 1 FROM HCAB"));
+        ASSERT_FALSE(base.Ejecuta("UPDATE CAB SET estado = 0").Hay());
     }
     ASSERT_EQ(Corre({"enviar", "20487654320"}, &salida, &errores), 0) << errores.toStdString();
     EXPECT_TRUE(salida.contains("correl 001")) << salida.toStdString();

@@ -7,6 +7,7 @@
 
 #include "Base.h"
 #include "Entorno.h"
+#include "Envio.h"
 #include "Perfil.h"
 #include "VentanaZov.h"
 
@@ -96,6 +97,23 @@ TEST_F(VentanaZovTest, EnviaYArrancaLosProgramasConLaLineaDeLaDeclaracion) {
     ASSERT_EQ(lanzados_.size(), 3u);
     EXPECT_EQ(lanzados_[2].first, bin_.filePath("morvel"));
     EXPECT_TRUE(lanzados_[2].second.isEmpty());
+}
+
+TEST_F(VentanaZovTest, NoEnviaUnaDeclaracionConInconsistencias) {
+    const QString ruc = "20603456786";
+    ASSERT_FALSE(dbBase
+                     .Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, fec_pro, cNumero) "
+                              "VALUES (6,?,'2019','0QVZ',9,'31/03/2020','1')",
+                              {ruc})
+                     .Hay());
+    auto w = Abre("JPEREZ");
+    Selecciona(*w, ruc);
+    Pulsa(*w, "cmdEnviar");
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].texto, Anfitrion::TextoInconsistente(ruc));
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HCAB"));
+    EXPECT_EQ(w->findChild<QTableWidget*>("grdDeclaraciones")->rowCount(), 1);
 }
 
 TEST_F(VentanaZovTest, ProgramaAusenteSeAvisa) {

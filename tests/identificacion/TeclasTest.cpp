@@ -1,7 +1,10 @@
 // Input rules of the identification and complementary boxes.
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <iostream>
 #include <memory>
@@ -66,6 +69,34 @@ TEST_F(PruebaTeclas, CajasDeLaVentanaFiltranYNoDejanPegar) {
     QApplication::clipboard()->setText(QStringLiteral("pegado"));
     QTest::mousePress(w.TxtNumRuc, Qt::RightButton);
     EXPECT_EQ(QApplication::clipboard()->text(), QString());
+}
+
+// No text reaches a box past its filter: not dropped, not pasted with the
+// middle button, and text composed by an input method passes the filter.
+TEST_F(PruebaTeclas, NiArrastreNiBotonCentralPasanElFiltro) {
+    FrmQVH w;
+    w.iAccion = 0;
+    w.Form_Load();
+    IdentificacionFQVH::Conecta(&w);
+    w.show();
+    for (QLineEdit* c : {w.TxtNombreA, w.txtmail, w.TxtFicha, w.TxtActFijAmazonia, w.txtTelCon[0]}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        c->setEnabled(true);
+        c->setText(QString());
+        EXPECT_FALSE(c->acceptDrops());
+        QMimeData datos;
+        datos.setText(QStringLiteral("x@@ y-ñ.9"));
+        QDropEvent suelta(QPointF(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c, &suelta);
+        EXPECT_EQ(c->text(), QString());
+        QApplication::clipboard()->setText(QStringLiteral("x@@ y-ñ.9"), QClipboard::Selection);
+        QTest::mouseClick(c, Qt::MiddleButton);
+        EXPECT_EQ(c->text(), QString());
+    }
+    QInputMethodEvent compuesto;
+    compuesto.setCommitString(QStringLiteral("ab-ñ d"));
+    QApplication::sendEvent(w.TxtNombreA, &compuesto);
+    EXPECT_EQ(w.TxtNombreA->text(), QStringLiteral("ABÑ D"));
 }
 }  // namespace
 

@@ -12,24 +12,7 @@
 
 // Inserts a row giving the named columns and "0" to every other required one.
 inline void Inserta(const QString& tabla, const QList<QPair<QString, QVariant>>& valores) {
-    QStringList cols, marcas;
-    QVariantList datos;
-    QSqlQuery info = dbBase.Consulta(QStringLiteral("PRAGMA table_info(") + tabla + QStringLiteral(")"));
-    while (info.next()) {
-        const QString c = info.value(1).toString();
-        QVariant v;
-        bool dado = false;
-        for (const auto& p : valores)
-            if (p.first.compare(c, Qt::CaseInsensitive) == 0) v = p.second, dado = true;
-        if (!dado && info.value(3).toInt() == 0) continue;
-        cols << c;
-        marcas << QStringLiteral("?");
-        datos << (dado ? v : QVariant(QStringLiteral("0")));
-    }
-    ASSERT_FALSE(cols.isEmpty()) << tabla.toStdString();
-    const ErrorSQL e = dbBase.Ejecuta(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, cols.join(','), marcas.join(',')), datos);
-    ASSERT_FALSE(e.Hay()) << e.texto.toStdString();
+    InsertaRellenando(tabla, valores);
 }
 
 inline int Filas(const QString& tabla, const QString& donde = QStringLiteral("1=1"), const QVariantList& v = {}) {

@@ -124,8 +124,16 @@ void Recorre(Importacion::TipoLinea& tipo, const QString& sTipo, int campos, int
         Contador inf;
         bool bNuevo = true;
         int modificados = 0;
-        const bool valida = tipo.ValidaLinea(c, bNuevo, modificados, inf);
-        ASSERT_EQ(valida, inf.problemas == 0) << l.toStdString();
+        bool valida = false;
+        try {
+            valida = tipo.ValidaLinea(c, bNuevo, modificados, inf);
+            ASSERT_EQ(valida, inf.problemas == 0) << l.toStdString();
+        } catch (const ErrorEjecucion& e) {
+            // A number past an amount's range: the import refuses the line
+            // with the overflow error as its problem.
+            ASSERT_EQ(e.numero, 6) << l.toStdString();
+            continue;
+        }
         ASSERT_EQ(inf.avisos, bNuevo ? 0 : 1) << l.toStdString();
         ASSERT_EQ(c.size(), tamano);
         if (!valida) continue;
@@ -134,6 +142,8 @@ void Recorre(Importacion::TipoLinea& tipo, const QString& sTipo, int campos, int
             tipo.GrabaLinea(c);
         } catch (const FalloSQL&) {
             // A value its column cannot hold: the import ends on its error path.
+        } catch (const ErrorEjecucion&) {
+            // The same for a number past the range.
         }
     }
     EXPECT_GT(aceptadas, 0);

@@ -188,6 +188,7 @@ public:
     bool descartado = false;
     bool ValidaLinea(Importacion::Campos& c, bool& bNuevo, int&, Importacion::Informe& informe) override {
         if (fallaValidacion && c[0] == "mal") throw FalloSQL{{3078, QStringLiteral("tabla perdida")}};
+        if (c[0] == "enorme") Desborda();
         bNuevo = true;
         if (c[0].startsWith("ok")) return true;
         informe.InsertaLineaRep(QStringLiteral("rechazada ") + c[0]);
@@ -228,6 +229,23 @@ TEST_F(Transaccion1, EveryLineGoodIsKept) {
     EXPECT_TRUE(r.guardado);
     EXPECT_EQ(r.conteos.adicionados, 2);
     EXPECT_EQ(Filas("SELECT per_pag FROM TMPACTA ORDER BY per_pag"), QStringList({"antes", "ok1", "ok2"}));
+}
+
+// A number past an amount's range refuses its line, reported with the
+// overflow error, instead of ending the import with a run-time error.
+TEST_F(Transaccion1, AnOverflowingLineIsRefusedAndWritesNothing) {
+    TipoPrueba t;
+    const QString ruta = Carpeta() + QStringLiteral("lineas.txt");
+    EscribeBytes(ruta, "ok1|\r\nenorme|\r\nok2|\r\n");
+    LectorLineas l;
+    ASSERT_TRUE(l.Abre(ruta));
+    InformeGrabado inf;
+    const auto r = Importacion::ImportaLineas(l, 1, t, inf, nullptr, 21, {});
+    EXPECT_EQ(r.estado, Importacion::Estado::Terminado);
+    EXPECT_FALSE(r.guardado);
+    EXPECT_EQ(r.conteos.rechazados, 1);
+    EXPECT_EQ(inf.lineas, QStringList({"Línea 2: Desbordamiento"}));
+    EXPECT_EQ(Filas("SELECT per_pag FROM TMPACTA"), QStringList({"antes"}));
 }
 
 TEST_F(Transaccion1, ARefusedLineWritesNothing) {

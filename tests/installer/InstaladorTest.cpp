@@ -24,10 +24,11 @@ protected:
             r << n + ": " + q.value(1).toString() + " / " +
                      dbBase.Valor(QStringLiteral("SELECT count(*) FROM %1").arg(n)).toString();
         }
+        // quote() tells a Null from an empty text, which a plain concatenation hides.
         r << dbBase
                  .Valor(
-                     "SELECT group_concat(Numero || Argumento || Funcion || Correl_param, '~') FROM "
-                     "(SELECT * FROM PARAM ORDER BY Numero, Argumento)")
+                     "SELECT group_concat(quote(Numero) || quote(Argumento) || quote(Funcion) || quote(Correl_param), "
+                     "'~') FROM (SELECT * FROM PARAM ORDER BY Numero, Argumento)")
                  .toString();
         return r;
     }
@@ -61,6 +62,18 @@ TEST_F(InstaladorTest, SegundaEjecucionNoCambiaNada) {
     ASSERT_TRUE(Instalador::Instala(dbBase));
     EXPECT_EQ(Foto(), antes);
     EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+}
+
+// The parameter rows the installer writes carry their Correl_param as given:
+// an empty text where the list gives none, never Null; a second run keeps it.
+TEST_F(InstaladorTest, CorrelParamVacioNoEsNulo) {
+    const char* kNulos = "SELECT count(*) FROM PARAM WHERE Correl_param IS NULL AND Numero NOT IN "
+                         "('044', '030', '031', '001', '004', '404', '976', '058', '059')";
+    EXPECT_EQ(Cuenta(kNulos), 0);
+    EXPECT_EQ(dbBase.Valor("SELECT quote(Correl_param) FROM PARAM WHERE Numero = '865' AND Argumento = '001'").toString(),
+              "''");
+    ASSERT_TRUE(Instalador::Instala(dbBase));
+    EXPECT_EQ(Cuenta(kNulos), 0);
 }
 
 // Without a table the loaders write into, the run stops with one message.

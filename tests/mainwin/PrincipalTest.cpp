@@ -1,19 +1,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolBar>
 #include <QUrlQuery>
+#include <cstring>
 
 #include "ArranqueMorvel.h"
+#include "FrmContAbrir.h"
+#include "FrmContAbrirEnv.h"
+#include "FrmQVH.h"
 #include "Base.h"
 #include "Entorno.h"
 #include "Globales.h"
 #include "InicioMorvel.h"
 #include "MDIFrm.h"
+#include "Reportes.h"
 #include "Ventanas.h"
 #include "cWindows.h"
 
@@ -182,6 +188,89 @@ TEST_F(Principal, FilasDel044HastaSalir) {
     w2->Ejecuta("mnuSalir");  // "Salir" deletes them
     EXPECT_EQ(fines_, 2);
     EXPECT_EQ(Filas044(), 0);
+}
+
+// The busy pointer of a command lasts until its window has loaded: each
+// window shows the normal pointer, however it was reached.
+TEST_F(Principal, CadaVentanaCargadaMuestraElPunteroNormal) {
+    auto w = Arranca();
+    RegistraDeclaracionVentanas();
+    const QString ruc = "20102345674";
+    dbBase.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2019', "
+                   "'0QVZ', 0, '1')", {ruc});
+    dbBase.Ejecuta("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, estado, norden, fec_env, control) "
+                   "VALUES (6, ?, '2019', '0QVZ', '001', 0, 12345678, '2020-04-01', '1')", {ruc});
+    QStringList vistas;
+    Ventanas::FijaMostrador([&](QDialog* d) {
+        const QString nombre = d->objectName();
+        vistas << nombre + (QApplication::overrideCursor() ? QStringLiteral(":ocupado") : QString());
+        if (auto* lista = qobject_cast<FrmContAbrir*>(d)) lista->CmdOpciones_Click(0);
+        if (auto* enviadas = qobject_cast<FrmContAbrirEnv*>(d)) enviadas->CmdOpciones_Click(bRecuperar ? 2 : 0);
+    });
+    for (const char* orden : {"mnuNueva", "mnuModificar", "mnuRegistrar", "Recuperar", "mnuAcercade"}) {
+        vistas.clear();
+        w->Ejecuta(QString::fromLatin1(orden));
+        EXPECT_FALSE(QApplication::overrideCursor()) << orden;
+        for (const QString& v : vistas) EXPECT_FALSE(v.endsWith(":ocupado")) << orden << " " << v.toStdString();
+        EXPECT_TRUE(vistas.contains(QString::fromLatin1(std::strcmp(orden, "mnuAcercade") ? "FrmQVH" : "frmAcercade")))
+            << orden << " " << vistas.join(' ').toStdString();
+    }
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    Ventanas::FijaMostrador([](QDialog*) {});
+    w->close();
+}
+
+// The windows laid out by their contents centre themselves over the main
+// window as the others do, by the size they are shown with.
+TEST_F(Principal, AcercaDeRecuperarEImprimirSeCentranSobreLaPrincipal) {
+    auto w = Arranca();
+    w->setGeometry(200, 150, 900, 700);
+    dbBase.Ejecuta("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, estado, norden, fec_env, control) "
+                   "VALUES (6, '20102345674', '2019', '0QVZ', '001', 0, 12345678, '2020-04-01', '1')");
+    QMap<QString, QPoint> vistas;  // where each window stands, against where centring puts it
+    Ventanas::FijaMostrador([&](QDialog* d) {
+        d->show();
+        vistas[d->objectName()] = d->pos() - QPoint(w->x() + (w->width() - d->width()) / 2,
+                                                     w->y() + (w->height() - d->height()) / 2);
+        if (auto* enviadas = qobject_cast<FrmContAbrirEnv*>(d)) enviadas->CmdOpciones_Click(0);
+        d->hide();
+    });
+    RegistraReportesVentanas();
+    w->Ejecuta("mnuAcercade");
+    w->Ejecuta("Recuperar");
+    w->Ejecuta("mnuImprimir");
+    for (const char* nombre : {"frmAcercade", "FrmRecuperar", "FrmContAbrirEnv", "FrmTipPrnR"}) {
+        ASSERT_TRUE(vistas.contains(nombre)) << nombre;
+        EXPECT_EQ(vistas[nombre], QPoint(0, 0)) << nombre;
+    }
+    Ventanas::FijaMostrador([](QDialog*) {});
+    w->close();
+}
+
+// The list of working returns shows every column, each with its heading,
+// inside the main window.
+TEST_F(Principal, LaListaDeTrabajoCabeEnLaPrincipalConSusColumnas) {
+    auto w = Arranca();
+    dbBase.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, '20102345674', "
+                   "'2019', '0QVZ', 0, '1')");
+    bool vista = false;
+    Ventanas::FijaMostrador([&](QDialog* d) {
+        auto* lista = qobject_cast<FrmContAbrir*>(d);
+        if (!lista) return;
+        vista = true;
+        d->show();
+        EXPECT_LE(d->width(), w->width());
+        EXPECT_LE(d->height(), w->height());
+        QHeaderView* h = lista->grdContrib->horizontalHeader();
+        EXPECT_LE(h->length(), lista->grdContrib->viewport()->width());
+        for (int c = 0; c < lista->grdContrib->model()->columnCount(); ++c)
+            EXPECT_FALSE(lista->grdContrib->model()->headerData(c, Qt::Horizontal).toString().isEmpty()) << c;
+        d->hide();
+    });
+    w->Ejecuta("mnuModificar");
+    EXPECT_TRUE(vista);
+    Ventanas::FijaMostrador([](QDialog*) {});
+    w->close();
 }
 
 TEST_F(Principal, VersionDesdeElParametro856) {

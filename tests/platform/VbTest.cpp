@@ -93,9 +93,10 @@ TEST(Decimal, AritmeticaExacta) {
 // holds they are refused, never wrapped around.
 TEST(Decimal, NumerosDemasiadoGrandes) {
     Decimal d;
-    EXPECT_FALSE(Decimal::Lee(QStringLiteral("1e99999999999999999999"), &d));
-    EXPECT_FALSE(Decimal::Lee(QStringLiteral("123456789012345678901234567890"), &d));
-    EXPECT_FALSE(Decimal::Lee(QStringLiteral("9e27"), &d));
+    // Past the range: the overflow error, never a wrong number.
+    EXPECT_THROW(Decimal::Lee(QStringLiteral("1e99999999999999999999"), &d), ErrorEjecucion);
+    EXPECT_THROW(Decimal::Lee(QStringLiteral("123456789012345678901234567890"), &d), ErrorEjecucion);
+    EXPECT_THROW(Decimal::Lee(QStringLiteral("9e28"), &d), ErrorEjecucion);
     EXPECT_TRUE(Decimal::Lee(QStringLiteral("1e-99999999999999999999"), &d));
     EXPECT_TRUE(d.EsCero());
     EXPECT_TRUE(Decimal::Lee(QStringLiteral("999999999999999"), &d));

@@ -6,9 +6,12 @@
 #include <QTableView>
 #include <QSqlQueryModel>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
 #include <QRegularExpression>
 
 #include "ApoyoDialogo.h"
+#include "BarradeEstadoZOV.h"
 #include "Base.h"
 #include "Conteos.h"
 #include "Entorno.h"
@@ -141,6 +144,14 @@ TEST_F(Declaracion, StoredReturnFrameAndBalanceSheetLines) {
     EXPECT_TRUE(l.contains(QStringLiteral("pPos|300|6560|Resultado Bruto                      Utilidad|False|8|1|")));
     // The printer got the whole report.
     EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+}
+
+// An amount past the range of the amounts is the overflow error, reported by
+// the print job, never printed as another number.
+TEST_F(Declaracion, AnAmountPastTheRangeIsReportedAsOverflow) {
+    Ejecuta("UPDATE DET SET i_valor = '1E29' WHERE casilla = '390'");
+    Imprime(false, 1);
+    EXPECT_TRUE(mensajes_->Contiene("Desbordamiento")) << mensajes_->Textos().toStdString();
 }
 
 TEST_F(Declaracion, SentCopyReadsItsOwnRowsAndPrintsItsControlBlock) {
@@ -292,6 +303,31 @@ TEST_F(Declaracion, ListShowsTheReturnsTheUserMaySee) {
             EXPECT_TRUE(Codigos().isEmpty());
         }
     }
+}
+
+// The main window's status bar shows the taxpayer of the highlighted row, and
+// no taxpayer once the dialog is left with "Salir".
+TEST_F(Declaracion, StatusBarFollowsTheRowAndIsClearedOnLeaving) {
+    Ejecuta("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, USUARIO) VALUES (6, '20999999999', 'OTRA SAC', 'ADMIN')");
+    Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado) VALUES (6, '20999999999', '2019', "
+            "'0QVZ', 0)");
+    BarradeEstadoZOV barra;
+    barra.HazPrincipal();
+    FrmTipPrnR dlg;
+    dlg.Carga();
+    dlg.show();
+    ASSERT_EQ(dlg.Dta1->rowCount(), 2);
+    QTest::keyClick(dlg.grdContrib, Qt::Key_Down);
+    EXPECT_EQ(barra.numdoc(), "20999999999");
+    EXPECT_EQ(barra.razonsocial(), "OTRA SAC");
+    QTest::keyClick(dlg.grdContrib, Qt::Key_Up);
+    EXPECT_EQ(barra.numdoc(), kRuc);
+    EXPECT_EQ(barra.razonsocial(), "EMPRESA DEMO SAC");
+    dlg.findChild<QPushButton*>("CmdImprimir(2)")->click();
+    EXPECT_EQ(barra.numdoc(), "");
+    EXPECT_EQ(barra.razonsocial(), "");
+    EXPECT_EQ(barra.periodo_ejercicio(), "2019");
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST_F(Declaracion, SentListIsOrderedByRucAndLatestSendingFirst) {

@@ -1,6 +1,8 @@
 // Printing a report file: a PDF file stands for the paper.
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include "Entorno.h"
 #include "ImprimeQString.h"
@@ -47,6 +49,43 @@ TEST_F(Impresion_, ARangePrintsOnlyItsSheetsAndNoTrailingBlankPage) {
     EXPECT_EQ(PaginasPdf(pdf_).size(), 1u);
     const Impresion::Resultado vacio = Impresion::ImprimeArchivo(kMuestra, RangoPaginas{true, 3, 3});
     EXPECT_EQ(vacio.estado, Impresion::Estado::SinInformacion);
+}
+
+// A desktop without a printer: the system's message, then the offer to write
+// the pages to a PDF file the user names.
+TEST_F(Impresion_, WithoutAPrinterThePagesMayGoToAPdfFile) {
+    Impresion::FijaArchivoPdf(QString());
+    Impresion::FijaFuenteImpresora([] { return QPrinterInfo(); });
+    const QString elegido = Carpeta() + QStringLiteral("declaracion.pdf");
+    QString sugerido;
+    Impresion::FijaSelectorPdf([&](const QString& s) {
+        sugerido = s;
+        return elegido;
+    });
+    frmPreview v;
+    v.sRut = QStringLiteral("00000003.PRN");
+    v.Carga();
+    struct Caso {
+        int respuesta;
+        bool escribe;
+    } casos[] = {{Msg::RNo, false}, {Msg::RSi, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        mensajes_->Limpia();
+        mensajes_->Responde(c.respuesta);
+        v.tlbPrevia_ButtonClick(4);
+        ASSERT_GE(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("No existe una impresora seleccionada.Verifique."));
+        EXPECT_EQ(mensajes_->mensajes[1].Icono(), Msg::Pregunta);
+        EXPECT_TRUE(mensajes_->mensajes[1].texto.contains("PDF")) << mensajes_->mensajes[1].texto.toStdString();
+        EXPECT_EQ(QFile::exists(elegido), c.escribe);
+        EXPECT_FALSE(mensajes_->Contiene(QStringLiteral("Reporte se imprimió satisfactoriamente.")));
+    }
+    EXPECT_EQ(sugerido, sRutaRpt + QStringLiteral("/00000003.pdf"));
+    EXPECT_EQ(PaginasPdf(elegido), (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(mensajes_->mensajes.back().texto.contains(elegido)) << mensajes_->Textos().toStdString();
+    Impresion::FijaFuenteImpresora({});
+    Impresion::FijaSelectorPdf({});
 }
 
 TEST_F(Impresion_, ViewerToldSuccessOnlyWhenThePrinterAcceptedTheJob) {

@@ -93,7 +93,10 @@ TEST_F(Listado, FinancialOperationsRentalsAndTheirSheetRules) {
     ASSERT_GT(k, 2);
     EXPECT_EQ(l.mid(k - 3, 3), (QStringList{"pNuevaHoja", "<!Orientacion!>H<!/Orientacion!>",
                                             "<!Orientacion!>H<!/Orientacion!>"}));
+    // The kind of good by name, filled to 20; a property writes its place over it.
+    EXPECT_TRUE(l.contains(Pos(5200, 890, QStringLiteral("Predios ").leftJustified(20, ' '), 7)));
     EXPECT_TRUE(l.contains(Pos(5200, 890, "Predios  ", 7)));
+    EXPECT_TRUE(l.contains(Pos(5200, 1160, QStringLiteral("Bien mueble").leftJustified(20, ' '), 7)));
     EXPECT_TRUE(l.contains(Pos(9200, 890, "LARCO NUM. 12", 7)));
     EXPECT_TRUE(l.contains(Pos(7500, 1160, QStringLiteral("Vehículos").leftJustified(25, ' '), 7)));
     EXPECT_TRUE(l.contains(Pos(10000, 1160, "ABC-123   ", 7)));

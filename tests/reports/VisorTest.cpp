@@ -10,6 +10,10 @@
 #include "Globales.h"
 #include "Reportes.h"
 #include "frmImpxPag.h"
+#include <QTextEdit>
+#include <QTextDocument>
+#include <QTextCursor>
+#include <QScrollBar>
 #include "frmPreview.h"
 
 namespace {
@@ -150,6 +154,38 @@ TEST_F(Visor, PageRangeDialogChecksTheRangeBeforeOpeningTheViewer) {
     dlg.txtPagHasta->setText(QStringLiteral("20"));
     dlg.cmdAccion_Click(0);
     EXPECT_EQ(hojasVistas, 4);
+}
+
+// The advice reads whole, without scrolling, and the count stands in the gap
+// of its first line without covering a word of it.
+TEST(DialogoRango, CountInTheGapAndAdviceReadsWhole) {
+    frmImpxPag dlg;
+    dlg.txtTotPaginas->setText(QStringLiteral("7"));
+    dlg.show();
+    auto* t = dlg.findChild<QTextEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(t, nullptr);
+    const QSizeF doc = t->document()->size();
+    EXPECT_LE(doc.width(), t->viewport()->width());
+    EXPECT_LE(doc.height(), t->viewport()->height());
+    EXPECT_EQ(t->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+    const QString texto = t->toPlainText();
+    auto x = [&](int posicion) {
+        QTextCursor c(t->document());
+        c.setPosition(posicion);
+        return t->viewport()->mapTo(&dlg, t->cursorRect(c).topLeft()).x();
+    };
+    const int finContiene = static_cast<int>(texto.indexOf(QStringLiteral("contiene")) + 8);
+    const int inicioPaginas = static_cast<int>(texto.indexOf(QStringLiteral("páginas")));
+    const QRect caja = dlg.txtTotPaginas->geometry();
+    EXPECT_GE(caja.left(), x(finContiene));
+    EXPECT_LE(caja.right(), x(inicioPaginas));
+    // Everything lies inside the dialog.
+    for (QWidget* w : dlg.findChildren<QWidget*>()) {
+        if (w->parentWidget() == &dlg) {
+            EXPECT_TRUE(dlg.rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+    }
 }
 
 TEST(TeclasPagina, OnlyDigitsPointBlankAndBackspacePass) {

@@ -72,6 +72,47 @@ TEST_F(BaseTest, ChoquesDeClavePasanSinMensajeYLoDemasCambia) {
     EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9001','c')").numero, 3022);
 }
 
+// Only a key clash is passed over; a row that breaks any other rule of its
+// table makes the statement fail, reported as such, and changes nothing.
+TEST_F(BaseTest, EjecutaSqlSoloCallaLosChoquesDeClave) {
+    struct Caso {
+        const char* sql;
+        int error;           // 0: no message
+        const char* filas;   // the rows 90xx of ERROR afterwards
+    } casos[] = {
+        {"INSERT INTO ERROR VALUES ('9001', 'otra')", 0, "9001=a|9002=b"},
+        {"INSERT INTO ERROR SELECT substr(CodError, 1, 3) || '3', 'n' FROM ERROR WHERE CodError LIKE '900%' "
+         "UNION ALL SELECT '9001', 'x'",
+         0, "9001=a|9002=b|9003=n"},
+        {"INSERT INTO ERROR (CodError, DescError) SELECT substr(CodError, 1, 3) || '5', DescError FROM ERROR;", 0,
+         "9001=a|9002=b|9005=a"},
+        {"INSERT INTO ERROR VALUES ('90011', 'largo')", 3163, "9001=a|9002=b"},
+        {"INSERT INTO ERROR (DescError) VALUES ('sin clave')", 3058, "9001=a|9002=b"},
+        {"INSERT INTO ERROR SELECT '9001', 'x' UNION ALL SELECT '90044', 'largo'", 3163, "9001=a|9002=b"},
+        {"UPDATE ERROR SET CodError = '9001' WHERE CodError IN ('9001', '9002')", 0, "9001=a|9002=b"},
+        {"UPDATE ERROR SET CodError = CodError || '9' WHERE CodError LIKE '900%'", 3163, "9001=a|9002=b"},
+        {"UPDATE ERROR SET CodError = NULL WHERE CodError = '9002'", 3058, "9001=a|9002=b"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        ASSERT_FALSE(dbBase.Ejecuta("DELETE FROM ERROR WHERE CodError LIKE '9%'").Hay());
+        ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9001', 'a'), ('9002', 'b')").Hay());
+        mensajes_->Limpia();
+        EXPECT_EQ(EjecutaSQL(QString::fromLatin1(c.sql)).numero, c.error);
+        if (c.error) {
+            ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+            EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith(QStringLiteral("Error Número : %1\n").arg(c.error)))
+                << mensajes_->mensajes[0].texto.toStdString();
+        } else {
+            EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+        }
+        EXPECT_EQ(dbBase.Valor("SELECT group_concat(CodError || '=' || DescError, '|') FROM "
+                               "(SELECT * FROM ERROR WHERE CodError LIKE '9%' ORDER BY CodError)")
+                      .toString(),
+                  c.filas);
+    }
+}
+
 TEST_F(BaseTest, NumerosDelMotor) {
     EXPECT_EQ(dbBase.Ejecuta("CREATE TABLE CAB (x)").numero, 3010);
     EXPECT_EQ(dbBase.Ejecuta("SELECT nada FROM CAB").numero, 3265);
@@ -141,6 +182,15 @@ TEST_F(BaseTest, FuncionesSqlRegistradas) {
                        C{"fechadma('2019-12-31')", "31/12/2019"}, C{"'abc' = 'ABC'", 0}}) {
         const QVariant v = dbBase.Valor(QString("SELECT ") + c.expr);
         EXPECT_EQ(v.toString(), c.esperado.toString()) << c.expr;
+    }
+    // Past the exact amounts val() gives a double; past a double, and a
+    // format of such a number, the statement fails with the overflow error.
+    EXPECT_EQ(dbBase.Valor("SELECT val('99999999999999999999999999999')").toDouble(), 1e29);
+    for (const char* expr : {"val('1E400')", "vbformat('1E30', '0')", "sum(val(x)) FROM (SELECT '1E400' AS x)"}) {
+        ErrorSQL e;
+        dbBase.Valor(QString("SELECT ") + expr, {}, &e);
+        EXPECT_EQ(e.numero, 6) << expr;
+        EXPECT_EQ(e.texto, "Desbordamiento") << expr;
     }
     // Key text columns compare without case, as the host's did.
     dbBase.Ejecuta("INSERT INTO CLAVES VALUES ('Pepe','P','1')");

@@ -69,6 +69,27 @@ TEST_F(SpoolTest, ArchivoAjenoSinOchoDigitosEsErrorYNoGraba) {
     EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM SPOOL").toInt(), 1);
 }
 
+// Held by another writer: the registration fails with the engine's lock
+// error, which the caller shows.
+TEST_F(SpoolTest, BaseBloqueadaDevuelveElErrorDelMotor) {
+    QSqlDatabase otra = QSqlDatabase::addDatabase("QSQLITE", "spool_bloqueo");
+    otra.setDatabaseName(RutaBase());
+    ASSERT_TRUE(otra.open());
+    {
+        QSqlQuery q(otra);
+        ASSERT_TRUE(q.exec("BEGIN IMMEDIATE"));
+        ASSERT_FALSE(dbBase.Ejecuta("PRAGMA busy_timeout = 0").Hay());
+        ErrorSQL e;
+        EXPECT_EQ(Registra("RPJ105", &e), "");
+        EXPECT_EQ(e.numero, 3218);
+        EXPECT_TRUE(e.texto.contains("locked")) << e.texto.toStdString();
+        q.exec("ROLLBACK");
+    }
+    otra.close();
+    otra = QSqlDatabase();
+    QSqlDatabase::removeDatabase("spool_bloqueo");
+}
+
 TEST_F(SpoolTest, LaUnidadDeTrabajoExcluyeAOtroEscritor) {
     // The numbers are read inside a unit of work that holds the write lock
     // from its start: another program's writer cannot come in between.

@@ -152,6 +152,19 @@ TEST_F(Quirrin, RegistroFallidoSeAvisaYElRestoSeEscribe) {
     EXPECT_TRUE(QFile::exists(Carpeta() + "TMP/0QVZ201900100000042.TXT"));
 }
 
+// A database another program holds for writing: the engine's own error, with
+// its number, tells the user what stopped the registration.
+TEST_F(Quirrin, BaseBloqueadaSeInformaConElErrorDelMotor) {
+    InsertaDeclaracion();
+    ASSERT_FALSE(dbBase.Ejecuta("BEGIN IMMEDIATE").Hay());
+    const CorridaPrograma c = CorrePrograma("quirrin", {LineaDe(kRuc)}, runtime_);
+    ASSERT_FALSE(dbBase.Ejecuta("ROLLBACK").Hay());
+    EXPECT_EQ(c.codigo, 4);
+    EXPECT_TRUE(c.errores.contains("Error Número : 3218")) << c.errores.toStdString();
+    EXPECT_TRUE(c.errores.contains("locked")) << c.errores.toStdString();
+    EXPECT_FALSE(c.errores.contains("No se pudo iniciar la transacción")) << c.errores.toStdString();
+}
+
 TEST_F(Quirrin, SinCabeceraDejaArchivosVaciosYLaSecuenciaSigue) {
     Inserta("DELETE FROM SPOOL", {});
     Inserta(

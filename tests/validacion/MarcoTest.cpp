@@ -131,6 +131,15 @@ TEST_F(Retorno, AmbitosDeLaRectificacion) {
     });
 }
 
+// A SysPath without its final separator is still the folder of the file.
+TEST_F(Retorno, ArchivoDeMensajesDentroDeSysPathSinSeparadorFinal) {
+    sSysPath = Carpeta().chopped(1);
+    ASSERT_FALSE(sSysPath.endsWith(u'/'));
+    Valida("0");
+    EXPECT_EQ(sArchivoSalida, Carpeta() + QStringLiteral("Mens.txt"));
+    EXPECT_TRUE(QFile::exists(Carpeta() + QStringLiteral("Mens.txt")));
+}
+
 TEST_F(Retorno, SinArchivoDeMensajesNoSeDaPorLimpia) {
     sSysPath = Carpeta() + QStringLiteral("no-existe/");
     EXPECT_FALSE(Valida("0"));

@@ -1,3 +1,4 @@
+#include "Nombres.h"
 #include "Grabacion.h"
 
 #include <QSqlField>
@@ -68,8 +69,12 @@ void RecalculaControl(const QString& tabla, qlonglong id, int n) {
     QSqlRecord r = Editable(q.record());
     const int u = r.count() - 1;
     r.setValue(u, QVariant());
-    Ejecuta(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + r.fieldName(u) +
-                QStringLiteral(" = ? WHERE rowid = ?"),
+    // The catalogue's last column names the statement only as a column the
+    // schema gives the table.
+    const QString columna = r.fieldName(u);
+    if (!Nombres::EsTablaConocida(tabla)) throw Fallo{Nombres::ErrorTabla(tabla)};
+    if (!Nombres::EsColumnaConocida(tabla, columna)) throw Fallo{Nombres::ErrorColumna(columna)};
+    Ejecuta(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + columna + QStringLiteral(" = ? WHERE rowid = ?"),
             {CalculaControl(r, n, tabla), id});
 }
 

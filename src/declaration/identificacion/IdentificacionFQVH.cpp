@@ -220,6 +220,7 @@ void IdentificacionFQVH::LeeRespuestas() {
     if (w_->ChkRenta) r.ChkRenta = w_->ChkRenta->isChecked();
     if (w_->ChkITF) r.ChkITF = w_->ChkITF->isChecked();
     r.sBeneficio = Codigo("cboBeneficiosTrib");
+    r.paginaAmazonia = w_->SSTab2->isTabVisible(4);
     r.sCas803 = sExonerado;
     r.sCas804 = sConvenio;
     r.sCas807 = sDomiciliado;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -46,6 +47,8 @@ TeclasIdent* TeclasIdent::Instala(FrmQVH* w) {
         if (!caja) continue;
         caja->setProperty(kFiltro, static_cast<int>(c.filtro));
         caja->setContextMenuPolicy(Qt::NoContextMenu);
+        caja->setAcceptDrops(false);
+        caja->setDragEnabled(false);
         caja->installEventFilter(t);
     }
     return t;
@@ -82,9 +85,33 @@ bool TeclasIdent::eventFilter(QObject* obj, QEvent* ev) {
     if (!caja) return false;
     const auto f = static_cast<Filtro>(caja->property(kFiltro).toInt());
     const bool guarda = f != Orden;
-    if (ev->type() == QEvent::MouseButtonPress) {
-        if (guarda && static_cast<QMouseEvent*>(ev)->button() == Qt::RightButton) VaciaPortapapeles();
+    switch (ev->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;  // dropped text would pass by the filter
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        const Qt::MouseButton b = static_cast<QMouseEvent*>(ev)->button();
+        if (b == Qt::MiddleButton) return true;  // the X11 selection would be pasted
+        if (guarda && b == Qt::RightButton && ev->type() == QEvent::MouseButtonPress) VaciaPortapapeles();
         return false;
+    }
+    case QEvent::InputMethod: {
+        // Composed text goes through the same filter as typed keys.
+        auto* e = static_cast<QInputMethodEvent*>(ev);
+        if (e->commitString().isEmpty() || f == SoloRaton) return false;
+        for (QChar c : e->commitString()) {
+            bool cambia = false;
+            const int r = Filtra(f, c.unicode(), caja->text(), &cambia);
+            if (cambia) w_->FijaAlgunCambio(true);
+            const QString t = Teclas::TextoDe(r);
+            if (r != 0 && r != 8 && r != 13 && !t.isEmpty() && !caja->isReadOnly()) caja->insert(t);
+        }
+        return true;
+    }
+    default:
+        break;
     }
     if (ev->type() != QEvent::KeyPress || f == SoloRaton) return false;
     auto* e = static_cast<QKeyEvent*>(ev);

@@ -4,9 +4,10 @@
 class FrmQVH;
 
 // Input rules of the window's boxes that are not casillas: Enter moves on as
-// Tab does, a key filter keeps only what the box accepts, and the paste
-// gestures (Shift+Insert, the context-menu key, the right button) empty the
-// clipboard's text first, so nothing can be pasted.
+// Tab does, a key filter keeps only what the box accepts (composed text
+// included), and the paste gestures (Shift+Insert, the context-menu key, the
+// right button) empty the clipboard's text first; nothing is dropped or
+// pasted with the middle button, so nothing reaches a box past its filter.
 class TeclasIdent : public QObject {
     Q_OBJECT
 public:

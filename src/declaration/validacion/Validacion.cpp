@@ -154,7 +154,7 @@ bool ValidacionDeclaracion::ValidaDeclaracion(const QString& modo) {
     canal_.Cierra();
     const bool recoge = modo != QLatin1String("2");
     if (recoge) {
-        sArchivoSalida = sSysPath + QStringLiteral("Mens.txt");
+        sArchivoSalida = ConSeparador(sSysPath) + QStringLiteral("Mens.txt");
         // Without its file "Validar" would show a stale or empty list as if the
         // return were clean: say so and stop.
         if (!canal_.Abre(sArchivoSalida)) {

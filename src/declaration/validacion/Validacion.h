@@ -40,7 +40,7 @@ QString ConSigno(const Decimal& v);
 // The whole-return check of the declaration window and the checks beside it.
 // Call ValidaDeclaracion("2") from the save (stops at the first failure, writes
 // nothing) and ValidaDeclaracion("0") from "Validar" (writes each failure as a
-// line of sSysPath + "Mens.txt" and leaves that path in sArchivoSalida).
+// line of "Mens.txt" in the sSysPath folder and leaves that path in sArchivoSalida).
 class ValidacionDeclaracion {
 public:
     explicit ValidacionDeclaracion(VistaValidacion& vista) : v(vista) {}

@@ -243,6 +243,7 @@ void CalculoDeclaracion::Refresca() {
 bool CalculoDeclaracion::Exonerado() const { return id.OptTipoCont == 1 || id.sCas803 == QLatin1String("1"); }
 bool CalculoDeclaracion::Inafecto() const { return id.OptInafectacion == 1 || id.sCas217 == QLatin1String("1"); }
 bool CalculoDeclaracion::ConvenioEstab() const { return id.OptConvEstab == 1 || id.sCas804 == QLatin1String("1"); }
+bool CalculoDeclaracion::NoDomiciliado() const { return id.OptDomiciliado == 0 || id.sCas807 == QLatin1String("0"); }
 
 void CalculoDeclaracion::Habilita(int n) {
     m.FijaHabilitada(n, true);
@@ -275,7 +276,9 @@ void CalculoDeclaracion::ReglaMarco() {
     if (t107.isEmpty() || Lee(Vb::Formato(t107, QStringLiteral("###########0"))).Abs().EsCero()) return OcultaMarcoArrastre();
     FrameArrastre2005Visible = true;
     Refresca();
-    if (OptArrastre2005 < 0) SeleccionaArrastre(0);
+    // A load passes through the figures as its rows come: the choice (and its
+    // notice) is the load's own, made once the return is whole.
+    if (OptArrastre2005 < 0 && !bCargando) SeleccionaArrastre(0);
     for (int c : PerdidasAnteriores())
         if (c != 881 && bPerdidaAnterior.value(c)) return OcultaMarcoArrastre();
 }
@@ -285,9 +288,12 @@ void CalculoDeclaracion::SeleccionaArrastre(int i) {
     sCas880 = i == 1 ? QStringLiteral("1") : QStringLiteral("0");
     Refresca();
     if (OptArrastre2005Visible)
-        Mensajes::Muestra(QStringLiteral("Usted está optando por el sistema de arrastre ") +
-                              (i == 0 ? QStringLiteral("A") : QStringLiteral("B")),
-                          Msg::Informacion, sCaption);
+        Aviso(QStringLiteral("Usted está optando por el sistema de arrastre ") + (i == 0 ? QStringLiteral("A") : QStringLiteral("B")));
+}
+
+void CalculoDeclaracion::Aviso(const QString& texto) {
+    if (vista.Aviso) vista.Aviso(texto);
+    else Mensajes::Muestra(texto, Msg::Informacion, sCaption);
 }
 
 void CalculoDeclaracion::verificaarrastre() {

@@ -27,6 +27,9 @@ struct RespuestasIdent {
     int OptZona = -1;           // 0 zone 1, 1 zone 2
     int OpRegRenta = 1;         // 1 general, 2 MYPE
     QString sBeneficio;         // code at the right of cboBeneficiosTrib ("" none)
+    // The Amazonía page is shown: its answers belong to the return (the save
+    // keeps them) and give the rate; hidden, they give nothing.
+    bool paginaAmazonia = true;
     // Stored answer codes, read where the options are not set yet.
     QString sCas803, sCas804, sCas807, sCas217;
     bool Si(int opt) const { return opt == 1; }
@@ -76,6 +79,7 @@ public:
         std::function<void()> Refresca;                      // frames, payment control
         std::function<bool(const QString&)> ValidaRuc;       // RUC check digit
         std::function<QString()> TipoDocRepLegal;            // text of cboTipDocRepLegal
+        std::function<void(const QString&)> Aviso;           // an information notice (the window may hold it back)
     } vista;
 
     // Change handler of box n (the dispatch table).
@@ -155,6 +159,8 @@ public:
     void ReglaPago();
     void ReglaRuc(int n);
     void SeleccionaArrastre(int i);
+    // An information notice of the calculation, titled with the caption.
+    void Aviso(const QString& texto);
     void verificaarrastre();
 
     static const QList<int>& PerdidasAnteriores();  // the 17 flag casillas
@@ -163,6 +169,7 @@ private:
     bool Exonerado() const;
     bool Inafecto() const;
     bool ConvenioEstab() const;
+    bool NoDomiciliado() const;
     void Abre137();
     void Cierra(int n);
     void Habilita(int n);

@@ -79,13 +79,15 @@ CalculoDeclaracion::Tasa CalculoDeclaracion::TasaRenta() const {
         {[](const CalculoDeclaracion& c) { return c.Exonerado(); }, "0", "exonerado", false},
         {[](const CalculoDeclaracion& c) { return c.Inafecto(); }, "0", "inafecto", false},
         {[](const CalculoDeclaracion& c) {
-             return c.id.OptLeyAmazonia == 1 && c.id.OptDomFiscal == 1 && c.id.OptZona == 1;
+             return c.id.paginaAmazonia && c.id.OptLeyAmazonia == 1 && c.id.OptDomFiscal == 1 && c.id.OptZona == 1;
          },
          "5", "Amazonia zona 2", false},
-        {[](const CalculoDeclaracion& c) { return c.id.OptLeyAmazonia == 1 && c.id.OptDomFiscal == 1; }, "10",
-         "Amazonia zona 1", false},
-        {[](const CalculoDeclaracion& c) { return c.id.OptUbicAmazonia == 1; }, "10", "comercio en la Amazonia",
-         false},
+        {[](const CalculoDeclaracion& c) {
+             return c.id.paginaAmazonia && c.id.OptLeyAmazonia == 1 && c.id.OptDomFiscal == 1;
+         },
+         "10", "Amazonia zona 1", false},
+        {[](const CalculoDeclaracion& c) { return c.id.paginaAmazonia && c.id.OptUbicAmazonia == 1; }, "10",
+         "comercio en la Amazonia", false},
         {[](const CalculoDeclaracion& c) {
              return c.id.sBeneficio == QLatin1String("1") || c.id.sBeneficio == QLatin1String("2");
          },
@@ -101,8 +103,15 @@ CalculoDeclaracion::Tasa CalculoDeclaracion::TasaRenta() const {
 void CalculoDeclaracion::Calcular113() {
     const Tasa t = TasaRenta();
     sTasaRenta = t.porcentaje.Texto();
-    if (t.porcentaje.EsCero()) {
+    if (bCargando) {
+        // A load sets the answers one by one: before the last of them a rate
+        // would overwrite a stored tax it does not apply to. The load runs
+        // this again once the return is whole.
+    } else if (t.porcentaje.EsCero()) {
         m.FijaTexto(113, QStringLiteral("0"));
+    } else if (NoDomiciliado() || ConvenioEstab()) {
+        // No rate of the return applies: the tax is the taxpayer's own, as
+        // typed or as the answer that brought this case left it.
     } else if (m.Vacia(110)) {
         m.FijaTexto(113, QString());
     } else {

@@ -103,7 +103,7 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
     Campos aCampos;
     QString linea;
     int iModificados = 0;
-    qint64 n = 0;
+    qint64 n = 0, numero = 0;
     try {
         while (lector.Lee(&linea)) {
             if (avance && n++ % kPaso == 0) {
@@ -113,6 +113,7 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
                     break;
                 }
             }
+            ++numero;
             SeparaCampos(linea, campos, aCampos, tamanoCampos);
             bool bNuevo = true;
             bool valida = false;
@@ -120,6 +121,11 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
                 valida = tipo.ValidaLinea(aCampos, bNuevo, iModificados, informe);
             } catch (const FalloSQL& f) {
                 if (falloValidacion) falloValidacion(f.error.numero, f.error.texto);
+                valida = false;
+            } catch (const ErrorEjecucion& e) {
+                // A number past what an amount can hold refuses its line
+                // instead of ending the import with a run-time error.
+                informe.InsertaLineaRep(QStringLiteral("Línea %1: %2").arg(numero).arg(e.descripcion));
                 valida = false;
             }
             r.conteos.modificados = iModificados;
@@ -138,6 +144,12 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
         r.estado = Estado::Error;
         r.numeroError = f.error.numero;
         r.error = f.error.texto;
+        tipo.Descarta();
+        return r;
+    } catch (const ErrorEjecucion& e) {
+        r.estado = Estado::Error;
+        r.numeroError = e.numero;
+        r.error = e.descripcion;
         tipo.Descarta();
         return r;
     }
