@@ -17,6 +17,7 @@ class FormaDePagoZOV;
 class VistaVentana;
 struct VentanaGrabacion;
 class IdentificacionFQVH;
+class PestanaBalanceFQVH;
 
 // The declaration window of one return: its identification answers, its
 // casilla boxes on tabbed pages, the loading of a new, stored or sent return,
@@ -109,6 +110,8 @@ public:
     void DevuelveGrabacion(const VentanaGrabacion& v);
     QDate hoy;  // the date of a save; today when not set
     IdentificacionFQVH* Identificacion() const { return identificacion_; }
+    // The trial-balance tab (tab 3 of SSTab3).
+    PestanaBalanceFQVH* PestanaBalance() const { return balance_; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -123,6 +126,7 @@ private:
     QWidget* PaginaAmazonia();
     QWidget* PaginaReorganizacion();
     QWidget* PaginaEstadosFinancieros();
+    QWidget* PaginaBalance();
     QWidget* PaginaRenta();
     QWidget* PaginaCreditos();
     QWidget* PaginaDeuda();
@@ -155,6 +159,7 @@ private:
     bool reflejando_ = false;
     bool descargada_ = false;  // a box takes the model's text
     IdentificacionFQVH* identificacion_ = nullptr;
+    PestanaBalanceFQVH* balance_ = nullptr;
 
 public:
     // Controls the loading and the other handlers reach by name.

@@ -21,6 +21,7 @@ bool bHistoricoImpresion = false;
 QString sPlan;
 short iEstadoGrabacion = 0;
 QString sCasilla781;
+QString sCuentaBalance;
 QString aImportaActivos[13][13];
 bool bUbigeoDetalle = false;
 QString sUbigeoCodigo;

@@ -25,6 +25,7 @@ extern bool bHistoricoImpresion; // the print dialog lists sent returns
 extern QString sPlan;            // chart of accounts of the open return: "1" revised plan, "2" PCGE
 extern short iEstadoGrabacion;   // outcome of the last check of the open return
 extern QString sCasilla781;      // loss carry-forward system chosen in the casilla-108 assistant
+extern QString sCuentaBalance;   // account the trial-balance editor shows first
 
 // Asset-movement rows the importer brings in for the fixed-asset annexes:
 // rows 1 to 10 (one per asset class) and columns 1 to 9 are used; alive for
