@@ -110,7 +110,9 @@ PestanaBalanceFQVH::PestanaBalanceFQVH(FrmQVH* ventana, QWidget* pagina) : QObje
         const QString campo = QString::fromLatin1(c.campo);
         visibles << campo;
         anchos << c.ancho;
-        grdBalanceAPP->FijaTitulo(campo, QString::fromUtf8(c.titulo).arg(sEjercicio));
+        QString titulo = QString::fromUtf8(c.titulo);
+        titulo.replace(QStringLiteral("%1"), sEjercicio);
+        grdBalanceAPP->FijaTitulo(campo, titulo);
     }
     grdBalanceAPP->FijaDisposicion(visibles, anchos);
     v->addWidget(grdBalanceAPP, 1);
@@ -144,6 +146,8 @@ QString PestanaBalanceFQVH::RucDeclaracion() const {
 int PestanaBalanceFQVH::Plan() const { return w_->Opcion(QStringLiteral("OptPlan"))->Seleccion(); }
 
 void PestanaBalanceFQVH::Enlaza() {
+    // A sent copy is only looked at: nothing done on it could be kept.
+    for (QPushButton* b : {cmdDetalleBalance, CmdEliminar, CmdImportar}) b->setEnabled(!w_->bHistorico);
     if (!grdBalanceAPP->FijaConsulta(dbBase.Conexion(), kOrigen))
         MuestraFallo({BaseDatos::ErrorDe(grdBalanceAPP->UltimoErrorSql(), kOrigen)});
 }
@@ -159,10 +163,13 @@ void PestanaBalanceFQVH::Resuma() {
     for (int i = 0; i < 16; ++i) Pie->FijaTexto(Balance::Montos()[i], t[static_cast<size_t>(i)].Texto());
     const Balance::Resultado r = Balance::ResultadoEjercicio(t);
     ModeloCasillas& m = w_->Modelo();
+    // The trial balance is no change of the return's own: leaving asks nothing on its account.
+    const bool cambio = w_->AlgunCambio();
     m.FijaTexto(240, r.c240);
     m.FijaTexto(241, r.c241);
     m.FijaTexto(242, r.c242);
     m.FijaTexto(243, r.c243);
+    w_->FijaAlgunCambio(cambio);
 }
 
 void PestanaBalanceFQVH::cmdDetalleBalance_Click() {
