@@ -325,8 +325,11 @@ void AnexoActivo::Tecla(int c, int k, int* tecla) {
         *tecla = 0;
         return;
     }
+    if (!e->text().isEmpty() && Vb::ValDec(e->text()) > Decimal(100)) {
+        e->setMaxLength(6);
+        e->setText(QStringLiteral("100.00"));
+    }
     e->setMaxLength(*tecla == '.' || e->text().contains(u'.') ? 6 : 3);
-    if (!e->text().isEmpty() && Vb::ValDec(e->text()) > Decimal(100)) e->setText(QStringLiteral("100.00"));
 }
 
 bool AnexoActivo::EnterPagina(int, int) { return false; }

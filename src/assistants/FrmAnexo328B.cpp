@@ -97,7 +97,11 @@ void FrmAnexo328B::CalcularTotCarPer(int k) {
 void FrmAnexo328B::CambioCaja(int c, int k) {
     if (c == Deprec) {
         QLineEdit* e = Caja(c, k);
-        if (!e->text().isEmpty() && Vb::ValDec(e->text()) > Decimal(100)) e->setText(QStringLiteral("100.00"));
+        if (!e->text().isEmpty() && Vb::ValDec(e->text()) > Decimal(100)) {
+            // The limit of what is typed does not cut what the window writes.
+            e->setMaxLength(6);
+            e->setText(QStringLiteral("100.00"));
+        }
         return;
     }
     CalcularTotal(k);
