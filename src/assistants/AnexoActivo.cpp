@@ -41,12 +41,6 @@ int FilaPantalla(int indice) {
     return 10;  // the totals row
 }
 
-void Fondo(QLineEdit* caja, bool blanco) {
-    QPalette p = caja->palette();
-    p.setColor(QPalette::Base, blanco ? QColor(Qt::white) : caja->palette().color(QPalette::Button));
-    caja->setPalette(p);
-}
-
 const QString kMiles = QStringLiteral("##,###,###,##0");
 
 }  // namespace
@@ -118,7 +112,7 @@ void AnexoActivo::Construye() {
     TxtTotalCas->setObjectName(QStringLiteral("TxtTotalCas(0)"));
     TxtTotalCas->setAlignment(Qt::AlignRight);
     TxtTotalCas->setEnabled(false);
-    Fondo(TxtTotalCas, false);
+    FondoCaja(TxtTotalCas, false);
     const int anchoTotal = columnas_.back().ancho - 2;
     TxtTotalCas->setGeometry(4 + xs.back(), yTotal, anchoTotal, kAltoFila - 2);
     for (int i = 0; i < 2; ++i) {
@@ -223,13 +217,13 @@ void AnexoActivo::ConectaCaja(int c, int k) {
         // The movements annex shows its totals in disabled boxes.
         e->setEnabled(false);
         e->setReadOnly(true);
-        Fondo(e, false);
+        FondoCaja(e, false);
     } else if (col.clase == Clase::Derivada || col.clase == Clase::Total) {
         // Computed boxes of the depreciation annex: locked, yet they take the focus.
         e->setReadOnly(true);
-        Fondo(e, false);
+        FondoCaja(e, false);
     } else {
-        Fondo(e, true);
+        FondoCaja(e, true);
     }
 }
 
@@ -292,7 +286,7 @@ void AnexoActivo::ModoEnviada() {
         if (columnas_[static_cast<size_t>(c)].clase == Clase::Total) continue;
         for (int k = 1; k <= 10; ++k) {
             Caja(c, k)->setReadOnly(true);
-            Fondo(Caja(c, k), false);
+            FondoCaja(Caja(c, k), false);
         }
     }
     CmdGrabar->hide();
@@ -332,7 +326,20 @@ void AnexoActivo::Tecla(int c, int k, int* tecla) {
     e->setMaxLength(*tecla == '.' || e->text().contains(u'.') ? 6 : 3);
 }
 
-bool AnexoActivo::EnterPagina(int, int) { return false; }
+bool AnexoActivo::EnterPagina(int c, int k) {
+    if (c == finPrimeraPagina_) {
+        HScroll1->setValue(45);
+        Caja(c + 1, k)->setFocus();
+        return true;
+    }
+    // By the class number: class 2 goes on to class 3, past class 10 that stands between them.
+    if (c == finClase_ && k <= 8) {
+        HScroll1->setValue(0);
+        Caja(0, k + 1)->setFocus();
+        return true;
+    }
+    return false;
+}
 
 void AnexoActivo::Entra(int c, int k) {
     const Columna& col = columnas_[static_cast<size_t>(c)];

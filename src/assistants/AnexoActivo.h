@@ -112,8 +112,12 @@ protected:
     virtual QList<QPair<int, int>> RangosCasilla() const = 0;
     // A box of the annex changed (after the shared work of the Change).
     virtual void CambioCaja(int columna, int indice);
-    // Enter in a box: false lets the standard rule (a Tab) run.
-    virtual bool EnterPagina(int columna, int indice);
+    // Enter in the last column of the first page goes to the second page,
+    // and in the last input column of a class (1 to 8) to the next class on
+    // the first page; false lets the standard rule (a Tab) run.
+    bool EnterPagina(int columna, int indice);
+    int finPrimeraPagina_ = -1;  // the column whose Enter turns the page
+    int finClase_ = -1;          // the last input column of a class
     // The order in which Tab walks the controls.
     virtual QList<QWidget*> OrdenTab() const = 0;
 

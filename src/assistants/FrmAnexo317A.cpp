@@ -46,6 +46,8 @@ FrmAnexo317A::FrmAnexo317A(QWidget* parent) : AnexoActivo(parent) {
     formatoCasilla_ = QStringLiteral("##########0");
     encabezadoClases_ = "CLASE DE ACTIVO FIJO";
     indiceClase10_ = 13;
+    finPrimeraPagina_ = IncMayorVal;
+    finClase_ = RetOtros;
     tamano_ = QSize(PixelesDeTwips(9495), PixelesDeTwips(7275));
     Construye();
 }
@@ -96,20 +98,6 @@ void FrmAnexo317A::CalcularColumna(int c) {
     const bool retiro = columnas_[static_cast<size_t>(c)].clase == Clase::Retiro;
     FijaTexto(c, 0, retiro ? Vb::Formato(suma.Abs(), QStringLiteral("(##,###,###,##0)"))
                            : Vb::Formato(suma, QStringLiteral("##,###,###,##0")));
-}
-
-bool FrmAnexo317A::EnterPagina(int c, int k) {
-    if (c == IncMayorVal) {
-        HScroll1->setValue(45);
-        Caja(IncRevVol, k)->setFocus();
-        return true;
-    }
-    if (c == RetOtros && k <= 8) {
-        HScroll1->setValue(0);
-        Caja(SaldoIni, k + 1)->setFocus();
-        return true;
-    }
-    return false;
 }
 
 QList<QWidget*> FrmAnexo317A::OrdenTab() const {

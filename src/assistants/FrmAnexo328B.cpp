@@ -46,6 +46,8 @@ FrmAnexo328B::FrmAnexo328B(QWidget* parent) : AnexoActivo(parent) {
     formatoCasilla_ = QStringLiteral("###########0");
     encabezadoClases_ = "CLASE DE ACTIVO    FIJO";
     indiceClase10_ = 22;
+    finPrimeraPagina_ = IncMayorVal;
+    finClase_ = RetVentas;
     tamano_ = QSize(PixelesDeTwips(9375), PixelesDeTwips(7275));
     Construye();
 }
@@ -106,20 +108,6 @@ void FrmAnexo328B::CambioCaja(int c, int k) {
     }
     CalcularTotal(k);
     if (c != SaldoIni && c != RetVentas) CalcularTotCarPer(k);
-}
-
-bool FrmAnexo328B::EnterPagina(int c, int k) {
-    if (c == IncMayorVal) {
-        HScroll1->setValue(45);
-        Caja(IncRevVol, k)->setFocus();
-        return true;
-    }
-    if (c == RetVentas && k <= 8) {
-        HScroll1->setValue(0);
-        Caja(SaldoIni, k + 1)->setFocus();
-        return true;
-    }
-    return false;
 }
 
 QList<QWidget*> FrmAnexo328B::OrdenTab() const {

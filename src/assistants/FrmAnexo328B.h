@@ -20,6 +20,5 @@ protected:
     int CasillaClase(int clase) const override;
     QList<QPair<int, int>> RangosCasilla() const override;
     void CambioCaja(int columna, int indice) override;
-    bool EnterPagina(int columna, int indice) override;
     QList<QWidget*> OrdenTab() const override;
 };

@@ -8,6 +8,7 @@
 #include "Base.h"
 #include "Globales.h"
 #include "Grilla.h"
+#include "Rutinas.h"
 #include "Vb.h"
 
 namespace {
@@ -50,9 +51,7 @@ frmAsisCasillasEF::frmAsisCasillasEF(QWidget* parent) : Ventana(parent) {
     TxtTotalImp->setEnabled(false);
     TxtTotalImp->setAlignment(Qt::AlignRight);
     TxtTotalImp->setFixedWidth(150);
-    QPalette p = TxtTotalImp->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Button));
-    TxtTotalImp->setPalette(p);
+    FondoCaja(TxtTotalImp, false);
     total->addWidget(lblDesTot);
     total->addWidget(TxtTotalImp);
     v->addLayout(total);

@@ -23,9 +23,7 @@ constexpr int kLargoMonto = 20;
 // Editable: enabled on white; locked: disabled on the button face.
 void Estado(QLineEdit* caja, bool editable) {
     caja->setEnabled(editable);
-    QPalette p = caja->palette();
-    p.setColor(QPalette::Base, editable ? QColor(Qt::white) : caja->palette().color(QPalette::Button));
-    caja->setPalette(p);
+    FondoCaja(caja, editable);
 }
 
 QString Monto(const QString& item, int k) { return item.mid(kPrimerMonto + kLargoMonto * k, kLargoMonto).trimmed(); }

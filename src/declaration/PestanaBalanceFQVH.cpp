@@ -15,6 +15,7 @@
 #include "Grilla.h"
 #include "Mensajes.h"
 #include "PieGrilla.h"
+#include "Rutinas.h"
 #include "TextoWin.h"
 #include "Utilitarios.h"
 #include "Vb.h"
@@ -79,9 +80,7 @@ QWidget* FrmQVH::PaginaBalance() {
         e->setFixedWidth(120);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, p.color(QPalette::Button));
-        e->setPalette(p);
+        FondoCaja(e, false);
         // Shown, never typed: only the tab's sums write them.
         modelo_.FijaBloqueada(n, true);
         modelo_.FijaFondoBlanco(n, false);
