@@ -30,9 +30,9 @@ const char* const kClases[] = {"",
                                "Edificios y construcciones Ley 30264 "};
 
 constexpr int kFilasTitulo = 4;  // heading rows over the columns
-constexpr int kAltoTitulo = 20;
-constexpr int kAltoFila = 22;
-constexpr int kArriba = 64;      // top of the two frames
+constexpr int kAltoTitulo = 18;
+constexpr int kAltoFila = 24;
+constexpr int kArriba = 60;      // top of the two frames
 constexpr int kAnchoClases = 141;
 
 int FilaPantalla(int indice) {
@@ -64,9 +64,9 @@ void AnexoActivo::Construye() {
         l->setAlignment(Qt::AlignCenter);
         l->setFont(negrita);
     }
-    Label2->setGeometry(4, 4, width() - 8, 18);
-    Label4->setGeometry(4, 22, width() - 8, 18);
-    Label3->setGeometry(4, 42, width() - 8, 18);
+    Label2->setGeometry(4, 2, width() - 8, 18);
+    Label4->setGeometry(4, 20, width() - 8, 18);
+    Label3->setGeometry(4, 38, width() - 8, 18);
 
     // The amounts frame: headings, one row per class (and the totals row), the casilla total.
     int ancho = 0;
@@ -77,12 +77,12 @@ void AnexoActivo::Construye() {
     }
     const int filas = filaTotales_ ? 11 : 10;
     const int altoTitulos = kFilasTitulo * kAltoTitulo;
-    const int alto = altoTitulos + filas * kAltoFila + 34;
+    const int alto = altoTitulos + filas * kAltoFila + 30;
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(0, kArriba, ancho + 8, alto);
     QFont chica = font();
-    chica.setPointSizeF(font().pointSizeF() * 0.8);
+    chica.setPointSizeF(font().pointSizeF() * 0.75);
     for (const Titulo& t : titulos_) {
         auto* l = new QLabel(QString::fromUtf8(t.texto), Frame2);
         if (t.indice >= 0) l->setObjectName(QStringLiteral("lblA131A(%1)").arg(t.indice));

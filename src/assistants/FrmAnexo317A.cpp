@@ -54,8 +54,9 @@ FrmAnexo317A::FrmAnexo317A(QWidget* parent) : AnexoActivo(parent) {
 
 void FrmAnexo317A::Titulos() {
     HelpContextID = sPlan == QLatin1String("1") ? 1035 : 1001;
-    Etiqueta(1)->setText(QString(29, u' ') + QStringLiteral("SALDOS INICIALES al  01/01/") + sEjercicio);
-    Etiqueta(2)->setText(QString(29, u' ') + QStringLiteral("SALDOS FINALES al 31/12/") + sEjercicio);
+    // The design put the heading on its label's lower lines with leading blanks; the label wraps it itself.
+    Etiqueta(1)->setText(QStringLiteral("SALDOS INICIALES al  01/01/") + sEjercicio);
+    Etiqueta(2)->setText(QStringLiteral("SALDOS FINALES al 31/12/") + sEjercicio);
     if (sCasilla == QLatin1String("380"))
         Label2->setText(QStringLiteral("RESUMEN DEL MOVIMIENTO DE INVERSIONES INMOBILIARIAS"));
     else if (sCasilla == QLatin1String("381"))

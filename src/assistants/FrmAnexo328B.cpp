@@ -60,8 +60,9 @@ void FrmAnexo328B::Titulos() {
         Label2->setText(QStringLiteral("RESUMEN DEL MOVIMIENTO DE LA DEPRECIACION ACUMULADA DE INMUEBLES, MAQUINARIA Y EQUIPO"));
         Label4->clear();
     }
-    Etiqueta(16)->setText(QString(27, u' ') + QStringLiteral("SALDOS INICIALES al 01/01/") + sEjercicio);
-    Etiqueta(15)->setText(QString(29, u' ') + QStringLiteral("SALDOS FINALES al 31/12/") + sEjercicio);
+    // The design put these headings on their labels' lower lines with leading blanks; the labels wrap them.
+    Etiqueta(16)->setText(QStringLiteral("SALDOS INICIALES al 01/01/") + sEjercicio);
+    Etiqueta(15)->setText(QStringLiteral("SALDOS FINALES al 31/12/") + sEjercicio);
     ActivarCasillas(false);
     HelpContextID = sPlan == QLatin1String("1") ? 1035 : 1001;
 }

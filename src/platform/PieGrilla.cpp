@@ -18,6 +18,9 @@ PieGrilla::PieGrilla(Grilla* grilla, QWidget* parent)
     cabecera_->setSectionResizeMode(QHeaderView::Fixed);
     cabecera_->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cabecera_->setStretchLastSection(false);
+    // One line of text, as a grid row.
+    cabecera_->setFixedHeight(fontMetrics().height() + 8);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QHeaderView* h = grilla_->horizontalHeader();
     connect(grilla_->model(), &QAbstractItemModel::modelReset, this, [this] { Sincroniza(); });
     connect(grilla_->model(), &QAbstractItemModel::headerDataChanged, this, [this] { Sincroniza(); });
