@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasoMalo>& i) { return std::string(i.param.nombre); });
 
 TEST_F(ImportarCasEF, UnArchivoAceptadoAgregaYActualizaSusFilas) {
-    const QString nombre50 = QString(50, u'a');
+    // A company name long enough to put the last separators past character 255.
+    const QString nombre50 = QString(300, u'a');
     const QByteArray archivo = ("6|" + kCliente + "|0||||" + nombre50 + "|12601|\r\n" +
                                 "A|12345678|1|perez||ana||20000|\r\n" +
                                 "099||0|||||1|\r\n" +

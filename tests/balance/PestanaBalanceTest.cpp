@@ -109,6 +109,10 @@ TEST_F(PestanaBalance, UnaDeclaracionNuevaTrabajaConElPlanGeneral) {
     w.Opcion("OptActEco")->Boton(1)->click();
     EXPECT_TRUE(w.SSTab3->isTabVisible(3));
     EXPECT_FALSE(w.AlgunCambio());
+    // Without a taxpayer there is no name for the text file.
+    QTest::mouseClick(Tab(w)->cmdArchivo, Qt::LeftButton);
+    EXPECT_EQ(mensajes_->Textos(), "Debe seleccionar un Contribuyente.");
+    EXPECT_TRUE(QDir(sRutaTmp).entryList({"ZOV*"}).isEmpty());
 }
 
 TEST_F(PestanaBalance, UnaDeclaracionGuardadaTraeSusMontosYSuResultado) {
