@@ -6,16 +6,20 @@
 //
 // Usage: bench_importacion [lines of the largest rentals case]
 //
-// Each case is a row of kCasos: the kind of file, how many lines, how a line
-// is written, and how the same row is written for ".import". The trial
-// balance's case joins the table when its importer lands.
+// Each case is a row of the table of cases: the kind of file, how many
+// lines, how a line is written, and how the same row is written for
+// ".import". The trial balance runs its own import (the whole file checked,
+// then the work table rebuilt from the chart and written in one transaction)
+// over a file of 100,000 lines.
 #include "importacion/Importacion.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +29,8 @@
 
 #include "Anfitrion.h"
 #include "Base.h"
+#include "ImportacionBalance.h"
+#include "Mensajes.h"
 #include "Memoria.h"
 #include "Globales.h"
 #include "Instalador.h"
@@ -53,7 +59,43 @@ struct Caso {
     // The file's line i and the same row as the table holds it (CSV for .import).
     std::function<QByteArray(int)> linea;
     std::function<QByteArray(int)> fila;
+    // A case with an import of its own: its file's name, its fixed size and the run.
+    const char* archivo = "entrada.txt";
+    int lineasFijas = 0;
+    std::function<qint64(const QString& archivo, int* adicionados)> importa;
 };
+
+// Trial balance: accounts of the installed chart in turn, balance-sheet
+// accounts with initial balances, result accounts without.
+QStringList g_cuentas;
+QStringList g_tipos;
+
+QByteArray LineaBalance(int i) {
+    const int k = i % static_cast<int>(g_cuentas.size());
+    const QByteArray inicial = g_tipos[k] == QLatin1String("2") ? "|" : QByteArray::number(i % 9000) + "|" + QByteArray::number(i % 700);
+    return g_cuentas[k].toLatin1() + "|" + inicial + "|" + QByteArray::number(i % 50000) + "|" + QByteArray::number(i % 40000) +
+           "|" + QByteArray::number(i % 30) + "|" + QByteArray::number(i % 20) + "|1|2|";
+}
+
+QByteArray FilaBalance(int i) {
+    QList<QByteArray> f = LineaBalance(i).split('|');
+    return f[0] + ",," + f[1] + "," + f[2] + "," + f[3] + "," + f[4] + ",,,,," + f[5] + "," + f[6] + ",,,,," + f[7] + "," + f[8] +
+           ",,";
+}
+
+qint64 ImportaBalance(const QString& archivo, int* adicionados) {
+    QElapsedTimer t;
+    t.start();
+    GrabadorMensajes mensajes;
+    const Balance::FinBalance fin = Balance::ImportaBalance(
+        {QStringLiteral("Importar"), QFileInfo(archivo).absolutePath(), kRuc, QStringLiteral("EMPRESA"), QStringLiteral("2")});
+    if (fin.final != Balance::FinalBalance::Satisfactorio) {
+        std::fprintf(stderr, "balance: %s\n", qPrintable(mensajes.Textos()));
+        return -1;
+    }
+    *adicionados = fin.conteos.adicionados;
+    return t.elapsed();
+}
 
 // Rentals: vehicles, real estate and concessions, lessors by RUC and DNI.
 QByteArray LineaAlquiler(int i) {
@@ -143,15 +185,23 @@ int main(int argc, char** argv) {
     if (!dbBase.Abre(base) || !Instalador::Instala(dbBase)) return 1;
     sRutaRpt = sys + QStringLiteral("/RPT");
 
+    {
+        QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT codigo, indica FROM FQVLBALCUEN WHERE plan = '2' AND indica IN ('1', '2') "
+                                                     "ORDER BY codigo"));
+        while (q.next()) g_cuentas << q.value(0).toString(), g_tipos << q.value(1).toString();
+    }
     const std::vector<Caso> casos = {
         {"alquileres", "TMPFQVUALQUILER", [] { return Importadores::CreaAlquileres(kRuc); }, 6, LineaAlquiler,
-         FilaAlquiler},
+         FilaAlquiler, "entrada.txt", 0, {}},
+        {"balance", "TMPFQVUBALANCE", {}, 9, LineaBalance, FilaBalance, "0QVZ20102345674" "2019.TXT", 100000,
+         ImportaBalance},
     };
     std::printf("%-12s %9s %10s %10s %7s %9s\n", "caso", "lineas", "import ms", "sqlite ms", "razon",
                 "pico KB");
     for (const Caso& c : casos) {
-        for (int lineas : {maximo / 10, maximo}) {
-            const QString archivo = dir.filePath(QStringLiteral("entrada.txt"));
+        const int mayor = c.lineasFijas ? c.lineasFijas : maximo;
+        for (int lineas : {mayor / 10, mayor}) {
+            const QString archivo = dir.filePath(QString::fromLatin1(c.archivo));
             const QString csv = dir.filePath(QStringLiteral("filas.csv"));
             const QString copia = dir.filePath(QStringLiteral("copia.db"));
             dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(c.tabla));
@@ -159,7 +209,7 @@ int main(int argc, char** argv) {
             dbBase.Ejecuta(QStringLiteral("VACUUM INTO ?"), {copia});
             if (!Escribe(archivo, lineas, c.linea) || !Escribe(csv, lineas, c.fila)) return 1;
             int adicionados = 0;
-            const qint64 ms = Importa(c, archivo, &adicionados);
+            const qint64 ms = c.importa ? c.importa(archivo, &adicionados) : Importa(c, archivo, &adicionados);
             const qint64 sq = ImportaSqlite(copia, csv, QLatin1String(c.tabla));
             if (ms < 0 || sq < 0 || adicionados != lineas) {
                 std::fprintf(stderr, "%s: failed (%d of %d added)\n", c.nombre, adicionados, lineas);

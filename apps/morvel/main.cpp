@@ -38,6 +38,14 @@
 #include "VentanasSinMenu.h"
 #define ORV_CON_SIN_MENU 1
 #endif
+#if __has_include("ActivosVentanas.h")
+#include "ActivosVentanas.h"
+#define ORV_CON_ACTIVOS 1
+#endif
+#if __has_include("BalanceVentanas.h")
+#include "BalanceVentanas.h"
+#define ORV_CON_BALANCE 1
+#endif
 #if __has_include("FrmQVH.h")
 #include "FrmQVH.h"
 #define ORV_CON_DECLARACION 1
@@ -74,6 +82,12 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORV_CON_SIN_MENU
     RegistraVentanasSinMenu();
+#endif
+#ifdef ORV_CON_ACTIVOS
+    RegistraActivosVentanas();
+#endif
+#ifdef ORV_CON_BALANCE
+    RegistraBalanceVentanas();
 #endif
     Arranque::InstalaEscritorio();
     if (!Arranque::Main()) return 1;

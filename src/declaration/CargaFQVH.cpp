@@ -6,7 +6,10 @@
 #include <QTableView>
 
 #include "Base.h"
+#include "Ejecucion.h"
 #include "FrmQVH.h"
+#include "PestanaBalanceFQVH.h"
+#include "balance/BalanceComprobacion.h"
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Vb.h"
@@ -236,12 +239,30 @@ void FrmQVH::CopiaSaldosContraparte(const QString& ruc) {
 }
 
 namespace {
-const QStringList& MontosBalance() {
-    static const QStringList k = {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d",
-                                  "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
-                                  "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g", "impli_niif_d",
-                                  "impli_niif_h"};
-    return k;
+// The stored amounts of every account the work table holds, the result
+// account's row aside (its result is worked out again).
+void CopiaMontosBalance(const QString& ruc, const QString& excluida, bool bHistorico, const QString& sCorrel) {
+    const QString origen = bHistorico ? QStringLiteral("HFQVUBALANCE") : QStringLiteral("FQVUBALANCE");
+    if (!ExisteTabla(origen)) return;
+    const QStringList& montos = Balance::Montos();
+    QString sql = QStringLiteral("SELECT codigo, ") + montos.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + origen +
+                  kClave + QStringLiteral(" AND codigo <> ?");
+    QVariantList v = {ruc, sEjercicio, sCodFormulario, excluida};
+    if (bHistorico) {
+        sql += QStringLiteral(" AND correl = ?");
+        v << sCorrel;
+    }
+    QSqlQuery q = ConsultaOFalla(sql, v);
+    QStringList asignaciones;
+    for (const QString& c : montos) asignaciones << c + QStringLiteral(" = ?");
+    const QString upd = QStringLiteral("UPDATE TMPFQVUBALANCE SET ") + asignaciones.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE codigo = ?");
+    while (q.next()) {
+        QVariantList valores;
+        for (int i = 1; i <= montos.size(); ++i) valores << q.value(i);
+        valores << q.value(0);
+        EjecutaOFalla(upd, valores);
+    }
 }
 }  // namespace
 
@@ -249,60 +270,25 @@ const QStringList& MontosBalance() {
 // return's stored amounts, then the results of the exercise in 240 to 243.
 void FrmQVH::ConstruyeBalance(const QString& ruc) {
     if (!ExisteTabla(QStringLiteral("TMPFQVUBALANCE")) || !ExisteTabla(QStringLiteral("FQVLBALCUEN"))) return;
-    // One unit of work: written statement by statement, the chart's rows
-    // cost a commit each, thousands on every opening of a return.
-    Transaccion t;
-    dbBase.Ejecuta(QStringLiteral("DELETE FROM TMPFQVUBALANCE"));
     const int plan = opciones_.value(QStringLiteral("OptPlan"))->Seleccion();
-    if (plan < 0) {
+    try {
+        Transaccion t;
+        if (plan < 0) {
+            EjecutaOFalla(QStringLiteral("DELETE FROM TMPFQVUBALANCE"));
+        } else {
+            Balance::LlenaCuentas(QString::number(plan), false);
+            CopiaMontosBalance(ruc, Balance::CuentaResultado(QString::number(plan)), bHistorico, sCorrel);
+        }
         t.Confirma();
-        return;
+    } catch (const FalloSQL& f) {
+        MuestraFallo(f);
     }
-    const QString excluida = plan == 1 ? QStringLiteral("891") : QStringLiteral("89");
-    QSqlQuery cuentas = dbBase.Consulta(QStringLiteral("SELECT codigo, descrip FROM FQVLBALCUEN WHERE codigo <> ? AND plan = ? "
-                                                       "AND formulario = ? ORDER BY codigo"),
-                                        {excluida, QString::number(plan), sCodFormulario});
-    while (cuentas.next())
-        dbBase.Ejecuta(QStringLiteral("INSERT INTO TMPFQVUBALANCE (codigo, descrip) VALUES (?, ?)"),
-                       {cuentas.value(0), Vb::Texto(cuentas.value(1)).trimmed().left(80)});
-    const QString origen = bHistorico ? QStringLiteral("HFQVUBALANCE") : QStringLiteral("FQVUBALANCE");
-    if (ExisteTabla(origen)) {
-        const QString lista = MontosBalance().join(QStringLiteral(", "));
-        QString sql = QStringLiteral("SELECT codigo, ") + lista + QStringLiteral(" FROM ") + origen + kClave +
-                      QStringLiteral(" AND codigo <> ?");
-        QVariantList v = {ruc, sEjercicio, sCodFormulario, excluida};
-        if (bHistorico) {
-            sql += QStringLiteral(" AND correl = ?");
-            v << sCorrel;
-        }
-        QSqlQuery q = dbBase.Consulta(sql, v);
-        QStringList asignaciones;
-        for (const QString& c : MontosBalance()) asignaciones << c + QStringLiteral(" = ?");
-        const QString upd = QStringLiteral("UPDATE TMPFQVUBALANCE SET ") + asignaciones.join(QStringLiteral(", ")) +
-                            QStringLiteral(" WHERE codigo = ?");
-        while (q.next()) {
-            QVariantList valores;
-            for (int i = 1; i <= MontosBalance().size(); ++i) valores << q.value(i);
-            valores << q.value(0);
-            dbBase.Ejecuta(upd, valores);
-        }
-    }
-    t.Confirma();
+    if (balance_) balance_->Enlaza();
     SumaBalance();
 }
 
 void FrmQVH::SumaBalance() {
-    QStringList sumas;
-    for (const QString& c : MontosBalance()) sumas << QStringLiteral("sum(val(ifnull(") + c + QStringLiteral(", '')))");
-    QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT ") + sumas.join(QStringLiteral(", ")) + QStringLiteral(" FROM TMPFQVUBALANCE"));
-    if (!q.next()) return;
-    auto s = [&q](int i) { return Vb::ValDec(Vb::Texto(q.value(i - 1))); };
-    const Decimal activo = s(11), pasivo = s(12), perdidas = s(13), ganancias = s(14);
-    const bool masActivo = activo > pasivo, masPerdidas = perdidas > ganancias;
-    modelo_.FijaTexto(240, masActivo ? QStringLiteral("0") : (activo - pasivo).Abs().Texto());
-    modelo_.FijaTexto(241, masActivo ? (activo - pasivo).Abs().Texto() : QStringLiteral("0"));
-    modelo_.FijaTexto(242, masPerdidas ? QStringLiteral("0") : (perdidas - ganancias).Abs().Texto());
-    modelo_.FijaTexto(243, masPerdidas ? (perdidas - ganancias).Abs().Texto() : QStringLiteral("0"));
+    if (balance_) balance_->Resuma();
 }
 
 // ---- The stored casillas ----

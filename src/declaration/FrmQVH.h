@@ -18,6 +18,7 @@ class VistaVentana;
 struct VentanaGrabacion;
 class IdentificacionFQVH;
 class SeccionesFQVH;
+class PestanaBalanceFQVH;
 
 // The declaration window of one return: its identification answers, its
 // casilla boxes on tabbed pages, the loading of a new, stored or sent return,
@@ -115,6 +116,8 @@ public:
     IdentificacionFQVH* Identificacion() const { return identificacion_; }
     // The detail grid sections, their switches and the two document-type combos.
     SeccionesFQVH* Secciones() const { return secciones_; }
+    // The trial-balance tab (tab 3 of SSTab3).
+    PestanaBalanceFQVH* PestanaBalance() const { return balance_; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -129,6 +132,7 @@ private:
     QWidget* PaginaAmazonia();
     QWidget* PaginaReorganizacion();
     QWidget* PaginaEstadosFinancieros();
+    QWidget* PaginaBalance();
     QWidget* PaginaRenta();
     QWidget* PaginaCreditos();
     QWidget* PaginaDeuda();
@@ -168,6 +172,7 @@ private:
     IdentificacionFQVH* identificacion_ = nullptr;
     SeccionesFQVH* secciones_ = nullptr;
     friend class SeccionesFQVH;
+    PestanaBalanceFQVH* balance_ = nullptr;
 
 public:
     // Controls the loading and the other handlers reach by name.

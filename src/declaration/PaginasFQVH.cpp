@@ -89,11 +89,6 @@ const std::vector<Fila> kITF = {
     {"Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos", 159},
     {"ITF - Impuesto a Pagar - Base Imponible x  0.005 % x 2", 160}};
 
-// Casillas 201, 224 and 275 to 277 stand beside their questions on the
-// identification pages.
-const std::vector<Fila> kComplementaria = {
-    {"Resultado del ejercicio - pasivo", 240}, {"Resultado del ejercicio - activo", 241},
-    {"Resultado del ejercicio - ganancias", 242}, {"Resultado del ejercicio - pérdidas", 243}};
 
 const std::vector<Fila> kVehiculos = {
     {"Ingresos netos anuales", 876}, {"Número de vehículos identificados", 877},
@@ -162,9 +157,7 @@ QWidget* FrmQVH::PaginaEstadosFinancieros() {
     SSTab3->addTab(pagina({{&pasivoRevisado, "frame1(6)"}, {&pasivoGeneral, "frame1(5)"}}),
                    QStringLiteral("&Pasivo y Patrimonio"));
     SSTab3->addTab(pagina({{&kResultados, "frame1(7)"}}), QStringLiteral("&Estado de Resultado"));
-    auto* balance = new QWidget;
-    balance->setObjectName(QStringLiteral("Frame31"));
-    SSTab3->addTab(balance, QStringLiteral("Balance de Comprobación"));
+    SSTab3->addTab(PaginaBalance(), QStringLiteral("Balance de Comprobación"));
     SSTab3->addTab(new QWidget, QStringLiteral("Minería"));
     SSTab3->addTab(new QWidget, QStringLiteral("Hidrocarburos"));
     return SSTab3;
@@ -274,7 +267,6 @@ QWidget* FrmQVH::PaginaComplementaria() {
     txtNombreRL = Texto(QStringLiteral("txtNombreRL"), rep, 40);
     filaR(QStringLiteral("Nombres:"), txtNombreRL);
     g->addWidget(rep, 0, 1);
-    g->addWidget(Marco(this, QStringLiteral("Otros datos"), QStringLiteral("FraOtrosDatos"), kComplementaria, caja, 90), 1, 1);
     g->setRowStretch(2, 1);
     SSTab4->addTab(general, QStringLiteral("Información Genera&l"));
     const char* paginas[] = {"Desuso u Obsolescencia", "Pérdidas Extraordinarias", "Gastos Realizados con No Domiciliados"};

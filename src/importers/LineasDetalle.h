@@ -5,6 +5,7 @@
 
 #include "Parametros.h"
 #include "Utilitarios.h"
+#include "importacion/FilaPorClave.h"
 #include "importacion/Importacion.h"
 #include "importacion/InformeImportacion.h"
 #include "importacion/ReglasLinea.h"
@@ -42,27 +43,10 @@ std::unique_ptr<Importacion::TipoLinea> CreaTipoDetalle(const QString& sTipo, co
 
 // ---- shared by the kinds ----
 
-// Left-aligned to a width (cut when longer), as report columns are.
-QString Izq(const QString& texto, int ancho);
-// A document type written as a letter: "A" is type 101, "F" type 102.
-void CodigoDeLetra(QString& tipo);
-
-// The rows of a work table found by their key: look-up, and a line's save
-// that updates the row of its key or adds it. `fijas` are the key columns
-// with the same value on every row ("tip_doc_d=6", "semana=0"); `clave` the
-// key columns bound per line; `valores` the columns a save writes. Every
-// saved row gets cnumero "000000" (the save of the return computes it).
-class FilaPorClave {
-public:
-    FilaPorClave(const QString& tabla, const QStringList& fijas, const QStringList& clave, const QStringList& valores);
-    bool Existe(const QVariantList& clave);
-    void Graba(const QVariantList& clave, const QVariantList& valores);
-
-private:
-    Importacion::Sentencia existe_;
-    Importacion::Sentencia agrega_;
-    Importacion::Sentencia actualiza_;
-};
+// The keyed-row writer, report columns and letter-coded types of the core.
+using Importacion::CodigoDeLetra;
+using Importacion::FilaPorClave;
+using Importacion::Izq;
 
 // The checks of a document number against its type, as the rentals, the
 // contracts and the partners make them: field `campo`, the type as a number,

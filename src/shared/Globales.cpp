@@ -23,6 +23,7 @@ short iEstadoGrabacion = 0;
 QString sCasilla781;
 QString sRucActual;
 bool bImportado = false;
+QString sCuentaBalance;
 QString aImportaActivos[13][13];
 bool bUbigeoDetalle = false;
 QString sUbigeoCodigo;

@@ -27,6 +27,7 @@ extern short iEstadoGrabacion;   // outcome of the last check of the open return
 extern QString sCasilla781;      // loss carry-forward system chosen in the casilla-108 assistant
 extern QString sRucActual;       // RUC of the return being printed or imported
 extern bool bImportado;          // a monthly assistant's import ran and its rows must be read again
+extern QString sCuentaBalance;   // account the trial-balance editor shows first
 
 // Asset-movement rows the importer brings in for the fixed-asset annexes:
 // rows 1 to 10 (one per asset class) and columns 1 to 9 are used; alive for

@@ -103,6 +103,13 @@ void AjustaAnchoCombo(QWidget* ventana, QComboBox* combo) {
 
 int AnchoLista(QComboBox* combo) { return combo ? combo->view()->minimumWidth() : 0; }
 
+void FondoCaja(QWidget* control, bool blanco) {
+    if (!control) return;
+    QPalette p = control->palette();
+    p.setColor(QPalette::Base, blanco ? QColor(Qt::white) : p.color(QPalette::Button));
+    control->setPalette(p);
+}
+
 void PasaTab(const QString& texto) {
     if (texto == QLatin1String("TAB")) Teclas::EnviaTab(nullptr);
 }

@@ -47,6 +47,10 @@ void AnchoCombo(QWidget* ventana, QComboBox* combo, int n);
 // The drop-down width a combo was given (0 when none).
 int AnchoLista(QComboBox* combo);
 
+// The background of an input box: white, or the button face of a box that
+// only shows what the window writes.
+void FondoCaja(QWidget* control, bool blanco);
+
 // When the text is exactly "TAB", queues one Tab keystroke for the active
 // window, so the focus moves to its next control once pending events run.
 void PasaTab(const QString& texto);

@@ -358,6 +358,16 @@ QVariant AbreDetalle(const QString& sRuc, short iAccion, const QString& sNombreF
     return QVariant();
 }
 
+void AbreVentana(const QString& clase, const QList<QPair<const char*, QVariant>>& miembros) {
+    if (!Ventanas::Registrada(clase)) {
+        Mensajes::Informacion(Ventanas::TextoNoDisponible(clase));
+        return;
+    }
+    Ventanas::Abierta abierta(clase);
+    for (const auto& [miembro, valor] : miembros) Ventanas::FijaMiembro(abierta.ventana(), miembro, valor);
+    Ventanas::MuestraModal(abierta.ventana());
+}
+
 void AbreDeclaracion(short iAccion, const QVariantList& vDatos) {
     const QString clase = QStringLiteral("FrmQVH");
     if (!Ventanas::Registrada(clase)) {

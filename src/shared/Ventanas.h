@@ -1,5 +1,7 @@
 #pragma once
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -82,6 +84,10 @@ void FijaMiembro(QObject* ventana, const char* miembro, const QVariant& valor);
 QVariant AbreDetalle(const QString& sRuc, short iAccion, const QString& sNombreForm, const QString& sValor = QString(),
                      const QString& sCasilla = QString(), bool bHistorico = false, const QString& sCorrel = QString(),
                      const QVariantList& vDatos = {});
+
+// A window opened by its class name (not by a key of the protocol): its
+// members set in order, shown modally and released; nothing is read back.
+void AbreVentana(const QString& clase, const QList<QPair<const char*, QVariant>>& miembros = {});
 
 // The declaration window, the print dialog and the viewer.
 void AbreDeclaracion(short iAccion, const QVariantList& vDatos = {});

@@ -116,7 +116,7 @@ TEST_F(PruebaFoco, CadaPaginaDaSuAyudaYSuFoco) {
         if (c.foco) EXPECT_EQ(Foco(), c.foco);
         else EXPECT_EQ(Foco(), w_->SSTab1->tabBar());
     }
-    EXPECT_EQ(sSql, QStringLiteral("SELECT * FROM TMPFQVUBALANCE "));
+    EXPECT_EQ(sSql, QStringLiteral("SELECT * FROM TMPFQVUBALANCE ORDER BY codigo"));
 }
 
 // Away from its first page, the focus on the identification tabs locks the plan.
@@ -135,10 +135,13 @@ TEST_F(PruebaFoco, LaIdentificacionTomaElFocoYBloqueaElPlan) {
 }
 
 TEST_F(PruebaFoco, ElBalanceDeComprobacionMuestraLaTablaDeTrabajo) {
-    auto* grilla = new Grilla(Marco("Frame31"));
-    grilla->setObjectName(QStringLiteral("grdBalanceAPP"));
+    auto* grilla = Marco("Frame31")->findChild<Grilla*>(QStringLiteral("grdBalanceAPP"));
+    ASSERT_TRUE(grilla);
+    // The grid shows the rows the table holds now, not those it read at the load.
+    Ejecuta("DELETE FROM TMPFQVUBALANCE WHERE codigo >= '5'");
     const int filas = Filas(QStringLiteral("TMPFQVUBALANCE"));
     ASSERT_GT(filas, 0);
+    ASSERT_NE(grilla->Filas(), filas);
     w_->SSTab1->setCurrentIndex(1);
     Entra(w_->SSTab1);
     EXPECT_EQ(grilla->Filas(), filas);

@@ -191,7 +191,8 @@ void BorraNoCompletada(const VentanaGrabacion& v) {
     const QVariant c = dbBase.Valor(QStringLiteral("SELECT cNumero FROM CAB") + kClave, clave);
     if (!c.isValid() || Vb::Texto(c) != QLatin1String("0")) return;
     Transaccion t;
-    for (const char* tabla : {"CAB", "DET", "ACTA", "FQVLADICDEDUC", "FQVGMOV_IME"})
+    // The depreciation annex writes its stored table at once, as the movements annex does.
+    for (const char* tabla : {"CAB", "DET", "ACTA", "FQVLADICDEDUC", "FQVGMOV_IME", "FQVGMOVDA_IME"})
         Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(tabla) + kClave, clave);
     t.Confirma();
 }

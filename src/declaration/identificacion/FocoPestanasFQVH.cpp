@@ -144,7 +144,7 @@ void IdentificacionFQVH::PaginaEstados() {
 
 // The trial-balance grid shows the work table of the open return.
 void IdentificacionFQVH::EnlazaBalance() {
-    sSql = QStringLiteral("SELECT * FROM TMPFQVUBALANCE ");
+    sSql = QStringLiteral("SELECT * FROM TMPFQVUBALANCE ORDER BY codigo");
     auto* grilla = w_->findChild<Grilla*>(QStringLiteral("grdBalanceAPP"));
     if (!grilla) return;
     const ErrorSQL e = RefrescaData(grilla, sSql);

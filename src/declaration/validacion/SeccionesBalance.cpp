@@ -1,10 +1,12 @@
 // Domicile and Amazonía, trial balance and loss compensation sections.
 #include "Base.h"
+#include "Ejecucion.h"
 #include "Globales.h"
 #include "Lectores.h"
 #include "Mensajes.h"
 #include "Validacion.h"
 #include "Vb.h"
+#include "balance/BalanceComprobacion.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -12,28 +14,6 @@ const QString kAmaz = S("Identificación-Régimen de la Amazonía y Frontera : "
 const QString kBal = S("Balance de comprobación: ");
 const QString kRes = S("Balance de Comprobación - Resultados del ejercicio : ");
 
-// The sixteen amount columns of the trial balance, debit/credit pairs in order.
-const char* const kColumnas[16] = {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h",
-                                   "suma_mayor_d", "suma_mayor_h", "saldo_deudor", "saldo_acreed",
-                                   "tran_cance_d", "tran_cance_h", "cuenta_bal_a", "cuenta_bal_p",
-                                   "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h"};
-
-// Totals of every row of the work table, each row's text taken with four decimals.
-std::vector<Decimal> TotalesBalance() {
-    std::vector<Decimal> t(16);
-    QString sql = QStringLiteral("SELECT ");
-    for (int i = 0; i < 16; ++i) sql += (i ? QStringLiteral(",") : QString()) + QLatin1String(kColumnas[i]);
-    QSqlQuery q = dbBase.Consulta(sql + QStringLiteral(" FROM TMPFQVUBALANCE"));
-    while (q.next())
-        for (int i = 0; i < 16; ++i) t[i] += Vb::ValDec(Vb::Texto(q.value(i))).RedondeaPar(4);
-    return t;
-}
-
-bool ExisteBalance() {
-    return dbBase.HayFila(QStringLiteral(
-        "SELECT 1 FROM TMPFQVUBALANCE WHERE saldos_ini_d<>'' OR saldos_ini_h<>'' OR mov_ejerci_d<>'' OR "
-        "mov_ejerci_h<>'' OR tran_cance_d<>'' OR tran_cance_h<>'' OR impli_niif_d<>'' OR impli_niif_h<>''"));
-}
 }  // namespace
 
 bool ValidacionDeclaracion::DomicilioAmazonia() {
@@ -72,10 +52,17 @@ bool ValidacionDeclaracion::DomicilioAmazonia() {
 
 bool ValidacionDeclaracion::BalanceComprobacion() {
     if (!v.PestanaVisible(QStringLiteral("SSTab3"), 3)) return false;
-    if (!ExisteBalance() &&
-        Mal(kBal + S("Debe ingresar información en el balance de comprobación histórico")))
+    bool existe = false;
+    Balance::Totales t{};
+    try {
+        existe = Balance::ExisteBalance();
+        t = Balance::TotalesBalance();
+    } catch (const FalloSQL& f) {
+        // A trial balance that cannot be read cannot be checked: the return is not consistent.
+        MuestraFallo(f);
         return true;
-    const std::vector<Decimal> t = TotalesBalance();
+    }
+    if (!existe && Mal(kBal + S("Debe ingresar información en el balance de comprobación histórico"))) return true;
     const auto dh = [&](int par, const char* d, const char* h) {
         return S(d) + t[2 * par].Texto() + S(h) + t[2 * par + 1].Texto();
     };

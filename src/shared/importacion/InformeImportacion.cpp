@@ -70,7 +70,7 @@ void InformeImportacion::CabeceraRep() {
     InsertaLineaRep(ahora.date().toString(QStringLiteral("dd/MM/yyyy")) + QString(90, u' ') +
                     QStringLiteral("Pag . ") + QString::number(iHojaRep + 1));
     InsertaLineaRep(ahora.time().toString(QStringLiteral("hh:mm:ss")));
-    InsertaLineaRep(QString(30, u' ') + cabecera_.titulo);
+    InsertaLineaRep(QString(cabecera_.sangria, u' ') + cabecera_.titulo);
     InsertaLineaRep(QStringLiteral("RUC :") + ruc_);
     InsertaLineaRep(QString());
     InsertaLineaRep(cabecera_.columnas);

@@ -18,6 +18,7 @@ struct CabeceraInforme {
     QString titulo;     // "ERRORES AL IMPORTAR ..."
     QString columnas;   // the column heading
     QString subrayado;  // its underline of dashes
+    int sangria = 30;   // blanks before the title
 };
 
 class InformeImportacion : public Informe {

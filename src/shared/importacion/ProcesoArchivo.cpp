@@ -96,7 +96,7 @@ FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
         AbrePreview(informe.Archivo(), QStringLiteral("Vprevia"));
     } else {
         fin.final = Final::Satisfactorio;
-        Mensajes::Informacion(p.mensajeExito, p.titulo);
+        Mensajes::Muestra(p.mensajeExito, p.iconoExito, p.titulo);
     }
     return fin;
 }

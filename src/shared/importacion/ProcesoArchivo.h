@@ -25,6 +25,7 @@ struct Proceso {
     QString ruc;
     CabeceraInforme cabecera;
     QString mensajeExito = QStringLiteral("Carga satisfactoria");
+    int iconoExito = 64;  // Msg::Informacion
     // The partners importer has no message of its own for an empty file:
     // it shows the general error of a read past the end of the file.
     bool vacioComoError = false;

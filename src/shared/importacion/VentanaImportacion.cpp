@@ -124,7 +124,7 @@ void VentanaImportacion::CargaListas(const QString& patron) {
 
 void VentanaImportacion::cmdTransferir_Click() {
     if (importando_) return;
-    if (flFiles->count() == 0) {
+    if (ExigeArchivoListado() && flFiles->count() == 0) {
         Mensajes::Error(QStringLiteral("En el directorio no existen archivos a importar."), windowTitle());
         return;
     }
@@ -160,18 +160,25 @@ Importacion::Proceso VentanaImportacion::ProcesoBase() const {
     return p;
 }
 
-Importacion::FinProceso VentanaImportacion::Importa(const Importacion::Proceso& p,
-                                                    Importacion::TipoLinea& tipo) {
+void VentanaImportacion::CorreImportacion(const std::function<void(Importacion::Avance&)>& trabajo) {
     importando_ = true;
     cancelado_ = false;
     cmdTransferir->setEnabled(false);
     MuestraConteos({});
     AvanceVentana avance(this);
-    const Importacion::FinProceso fin = Importacion::ProcesaArchivo(p, tipo, &avance);
-    if (fin.final != Importacion::Final::Detenido) MuestraConteos(fin.conteos);
-    ProgressBar1->setValue(fin.final == Importacion::Final::Detenido ? 0 : ProgressBar1->maximum());
+    trabajo(avance);
     cmdTransferir->setEnabled(true);
     importando_ = false;
+}
+
+Importacion::FinProceso VentanaImportacion::Importa(const Importacion::Proceso& p,
+                                                    Importacion::TipoLinea& tipo) {
+    Importacion::FinProceso fin;
+    CorreImportacion([&](Importacion::Avance& avance) {
+        fin = Importacion::ProcesaArchivo(p, tipo, &avance);
+        if (fin.final != Importacion::Final::Detenido) MuestraConteos(fin.conteos);
+        ProgressBar1->setValue(fin.final == Importacion::Final::Detenido ? 0 : ProgressBar1->maximum());
+    });
     return fin;
 }
 

@@ -59,7 +59,14 @@ protected:
     virtual void Transfiere() = 0;
     // Runs one import with the window's progress and cancel.
     Importacion::FinProceso Importa(const Importacion::Proceso& p, Importacion::TipoLinea& tipo);
-    void MuestraConteos(const Importacion::Conteos& c);
+    // Runs an import of the window's own kind: "&Aceptar" off, "&Salir"
+    // stopping it, progress and cancel through the Avance it is given.
+    void CorreImportacion(const std::function<void(Importacion::Avance&)>& trabajo);
+    // The counters of the results frame.
+    virtual void MuestraConteos(const Importacion::Conteos& c);
+    // Whether "&Aceptar" refuses an empty file list; a window whose file
+    // name is fixed looks for it on its own.
+    virtual bool ExigeArchivoListado() const { return true; }
     // The process of the window's selected file, with its caption and folder.
     Importacion::Proceso ProcesoBase() const;
 

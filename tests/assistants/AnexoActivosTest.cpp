@@ -1,0 +1,303 @@
+// The fixed-asset movements and depreciation annexes, opened from their
+// casilla boxes of the declaration window and typed into with the keyboard:
+// the totals as the user types, what "&Aceptar" stores (annex rows, class
+// casilla rows, the marker of a return never saved) and what the casilla
+// shows afterwards.
+#include "ApoyoActivos.h"
+#include "Control.h"
+#include "FrmAnexo317A.h"
+#include "FrmAnexo328B.h"
+
+namespace {
+
+using Activos::kRuc;
+
+class AnexoActivos : public PruebaActivos {
+protected:
+    static CajaImporte* C(QDialog* d, const char* arreglo, int k) {
+        return static_cast<AnexoActivo*>(d)->Caja(arreglo, k);
+    }
+    // The annex opened by its key for a casilla, as the declaration window opens it.
+    QString Abre(const QString& casilla, const QString& clave, int iAccion = 1, bool historico = false,
+                 const QString& correl = QString()) {
+        sCasillaAnexo = casilla;
+        return AbreDetalle(kRuc, static_cast<short>(iAccion), clave, casilla, casilla, historico, correl).toString();
+    }
+    static QStringList Mov(const QString& tabla, const QString& casilla) {
+        return Filas("SELECT claseact, saldoini, " +
+                         QString(tabla == "FQVGMOV_IME" ? "AdiCompMej, RetVentas, RetOtros" : "Deprec, CarDPTotCarPer, RetVentas") +
+                         ", SaldoFin FROM " + tabla + " WHERE casilla = ? ORDER BY val(claseact)",
+                     {casilla});
+    }
+};
+
+TEST_F(AnexoActivos, MovimientosDesdeLaCasilla317HastaSusFilas) {
+    auto w = Declaracion("1");
+    QString visto;
+    actua["FrmAnexo317A"] = [&](QDialog* d) {
+        auto* a = static_cast<FrmAnexo317A*>(d);
+        EXPECT_EQ(a->Label2->text(), "RESUMEN DEL MOVIMIENTO DE INMUEBLES, MAQUINARIA Y EQUIPO");
+        EXPECT_EQ(a->Label1[0]->text(), "Total casilla 317");
+        Teclea(C(d, "TxtSaldoIni", 1), "100000");
+        Teclea(C(d, "TxtAdiCompMej", 1), "5000");
+        Teclea(C(d, "TxtRetVentas", 1), "1234");
+        Teclea(C(d, "TxtRetOtros", 2), "50");
+        Teclea(C(d, "TxtSaldoIni", 10), "2000");
+        // Leaving a withdrawal box shows it between parentheses.
+        EXPECT_EQ(C(d, "TxtRetVentas", 1)->text(), "(1,234)");
+        EXPECT_EQ(C(d, "TxtSaldoIni", 1)->text(), "100,000");
+        visto = QStringList{C(d, "TxtTotal", 1)->text(), C(d, "TxtTotal", 2)->text(), C(d, "TxtTotal", 10)->text(),
+                            C(d, "TxtSaldoIni", 0)->text(), C(d, "TxtRetVentas", 0)->text(), C(d, "TxtTotal", 0)->text(),
+                            a->TxtTotalCas->text(), a->sTotal}
+                    .join(' ');
+        QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
+    };
+    QTest::keyClick(w->txtValor(317), Qt::Key_Return);
+    // Withdrawals larger than the balance leave 0; the totals row sums each column.
+    EXPECT_EQ(visto, "103,766 0 2,000 102,000 (1,234) 105,716 105,766 105,766");
+    EXPECT_EQ(w->txtValor(317)->text(), "105,766");
+    EXPECT_EQ(Filas("SELECT casilla, i_valor FROM DET WHERE casilla IN ('318','319','321','398') ORDER BY casilla"),
+              QStringList({"318|103766", "319|0", "398|2000"}));
+    const QStringList filas = Mov("FQVGMOV_IME", "317");
+    ASSERT_EQ(filas.size(), 10);
+    EXPECT_EQ(filas[0], "1|100000|5000|-1234||103766");
+    EXPECT_EQ(filas[1], "2||||-50|0");
+    EXPECT_EQ(filas[2], "3|||||");
+    // Every row carries its control number over seven key columns.
+    QSqlQuery q = dbBase.Consulta("SELECT * FROM FQVGMOV_IME");
+    while (q.next()) EXPECT_EQ(q.value("cnumero").toString(), CalculaControl(q.record(), 7, "FQVGMOV_IME"));
+    // The casilla's result travels back to its box and into the return.
+    EXPECT_TRUE(w->AlgunCambio());
+}
+
+struct CasoClase {
+    const char* casilla;
+    const char* clave;
+    const char* primera;  // the casilla row of class 1
+    const char* decima;   // of class 10
+};
+
+class CasillasDeClase : public AnexoActivos, public testing::WithParamInterface<CasoClase> {};
+
+TEST_P(CasillasDeClase, CadaClaseEnSuCasillaYLaClaseDiezSeBorraAlVaciarse) {
+    const CasoClase& c = GetParam();
+    actua["FrmAnexo317A"] = actua["FrmAnexo328B"] = [](QDialog* d) {
+        Teclea(C(d, "TxtSaldoIni", 1), "700");
+        Teclea(C(d, "TxtSaldoIni", 10), "300");
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->CmdGrabar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre(c.casilla, c.clave), "1000");
+    EXPECT_EQ(Det(c.primera), "700");
+    EXPECT_EQ(Det(c.decima), "300");
+    // Class 10 emptied: its casilla row goes with the others.
+    actua["FrmAnexo317A"] = actua["FrmAnexo328B"] = [](QDialog* d) {
+        EXPECT_EQ(C(d, "TxtSaldoIni", 10)->text(), "300");
+        C(d, "TxtSaldoIni", 10)->clear();
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->CmdGrabar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre(c.casilla, c.clave), "700");
+    EXPECT_EQ(Det(c.primera), "700");
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM DET WHERE casilla = ?", {c.decima}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CasillasDeClase,
+                         testing::Values(CasoClase{"317", "frmanexo317A", "318", "398"},
+                                         CasoClase{"380", "frmanexo317A", "601", "300"},
+                                         CasoClase{"381", "frmanexo317A", "611", "310"},
+                                         CasoClase{"382", "frmanexo317A", "621", "320"},
+                                         CasoClase{"328", "frmanexo328B", "555", "598"},
+                                         CasoClase{"383", "frmanexo328B", "631", "330"}),
+                         [](const testing::TestParamInfo<CasoClase>& i) { return std::string(i.param.casilla); });
+
+TEST_F(AnexoActivos, RetirosGuardadosNegativosSeMuestranEntreParentesis) {
+    // A stored retirement may be negative (as the annex stores it) or positive.
+    for (const auto& [clase, retiro] : {std::pair{"1", "-1234"}, std::pair{"2", "1234"}})
+        Ejecuta("INSERT INTO FQVGMOV_IME (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, claseact, saldoini, "
+                "RetVentas, SaldoFin, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '317', ?, '5000', ?, '3766', '000000')",
+                {kRuc, clase, retiro});
+    actua["FrmAnexo317A"] = [](QDialog* d) {
+        EXPECT_EQ(C(d, "TxtRetVentas", 1)->text(), "(1,234)");
+        EXPECT_EQ(C(d, "TxtRetVentas", 2)->text(), "(1,234)");
+        // The focus shows plain positive digits, leaving brings the parentheses back.
+        C(d, "TxtRetVentas", 1)->setFocus();
+        EXPECT_EQ(C(d, "TxtRetVentas", 1)->text(), "1234");
+        C(d, "TxtSaldoIni", 3)->setFocus();
+        EXPECT_EQ(C(d, "TxtRetVentas", 1)->text(), "(1,234)");
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->cmdCerrar, Qt::LeftButton);
+    };
+    // "&Cancelar" hands back the casilla total as shown.
+    EXPECT_EQ(Abre("317", "frmanexo317A"), "7,532");
+    actua["FrmAnexo317A"] = [](QDialog* d) {
+        Teclea(C(d, "TxtAdiOtras", 1), "8");
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->CmdGrabar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre("317", "frmanexo317A"), "7540");
+    EXPECT_EQ(Mov("FQVGMOV_IME", "317").mid(0, 2), QStringList({"1|5000||-1234||3774", "2|5000||-1234||3766"}));
+}
+
+TEST_F(AnexoActivos, AceptarEnBlancoBorraTodoYDevuelveVacio) {
+    actua["FrmAnexo317A"] = [](QDialog* d) {
+        Teclea(C(d, "TxtSaldoIni", 1), "10");
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->CmdGrabar, Qt::LeftButton);
+    };
+    ASSERT_EQ(Abre("317", "frmanexo317A"), "10");
+    actua["FrmAnexo317A"] = [](QDialog* d) {
+        C(d, "TxtSaldoIni", 1)->clear();
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->CmdGrabar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre("317", "frmanexo317A"), "");
+    EXPECT_EQ(Mov("FQVGMOV_IME", "317"), QStringList());
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM DET WHERE casilla = '318'"));
+    // Without rows "&Cancelar" gives the empty text too; the depreciation annex always does.
+    actua["FrmAnexo317A"] = actua["FrmAnexo328B"] = [](QDialog* d) {
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->cmdCerrar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre("317", "frmanexo317A"), "");
+    actua["FrmAnexo328B"] = [](QDialog* d) {
+        Teclea(C(d, "TxtSaldoIni", 1), "10");
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->cmdCerrar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre("328", "frmanexo328B"), "");
+}
+
+TEST_F(AnexoActivos, EnterPasaDePaginaYDeClaseEnSuOrden) {
+    actua["FrmAnexo317A"] = [](QDialog* d) {
+        auto* a = static_cast<FrmAnexo317A*>(d);
+        QTest::keyClick(C(d, "TxtAdiIncMayorVal", 2), Qt::Key_Return);
+        EXPECT_EQ(a->HScroll1->value(), 45);
+        EXPECT_EQ(QApplication::focusWidget(), C(d, "TxtAdiIncRevVol", 2));
+        EXPECT_TRUE(a->Label1[0]->isVisible());
+        // From class 2 to class 3, past class 10 that stands between them.
+        QTest::keyClick(C(d, "TxtRetOtros", 2), Qt::Key_Return);
+        EXPECT_EQ(a->HScroll1->value(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), C(d, "TxtSaldoIni", 3));
+        EXPECT_FALSE(a->Label1[0]->isVisible());
+        // Classes 9 and 10 move on by Tab.
+        C(d, "TxtRetOtros", 9)->setFocus();
+        QTest::keyClick(C(d, "TxtRetOtros", 9), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), a->CmdGrabar);
+        // Only digits reach a box; nothing can be pasted.
+        Teclea(C(d, "TxtSaldoIni", 4), "1a-2.,3");
+        EXPECT_EQ(C(d, "TxtSaldoIni", 4)->text(), "123");
+        QTest::mouseClick(a->cmdCerrar, Qt::LeftButton);
+    };
+    Abre("317", "frmanexo317A");
+    EXPECT_EQ(abiertas, QStringList({"FrmAnexo317A"}));
+}
+
+TEST_F(AnexoActivos, ImportarLlenaLasClasesDelArchivoYNadaSeGuardaAntes) {
+    aImportaActivos[10][1] = QStringLiteral("999");  // left by an earlier import of the run
+    EscribeArchivo("0QVZ2019" + kRuc + "317.TXT", "1|1000|100|0|0|0|0|0|50|0|\r\n3|7|||||||||\r\n");
+    actua["frmImportarGastoPresent"] = [&](QDialog* d) { Importa(d, "0QVZ2019" + kRuc + "317.TXT"); };
+    QStringList visto;
+    actua["FrmAnexo317A"] = [&](QDialog* d) {
+        Teclea(C(d, "TxtSaldoIni", 2), "77");
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->cmdImportar, Qt::LeftButton);
+        EXPECT_EQ(Mov("FQVGMOV_IME", "317"), QStringList());
+        for (const char* c : {"TxtSaldoIni", "TxtAdiCompMej", "TxtRetVentas", "TxtTotal"})
+            for (int k : {1, 2, 3, 10}) visto << C(d, c, k)->text();
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->CmdGrabar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre("317", "frmanexo317A"), "1057");
+    EXPECT_EQ(visto, QStringList({"1000", "", "7", "", "100", "", "", "", "(50)", "", "", "", "1,050", "", "7", ""}));
+    EXPECT_EQ(abiertas, QStringList({"FrmAnexo317A", "frmImportarGastoPresent"}));
+}
+
+TEST_F(AnexoActivos, UnaCopiaEnviadaSoloSeMira) {
+    Ejecuta("INSERT INTO HFQVGMOV_IME (tip_doc_d, doc_id_d, periodo, formulario, semana, correl, casilla, claseact, saldoini, "
+            "SaldoFin, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '002', '382', '4', '900', '900', '000000')",
+            {kRuc});
+    actua["FrmAnexo317A"] = [](QDialog* d) {
+        auto* a = static_cast<AnexoActivo*>(d);
+        EXPECT_EQ(C(d, "TxtSaldoIni", 4)->text(), "900");
+        EXPECT_TRUE(C(d, "TxtSaldoIni", 4)->isReadOnly());
+        EXPECT_TRUE(a->CmdGrabar->isHidden());
+        EXPECT_FALSE(a->cmdImportar->isEnabled());
+        QTest::keyClicks(C(d, "TxtSaldoIni", 4), "5");
+        EXPECT_EQ(C(d, "TxtSaldoIni", 4)->text(), "900");
+        QTest::mouseClick(a->cmdCerrar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre("382", "frmanexo317A", 1, true, "002"), "900");
+    EXPECT_EQ(Filas("SELECT count(*) FROM FQVGMOV_IME"), QStringList({"0"}));
+}
+
+TEST_F(AnexoActivos, DepreciacionDesdeLaCasilla328ConSuTasaYSusCargos) {
+    auto w = Declaracion("1");
+    QStringList visto;
+    actua["FrmAnexo328B"] = [&](QDialog* d) {
+        auto* a = static_cast<FrmAnexo328B*>(d);
+        EXPECT_EQ(a->Label2->text(), "RESUMEN DEL MOVIMIENTO DE LA DEPRECIACION ACUMULADA DE INMUEBLES, MAQUINARIA Y EQUIPO");
+        EXPECT_EQ(a->Label4->text(), "");
+        Teclea(C(d, "TxtSaldoIni", 1), "1000");
+        // The rate: a second point is refused, three digits before it, 100.00 at most.
+        Teclea(C(d, "TxtDeprec", 1), "5.5.5");
+        EXPECT_EQ(C(d, "TxtDeprec", 1)->text(), "5.55");
+        C(d, "TxtDeprec", 1)->clear();
+        Teclea(C(d, "TxtDeprec", 1), "1234");
+        EXPECT_EQ(C(d, "TxtDeprec", 1)->text(), "100.00");
+        C(d, "TxtDeprec", 1)->clear();
+        Teclea(C(d, "TxtDeprec", 1), "5");
+        Teclea(C(d, "TxtCarDPSaldoIni", 1), "100");
+        Teclea(C(d, "TxtCarDPOtras", 1), "20");
+        Teclea(C(d, "TxtRetVentas", 1), "50");
+        Teclea(C(d, "TxtSaldoIni", 10), "10");
+        visto << C(d, "TxtDeprec", 1)->text() << C(d, "TxtCarDPTotCarPer", 1)->text() << C(d, "TxtRetVentas", 1)->text()
+              << C(d, "TxtTotal", 1)->text() << a->TxtTotalCas->text() << a->sTotal;
+        QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
+    };
+    QTest::keyClick(w->txtValor(328), Qt::Key_Return);
+    EXPECT_EQ(visto, QStringList({"5.00", "120", "(50)", "1,070", "1,080", ""}));
+    EXPECT_EQ(w->txtValor(328)->text(), "(1,080)");
+    EXPECT_EQ(Filas("SELECT casilla, i_valor FROM DET WHERE casilla IN ('555','598') ORDER BY casilla"),
+              QStringList({"555|1070", "598|10"}));
+    const QStringList filas = Mov("FQVGMOVDA_IME", "328");
+    ASSERT_EQ(filas.size(), 10);
+    EXPECT_EQ(filas[0], "1|1000|5.00|120|-50|1070");
+    EXPECT_EQ(filas[9], "10|10||||10");
+    QSqlQuery q = dbBase.Consulta("SELECT * FROM FQVGMOVDA_IME");
+    while (q.next()) EXPECT_EQ(q.value("cnumero").toString(), CalculaControl(q.record(), 7, "FQVGMOVDA_IME"));
+}
+
+TEST_F(AnexoActivos, La383TieneSuTituloDeDosLineas) {
+    actua["FrmAnexo328B"] = [](QDialog* d) {
+        auto* a = static_cast<FrmAnexo328B*>(d);
+        EXPECT_EQ(a->Label2->text(), "RESUMEN DEL MOVIMIENTO DE LA DEPRECIACION DE INVER INMOBILIARIAS, ACTIVOS ADQUIRIDOS");
+        EXPECT_EQ(a->Label4->text(), "EN ARRENDAMIENTO FINANCIERO E IME ACUMULADOS");
+        EXPECT_EQ(a->Label1[0]->text(), "Total casilla 383");
+        EXPECT_EQ(a->HelpContextID, 1001);
+        // The locked boxes of the annex take the focus; a key there only moves on.
+        EXPECT_TRUE(C(d, "TxtTotal", 1)->isEnabled());
+        EXPECT_TRUE(C(d, "TxtCarDPTotCarPer", 1)->isReadOnly());
+        QTest::mouseClick(a->cmdCerrar, Qt::LeftButton);
+    };
+    sPlan = "2";
+    Abre("383", "frmanexo328B");
+    ASSERT_EQ(abiertas.size(), 1);
+}
+
+TEST_F(AnexoActivos, UnaDeclaracionNuevaAbandonadaPierdeSusAnexos) {
+    FrmQVH w;
+    w.iAccion = 0;
+    w.Form_Load();
+    w.CmbRuc->setCurrentIndex(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith));
+    w.CmbRuc_Click();
+    actua["FrmAnexo317A"] = actua["FrmAnexo328B"] = [](QDialog* d) {
+        Teclea(C(d, "TxtSaldoIni", 1), "10");
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->CmdGrabar, Qt::LeftButton);
+    };
+    sCasillaAnexo = "380";
+    AbreDetalle(kRuc, 0, "frmanexo317A");
+    sCasillaAnexo = "383";
+    AbreDetalle(kRuc, 0, "frmanexo328B");
+    // The header marks a return never saved.
+    EXPECT_EQ(Filas("SELECT cNumero FROM CAB WHERE doc_id_d = ?", {kRuc}), QStringList({"0"}));
+    EXPECT_EQ(Filas("SELECT count(*) FROM FQVGMOVDA_IME"), QStringList({"10"}));
+    w.FijaAlgunCambio(true);
+    mensajes_->Responde(Msg::RNo);
+    QTest::mouseClick(w.findChild<QPushButton*>("CmdCancelar"), Qt::LeftButton);
+    for (const char* t : {"CAB", "DET", "FQVGMOV_IME", "FQVGMOVDA_IME"})
+        EXPECT_EQ(Filas(QString("SELECT count(*) FROM %1 WHERE doc_id_d = ?").arg(t), {kRuc}), QStringList({"0"})) << t;
+}
+
+}  // namespace
