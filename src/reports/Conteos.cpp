@@ -82,60 +82,68 @@ short CuentaHojasAnexos() {
     return Corto(total);
 }
 
-namespace {
+namespace Conteos {
 
-// One row per detail list: its flag, its table, its extra filter and how
-// many rows fill a sheet in the estimate (0: not counted, -1: the
-// non-domiciled rule rows \ 24 + 1).
-struct Lista {
-    bool FlagsListados::*flag;
-    const char* tabla;
-    const char* extra;
-    int filasHoja;
-    bool enBase;  // part of the estimate without annexes
-};
-const Lista kListas[] = {
-    {&FlagsListados::bHayNoDomic, "FQVUNODOMIC", "", -1, true},
-    {&FlagsListados::bHayDesuso, "FQVKDESUSO", "", 50, true},
-    {&FlagsListados::bHayPerExtra, "FQVGPEREXTRA", "", 50, true},
-    {&FlagsListados::bHaySocios, "FQVGSOCIOS", "", 50, true},
-    {&FlagsListados::bHayMermas, "FQVGMERMAS", "", 50, true},
-    {&FlagsListados::bHayDesmedros, "FQVGDESMEDROS", "", 50, true},
-    {&FlagsListados::bHayRegalias, "FQVGREGALIAS", "", 50, true},
-    {&FlagsListados::bHayOperFinTipo1, "FQVKOPERFIN", " AND ind_tipo_oper=1", 30, true},
-    {&FlagsListados::bHayOperFinTipo2, "FQVKOPERFIN", " AND ind_tipo_oper=2", 30, true},
-    {&FlagsListados::bHayAlquiler, "FQVUALQUILER", "", 50, true},
-    {&FlagsListados::bHayReoEmp, "FQVKREOEMP", " AND Casilla='278'", 50, true},
-    {&FlagsListados::bHayVehic, "FQVWvehic", "", 0, true},
-    {&FlagsListados::bHayGasInv, "FQVWGASINV", "", 0, true},
-    {&FlagsListados::bHayColDet, "FQVUCOLDET", "", 0, true},
-    {&FlagsListados::bHayGasRep, "FQVTGASREP", "", 0, true},
-    {&FlagsListados::bHayDonac, "FQVXDONAC", "", 50, false},
-    {&FlagsListados::bHayIdeRta, "FQVXIDERTA", "", 23, true},
-    {&FlagsListados::bHayExporta, "FQVUEXPORTA", "", 50, false},
-};
-
-int HojasLista(const Lista& l, int filas) {
-    if (filas == 0 || l.filasHoja == 0) return 0;
-    if (l.filasHoja < 0) return filas / 24 + 1;
-    return Conteos::Hojas(filas, l.filasHoja);
+int Paginado::Hojas(int filas) const {
+    if (filas <= 0) return 0;
+    return filas <= primera ? 1 : 1 + Conteos::Hojas(filas - primera, siguientes);
 }
 
-}  // namespace
+bool Paginado::AbreHoja(int fila) const { return fila > primera && (fila - primera - 1) % siguientes == 0; }
+
+using F = FlagsListados;
+// Every detail listing of the report body, as its printer fills its sheets.
+const std::vector<Lista>& Listas() {
+    static const std::vector<Lista> l = {
+        // The title and headings take the top of the first sheet; the 24th,
+        // 48th, ... record opens a sheet of its own.
+        {&F::bHayNoDomic, "FQVUNODOMIC", "", {23, 24}},
+        {&F::bHayDesuso, "FQVKDESUSO", "", {50, 50}},
+        {&F::bHayPerExtra, "FQVGPEREXTRA", "", {50, 50}},
+        {&F::bHaySocios, "FQVGSOCIOS", "", {50, 50}},
+        {&F::bHayMermas, "FQVGMERMAS", "", {50, 50}},
+        {&F::bHayDesmedros, "FQVGDESMEDROS", "", {50, 50}},
+        {&F::bHayRegalias, "FQVGREGALIAS", "", {50, 50}},
+        {&F::bHayOperFinTipo1, "FQVKOPERFIN", " AND ind_tipo_oper=1", {30, 30}},
+        {&F::bHayOperFinTipo2, "FQVKOPERFIN", " AND ind_tipo_oper=2", {30, 30}},
+        {&F::bHayAlquiler, "FQVUALQUILER", "", {38, 38}},
+        {&F::bHayReoEmp, "FQVKREOEMP", " AND Casilla='278'", {50, 50}},
+        {&F::bHayVehic, "FQVWvehic", "", kDetalleTabla},
+        {&F::bHayGasInv, "FQVWGASINV", "", kDetalleTabla},
+        {&F::bHayColDet, "FQVUCOLDET", "", kDetalleTabla},
+        {&F::bHayGasRep, "FQVTGASREP", "", kDetalleTabla},
+        // Rows from y 1160 to 10610 of the landscape donations sheet, which
+        // prints whenever the return answers that it deducts donations.
+        {&F::bHayDonac, "FQVXDONAC", "", {36, 36}, 819},
+        {&F::bHayIdeRta, "FQVXIDERTA", "", kDetalleTabla},
+        {&F::bHayExporta, "FQVUEXPORTA", "", {40, 40}},
+    };
+    return l;
+}
+
+const Lista& DeLista(bool FlagsListados::*flag) {
+    for (const Lista& l : Listas())
+        if (l.flag == flag) return l;
+    throw FalloReporte{5, QStringLiteral("Llamada a procedimiento o argumento no válido")};
+}
+
+int HojasLista(const Lista& l, int filas) {
+    if (l.casillaSi == 0) return l.paginado.Hojas(filas);
+    if (aValorCasilla[l.casillaSi] != QLatin1String("1")) return 0;
+    return qMax(1, l.paginado.Hojas(filas));
+}
+
+}  // namespace Conteos
 
 void CuentaPaginas() {
     CargaValores();
     bHistoricoReporte = bHistoricoImpresion;
+    // Sheets 0 to 3 and the first complementary sheet print in every report.
     long long total = 5;
-    for (const Lista& l : kListas) {
+    for (const Conteos::Lista& l : Conteos::Listas()) {
         const int filas = Cuenta(l.tabla, QString::fromLatin1(l.extra));
         gFlags.*l.flag = filas > 0;
-        const int hojas = HojasLista(l, filas);
-        if (l.flag == &FlagsListados::bHayDonac) {
-            if (sCasilla819 == QLatin1String("1") && filas > 0) total += hojas;
-        } else if (l.enBase || bConAnexos) {
-            total += hojas;
-        }
+        total += Conteos::HojasLista(l, filas);
     }
     if (bConAnexos) total += CuentaHojasAnexos();
     iTotalHojas = Corto(total);

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <functional>
 
+#include "Conteos.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
 #include "Globales.h"
@@ -186,7 +187,7 @@ void ImprimeDetalleTabla(const QString& tabla, const QString& titulo, int hoja) 
     if (tabla.compare(QLatin1String("FQVUCOLDET"), Qt::CaseInsensitive) == 0) sql += QStringLiteral(" ORDER BY val(COD_CONTRATO)");
     QSqlQuery q = Reporte::Consulta(sql, v);
     Cabecera(*l, titulo, hoja, true);
-    int filas = 0;
+    int fila = 0;
     int y = 1550;
     bool primera = true;
     while (q.next()) {
@@ -194,11 +195,10 @@ void ImprimeDetalleTabla(const QString& tabla, const QString& titulo, int hoja) 
             Titulos(*l, hoja, 1210, 1210);
             primera = false;
         }
-        if (++filas == 24) {
+        if (Conteos::kDetalleTabla.AbreHoja(++fila)) {
             ++hoja;
             Cabecera(*l, titulo, hoja, false);
             Titulos(*l, hoja, 2560, 2560);
-            filas = 1;
             y = 2830;
         }
         l->linea(q, [&](int x, const QString& t) { AgregaPos(x, y, t, false, 7, hoja); });

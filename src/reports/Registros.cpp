@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <functional>
 
+#include "Conteos.h"
 #include "DetalleTabla.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
@@ -34,12 +35,11 @@ struct Enc {
     int x2;
 };
 using Especial = std::function<void(const QSqlQuery&, int hoja, int y)>;
+// What it lists and how its rows fill the sheets come from the listing of
+// its flag in the pre-pass's table (Conteos::DeLista).
 struct Registro {
-    const char* tabla;
-    const char* extra;
     bool FlagsListados::*flag;
     bool apaisada;
-    int filasHoja;
     const char* titulo;
     std::vector<std::pair<int, int>> cajas;
     std::vector<Enc> encabezados;
@@ -141,7 +141,7 @@ void NombreReorganizada(const QSqlQuery& q, int hoja, int y) {
 using F = FlagsListados;
 const std::vector<Registro>& Registros() {
     static const std::vector<Registro> r = {
-        {"FQVKDESUSO", "", &F::bHayDesuso, true, 50, "DESUSO U OBSOLESCENCIA",
+        {&F::bHayDesuso, true, "DESUSO U OBSOLESCENCIA",
          Anidadas({12200, 3450, 4800, 6350, 7500, 9200, 13500, 14600, 15700}),
          {{"Tipo", 1600, "Activo", 1550}, {"Nro. Informe", 3500, "Técnico", 3800},
           {"Fecha Informe", 4900, "Técnico", 5000}, {"Tipo", 6400, "Documento", 6400},
@@ -158,7 +158,7 @@ const std::vector<Registro>& Registros() {
           {13000, "mto_bien", V::Monto, Al::Der, 15, "###,###,###,###"},
           {14700, "fec_desuso", V::Fecha, Al::Izq, 11}},
          {}},
-        {"FQVGPEREXTRA", "", &F::bHayPerExtra, false, 50, "DETALLE DE PERDIDAS EXTRAORDINARIAS",
+        {&F::bHayPerExtra, false, "DETALLE DE PERDIDAS EXTRAORDINARIAS",
          {{200, 11200}, {200, 1250}, {1250, 2200}, {2200, 3200}, {3200, 4300}, {4300, 5700}, {5700, 7400}, {7400, 9600}},
          {{"Fecha", 500, "Perd. Ext.", 250}, {"Perd.", 1350, "Indem.S.", 1350}, {"H. Inut.", 2300, "Acción J.", 2300},
           {"Hecho", 3400, "Prob. J.", 3400}, {"Fecha", 4400, "Res. Jud.", 4400}, {"Identif.", 5800, "Juzgado", 5800},
@@ -172,7 +172,7 @@ const std::vector<Registro>& Registros() {
           {7500, "mto_caso_fort", V::Omitible, Al::Der, 18, "###,###,###,###.#0"},
           {9200, "mto_del_comet", V::Omitible, Al::Der, 18, "###,###,###,###.#0"}},
          {}},
-        {"FQVGSOCIOS", "", &F::bHaySocios, false, 50, "REGISTRO DE PRINCIPALES SOCIOS",
+        {&F::bHaySocios, false, "REGISTRO DE PRINCIPALES SOCIOS",
          Anidadas({11200, 1250, 2500, 4150, 6700, 7800, 9550, 10100}),
          {{"Tipo de", 250, "Socio", 250}, {"Tipo", 1350, "Documento", 1350}, {"Nro. Documento", 2600, nullptr, 0},
           {"Nombre o Razon Social", 4200, nullptr, 0}, {"Fecha Nac.", 6800, nullptr, 0},
@@ -186,7 +186,7 @@ const std::vector<Registro>& Registros() {
           {9500, "Porcentaje", V::Texto, Al::Der, 5},
           {10050, "fec_cosnt_socio", V::Fecha, Al::Der, 11}},
          {}},
-        {"FQVGMERMAS", "", &F::bHayMermas, false, 50, "DETALLE DE MERMAS",
+        {&F::bHayMermas, false, "DETALLE DE MERMAS",
          Anidadas({11200, 800, 2000, 3000, 4250, 5750, 8000, 9600}),
          {{"Inf.", 250, "Elab.", 250}, {"Nro. Inf.", 900, nullptr, 0}, {"Fecha", 2100, "Informe", 2100},
           {"Tipo", 3100, "Documento", 3100}, {"Número de ", 4350, "Documento", 4350},
@@ -202,7 +202,7 @@ const std::vector<Registro>& Registros() {
           {9400, "mto_merma", V::Monto, Al::Der, 18, "############"}},
          {"Informe Técnico Elaborado por :", "Profesional Independiente competente y colegiado",
           "Organismo Técnico Competente"}},
-        {"FQVGDESMEDROS", "", &F::bHayDesmedros, false, 50, "DETALLE DE DESMEDROS",
+        {&F::bHayDesmedros, false, "DETALLE DE DESMEDROS",
          Anidadas({11200, 800, 2000, 3500, 5700, 7350, 8500, 9600}),
          {{"Dest.", 250, "Ante", 250}, {"Tipo", 900, "Documento", 900}, {"Nro.Documento", 2050, nullptr, 0},
           {"Nombre o", 3600, "Razón social", 3600}, {"Juzgado Paz", 5800, nullptr, 0}, {"Fecha", 7450, "TAVRO", 7450},
@@ -216,7 +216,7 @@ const std::vector<Registro>& Registros() {
           {8600, "fec_destruccion", V::Fecha, Al::Izq, 11},
           {9300, "mto_desmedro", V::Monto, Al::Der, 18, "######,###,###"}},
          {"Destrucción efectuada ante :", "Notario Publico", "Juez de Paz"}},
-        {"FQVGREGALIAS", "", &F::bHayRegalias, false, 50, "REGALIAS A BENEFICIARIOS DOMICILIADOS",
+        {&F::bHayRegalias, false, "REGALIAS A BENEFICIARIOS DOMICILIADOS",
          Anidadas({11200, 1800, 3200, 5700, 9000}),
          {{"Fecha", 250, "Contrato", 250}, {"Tipo", 1900, "Documento", 1900}, {"Nro.Documento", 3300, nullptr, 0},
           {"Nombre Beneficiario", 5800, "Domiciliado", 5800}, {"Monto Devengado", 9100, nullptr, 0}},
@@ -244,14 +244,14 @@ std::vector<Registro> OperacionesFinancieras() {
                                    {9300, "fec_ini_contrato", V::Fecha, Al::Der, 11},
                                    {11950, "fec_fin_contrato", V::FechaNula, Al::Der, 11}};
     const auto cajas = Anidadas({1250, 3000, 6050, 9050, 11500, 14500});
-    return {{"FQVKOPERFIN", " AND ind_tipo_oper=1", &F::bHayOperFinTipo1, true, 30,
-             "OPERACIONES FINANCIERAS QUE LE HAN ADMINISTRADO", cajas, enc, cols, {}},
-            {"FQVKOPERFIN", " AND ind_tipo_oper=2", &F::bHayOperFinTipo2, true, 30,
-             "OPERACIONES FINANCIERAS ADMINISTRADAS A TERCEROS", cajas, enc, cols, {}}};
+    return {{&F::bHayOperFinTipo1, true, "OPERACIONES FINANCIERAS QUE LE HAN ADMINISTRADO", cajas, enc, cols,
+             {}},
+            {&F::bHayOperFinTipo2, true, "OPERACIONES FINANCIERAS ADMINISTRADAS A TERCEROS", cajas, enc, cols,
+             {}}};
 }
 
 const Registro& Alquileres() {
-    static const Registro r{"FQVUALQUILER", "", &F::bHayAlquiler, true, 38, "ALQUILERES PAGADOS",
+    static const Registro r{&F::bHayAlquiler, true, "ALQUILERES PAGADOS",
                             {{200, 13700}},
                             {{"Tipo de", 250, "Documento", 250}, {"Número de", 1500, "Documento", 1500},
                              {" Monto anual de", 3300, " alquiler(S/ )", 3300},
@@ -265,8 +265,7 @@ const Registro& Alquileres() {
 }
 
 const Registro& Reorganizadas() {
-    static const Registro r{"FQVKREOEMP", " AND Casilla='278'", &F::bHayReoEmp, false, 50,
-                            "REORGANIZACIÓN DE SOCIEDADES",
+    static const Registro r{&F::bHayReoEmp, false, "REORGANIZACIÓN DE SOCIEDADES",
                             {{200, 10500}, {200, 1600}, {1600, 10500}},
                             {{"Número de RUC", 250, nullptr, 0}, {"Apellidos y Nombres / Razón social", 5350, nullptr, 0}},
                             {{190, "nro_ruc", V::Texto, Al::Izq, 15}},
@@ -275,7 +274,7 @@ const Registro& Reorganizadas() {
 }
 
 const Registro& Exportaciones() {
-    static const Registro r{"FQVUEXPORTA", "", &F::bHayExporta, false, 40, "DETALLE DE LAS EXPORTACIONES EMBARCADAS",
+    static const Registro r{&F::bHayExporta, false, "DETALLE DE LAS EXPORTACIONES EMBARCADAS",
                             {{200, 11500}},
                             {{"Fecha de embarque", 300, nullptr, 0}, {"Número de DAM", 2500, nullptr, 0},
                              {"Importe de la DAM", 4500, nullptr, 0}, {"Número de factura", 6500, nullptr, 0},
@@ -301,6 +300,7 @@ void Titulos(const Registro& r, int hoja, int y, int t) {
 
 void Lista(const Registro& r, Rejilla& g) {
     if (!(gFlags.*r.flag)) return;
+    const Conteos::Lista& lista = Conteos::DeLista(r.flag);
     g.hoja += 1;
     g.Reinicia();
     AgregaPos(0, 0, QStringLiteral("pNuevaHoja"), false, 8, g.hoja);
@@ -309,17 +309,16 @@ void Lista(const Registro& r, Rejilla& g) {
     Titulos(r, g.hoja, g.y, g.t);
     g.Siguiente();
     QVariantList v;
-    sSql = QStringLiteral("SELECT * FROM ") + Reporte::Tabla(QString::fromLatin1(r.tabla)) + Reporte::Filtro(&v) +
-           QString::fromLatin1(r.extra);
+    sSql = QStringLiteral("SELECT * FROM ") + Reporte::Tabla(QString::fromLatin1(lista.tabla)) +
+           Reporte::Filtro(&v) + QString::fromLatin1(lista.extra);
     QSqlQuery q = Reporte::Consulta(sSql, v);
-    int filas = 0;
+    int fila = 0;
     while (q.next()) {
-        if (++filas > r.filasHoja) {
+        if (lista.paginado.AbreHoja(++fila)) {
             g.hoja += 1;
             g.Reinicia();
             AgregaPos(0, 0, QStringLiteral("pNuevaHoja"), false, 8, g.hoja);
             Titulos(r, g.hoja, g.y, g.t);
-            filas = 1;
             g.Siguiente();
         }
         g.Siguiente();

@@ -2,6 +2,7 @@
 // and the first blocks of the complementary sheet.
 #include <QSqlQuery>
 
+#include "Conteos.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
 #include "Globales.h"
@@ -131,8 +132,6 @@ QString Modalidad(const QString& tipo, const QString& modalidad) {
     return m >= 1 && m <= 9 ? QString::number(kMapa[m]) : QString();
 }
 
-constexpr int kUltimaFilaDonacion = 10610;  // the last row the sheet holds
-
 void CabeceraDonaciones(Rejilla& r, int hoja) {
     r.NuevaHoja(hoja, true);
     auto P = [&](int x, int y, const char* texto, bool negrita = false) {
@@ -160,10 +159,12 @@ void ImprimeDonaciones(Rejilla& r) {
     const QString sql = QStringLiteral("SELECT * FROM ") + Reporte::Tabla(QStringLiteral("FQVXDONAC")) + Reporte::Filtro(&v);
     v[0] = sRucActual.trimmed();
     QSqlQuery q = Reporte::Consulta(sql, v);
+    const Conteos::Paginado& paginado = Conteos::DeLista(&FlagsListados::bHayDonac).paginado;
     CabeceraDonaciones(r, 4);
+    int fila = 0;
     while (q.next()) {
         // A full sheet goes on on the next one, headings repeated.
-        if (r.y > kUltimaFilaDonacion) CabeceraDonaciones(r, r.hoja + 1);
+        if (paginado.AbreHoja(++fila)) CabeceraDonaciones(r, r.hoja + 1);
         const QString tipo = Reporte::Campo(q, "TIP_DONACION");
         const QString tipoDoc = Reporte::Campo(q, "tip_documento");
         auto P = [&](int x, const QString& texto) { AgregaPos(x, r.y, texto, false, 8, r.hoja); };

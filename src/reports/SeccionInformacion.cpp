@@ -3,6 +3,7 @@
 // listing of expenses with non-domiciled persons.
 #include <QSqlQuery>
 
+#include "Conteos.h"
 #include "Decimal.h"
 #include "Direcciones.h"
 #include "Escritor.h"
@@ -138,10 +139,11 @@ void ImprimeNoDomiciliados(Rejilla& r) {
     sSql = QStringLiteral("SELECT * FROM ") + Reporte::Tabla(QStringLiteral("FQVUNODOMIC")) + Reporte::Filtro(&v) +
            QStringLiteral(" ORDER BY 1");
     QSqlQuery q = Reporte::Consulta(sSql, v);
+    const Conteos::Paginado& paginado = Conteos::DeLista(&FlagsListados::bHayNoDomic).paginado;
     Decimal total;
     int registro = 1;
     while (q.next()) {
-        if (registro % 24 == 0) {
+        if (paginado.AbreHoja(registro)) {
             AgregaPos(0, 0, QStringLiteral("pNuevaHoja"), false, 8, ++r.hoja);
             r.Reinicia();
         }

@@ -30,4 +30,19 @@ TEST(Conteos, SheetRulesOfTheListsAndAnnexes) {
     for (const auto& c : casos) EXPECT_EQ(c.regla(c.filas), c.hojas) << c.filas;
 }
 
+// The printers turn their sheets where their rule says and the pre-pass
+// counts with the same rule: for every size, one sheet plus one per row
+// that opens a sheet.
+TEST(Conteos, ListingCountAndSheetBreaksAgree) {
+    for (const Conteos::Lista& l : Conteos::Listas()) {
+        const Conteos::Paginado& p = l.paginado;
+        int aperturas = 0;
+        EXPECT_EQ(p.Hojas(0), 0) << l.tabla;
+        for (int filas = 1; filas <= 3 * p.siguientes + p.primera; ++filas) {
+            aperturas += p.AbreHoja(filas) ? 1 : 0;
+            ASSERT_EQ(p.Hojas(filas), 1 + aperturas) << l.tabla << " " << filas;
+        }
+    }
+}
+
 }  // namespace
