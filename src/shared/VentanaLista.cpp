@@ -77,7 +77,7 @@ QLineEdit* VentanaLista::CajaTotal(const QString& nombre) {
     caja->setEnabled(false);
     caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caja->setMinimumWidth(lblTotal->minimumWidth());
-    fraGrid->layout()->replaceWidget(lblTotal, caja);
+    delete fraGrid->layout()->replaceWidget(lblTotal, caja);  // the label's item is ours to free
     lblTotal->hide();
     total_ = caja;
     return caja;

@@ -10,6 +10,13 @@
 
 Ventana::Ventana(QWidget* parent) : QDialog(parent) {}
 
+// When the window goes, its controls go after its own parts, and the box that
+// had the focus still reacts to losing it: cut every connection from a control
+// to the window first, so no handler runs on a window that is half gone.
+Ventana::~Ventana() {
+    for (QObject* c : findChildren<QObject*>()) QObject::disconnect(c, nullptr, this, nullptr);
+}
+
 void Ventana::Carga() {
     if (cargada_) return;
     cargada_ = true;

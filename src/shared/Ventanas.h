@@ -15,6 +15,7 @@ class Ventana : public QDialog {
     Q_OBJECT
 public:
     explicit Ventana(QWidget* parent = nullptr);
+    ~Ventana() override;
     // Runs once, before the window is shown.
     virtual void Form_Load() {}
     bool Cargada() const { return cargada_; }

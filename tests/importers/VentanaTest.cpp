@@ -24,6 +24,7 @@ protected:
         actua = [this](VentanaImportacion* w) {
             ventana_ = w;
             if (accion_) accion_(w);
+            visibleTrasAccion_ = w->isVisible();
         };
     }
 
@@ -48,7 +49,8 @@ protected:
     }
 
     std::function<void(VentanaImportacion*)> accion_;
-    VentanaImportacion* ventana_ = nullptr;
+    VentanaImportacion* ventana_ = nullptr;  // valid only while the window is open
+    bool visibleTrasAccion_ = false;
     QStringList etiquetas_;
     void GuardaEtiquetas(VentanaImportacion* w) {
         etiquetas_ = {w->lblTransferidos->text(), w->lblModificados->text(), w->lblRechazados->text()};
@@ -89,7 +91,7 @@ TEST_F(VentanaImportar, AllGoodLinesAreAddedAndTheGridShowsThem) {
     EXPECT_EQ(grilla->Filas(), 2);
     // Its report was registered, holding the header alone.
     EXPECT_EQ(Filas("SELECT CodRep FROM SPOOL"), QStringList({"RPJ110"}));
-    EXPECT_FALSE(ventana_ && ventana_->isVisible());
+    EXPECT_FALSE(visibleTrasAccion_);
 }
 
 TEST_F(VentanaImportar, ImportingAgainUpdatesEveryRowAndShowsTheReport) {

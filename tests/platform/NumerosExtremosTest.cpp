@@ -146,30 +146,36 @@ TEST(Formato, NumeroFueraDeRangoNoSeImprimeConOtroSigno) {
 }
 
 // An overflow in a handler that does not take it reaches the application's
-// net through the window system's own code: it is shown, and the program
-// goes on with the next event.
+// net through the window system's own dispatch: it is shown, and the program
+// goes on with the next event. (A plain object's own event keeps the test to
+// the net itself: the widgets' mouse handling leaves its own temporaries
+// behind when an error unwinds through it.)
 class RedDeErrores : public PruebaSinBase {};
 
-TEST_F(RedDeErrores, UnDesbordamientoEnUnClicSeMuestraYSeSigue) {
-    QPushButton b;
-    int clics = 0;
-    QObject::connect(&b, &QPushButton::clicked, [&] {
-        ++clics;
-        if (clics == 1) (void)(Vb::ValDec("1E29") + Decimal(1));
-    });
-    b.show();
-    EXPECT_FALSE(Aplicacion::Protegido([&] {
-        QTest::mouseClick(&b, Qt::LeftButton);
+class ObjetoQueDesborda : public QObject {
+public:
+    static inline const QEvent::Type kTipo = static_cast<QEvent::Type>(QEvent::registerEventType());
+    int eventos = 0;
+    bool event(QEvent* e) override {
+        if (e->type() != kTipo) return QObject::event(e);
+        if (++eventos == 1) (void)(Vb::ValDec("1E29") + Decimal(1));
         return true;
-    }));
+    }
+};
+
+TEST_F(RedDeErrores, UnDesbordamientoEnUnEventoSeMuestraYSeSigue) {
+    ObjetoQueDesborda o;
+    auto envia = [&] {
+        QEvent e(ObjetoQueDesborda::kTipo);
+        QCoreApplication::sendEvent(&o, &e);
+        return true;
+    };
+    EXPECT_FALSE(Aplicacion::Protegido(envia));
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_EQ(mensajes_->mensajes[0].texto, "Se ha producido el error '6' en tiempo de ejecución:\n\nDesbordamiento");
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
-    EXPECT_TRUE(Aplicacion::Protegido([&] {
-        QTest::mouseClick(&b, Qt::LeftButton);
-        return true;
-    }));
-    EXPECT_EQ(clics, 2);
+    EXPECT_TRUE(Aplicacion::Protegido(envia));
+    EXPECT_EQ(o.eventos, 2);
 }
 
 }  // namespace

@@ -7,13 +7,6 @@
 
 #include "OpcionSiNo.h"
 
-// Closing hides the dialog, and the box that had the focus reacts to losing it
-// (its formats, its handlers): by then the dialog's own parts are gone, so its
-// controls no longer reach it.
-DialogoDetalle::~DialogoDetalle() {
-    for (QObject* c : findChildren<QObject*>()) QObject::disconnect(c, nullptr, this, nullptr);
-}
-
 void DialogoDetalle::Form_Load() {
     DialogoRegistro::Form_Load();
     if (!bHistorico) return;

@@ -6,7 +6,6 @@
 class DialogoDetalle : public DialogoRegistro {
     Q_OBJECT
 public:
-    ~DialogoDetalle() override;
     void Form_Load() override;
 
 protected:
