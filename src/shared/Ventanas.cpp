@@ -258,6 +258,8 @@ namespace Ventanas {
 void Registra(const QString& clase, FabricaVentana fabrica) { Fabricas().insert(clase, std::move(fabrica)); }
 void Quita(const QString& clase) { Fabricas().remove(clase); }
 bool Registrada(const QString& clase) { return Fabricas().contains(clase); }
+QHash<QString, FabricaVentana> Registro() { return Fabricas(); }
+void FijaRegistro(const QHash<QString, FabricaVentana>& registro) { Fabricas() = registro; }
 
 QDialog* Actual(const QString& clase) { return Referencias().value(clase).data(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -36,6 +37,9 @@ namespace Ventanas {
 void Registra(const QString& clase, FabricaVentana fabrica);
 void Quita(const QString& clase);
 bool Registrada(const QString& clase);
+// The whole registry, so that a test can leave it as it found it.
+QHash<QString, FabricaVentana> Registro();
+void FijaRegistro(const QHash<QString, FabricaVentana>& registro);
 
 // The window of a class that is open now (its shared reference), or nullptr.
 QDialog* Actual(const QString& clase);

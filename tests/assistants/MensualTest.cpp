@@ -209,6 +209,7 @@ TEST_F(Mensual, UnaFallaAlAceptarDejaLasFilasComoEstabanYLaVentanaAbierta) {
 }
 
 TEST_F(Mensual, ImportarSinImportadorNoCambiaNada) {
+    Ventanas::Quita("frmImportarGastoPresent");  // as in a build without the importers
     Acta("201905", "9", "saluti", "40");
     guion["FrmAnexo131"] = [](QDialog* w) {
         Escribe(w, "TxtUtilSaldo(6)", "8");

@@ -103,7 +103,17 @@ QString Plantilla() {
 
 }  // namespace Entorno
 
+// A test may register its own windows or a driver for modal windows; the
+// next test starts from the registry and driver the process began with.
+namespace {
+void RestauraVentanas(const QHash<QString, FabricaVentana>& registro) {
+    Ventanas::FijaRegistro(registro);
+    Ventanas::FijaMostrador([](QDialog*) {});
+}
+}  // namespace
+
 void PruebaConBase::SetUp() {
+    registro_ = Ventanas::Registro();
     const QString plantilla = Entorno::Plantilla();
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
@@ -122,6 +132,7 @@ void PruebaConBase::SetUp() {
 }
 
 void PruebaConBase::TearDown() {
+    RestauraVentanas(registro_);
     dbBase.Cierra();
     mensajes_.reset();
     dir_.reset();
@@ -157,6 +168,7 @@ QString PruebaConBase::Carpeta() const { return QDir(dir_->path()).filePath(QStr
 QString PruebaConBase::RutaBase() const { return Carpeta() + Anfitrion::NombreBase(); }
 
 void PruebaSinBase::SetUp() {
+    registro_ = Ventanas::Registro();
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
     Configura(dir_->path());
@@ -164,6 +176,7 @@ void PruebaSinBase::SetUp() {
 }
 
 void PruebaSinBase::TearDown() {
+    RestauraVentanas(registro_);
     mensajes_.reset();
     dir_.reset();
 }

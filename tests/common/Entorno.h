@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Mensajes.h"
+#include "Ventanas.h"
 
 // Test environment: a private configuration folder (XDG_CONFIG_HOME), an
 // installation copied from a template built once per test program (host
@@ -35,6 +36,7 @@ protected:
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<GrabadorMensajes> mensajes_;
+    QHash<QString, FabricaVentana> registro_;  // the window registry as the test found it
 };
 
 // Only the private configuration folder and the recorder; no database.
@@ -46,4 +48,5 @@ protected:
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<GrabadorMensajes> mensajes_;
+    QHash<QString, FabricaVentana> registro_;
 };
