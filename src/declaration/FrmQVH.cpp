@@ -219,7 +219,12 @@ bool FrmQVH::eventFilter(QObject* obj, QEvent* ev) {
 // A keystroke in a casilla box, before the box's filter sees it.
 void FrmQVH::CasillaTecla(int n, int* tecla) {
     if (*tecla == kEnter && !EsAsistente(n) && n != 113) focusNextChild();
-    else if (TeclaAbreAsistente(n, *tecla, bHistorico) && !AbreAsistente(n)) *tecla = 0;
+    else if (TeclaAbreAsistente(n, *tecla, bHistorico)) {
+        // The keystroke only opens the assistant: typed after its total, a
+        // digit or a backspace would change the amount the assistant gave.
+        AbreAsistente(n);
+        *tecla = 0;
+    }
     calc_.AlgunCambio = true;
 }
 

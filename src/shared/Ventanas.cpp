@@ -296,6 +296,18 @@ QString ClaseDeClave(const QString& clave) {
     return QString();
 }
 
+std::vector<ClaveVentana> Claves() {
+    std::vector<ClaveVentana> claves;
+    for (const Fila& f : Tabla()) {
+        if (!f.clase) continue;
+        ClaveVentana c{QString::fromLatin1(f.clave), QString::fromLatin1(f.clase), {}, {}};
+        for (const M& m : f.miembros) c.miembros << QString::fromLatin1(m.miembro);
+        if (f.resultado == R::Miembro) c.resultado = QString::fromLatin1(f.que);
+        claves.push_back(c);
+    }
+    return claves;
+}
+
 QString TextoNoDisponible(const QString& clase) {
     return QStringLiteral("La ventana %1 no está disponible en esta versión del módulo.").arg(clase);
 }

@@ -4,9 +4,11 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <vector>
 
 // Base of the modal windows that the openers create. The opener sets the
 // window's public members (declared as Qt properties, so the key table can
@@ -74,6 +76,15 @@ private:
 QString ClaseDeClave(const QString& clave);
 // Message shown when a key's window is not available in this build.
 QString TextoNoDisponible(const QString& clase);
+
+// A key of the protocol, the window class it opens and the members it hands
+// that window (so that a test can hold every window to what its key sets).
+struct ClaveVentana {
+    QString clave, clase;
+    QStringList miembros;
+    QString resultado;  // the member read back, "" when the key reads none
+};
+std::vector<ClaveVentana> Claves();
 
 // Sets a public member of a window (a declared Qt property).
 void FijaMiembro(QObject* ventana, const char* miembro, const QVariant& valor);

@@ -173,6 +173,27 @@ TEST_F(Comandos, SalirConCambios) {
     }
 }
 
+// A stored mining, hydrocarbon or unaffected return keeps no casilla 113 (its
+// save blanks the income tax): opened and left unchanged, it stays as stored.
+TEST_F(Comandos, SalirDeUnaDeclaracionSinRentaOrdinariaNoLaMarcaInconsistente) {
+    for (const char* respuesta : {"822", "820", "217"}) {
+        SCOPED_TRACE(respuesta);
+        Ejecuta("DELETE FROM DET");
+        Ejecuta("UPDATE CAB SET estado = 0, cNumero = '1'");
+        FilaDet("DET", kRuc, respuesta, "1");
+        FilaDet("DET", kRuc, "803", "0");
+        FilaDet("DET", kRuc, "469", "1000");
+        iOpcionMenu = 1;
+        auto w = Abre();
+        w->show();
+        mensajes_->Limpia();
+        Pulsa(*w, "CmdCancelar");
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(mensajes_->Contiene(kPregunta));
+        EXPECT_EQ(dbBase.Valor("SELECT estado || '|' || cNumero FROM CAB").toString(), "0|1") << Caja(*w, 113).toStdString();
+    }
+}
+
 TEST_F(Comandos, SalirSinCambiosNoPregunta) {
     auto w = Abre();
     w->show();

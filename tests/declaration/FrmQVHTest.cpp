@@ -247,6 +247,23 @@ TEST_F(Declaracion, TeclasDeLasCasillas) {
     EXPECT_TRUE(w->AlgunCambio());
 }
 
+// The key that opens an assistant is not typed into the box after the total
+// the assistant gave back: a digit or a backspace would change that amount.
+TEST_F(Declaracion, LaTeclaQueAbreElAsistenteNoSeEscribeTrasSuTotal) {
+    auto w = Abre();
+    w->show();
+    AsistentePrueba::total = "10000";
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_5, Qt::Key_Backspace}) {
+        SCOPED_TRACE(static_cast<int>(tecla));
+        w->Modelo().FijaTexto(461, QString());
+        w->txtValor(461)->setFocus();
+        QTest::keyClick(w->txtValor(461), tecla);
+        EXPECT_EQ(w->Modelo().Texto(461), QStringLiteral("10000"));
+        EXPECT_EQ(Caja(*w, 100), QStringLiteral("10,000"));
+    }
+    EXPECT_EQ(AsistentePrueba::abiertas, 3);
+}
+
 // An assistant whose window is not in this build opens nothing: the box keeps
 // the stored amount (no stray digit) and nothing is recalculated; the
 // keystroke and the double-click still mark the return changed.

@@ -139,6 +139,27 @@ TEST_F(Sectores, AHydrocarbonBlockWithReiOpensCasilla142) {
     EXPECT_EQ(VentanaRegistro::abiertas.back().value(QStringLiteral("sNumAnexo")).toString(), QStringLiteral("1"));
 }
 
+// With hydrocarbons answered "Si", casilla 504 is the blocks' tax less the
+// credits: a block added, changed or deleted carries into 504 and the debt.
+TEST_F(Sectores, TheHydrocarbonTotalCarriesIntoCasilla504AfterEveryChange) {
+    FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("820"), QStringLiteral("1"));
+    Anexo("FQVJHIDROCAR", "L-1", 1, "700");
+    auto w = Abre();
+    ModeloCasillas& m = w->Modelo();
+    m.FijaTexto(134, QStringLiteral("100"));
+    ASSERT_EQ(m.Texto(504), QStringLiteral("600"));
+    VentanaRegistro::alMostrar = [](VentanaRegistro*) { Anexo("TMPFQVJHIDROCAR", "L-2", 2, "1500"); };
+    Pulsa(w.get(), "cmdHidrocarburos(0)");
+    EXPECT_EQ(w->txtTotalHidrocar->text(), QStringLiteral("2,200"));
+    EXPECT_EQ(m.Texto(504), QStringLiteral("2,100"));
+    EXPECT_EQ(m.Texto(139), QStringLiteral("2,100"));
+    Rejilla(*w, "grdHidrocarburos")->FijaFilaActual(0);
+    mensajes_->Responde(Msg::RSi);
+    Pulsa(w.get(), "cmdHidrocarburos(2)");
+    EXPECT_EQ(m.Texto(504), QStringLiteral("1,400"));
+    EXPECT_EQ(m.Texto(139), QStringLiteral("1,400"));
+}
+
 TEST_F(Sectores, NoToVehiclesEmptiesTheirCasillasAndRows) {
     FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("895"), QStringLiteral("1"));
     FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("710"), QStringLiteral("3"));

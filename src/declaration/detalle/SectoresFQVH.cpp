@@ -308,12 +308,16 @@ void SeccionesFQVH::RecalculaMineria(bool habiaFilas) {
     if (!ofrece || !habiaFilas) opciones->Limpia();
 }
 
-// After a click of the hydrocarbon section: the total tax, casilla 142 while
-// a block holds a REI amount, and the loss-carry choice.
+// After a click of the hydrocarbon section: the total tax and casilla 504,
+// casilla 142 while a block holds a REI amount, and the loss-carry choice.
 void SeccionesFQVH::RecalculaHidrocarburos(bool habiaFilas) {
     TotalHidrocarburos();
     ModeloCasillas& m = w_->Modelo();
     CalculoDeclaracion& c = w_->Calculo();
+    // Casilla 504 is the blocks' tax less the credits: it follows every
+    // change of the blocks, so the debt is never left at an old total.
+    c.txtTotalHidrocar = w_->txtTotalHidrocar->text();
+    c.Calcular504();
     c.bCasilla142Habilitada = false;
     QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT mto_rei_positi, mto_rei_negati FROM TMPFQVJHIDROCAR") + kClave,
                                   {Ruc(), sEjercicio, sCodFormulario});

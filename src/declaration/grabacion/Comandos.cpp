@@ -163,6 +163,8 @@ void Validar(VentanaGrabacion& v) {
 namespace {
 void ChequeaCasilla113(VentanaGrabacion& v) {
     if (v.bHistorico || iOpcionMenu != 1 || !v.Elegida("OptTipoCont", 0) || v.SoloITF()) return;
+    // Such a return stores no 113, whatever the load computes into its box.
+    if (SinRentaOrdinaria(v)) return;
     const QString ruc = v.TxtNumRuc.trimmed();
     const QString mostrado = Vb::Formato(v.Caja(113), QStringLiteral("###########0"));
     const QVariant g = dbBase.Valor(QStringLiteral("SELECT i_valor FROM DET") + kClave + QStringLiteral(" AND casilla = '113'"),

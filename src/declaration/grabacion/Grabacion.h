@@ -47,6 +47,9 @@ bool Salir(VentanaGrabacion& v);
 // Steps, public for their callers and tests.
 bool ChequeosGrabacion(VentanaGrabacion& v);
 void LimpiaSecciones(VentanaGrabacion& v, const QString& ruc);
+// Whether a save blanks the income-tax casillas (113 among them): a return not
+// subject to the tax, or one whose sector annexes replace the income-tax tab.
+bool SinRentaOrdinaria(const VentanaGrabacion& v);
 void LimpiaMineriaFinal(VentanaGrabacion& v);
 void GrabaCabecera(VentanaGrabacion& v);
 void GrabaCasillas(VentanaGrabacion& v);

@@ -115,6 +115,12 @@ void Corre(VentanaGrabacion& v, const QString& ruc, const std::vector<Paso>& pas
 }
 }  // namespace
 
+bool SinRentaOrdinaria(const VentanaGrabacion& v) {
+    const bool renta = v.tabRentaHabilitada, creditos = v.tabCreditosHabilitada;
+    return (!renta && !creditos) || v.Elegida("OptInafectacion", 1) ||
+           (!renta && (v.Elegida("OptHidrocarburos", 1) || v.Elegida("OptMineria", 1)));
+}
+
 void LimpiaSecciones(VentanaGrabacion& v, const QString& ruc) {
     const bool renta = v.tabRentaHabilitada, creditos = v.tabCreditosHabilitada;
     if ((!renta && !creditos) || v.Elegida("OptInafectacion", 1)) Corre(v, ruc, Entrada1());
