@@ -1,5 +1,9 @@
 #include "ArranqueMorvel.h"
 
+#include <QFontDatabase>
+#include <thread>
+
+#include "Base.h"
 #include "Consultas.h"
 #include "FrmContAbrir.h"
 #include "FrmContAbrirEnv.h"
@@ -34,7 +38,17 @@ MDIFrm* Main() {
                           QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
         return nullptr;
     }
+    // Two slow first steps of the load are taken ahead on worker threads
+    // while the main window is built, each finished before its turn comes:
+    // the list of the system's fonts (fontconfig reads its configuration
+    // and caches), which the window's first text waits for, and the opening
+    // of the database, where SQLite reads the whole schema, which the load
+    // takes over when it reaches it (it reads KV000.INI again then, and
+    // opens anew if the path has changed).
+    std::jthread fuentes([] { QFontDatabase::families(); });
+    dbBase.PreparaApertura(RutaBaseIni());
     auto* ventana = new MDIFrm;
+    fuentes.join();
     ventana->Form_Load();
     return ventana;
 }

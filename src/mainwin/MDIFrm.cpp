@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Base.h"
+#include "BarraPrincipal.h"
 #include "Globales.h"
 #include "InicioMorvel.h"
 #include "Mensajes.h"
@@ -159,13 +160,15 @@ void MDIFrm::CreaBarraHerramientas() {
     tlbMenu->setObjectName(QStringLiteral("tlbMenu"));
     tlbMenu->setMovable(false);
     tlbMenu->setFloatable(false);
-    tlbMenu->setIconSize(QSize(16, 16));
+    constexpr int kLadoIcono = 16;
+    tlbMenu->setIconSize(QSize(kLadoIcono, kLadoIcono));
     tlbMenu->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tlbMenu->setMouseTracking(true);
     tlbMenu->installEventFilter(this);
+    BarraPrincipal::DibujaEnFranjas(tlbMenu);
     addToolBar(Qt::TopToolBarArea, tlbMenu);
     for (const Boton& b : kBotones) {
-        QAction* a = b.texto ? tlbMenu->addAction(style()->standardIcon(b.icono), QString::fromUtf8(b.texto))
+        QAction* a = b.texto ? tlbMenu->addAction(BarraPrincipal::Icono(this, b.icono, kLadoIcono), QString::fromUtf8(b.texto))
                              : tlbMenu->addSeparator();
         a->setObjectName(QStringLiteral("tlbMenu(%1)").arg(b.indice));
         a->setToolTip(QString());

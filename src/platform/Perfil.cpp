@@ -82,6 +82,9 @@ bool EscribeValor(const QString& clave, const QString& valor, const QString& sec
         for (int i = inicio + 1; i < fin; ++i) {
             const int igual = lineas[i].indexOf(u'=');
             if (igual >= 0 && lineas[i].left(igual).trimmed().compare(clave, Qt::CaseInsensitive) == 0) {
+                // A key that already reads so is not written again (the
+                // programs rewrite some keys at every start).
+                if (lineas[i] == nueva) return true;
                 lineas[i] = nueva;
                 hecho = true;
                 break;

@@ -15,6 +15,7 @@ QString RutaIni();
 QString LeeValor(const QString& clave, const QString& seccion = QStringLiteral("Options"),
                  const QString& archivo = RutaIni());
 // Writes or replaces one key; creates the file and its section when needed.
+// A key whose line already reads "clave=valor" leaves the file untouched.
 bool EscribeValor(const QString& clave, const QString& valor,
                   const QString& seccion = QStringLiteral("Options"), const QString& archivo = RutaIni());
 

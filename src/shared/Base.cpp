@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 #include <atomic>
+#include <thread>
 #include <cstdlib>
 
 #include "Esquema.h"
@@ -224,53 +226,122 @@ bool RegistraFunciones(QSqlDatabase& db) {
 
 // ---------------------------------------------------------------- BaseDatos
 
+// An opening started ahead on a worker thread (PreparaApertura).
+struct BaseDatos::Apertura {
+    enum Estado { SinArchivo, Abierta, Fallida };
+    QString ruta;
+    QString nombre;
+    Estado estado = SinArchivo;
+    ErrorSQL error;
+    std::thread hilo;
+};
+
+BaseDatos::BaseDatos() = default;
+
 BaseDatos::~BaseDatos() { Cierra(); }
 
 namespace {
 // Qt's SQL registry is gone once the application object is: the program's
 // connection is closed before that, whatever path the program ends by.
 void CierraAlSalir() { dbBase.Cierra(); }
-}  // namespace
 
-bool BaseDatos::Abre(const QString& ruta, ErrorSQL* error) {
-    Cierra();
-    static bool cierreRegistrado = false;
-    if (this == &dbBase && !cierreRegistrado && QCoreApplication::instance()) {
-        qAddPostRoutine(CierraAlSalir);
-        cierreRegistrado = true;
-    }
+// Opens the connection `nombre` to an existing file: busy timeout, the
+// registered functions, WAL, and a first read, where a database another
+// program holds shows up (and where SQLite reads the schema). On failure the
+// connection is gone again.
+ErrorSQL AbreConexion(const QString& nombre, const QString& ruta) {
     ErrorSQL e;
-    if (!QFileInfo(ruta).isFile()) {
-        e = {3024, DescripcionJet(3024)};
-        if (error) *error = e;
-        return false;
-    }
-    nombre_ = QStringLiteral("orv_%1").arg(++g_conexiones);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
         db.setDatabaseName(ruta);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
-            e = ErrorDe(db.lastError());
+            e = BaseDatos::ErrorDe(db.lastError());
             if (e.numero == 3000) e.numero = 3024;
         } else if (!RegistraFunciones(db)) {
             e = {3000, QStringLiteral("No se pudieron registrar las funciones SQL.")};
         } else {
             QSqlQuery q(db);
-            // A database held by another program shows up at the first read.
             if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-                e = ErrorDe(q.lastError());
+                e = BaseDatos::ErrorDe(q.lastError());
                 if (e.numero == 3218) e.numero = 3051;
             } else if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-                e = ErrorDe(q.lastError());
+                e = BaseDatos::ErrorDe(q.lastError());
                 if (e.numero == 3218) e.numero = 3051;
             }
             q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
         }
     }
     if (e.Hay()) {
-        QSqlDatabase::database(nombre_, false).close();
-        QSqlDatabase::removeDatabase(nombre_);
+        QSqlDatabase::database(nombre, false).close();
+        QSqlDatabase::removeDatabase(nombre);
+    }
+    return e;
+}
+}  // namespace
+
+void BaseDatos::RegistraCierre() {
+    static bool registrado = false;
+    if (this == &dbBase && !registrado && QCoreApplication::instance()) {
+        qAddPostRoutine(CierraAlSalir);
+        registrado = true;
+    }
+}
+
+void BaseDatos::PreparaApertura(const QString& ruta) {
+    DescartaApertura();
+    // A relative path would name another file once the program changes its
+    // current folder (LeeIni does).
+    if (!QDir::isAbsolutePath(ruta)) return;
+    RegistraCierre();
+    apertura_ = std::make_unique<Apertura>();
+    Apertura* a = apertura_.get();
+    a->ruta = ruta;
+    a->nombre = QStringLiteral("orv_%1").arg(++g_conexiones);
+    QThread* destino = QThread::currentThread();
+    a->hilo = std::thread([a, destino] {
+        // Opening a missing file would create it: the file is looked for
+        // again when the opening is taken.
+        if (!QFileInfo(a->ruta).isFile()) return;
+        a->error = AbreConexion(a->nombre, a->ruta);
+        a->estado = a->error.Hay() ? Apertura::Fallida : Apertura::Abierta;
+        // The connection is used from the thread that asked for it.
+        if (a->estado == Apertura::Abierta) QSqlDatabase::database(a->nombre, false).driver()->moveToThread(destino);
+    });
+}
+
+void BaseDatos::DescartaApertura() { Descarta(std::move(apertura_)); }
+
+void BaseDatos::Descarta(std::unique_ptr<Apertura> a) {
+    if (!a) return;
+    if (a->hilo.joinable()) a->hilo.join();
+    if (a->estado == Apertura::Abierta) {
+        QSqlDatabase::database(a->nombre, false).close();
+        QSqlDatabase::removeDatabase(a->nombre);
+    }
+}
+
+bool BaseDatos::Abre(const QString& ruta, ErrorSQL* error) {
+    std::unique_ptr<Apertura> previa = std::move(apertura_);
+    Cierra();
+    RegistraCierre();
+    if (previa && previa->hilo.joinable()) previa->hilo.join();
+    ErrorSQL e;
+    if (!QFileInfo(ruta).isFile()) {
+        Descarta(std::move(previa));
+        e = {3024, DescripcionJet(3024)};
+        if (error) *error = e;
+        return false;
+    }
+    if (previa && previa->ruta == ruta && previa->estado != Apertura::SinArchivo) {
+        if (previa->estado == Apertura::Abierta) nombre_ = previa->nombre;
+        e = previa->error;
+    } else {
+        Descarta(std::move(previa));
+        nombre_ = QStringLiteral("orv_%1").arg(++g_conexiones);
+        e = AbreConexion(nombre_, ruta);
+    }
+    if (e.Hay()) {
         nombre_.clear();
         if (error) *error = e;
         return false;
@@ -281,6 +352,7 @@ bool BaseDatos::Abre(const QString& ruta, ErrorSQL* error) {
 }
 
 void BaseDatos::Cierra() {
+    DescartaApertura();
     if (nombre_.isEmpty()) return;
     preparadas_.clear();  // statements must go before their connection
     {
@@ -451,17 +523,19 @@ QString RutaLocal(const QString& v) {
 }
 }  // namespace
 
+QString RutaBaseIni() {
+    // A DBPath without its final separator runs folder and file name together,
+    // as the profile value says: the open then fails and is reported.
+    return RutaLocal(Perfil::LeeValor(QStringLiteral("DBPath"))) + Perfil::LeeValor(QStringLiteral("DBName"));
+}
+
 void LeeIni() {
     sSysPath = RutaLocal(Perfil::LeeValor(QStringLiteral("SysPath")));
     const QString sp = ConSeparador(sSysPath);
     if (!sSysPath.isEmpty()) QDir::setCurrent(sSysPath);
     sRutaTmp = ConSeparador(SubCarpeta(sp, QStringLiteral("TMP")));
     sSysVersion = Perfil::LeeValor(QStringLiteral("SysVersion"));
-    const QString dbPath = RutaLocal(Perfil::LeeValor(QStringLiteral("DBPath")));
-    const QString dbName = Perfil::LeeValor(QStringLiteral("DBName"));
-    // A DBPath without its final separator runs folder and file name together,
-    // as the profile value says: the open then fails and is reported.
-    sRutaBase = dbPath + dbName;
+    sRutaBase = RutaBaseIni();
     sSysMenu = sp + Perfil::LeeValor(QStringLiteral("SysMenu"));
     sRutaRpt = SubCarpeta(sp, QStringLiteral("RPT"));
     sSysUser = Perfil::LeeValor(QStringLiteral("SysUser"));

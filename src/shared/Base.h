@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 // An engine error, numbered as the system's callers know the numbers
 // (3010 table exists, 3022 duplicate key, 3051 locked, ...).
@@ -20,7 +21,7 @@ struct ErrorSQL {
 // Every value from outside the code travels as a bound parameter.
 class BaseDatos {
 public:
-    BaseDatos() = default;
+    BaseDatos();
     ~BaseDatos();
     BaseDatos(const BaseDatos&) = delete;
     BaseDatos& operator=(const BaseDatos&) = delete;
@@ -28,6 +29,12 @@ public:
     // Opens an existing database file (never creates one); WAL journal, busy
     // timeout, the registered SQL functions. False with the error otherwise.
     bool Abre(const QString& ruta, ErrorSQL* error = nullptr);
+    // Starts that same opening of `ruta` (an absolute path) on a worker
+    // thread, where SQLite reads the schema, so that the calling thread can do
+    // other work meanwhile. The next Abre of the same path waits for it and
+    // takes its connection, or its error, as its own; an Abre of another
+    // path, or Cierra, drops it.
+    void PreparaApertura(const QString& ruta);
     void Cierra();
     bool EstaAbierta() const;
     QString Ruta() const { return ruta_; }
@@ -58,10 +65,15 @@ public:
     static ErrorSQL ErrorDe(const QSqlError& e, const QString& sql = QString());
 
 private:
+    struct Apertura;
+    void RegistraCierre();
+    void DescartaApertura();
+    static void Descarta(std::unique_ptr<Apertura> a);
     QString nombre_;
     QString ruta_;
     int nivel_ = 0;
     QHash<QString, QSqlQuery> preparadas_;
+    std::unique_ptr<Apertura> apertura_;
 };
 
 // The open database of the program.
@@ -96,6 +108,9 @@ bool RegistraFunciones(QSqlDatabase& db);
 // Reads KV000.INI into the shared state (sSysPath, sRutaTmp, sRutaRpt,
 // sRutaBase, sSysUser, ...) and makes SysPath the current folder.
 void LeeIni();
+// The database path that LeeIni reads from KV000.INI (DBPath + DBName),
+// without touching the shared state.
+QString RutaBaseIni();
 // Writes SystemDB, opens sRutaBase into dbBase. On failure shows the
 // connection message titled "Error de Conección" and ends the program.
 bool AbreBase();

@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <QSqlDriver>
+#include <QThread>
 #include <QUrlQuery>
 #include <cstring>
 
@@ -156,6 +158,20 @@ TEST_F(Principal, CargaConTituloMenusYBarra) {
     EXPECT_TRUE(dbBase.EstaAbierta());
     EXPECT_FALSE(bRecuperar);
     w->close();
+}
+
+// The start opens the database once, ahead of the load, and the load works
+// on that connection; the window's close box releases it.
+TEST_F(Principal, ArrancaConUnaSolaConexionQueLaCargaUsa) {
+    const qsizetype antes = QSqlDatabase::connectionNames().size();
+    auto w = Arranca();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), antes + 1);
+    EXPECT_EQ(dbBase.Ruta(), RutaBase());
+    EXPECT_EQ(dbBase.Conexion().driver()->thread(), QThread::currentThread());
+    EXPECT_EQ(Filas044(), 2);
+    w->close();
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), antes);
 }
 
 TEST_F(Principal, FilasDel044HastaSalir) {

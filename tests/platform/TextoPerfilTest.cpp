@@ -39,6 +39,29 @@ TEST_F(PerfilTest, EscribeReemplazaSinPerderOtrasClaves) {
     EXPECT_EQ(f.readAll().count("SysPath"), 1);
 }
 
+// A key written with the value it already holds leaves the file as it was
+// (a rewrite would turn these line feeds into CR LF); another value rewrites it.
+TEST_F(PerfilTest, ClaveQueYaTieneElValorNoReescribeElArchivo) {
+    QDir().mkpath(Perfil::CarpetaConfiguracion());
+    const QByteArray antes = "[Options]\nSysPath=/a/\nSystemDB=/a/KV000.MDW\n";
+    {
+        QFile f(Perfil::RutaIni());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(antes);
+    }
+    const auto contenido = [] {
+        QFile f(Perfil::RutaIni());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(Perfil::EscribeValor("SystemDB", "/a/KV000.MDW"));
+    EXPECT_EQ(contenido(), antes);
+    ASSERT_TRUE(Perfil::EscribeValor("SystemDB", "/b/KV000.MDW"));
+    EXPECT_EQ(contenido(), QByteArray("[Options]\r\nSysPath=/a/\r\nSystemDB=/b/KV000.MDW\r\n"));
+    // The same value under a key spelt otherwise is written with the given spelling.
+    ASSERT_TRUE(Perfil::EscribeValor("systemdb", "/b/KV000.MDW"));
+    EXPECT_EQ(contenido(), QByteArray("[Options]\r\nSysPath=/a/\r\nsystemdb=/b/KV000.MDW\r\n"));
+}
+
 TEST_F(PerfilTest, ArchivoDeTextoEnWindows1252ConCrLf) {
     const QString ruta = Carpeta() + "t.txt";
     ASSERT_TRUE(TextoWin::EscribeArchivo(ruta, {"Año Ñ €", "b"}));
