@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
@@ -29,6 +30,9 @@
 #include <unistd.h>
 
 #include "ApoyoBench.h"
+#include "ImportacionBalance.h"
+#include "LineasDetalle.h"
+#include "LineasImportacion.h"
 #include "Envio.h"
 #include "ListasDeclaracion.h"
 #include "Mensajes.h"
@@ -106,6 +110,11 @@ struct Accion {
     bool (*ejecuta)(bool partido);
 };
 
+// The import files lie beside the database the action works on.
+QString Junto(const QString& nombre) { return QFileInfo(dbBase.Ruta()).absoluteDir().filePath(nombre); }
+
+QString ArchivoBalance() { return Balance::RaizArchivos(kRuc) + QStringLiteral(".TXT"); }
+
 const Accion kAcciones[] = {
     // "Grabar" of a changed return: half of its detail rows replaced, its casillas retyped.
     {"grabar", [](int filas) { return LlenaDetalle(filas, filas / 2); }, [](bool partido) { return Graba(1, partido); }},
@@ -127,6 +136,28 @@ const Accion kAcciones[] = {
      [](bool) {
          return ListasDeclaracion::RecuperaDeclaracion(sCodFormulario, kRuc, sEjercicio, kCorrel) ==
                 ListasDeclaracion::Recuperacion::Hecha;
+     }},
+    // "Importar" of a rental file of `filas` lines into the working return,
+    // through the import core every list importer shares.
+    {"importar",
+     [](int filas) { return EscribeLineas(Junto(QStringLiteral("alquileres.txt")), filas, LineaAlquiler); },
+     [](bool) {
+         int adicionados = 0;
+         auto tipo = Importadores::CreaAlquileres(kRuc);
+         return ImportaArchivo(Junto(QStringLiteral("alquileres.txt")), 6, *tipo, kRuc, &adicionados);
+     }},
+    // "Importar" of a trial balance over the chart, replacing the one the
+    // return holds.
+    {"importar-balance",
+     [](int filas) {
+         const PlanCuentas plan = PlanCuentas::Lee();
+         return !plan.codigos.isEmpty() &&
+                EscribeLineas(Junto(ArchivoBalance()), filas, [&](int i) { return LineaBalance(plan, i); });
+     },
+     [](bool) {
+         const QString carpeta = QFileInfo(Junto(ArchivoBalance())).absolutePath();
+         return Balance::ImportaBalance({QStringLiteral("Importar"), carpeta, kRuc, QStringLiteral("EMPRESA"), QStringLiteral("2")})
+                    .final == Balance::FinalBalance::Satisfactorio;
      }},
 };
 
@@ -150,6 +181,8 @@ int Hijo(const Accion& a, const QString& ruta, bool partido) {
         std::fprintf(stderr, "%s\n", qPrintable(e.texto));
         return 1;
     }
+    // An import writes its report beside the database.
+    sRutaRpt = QFileInfo(ruta).absolutePath();
     GrabadorMensajes mensajes;
     for (int i = 0; i < 4; ++i) mensajes.Responde(Msg::RSi);
     Avisa("listo\n");
@@ -273,6 +306,12 @@ void EsperaHasta(double ms) {
 
 enum class Resultado { Vieja, Nueva, AMedias, Danada };
 
+// The register of written reports is not part of a return: an import's
+// report takes its number, committed on its own, before the first line is
+// read, so that no two programs ever share one (and each run stamps its own
+// time). A kill after that keeps the report's row beside an untouched return.
+bool FueraDeLaDeclaracion(const QString& tabla) { return tabla.compare(QLatin1String("SPOOL"), Qt::CaseInsensitive) == 0; }
+
 // Old, new or half-written, with the tables of each state for a report.
 Resultado Clasifica(const Estado& antes, const Estado& despues, const Estado& e, QString* detalle) {
     if (e.integridad != QLatin1String("ok")) {
@@ -284,6 +323,7 @@ Resultado Clasifica(const Estado& antes, const Estado& despues, const Estado& e,
         const QByteArray a = antes.tablas.count(tabla) ? antes.tablas.at(tabla) : QByteArray();
         const QByteArray d = despues.tablas.count(tabla) ? despues.tablas.at(tabla) : QByteArray();
         if (a == d && digest == a) continue;  // the action does not touch it
+        if (FueraDeLaDeclaracion(tabla)) continue;
         if (digest == a) viejas << tabla;
         else if (digest == d) nuevas << tabla;
         else ninguna << tabla;

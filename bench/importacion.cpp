@@ -36,20 +36,11 @@
 #include "Instalador.h"
 #include "LineasDetalle.h"
 #include "importacion/InformeImportacion.h"
+#include "LineasImportacion.h"
 
 namespace {
 
 const QString kRuc = QStringLiteral("20102345674");
-
-// A RUC of the line's number: ten digits and the check digit.
-QString Ruc(int i) {
-    const QString cuerpo = QStringLiteral("20%1").arg(i % 100000000, 8, 10, QLatin1Char('0'));
-    static const int pesos[] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
-    int suma = 0;
-    for (int k = 0; k < 10; ++k) suma += cuerpo[k].digitValue() * pesos[k];
-    const int d = 11 - suma % 11;
-    return cuerpo + QString::number(d == 10 ? 0 : d == 11 ? 1 : d);
-}
 
 struct Caso {
     const char* nombre;
@@ -65,17 +56,9 @@ struct Caso {
     std::function<qint64(const QString& archivo, int* adicionados)> importa;
 };
 
-// Trial balance: accounts of the installed chart in turn, balance-sheet
-// accounts with initial balances, result accounts without.
-QStringList g_cuentas;
-QStringList g_tipos;
+Bench::PlanCuentas g_plan;
 
-QByteArray LineaBalance(int i) {
-    const int k = i % static_cast<int>(g_cuentas.size());
-    const QByteArray inicial = g_tipos[k] == QLatin1String("2") ? "|" : QByteArray::number(i % 9000) + "|" + QByteArray::number(i % 700);
-    return g_cuentas[k].toLatin1() + "|" + inicial + "|" + QByteArray::number(i % 50000) + "|" + QByteArray::number(i % 40000) +
-           "|" + QByteArray::number(i % 30) + "|" + QByteArray::number(i % 20) + "|1|2|";
-}
+QByteArray LineaBalance(int i) { return Bench::LineaBalance(g_plan, i); }
 
 QByteArray FilaBalance(int i) {
     QList<QByteArray> f = LineaBalance(i).split('|');
@@ -97,21 +80,7 @@ qint64 ImportaBalance(const QString& archivo, int* adicionados) {
     return t.elapsed();
 }
 
-// Rentals: vehicles, real estate and concessions, lessors by RUC and DNI.
-QByteArray LineaAlquiler(int i) {
-    switch (i % 3) {
-        case 0:
-            return (QStringLiteral("6|") + Ruc(i) +
-                    QStringLiteral("|%1|1|1|ABC%2|").arg(1000 + i % 5000).arg(i % 1000))
-                .toLatin1();
-        case 1:
-            return QStringLiteral("1|%1|%2|2|||").arg(10000000 + i % 89999999).arg(i % 7000).toLatin1();
-        default:
-            return (QStringLiteral("6|") + Ruc(i) +
-                    QStringLiteral("|%1|3|2|CONCESION %2|").arg(i % 90000).arg(i))
-                .toLatin1();
-    }
-}
+using Bench::LineaAlquiler;
 
 QByteArray FilaAlquiler(int i) {
     const QList<QByteArray> f = LineaAlquiler(i).split('|');
@@ -119,38 +88,12 @@ QByteArray FilaAlquiler(int i) {
            "," + f[2] + "," + f[3] + "," + f[4] + "," + f[5] + ",,,,,,,,,,,,,,000000";
 }
 
-bool Escribe(const QString& ruta, int lineas, const std::function<QByteArray(int)>& f) {
-    QFile out(ruta);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    QByteArray bloque;
-    for (int i = 0; i < lineas; ++i) {
-        bloque += f(i);
-        bloque += "\r\n";
-        if (bloque.size() > (1 << 20)) out.write(bloque), bloque.clear();
-    }
-    out.write(bloque);
-    return true;
-}
-
 // The import as the windows run it, without the window.
 qint64 Importa(const Caso& c, const QString& archivo, int* adicionados) {
     QElapsedTimer t;
     t.start();
-    Importacion::LectorLineas lector;
-    if (!lector.Abre(archivo)) return -1;
-    if (Importacion::RevisaForma(lector, {c.campos, false}).falla != Importacion::FallaForma::Ninguna)
-        return -1;
-    Importacion::InformeImportacion informe;
-    if (!informe.Abre(QStringLiteral("RPJ113"), kRuc, {QStringLiteral("T"), QString(), QString()})) return -1;
     auto tipo = c.tipo();
-    const auto r = Importacion::ImportaLineas(lector, c.campos, *tipo, informe);
-    informe.Cierra();
-    if (!r.guardado) {
-        std::fprintf(stderr, "%s: not kept (%d refused, %s)\n", c.nombre, r.conteos.rechazados,
-                     qPrintable(r.error));
-        return -1;
-    }
-    *adicionados = r.conteos.adicionados;
+    if (!Bench::ImportaArchivo(archivo, c.campos, *tipo, kRuc, adicionados)) return -1;
     return t.elapsed();
 }
 
@@ -185,11 +128,7 @@ int main(int argc, char** argv) {
     if (!dbBase.Abre(base) || !Instalador::Instala(dbBase)) return 1;
     sRutaRpt = sys + QStringLiteral("/RPT");
 
-    {
-        QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT codigo, indica FROM FQVLBALCUEN WHERE plan = '2' AND indica IN ('1', '2') "
-                                                     "ORDER BY codigo"));
-        while (q.next()) g_cuentas << q.value(0).toString(), g_tipos << q.value(1).toString();
-    }
+    g_plan = Bench::PlanCuentas::Lee();
     const std::vector<Caso> casos = {
         {"alquileres", "TMPFQVUALQUILER", [] { return Importadores::CreaAlquileres(kRuc); }, 6, LineaAlquiler,
          FilaAlquiler, "entrada.txt", 0, {}},
@@ -207,7 +146,7 @@ int main(int argc, char** argv) {
             dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(c.tabla));
             QFile::remove(copia);
             dbBase.Ejecuta(QStringLiteral("VACUUM INTO ?"), {copia});
-            if (!Escribe(archivo, lineas, c.linea) || !Escribe(csv, lineas, c.fila)) return 1;
+            if (!Bench::EscribeLineas(archivo, lineas, c.linea) || !Bench::EscribeLineas(csv, lineas, c.fila)) return 1;
             int adicionados = 0;
             const qint64 ms = c.importa ? c.importa(archivo, &adicionados) : Importa(c, archivo, &adicionados);
             const qint64 sq = ImportaSqlite(copia, csv, QLatin1String(c.tabla));

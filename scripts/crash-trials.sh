@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Crash trials: builds, then runs each action that writes a return (save,
-# send, delete, recovery) in a child process that is killed with SIGKILL at
+# send, delete, recovery, import) in a child process that is killed with SIGKILL at
 # moments spread over its run, at least 100 times per action, and checks
 # after each kill that the database passes PRAGMA integrity_check and that
 # every table holds exactly its state before or after the action. Prints
