@@ -7,7 +7,7 @@
 #include <QMetaObject>
 
 #include "Entorno.h"
-#include "TodasLasVentanas.h"
+#include "VentanasMorvel.h"
 #include "Ventanas.h"
 
 namespace {
@@ -16,22 +16,13 @@ class ClavesVentanas : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        RegistraTodasLasVentanas();
+        RegistraVentanasMorvel();
     }
 };
-
-// The fixed-asset and financial-statement windows are not in this version.
-const QStringList kFueraDeVersion = {QStringLiteral("frmImportarCasEF"), QStringLiteral("frmAsisCasillasEFIng"),
-                                     QStringLiteral("frmAsisCasillasEF"), QStringLiteral("FrmAnexo317A"),
-                                     QStringLiteral("FrmAnexo328B")};
 
 TEST_F(ClavesVentanas, CadaClaveAbreUnaVentanaQueDeclaraSusMiembros) {
     for (const Ventanas::ClaveVentana& c : Ventanas::Claves()) {
         SCOPED_TRACE(c.clave.toStdString());
-        if (kFueraDeVersion.contains(c.clase)) {
-            EXPECT_FALSE(Ventanas::Registrada(c.clase));
-            continue;
-        }
         ASSERT_TRUE(Ventanas::Registrada(c.clase)) << c.clase.toStdString();
         Ventanas::Abierta abierta(c.clase);
         ASSERT_NE(abierta.ventana(), nullptr);

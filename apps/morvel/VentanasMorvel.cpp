@@ -1,8 +1,10 @@
-#include "TodasLasVentanas.h"
+#include "VentanasMorvel.h"
 
+#include "ActivosVentanas.h"
 #include "AnexosVentanas.h"
 #include "ArranqueMorvel.h"
 #include "AsistentesVentanas.h"
+#include "BalanceVentanas.h"
 #include "DetallesVentanas.h"
 #include "FrmQVH.h"
 #include "PreviaAnterior.h"
@@ -11,7 +13,7 @@
 #include "Reportes.h"
 #include "VentanasSinMenu.h"
 
-void RegistraTodasLasVentanas() {
+void RegistraVentanasMorvel() {
     RegistraMainwinVentanas();
     RegistraDeclaracionVentanas();
     RegistraAnexosVentanas();
@@ -22,4 +24,6 @@ void RegistraTodasLasVentanas() {
     RegistraImportadoresVentanas();
     RegistraAsistentesVentanas();
     RegistraVentanasSinMenu();
+    RegistraActivosVentanas();
+    RegistraBalanceVentanas();
 }

@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers every window of morvel, as its main does.
-void RegistraTodasLasVentanas();
