@@ -22,10 +22,9 @@
 
 #include "ApoyoBench.h"
 #include "ArranqueMorvel.h"
-#include "FrmQVH.h"
 #include "MDIFrm.h"
 #include "Mensajes.h"
-#include "Reportes.h"
+#include "VentanasMorvel.h"
 #include "cWindows.h"
 
 namespace {
@@ -62,9 +61,7 @@ int Hijo(const QString& modo, int argc, char** argv) {
     // taken as present.
     QApplication::setApplicationName(QStringLiteral("morvel"));
     Mensajes::FijaTituloPrograma(QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
-    RegistraMainwinVentanas();
-    RegistraDeclaracionVentanas();
-    RegistraReportesVentanas();
+    RegistraVentanasMorvel();
     cWindows::FijaFuente([] { return std::optional<std::vector<VentanaSuperior>>({{1, QStringLiteral("ZOV"), true}}); });
     Arranque::FijaCandado([] { return true; });
     qApp->installEventFilter(&alPintar);
