@@ -5,7 +5,7 @@
 // through the whole headless path: the shape pass, then the lines through
 // the kind's checks and saver, inside a unit of work that is always rolled
 // back so that every input meets the same tables.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,11 +28,18 @@ struct InformeMudo : Importacion::Informe {
     void InsertaLineaRep(const QString&) override {}
 };
 
+// The installation, once; the application object is a QApplication (on the
+// offscreen platform unless told otherwise), so that a harness can build the
+// window an import runs in. It lives as long as the process: destroyed among
+// the other statics at exit it would run Qt's clean-up routines after Qt's
+// SQL registry had gone.
 inline QString Inicia() {
     static int argc = 1;
     static char nombre[] = "fuzz";
     static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const QApplication* const app = new QApplication(argc, argv);
+    (void)app;
     static QTemporaryDir dir;
     static GrabadorMensajes mensajes;
     static bool listo = false;
@@ -52,15 +59,19 @@ inline QString Inicia() {
     return dir.filePath(QStringLiteral("entrada.txt"));
 }
 
+// Writes the bytes as a user's file; its path.
+inline QString Escribe(const uint8_t* data, size_t size) {
+    const QString ruta = Inicia();
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) abort();
+    f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    return ruta;
+}
+
 // Writes the bytes as a user's file and imports them with the kind.
 inline void Importa(const uint8_t* data, size_t size, Importacion::TipoLinea& tipo, int campos, bool alMenos,
                     int tamano) {
-    const QString ruta = Inicia();
-    {
-        QFile f(ruta);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) abort();
-        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QString ruta = Escribe(data, size);
     Importacion::LectorLineas lector;
     if (!lector.Abre(ruta)) abort();
     const auto forma = Importacion::RevisaForma(lector, {campos, alMenos});
