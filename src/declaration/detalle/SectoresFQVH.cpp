@@ -161,7 +161,9 @@ void SeccionesFQVH::DefineSectores() {
                                 QStringLiteral("cmdHidrocarburos"), kTres);
 
     // Both annex sections recompute after every click that is not refused.
-    for (auto [seccion, mineriaSi] : {std::pair{mineria, true}, std::pair{hidro, false}}) {
+    for (const auto& par : {std::pair{mineria, true}, std::pair{hidro, false}}) {
+        ListaDetalle* seccion = par.first;
+        const bool mineriaSi = par.second;
         auto habia = std::make_shared<bool>(false);
         seccion->antes = [seccion, habia](ListaDetalle::Accion) {
             *habia = seccion->Filas() > 0;
