@@ -133,8 +133,8 @@ void frmGastosNoDomDet::ConstruyeControles() {
     filtro(txtBaseImp, true, [](int) { return 12; });
     filtro(txtTasa, false, [](int) { return 3; });
     filtro(txtTributo, true, [this](int k) { return k == '.' || txtTributo->text().contains(u'.') ? 13 : 10; });
-    for (auto [c, punto] : {std::pair{txtGastoCosto, true}, {txtBaseImp, true}, {txtTributo, true}, {txtTasa, false}})
-        connect(c, &CajaImporte::KeyPress, this, [this, c, punto](int* k) { TeclaImporte(c, k, punto); });
+    for (auto [caja, conPunto] : {std::pair{txtGastoCosto, true}, {txtBaseImp, true}, {txtTributo, true}, {txtTasa, false}})
+        connect(caja, &CajaImporte::KeyPress, this, [this, c = caja, punto = conPunto](int* k) { TeclaImporte(c, k, punto); });
 
     AbreCaja(txtGastoCosto);
     CierraCaja(txtTasa);

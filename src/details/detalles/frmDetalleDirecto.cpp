@@ -263,8 +263,9 @@ void frmDetalleDirecto::Reglas() {
     // The two dates are optional; a date given is checked in full.
     const std::pair<CajaFecha*, const char*> fechas[] = {{mkeFecCalificacion, "calificación"},
                                                          {mkeFecAutorizacion, "autorización"}};
-    for (const auto& [f, nombre] : fechas) {
-        const QString n = QString::fromUtf8(nombre);
+    for (const auto& fecha : fechas) {
+        CajaFecha* const f = fecha.first;
+        const QString n = QString::fromUtf8(fecha.second);
         const QString foco = f->objectName();
         r.push_back({[=] { return k2() && incompleta(f); },
                      QStringLiteral("Registre correctamente la fecha de %1 .").arg(n), foco});

@@ -46,7 +46,7 @@ frmRentaInternacional::frmRentaInternacional(QWidget* parent)
             Fondo(caja, false);
             cboInternacional[lista] = Lista(QStringLiteral("cboInternacional(%1)").arg(lista));
             connect(cboInternacional[lista], &ComboCodigo::Click, this,
-                    [this, lista] { cboInternacional_Click(lista); });
+                    [this, n = lista] { cboInternacional_Click(n); });
         }
         txtDes[lista] = caja;
         lblTitulo[n] = new QLabel(QString::fromUtf8(titulo), marco);
