@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "Decimal.h"
 #include "EntradaFuzz.h"
 #include "LineaRep.h"
 #include "Marcado.h"
@@ -62,6 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
 
     GrabadorMensajes mensajes;
     sRutaReportes = carpeta;
-    (void)LineaRep::ProcesaReporte(nombre);
+    try {
+        (void)LineaRep::ProcesaReporte(nombre);
+    } catch (const ErrorEjecucion&) {
+        // A number past the range (a font size of eleven digits) is the
+        // run-time error 6 that quirrin reports and ends on, not a crash.
+    }
     return 0;
 }
