@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Anfitrion.h"
+#include "EntradaFuzz.h"
 #include "Base.h"
 #include "Globales.h"
 #include "InicioMorvel.h"
@@ -30,16 +31,19 @@ struct InformeMudo : Importacion::Informe {
 
 // The installation, once; the application object is a QApplication (on the
 // offscreen platform unless told otherwise), so that a harness can build the
-// window an import runs in. It lives as long as the process: destroyed among
-// the other statics at exit it would run Qt's clean-up routines after Qt's
-// SQL registry had gone.
+// window an import runs in. Our driver deletes it at the end of its run,
+// after the connection and any window a harness hands to
+// OrvFuzzAlTerminar (its hooks run last first), so that nothing hanging from
+// it is reported as leaked; under libFuzzer it lives as long as the process.
 inline QString Inicia() {
     static int argc = 1;
     static char nombre[] = "fuzz";
     static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static const QApplication* const app = new QApplication(argc, argv);
-    (void)app;
+    if (!QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        if (OrvFuzzAlTerminar) OrvFuzzAlTerminar([] { delete QCoreApplication::instance(); });
+    }
     static QTemporaryDir dir;
     static GrabadorMensajes mensajes;
     static bool listo = false;
@@ -53,7 +57,8 @@ inline QString Inicia() {
         sEjercicio = QString::fromLatin1(kEjercicio);
         InicioMorvel::GrabaDocumentos044();
         // Closed while Qt's SQL registry still stands, whatever way the run ends.
-        std::atexit([] { dbBase.Cierra(); });
+        if (OrvFuzzAlTerminar) OrvFuzzAlTerminar([] { dbBase.Cierra(); });
+        else std::atexit([] { dbBase.Cierra(); });
         listo = true;
     }
     return dir.filePath(QStringLiteral("entrada.txt"));

@@ -8,14 +8,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     ImportacionFuzz::Inicia();
-    static FrmImportar aCuenta;
-    static frmImportAnticipo itan;
-    static bool listo = false;
-    if (!listo) {
+    static FrmImportar* aCuenta = nullptr;
+    static frmImportAnticipo* itan = nullptr;
+    if (!aCuenta) {
+        aCuenta = new FrmImportar;
+        itan = new frmImportAnticipo;
         sRucActual = QStringLiteral("20102345674");
-        listo = true;
+        // The windows go before the application object does.
+        if (OrvFuzzAlTerminar) OrvFuzzAlTerminar([] {
+            delete aCuenta;
+            delete itan;
+        });
     }
-    ImportadorPagos& ventana = data[0] % 2 ? static_cast<ImportadorPagos&>(itan) : aCuenta;
+    ImportadorPagos& ventana = data[0] % 2 ? static_cast<ImportadorPagos&>(*itan) : *aCuenta;
     const QString ruta = ImportacionFuzz::Escribe(data + 1, size - 1);
     Transaccion siempreDeshecha;
     ventana.TransfiereArchivo(ruta);
