@@ -51,14 +51,18 @@ protected:
         Ventanas::FijaMostrador([this](QDialog* d) {
             const QString clase = QString::fromLatin1(d->metaObject()->className());
             mostradas << clase;
+            QWidget* antes = QApplication::activeWindow();
             d->show();
             QApplication::setActiveWindow(d);
             for (int i = 0; i < guiones_.size(); ++i)
                 if (guiones_[i].first == clase) {
                     const Guion g = guiones_.takeAt(i).second;
                     g(d);
-                    return;
+                    break;
                 }
+            d->hide();
+            // The window under a closed modal one is active again.
+            if (antes) QApplication::setActiveWindow(antes);
         });
     }
     void TearDown() override {

@@ -1,0 +1,250 @@
+// The casilla assistants as the user reaches them from the declaration
+// window: Enter, a digit or a double click on the casilla, the assistant
+// worked and accepted, its total in the casilla and the cascade after it;
+// "Grabar", reopened: the assistant shows what was typed; "Validar" and the
+// checker say nothing of them, and both speak once a detail disagrees.
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "CajaImporte.h"
+#include "Recorrido.h"
+#include "Verificacion.h"
+
+namespace {
+
+enum class Abre { Enter, Digito, DobleClic };
+
+// Types into a box of an assistant as the user does, and leaves it.
+void Escribe(QDialog* d, const char* caja, const char* texto) {
+    auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(caja));
+    ASSERT_NE(c, nullptr) << caja;
+    c->setFocus();
+    QTest::keyClicks(c, QString::fromLatin1(texto));
+    c->clearFocus();
+}
+QString Texto(QDialog* d, const char* caja) {
+    auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(caja));
+    return c ? c->text() : QStringLiteral("<no box>");
+}
+
+struct Asistente {
+    int casilla;
+    Abre como;
+    const char* clase;
+    std::function<void(QDialog*)> trabaja;  // typed, then accepted
+    std::function<void(QDialog*)> revisa;   // reopened: what it shows, then left
+    const char* total;                      // the casilla's text afterwards
+    // The row dialog the assistant opens while it is worked, and what it does.
+    const char* claseFila = nullptr;
+    std::function<void(QDialog*)> fila = {};
+};
+
+class Asistentes : public Recorrido {
+protected:
+    static void AbreCasilla(FrmQVH& w, int n, Abre como) {
+        QLineEdit* c = w.txtValor(n);
+        AlFrente(c);
+        c->setFocus();
+        switch (como) {
+        case Abre::Enter: QTest::keyClick(c, Qt::Key_Return); break;
+        case Abre::Digito: QTest::keyClick(c, Qt::Key_5); break;
+        case Abre::DobleClic: QTest::mouseDClick(c, Qt::LeftButton); break;
+        }
+        // The user goes on to another box: this one shows its amount formatted.
+        c->clearFocus();
+    }
+    // "Validar" and the list of inconsistencies it shows, accepted.
+    QString Valida(FrmQVH& w) {
+        QString lista;
+        AlMostrar(QStringLiteral("FrmConsist"), [&lista](QDialog* d) {
+            lista = Hijo<QPlainTextEdit>(d, QStringLiteral("TxtPreliminar"))->toPlainText();
+            Pulsa(d, QStringLiteral("CmdGrabar"));
+        });
+        Pulsa(&w, QStringLiteral("CmdValidar"));
+        return lista;
+    }
+    Verificacion::Resultado Verifica() {
+        return Verificacion::VerificaEnvio({QStringLiteral("06"), kRuc, QStringLiteral("2019"), QStringLiteral("0QVZ")},
+                                           Carpeta() + QStringLiteral("TMP/v.ERR"), QDateTime(QDate(2020, 3, 1), QTime(10, 0)));
+    }
+    static QStringList Hablan(const QStringList& lineas, const QStringList& casillas) {
+        QStringList r;
+        for (const QString& l : lineas)
+            for (const QString& c : casillas)
+                if (l.contains(QStringLiteral("casilla ") + c, Qt::CaseInsensitive) || l.contains(QStringLiteral("[") + c + QStringLiteral("]")))
+                    r << l;
+        return r;
+    }
+};
+
+const Asistente kAsistentes[] = {
+    {128, Abre::Enter, "FrmAnexo128",
+     [](QDialog* a) {
+         Escribe(a, "TxtUtilSaldo(1)", "1000");
+         Escribe(a, "TxtPagos(2)", "2000");
+         Pulsa(a, QStringLiteral("CmdGrabar"));
+     },
+     [](QDialog* a) {
+         EXPECT_EQ(Texto(a, "TxtUtilSaldo(1)"), QStringLiteral("1000"));
+         EXPECT_EQ(Texto(a, "TxtPagos(2)"), QStringLiteral("2,000"));
+         Pulsa(a, QStringLiteral("cmdCerrar"));
+     },
+     "(3,000)"},
+    {464, Abre::Enter, "frmcostos",
+     [](QDialog* a) {
+         Escribe(a, "txtmonto(755)", "5000");
+         Escribe(a, "txtmonto(756)", "2000");
+         Pulsa(a, QStringLiteral("cmdGrabar"));
+     },
+     [](QDialog* a) {
+         EXPECT_EQ(Texto(a, "txtmonto(756)"), QStringLiteral("2,000"));
+         Pulsa(a, QStringLiteral("cmdCancelar"));
+     },
+     "(7,000)"},
+    {461, Abre::Digito, "frmPerGan2015",
+     [](QDialog* a) {
+         Escribe(a, "TxtMonto(0)", "30000");
+         Escribe(a, "TxtMonto(1)", "500");
+         Pulsa(a, QStringLiteral("CmdGrabar"));
+     },
+     [](QDialog* a) {
+         EXPECT_EQ(Texto(a, "TxtTotal(0)"), QStringLiteral("30,500"));
+         Pulsa(a, QStringLiteral("cmdCancelar"));
+     },
+     "30,500"},
+    {108, Abre::DobleClic, "FrmAnexo108",
+     [](QDialog* a) {
+         Pulsa(a, QStringLiteral("optsisAnt(1)"));
+         Escribe(a, "TxtMonto(32)", "9000");
+         Escribe(a, "TxtMonto(33)", "4000");
+         Pulsa(a, QStringLiteral("CmdGrabar"));
+     },
+     [](QDialog* a) {
+         EXPECT_TRUE(Hijo<QRadioButton>(a, QStringLiteral("optsisAnt(1)"))->isChecked());
+         EXPECT_EQ(Texto(a, "TxtMonto(33)"), QStringLiteral("4,000"));
+         Pulsa(a, QStringLiteral("cmdCancelar"));
+     },
+     "(4,000)"},
+    {130, Abre::Digito, "FrmAnexo130",
+     [](QDialog* a) {
+         Escribe(a, "TxtUtilSaldo(1)", "25");
+         Escribe(a, "TxtUtilSaldo(14)", "50");
+         Pulsa(a, QStringLiteral("CmdGrabar"));
+     },
+     [](QDialog* a) {
+         EXPECT_EQ(Texto(a, "TxtTotal"), QStringLiteral("75"));
+         Pulsa(a, QStringLiteral("cmdCerrar"));
+     },
+     "(75)"},
+    {131, Abre::DobleClic, "FrmAnexo131",
+     [](QDialog* a) {
+         Escribe(a, "TxtUtilSaldo(4)", "40");
+         Pulsa(a, QStringLiteral("CmdGrabar"));
+     },
+     [](QDialog* a) {
+         EXPECT_EQ(Texto(a, "TxtTotal"), QStringLiteral("40"));
+         Pulsa(a, QStringLiteral("cmdCerrar"));
+     },
+     "(40)"},
+    {127, Abre::Enter, "frmSaldoFavorEjercAnt",
+     [](QDialog* a) {
+         Escribe(a, "txtValor(202)", "1500");
+         Pulsa(a, QStringLiteral("cmdAccion(0)"));
+     },
+     [](QDialog* a) {
+         EXPECT_EQ(Texto(a, "txtValor(202)"), QStringLiteral("1500"));
+         Pulsa(a, QStringLiteral("cmdAccion(1)"));
+     },
+     "(1,500)"},
+    {103, Abre::Enter, "FrmAnexo103",
+     [](QDialog* a) {
+         auto* fila = Hijo<CajaImporte>(a, QStringLiteral("TxtMonto(16)"));
+         ASSERT_NE(fila, nullptr);
+         fila->setFocus();
+         QTest::keyClick(fila, Qt::Key_Return);
+         Pulsa(a, QStringLiteral("CmdGrabar"));
+     },
+     [](QDialog* a) {
+         EXPECT_EQ(Texto(a, "TxtMonto(16)"), QStringLiteral("700"));
+         Pulsa(a, QStringLiteral("cmdCancelar"));
+     },
+     "700", "frmAdicDeduc",
+     [](QDialog* d) {
+         Pulsa(d, QStringLiteral("ChkElegir(1)"));
+         Escribe(d, "TxtMonto(1)", "700");
+         Pulsa(d, QStringLiteral("CmdGrabar"));
+     }},
+};
+
+TEST_F(Asistentes, CadaTotalVuelveConSuDetalleYNadieLoObjeta) {
+    DeclaracionGuardada();
+    QMap<int, QString> cascada;
+    Modifica([&](FrmQVH& w) {
+        for (const Asistente& a : kAsistentes) {
+            SCOPED_TRACE(a.casilla);
+            AlMostrar(QString::fromLatin1(a.clase), a.trabaja);
+            if (a.claseFila) AlMostrar(QString::fromLatin1(a.claseFila), a.fila);
+            AbreCasilla(w, a.casilla, a.como);
+            EXPECT_EQ(w.txtValor(a.casilla)->text(), QString::fromLatin1(a.total));
+        }
+        // The cascade: sales less cost of sales, and what follows it.
+        EXPECT_EQ(w.txtValor(466)->text(), QStringLiteral("23,500"));
+        for (int n : {100, 106, 110, 113, 466}) cascada.insert(n, w.txtValor(n)->text());
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    Modifica([&](FrmQVH& w) {
+        for (const Asistente& a : kAsistentes) EXPECT_EQ(w.txtValor(a.casilla)->text(), QString::fromLatin1(a.total)) << a.casilla;
+        for (auto it = cascada.begin(); it != cascada.end(); ++it) EXPECT_EQ(w.txtValor(it.key())->text(), it.value()) << it.key();
+        EXPECT_FALSE(w.AlgunCambio());
+        for (const Asistente& a : kAsistentes) {
+            SCOPED_TRACE(a.casilla);
+            AlMostrar(QString::fromLatin1(a.clase), a.revisa);
+            AbreCasilla(w, a.casilla, Abre::Enter);
+            EXPECT_EQ(w.txtValor(a.casilla)->text(), QString::fromLatin1(a.total));
+        }
+        const QString lista = Valida(w);
+        EXPECT_EQ(Hablan(lista.split(u'\n'), {"128", "464", "461", "108", "130", "131", "127", "103"}), QStringList()) << lista.toStdString();
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    const Verificacion::Resultado r = Verifica();
+    EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
+    EXPECT_EQ(Hablan(r.hallazgos, {"128", "464", "461", "108", "130", "131", "127", "103"}), QStringList()) << r.hallazgos.join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Details that no longer add up to their stored casillas (a part of 461, a
+// month of 128): the checker names both; the window recomputes 128 from its
+// months on opening, and "Validar" names the 461 whose parts it holds.
+TEST_F(Asistentes, UnDetalleQueNoCuadraLoDicenValidarYElVerificador) {
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        for (const Asistente& a : kAsistentes) {
+            AlMostrar(QString::fromLatin1(a.clase), a.trabaja);
+            if (a.claseFila) AlMostrar(QString::fromLatin1(a.claseFila), a.fila);
+            AbreCasilla(w, a.casilla, a.como);
+        }
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_TRUE(Verifica().hallazgos.isEmpty());
+    Ejecuta(QStringLiteral("UPDATE ACTA SET pago_r = '2500' WHERE per_pag = '201902' AND tipo_asist = '4'"));
+    Ejecuta(QStringLiteral("UPDATE DET SET i_valor = '900' WHERE casilla = '671'"));
+    const Verificacion::Resultado r = Verifica();
+    EXPECT_EQ(r.hallazgos.size(), 2) << r.hallazgos.join(u'\n').toStdString();
+    EXPECT_EQ(Hablan(r.hallazgos, {"128"}).size(), 1) << r.hallazgos.join(u'\n').toStdString();
+    EXPECT_EQ(Hablan(r.hallazgos, {"461"}).size(), 1) << r.hallazgos.join(u'\n').toStdString();
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.txtValor(128)->text(), QStringLiteral("(3,500)"));
+        EXPECT_EQ(w.txtValor(461)->text(), QStringLiteral("30,500"));
+        const QString lista = Valida(w);
+        EXPECT_TRUE(lista.contains(QStringLiteral("El valor de la casilla 461 no coincide con la suma de la casilla 670 y 671")))
+            << lista.toStdString();
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+}  // namespace
