@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QList>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 
 #include "Acciones.h"
+#include "CajaFecha.h"
 #include "Base.h"
 #include "Entorno.h"
 #include "FrmQVH.h"
@@ -31,6 +33,34 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
+// What is typed into a dialog.
+using Llena = std::function<void(QDialog*)>;
+
+// What is typed into a box of an entry dialog: dates as the masked box takes
+// them, the rest key by key.
+inline void Caja(QDialog* d, const char* nombre, const QString& t) {
+    auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(nombre));
+    ASSERT_NE(c, nullptr) << nombre;
+    if (auto* f = qobject_cast<CajaFecha*>(c)) {
+        f->FijaTexto(t);
+        return;
+    }
+    c->setFocus();
+    c->selectAll();
+    QTest::keyClicks(c, t);
+}
+// A list's item chosen by its code at the start or, with alFinal, at the end of its text.
+inline void Lista(QDialog* d, const char* nombre, const QString& codigo, bool alFinal = false) {
+    auto* c = Hijo<QComboBox>(d, QString::fromLatin1(nombre));
+    ASSERT_NE(c, nullptr) << nombre;
+    for (int i = 0; i < c->count(); ++i)
+        if (alFinal ? c->itemText(i).right(10).trimmed() == codigo : c->itemText(i).startsWith(codigo)) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+            return;
+        }
+    FAIL() << "no item " << codigo.toStdString() << " in " << nombre;
+}
 // A user's road through morvel: every window registered as the program
 // registers them, each window shown runs the script the test queued for its
 // class (in order; a window without one is shown and left as it is), and the
@@ -95,6 +125,8 @@ protected:
             const int i = w.CmbRuc->findText(kRuc, Qt::MatchStartsWith);
             ASSERT_GE(i, 0);
             Escoge(w.CmbRuc, w.CmbRuc->itemText(i));
+            Responde(w, "OptDomiciliado", 1);
+            Responde(w, "OpRegRenta", 1);  // "Régimen General"
             Responde(w, "OptITF", 1);
             Graba(w);
             Pulsa(&w, QStringLiteral("CmdCancelar"));
@@ -141,11 +173,13 @@ protected:
         c->selectAll();
         QTest::keyClicks(c, texto);
     }
-    // Answers an option pair with a click on one of its buttons.
+    // Answers an option pair with a click on one of its buttons, numbered as
+    // the pair numbers them.
     static void Responde(FrmQVH& w, const char* par, int boton) {
         ParOpciones* p = w.Opcion(QString::fromLatin1(par));
         ASSERT_NE(p, nullptr) << par;
         QRadioButton* b = p->Boton(boton);
+        ASSERT_NE(b, nullptr) << par << boton;
         AlFrente(b);
         ASSERT_TRUE(b->isEnabled()) << par << boton;
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
@@ -164,6 +198,34 @@ protected:
         FAIL() << "no item " << inicio.toStdString() << " in " << c->objectName().toStdString();
     }
 
+    // The dialog's saving button; a dialog that stays open for the next row is left by its other button.
+    static Guion Acepta(Llena llena, const char* aceptar) {
+        return [=](QDialog* d) {
+            llena(d);
+            Pulsa(d, QString::fromLatin1(aceptar));
+            if (!d->isVisible()) return;
+            for (const char* salir : {"CmdCancelar", "cmdAccion(1)"})
+                if (auto* b = Hijo<QAbstractButton>(d, QString::fromLatin1(salir)); b && b->isVisible()) {
+                    Pulsa(d, QString::fromLatin1(salir));
+                    return;
+                }
+        };
+    }
+    // A grid's row clicked, found by the text of one of its columns.
+    static void EligeFila(Grilla* g, const QString& columna, const QString& valor) {
+        for (int i = 0; i < g->Filas(); ++i)
+            if (g->Texto(i, columna).trimmed() == valor) {
+                const QModelIndex celda = g->Modelo()->index(i, g->Columna(columna));
+                g->scrollTo(celda);
+                ASSERT_TRUE(g->visualRect(celda).isValid()) << "row " << i << " cannot be seen";
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celda).center());
+                ASSERT_EQ(g->FilaActual(), i);
+                return;
+            }
+        QStringList hay;
+        for (int i = 0; i < g->Filas(); ++i) hay << g->Texto(i, columna);
+        FAIL() << "no row " << valor.toStdString() << " among " << hay.join(u',').toStdString();
+    }
     static int Cuenta(const QString& sql, const QVariantList& v = {}) { return dbBase.Valor(sql, v).toInt(); }
     // The rows of a query, each as its columns joined by "|" (Null as "").
     static QStringList Filas(const QString& sql, const QVariantList& valores = {}) {

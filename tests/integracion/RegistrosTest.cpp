@@ -5,39 +5,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "CajaFecha.h"
 #include "Recorrido.h"
 #include "Utilitarios.h"
 
 namespace {
-
-using Llena = std::function<void(QDialog*)>;
-
-// What is typed into a box of an entry dialog: dates as the masked box takes
-// them, the rest key by key.
-void Caja(QDialog* d, const char* nombre, const QString& t) {
-    auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(nombre));
-    ASSERT_NE(c, nullptr) << nombre;
-    if (auto* f = qobject_cast<CajaFecha*>(c)) {
-        f->FijaTexto(t);
-        return;
-    }
-    c->setFocus();
-    c->selectAll();
-    QTest::keyClicks(c, t);
-}
-// A list's item chosen by its code at the start or, with alFinal, at the end of its text.
-void Lista(QDialog* d, const char* nombre, const QString& codigo, bool alFinal = false) {
-    auto* c = Hijo<QComboBox>(d, QString::fromLatin1(nombre));
-    ASSERT_NE(c, nullptr) << nombre;
-    for (int i = 0; i < c->count(); ++i)
-        if (alFinal ? c->itemText(i).right(10).trimmed() == codigo : c->itemText(i).startsWith(codigo)) {
-            c->setCurrentIndex(i);
-            emit c->activated(i);
-            return;
-        }
-    FAIL() << "no item " << codigo.toStdString() << " in " << nombre;
-}
 
 const QString kTercero = oUtilidad.DigitoVerificador(QStringLiteral("2010000000"));
 const QString kOtro = oUtilidad.DigitoVerificador(QStringLiteral("2010000001"));
@@ -140,33 +111,6 @@ void PrintTo(const Familia& f, std::ostream* os) { *os << f.nombre; }
 
 class Registros : public Recorrido, public ::testing::WithParamInterface<Familia> {
 protected:
-    // The dialog's saving button; a dialog that stays open for the next row is left by its other button.
-    static Guion Acepta(Llena llena, const char* aceptar) {
-        return [=](QDialog* d) {
-            llena(d);
-            Pulsa(d, QString::fromLatin1(aceptar));
-            if (!d->isVisible()) return;
-            for (const char* salir : {"CmdCancelar", "cmdAccion(1)"})
-                if (auto* b = Hijo<QAbstractButton>(d, QString::fromLatin1(salir)); b && b->isVisible()) {
-                    Pulsa(d, QString::fromLatin1(salir));
-                    return;
-                }
-        };
-    }
-    static void EligeFila(Grilla* g, const QString& columna, const QString& valor) {
-        for (int i = 0; i < g->Filas(); ++i)
-            if (g->Texto(i, columna).trimmed() == valor) {
-                const QModelIndex celda = g->Modelo()->index(i, g->Columna(columna));
-                g->scrollTo(celda);
-                ASSERT_TRUE(g->visualRect(celda).isValid()) << "row " << i << " cannot be seen";
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celda).center());
-                ASSERT_EQ(g->FilaActual(), i);
-                return;
-            }
-        QStringList hay;
-        for (int i = 0; i < g->Filas(); ++i) hay << g->Texto(i, columna);
-        FAIL() << "no row " << valor.toStdString() << " among " << hay.join(u',').toStdString();
-    }
     // What the user sees of a row is compared but for what the save itself writes.
     static bool DeLaGrabacion(const Familia& f, const QString& columna) {
         return columna.compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0 ||
