@@ -83,6 +83,30 @@ Llena NoDomiciliado(const char* numero, const char* monto) {
         Caja(d, "txtSinRetencion", QString::fromLatin1(monto));
     };
 }
+Llena Exportacion(const char* factura, const char* monto) {
+    return [=](QDialog* d) {
+        Caja(d, "mkeFecInfTecnico", QStringLiteral("15/06/2019"));
+        Caja(d, "txtNum(0)", QStringLiteral("123456789012345678"));
+        Caja(d, "txtMontoMerma(0)", QString::fromLatin1(monto));
+        Caja(d, "txtNum(1)", QString::fromLatin1(factura));
+        Caja(d, "txtMontoMerma(1)", QString::fromLatin1(monto));
+    };
+}
+Llena Renta(const char* tipo, const char* monto) {
+    return [=](QDialog* d) {
+        Lista(d, "cboInternacional(864)", QString::fromLatin1(tipo));
+        Lista(d, "cboInternacional(450)", QStringLiteral("CL"));
+        Lista(d, "cboInternacional(865)", QStringLiteral("001"));
+        Caja(d, "txtDes(0)", QString::fromLatin1(monto));
+    };
+}
+Llena GastoRepresentacion(const QString& ruc, const char* monto) {
+    return [=](QDialog* d) {
+        Caja(d, "txtNumDoc", ruc);
+        Caja(d, "txtDesNomRazon", QStringLiteral("HOTEL SOL"));
+        Caja(d, "txtgasto", QString::fromLatin1(monto));
+    };
+}
 Llena Monto(const char* caja, const char* monto) {
     return [=](QDialog* d) { Caja(d, caja, QString::fromLatin1(monto)); };
 }
@@ -105,6 +129,7 @@ struct Familia {
     // Columns the save writes itself besides the control number (a notary's
     // impairment row stores "1" as its court).
     QStringList deLaGrabacion = {};
+    int nuevo = 0;  // the index of "&Nuevo" in the button array; "&Modificar" and "&Eliminar" follow it
 };
 
 void PrintTo(const Familia& f, std::ostream* os) { *os << f.nombre; }
@@ -131,7 +156,7 @@ TEST_P(Registros, LasFilasQuedanComoLasDejoElUsuario) {
         AlFrente(g);
         for (const Llena& fila : {f.primera, f.segunda}) {
             AlMostrar(clase, Acepta(fila, f.aceptar));
-            Pulsa(&w, Boton(f, 0));
+            Pulsa(&w, Boton(f, f.nuevo));
         }
         ASSERT_EQ(g->Filas(), 2) << mensajes_->Textos().toStdString();
         // The first row (not the second) changed, the second deleted.
@@ -139,10 +164,10 @@ TEST_P(Registros, LasFilasQuedanComoLasDejoElUsuario) {
         const int segunda = g->FilaActual();
         EligeFila(g, QString::fromLatin1(f.columnaClave), g->Texto(1 - segunda, QString::fromLatin1(f.columnaClave)).trimmed());
         AlMostrar(clase, Acepta(f.cambio, f.aceptar));
-        Pulsa(&w, Boton(f, 1));
+        Pulsa(&w, Boton(f, f.nuevo + 1));
         EligeFila(g, QString::fromLatin1(f.columnaClave), f.claveSegunda);
         mensajes_->Responde(Msg::RSi);
-        Pulsa(&w, Boton(f, 2));
+        Pulsa(&w, Boton(f, f.nuevo + 2));
         ASSERT_EQ(g->Filas(), 1) << mensajes_->Textos().toStdString();
         for (const QString& c : g->Columnas())
             if (!DeLaGrabacion(f, c)) antes << g->Texto(0, c);
@@ -185,7 +210,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "SELECT nro_doc_socio, porcentaje FROM FQVGSOCIOS", {"12345678|15.00"}},
         Familia{"NoDomiciliados", "", "cmdNoDomic", "grdGastos", "frmNoDomic", "cmdAccion(0)", NoDomiciliado("A1", "15000"),
                 NoDomiciliado("A2", "20000"), Monto("txtSinRetencion", "16000"), "nro_doc", "A2",
-                "SELECT nro_doc, mto_no_retencion FROM FQVUNODOMIC", {"A1|16000"}}),
+                "SELECT nro_doc, mto_no_retencion FROM FQVUNODOMIC", {"A1|16000"}},
+        Familia{"Exportaciones", "", "cmdExportaciones", "grdExportaciones", "frmDetalleExportaciones", "CmdGrabar",
+                Exportacion("123", "1500"), Exportacion("124", "700"), Monto("txtMontoMerma(1)", "2000"), "num_factura",
+                "00000124", "SELECT num_factura, mto_dam, mto_factura FROM FQVUEXPORTA", {"00000123|1500|2000"}},
+        Familia{"RentasInternacionales", "optRentasInternacionales", "cmdInternacional", "grdInternacional",
+                "frmRentaInternacional", "CmdGrabar", Renta("003", "5000"), Renta("005", "700"), Monto("txtDes(0)", "5500"),
+                "correl_rta", "2", "SELECT correl_rta, cod_renta, mto_renta FROM FQVXIDERTA", {"1|003|5500"}},
+        Familia{"GastosRepresentacion", "", "cmdgastopresent", "grdgastosPresent", "frmDetalleGastoPresentacion", "CmdGrabar",
+                GastoRepresentacion(kTercero, "150"), GastoRepresentacion(kOtro, "90"), Monto("txtgasto", "175"), "nro_doc",
+                kOtro, "SELECT nro_doc, mto_anual FROM FQVTGASREP", {kTercero + "|175"}, {}, 1}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
