@@ -44,6 +44,7 @@ protected:
     static void AbreCasilla(FrmQVH& w, int n, Abre como) {
         QLineEdit* c = w.txtValor(n);
         AlFrente(c);
+        ASSERT_TRUE(c->isEnabled()) << "casilla " << n << " is closed";
         c->setFocus();
         switch (como) {
         case Abre::Enter: QTest::keyClick(c, Qt::Key_Return); break;
@@ -180,6 +181,9 @@ TEST_F(Asistentes, CadaTotalVuelveConSuDetalleYNadieLoObjeta) {
     DeclaracionGuardada();
     QMap<int, QString> cascada;
     Modifica([&](FrmQVH& w) {
+        // The ITAN was paid: its credit, casilla 131, opens.
+        Responde(w, "OptItan", 1);
+        Responde(w, "OptItanAnexo", 0);
         for (const Asistente& a : kAsistentes) {
             SCOPED_TRACE(a.casilla);
             AlMostrar(QString::fromLatin1(a.clase), a.trabaja);
@@ -222,6 +226,8 @@ namespace {
 TEST_F(Asistentes, UnDetalleQueNoCuadraLoDicenValidarYElVerificador) {
     DeclaracionGuardada();
     Modifica([&](FrmQVH& w) {
+        Responde(w, "OptItan", 1);
+        Responde(w, "OptItanAnexo", 0);
         for (const Asistente& a : kAsistentes) {
             AlMostrar(QString::fromLatin1(a.clase), a.trabaja);
             if (a.claseFila) AlMostrar(QString::fromLatin1(a.claseFila), a.fila);

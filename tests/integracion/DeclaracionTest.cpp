@@ -18,7 +18,7 @@ TEST_F(NuevaDeclaracion, LoTecleadoVuelveAlReabrirlaSinCambios) {
         Escoge(w.CmbRuc, w.CmbRuc->itemText(i));
         ASSERT_EQ(w.sRuc, kRuc);
         EXPECT_EQ(w.TxtRazon->text(), kRazon);
-        Responde(w, "OptITF", 1);
+        RespondeIdentificacion(w);
         Teclea(&w, QStringLiteral("txtmail"), QStringLiteral("conta@andina.pe"));
         Teclea(&w, QStringLiteral("txtTelCon(0)"), QStringLiteral("4411223"));
         for (const auto& [n, t] : tecleadas)

@@ -125,13 +125,32 @@ protected:
             const int i = w.CmbRuc->findText(kRuc, Qt::MatchStartsWith);
             ASSERT_GE(i, 0);
             Escoge(w.CmbRuc, w.CmbRuc->itemText(i));
-            Responde(w, "OptDomiciliado", 1);
-            Responde(w, "OpRegRenta", 1);  // "Régimen General"
-            Responde(w, "OptITF", 1);
+            RespondeIdentificacion(w);
             Graba(w);
             Pulsa(&w, QStringLiteral("CmdCancelar"));
         });
         mensajes_->Limpia();
+    }
+    // The identification questions answered as a domiciled company of the
+    // general regime answers them ("No" to every special case), so that the
+    // pages beyond the first can be reached. A pair closed by an earlier
+    // answer is left alone.
+    static void RespondeIdentificacion(FrmQVH& w) {
+        const std::pair<const char*, int> respuestas[] = {
+            {"OptDomiciliado", 1}, {"OpRegRenta", 1},      {"OptITF", 1},          {"OptRectifica", 0},
+            {"OptActEco", 0},      {"OptTipoCont", 0},     {"OptInafectacion", 0}, {"OptDonaciones", 0},
+            {"OptConvEstab", 0},   {"OptContMonExt", 0},   {"OptDecPagMonExt", 1}, {"OptBeneficiosTrib", 0},
+            {"OptMineria", 0},     {"OptHidrocarburos", 0}, {"OptReorganizacion", 0}, {"OptItan", 0},
+            {"OptItanAnexo", 0},   {"OptLeyAmazonia", 0},  {"OptUbicAmazonia", 0}, {"OptDomFiscal", 0}};
+        for (const auto& [par, boton] : respuestas) {
+            ParOpciones* p = w.Opcion(QString::fromLatin1(par));
+            ASSERT_NE(p, nullptr) << par;
+            if (p->Boton(boton) && p->Boton(boton)->isEnabled() && !p->Boton(boton)->isChecked()) Responde(w, par, boton);
+        }
+        // The first page lets the user go on.
+        w.SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(w.SSTab1->currentIndex(), 1) << "the identification page keeps the user";
+        w.SSTab1->setCurrentIndex(0);
     }
     // A working return picked in "Modificar" and opened with its button.
     void Modifica(std::function<void(FrmQVH&)> g) {
@@ -161,7 +180,12 @@ protected:
     static void AlFrente(QWidget* c) {
         for (QWidget* w = c; w && w->parentWidget(); w = w->parentWidget())
             if (auto* pestanas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
-                if (pestanas->indexOf(w) >= 0) pestanas->setCurrentWidget(w);
+                if (pestanas->indexOf(w) >= 0) {
+                    pestanas->setCurrentWidget(w);
+                    if (pestanas->currentWidget() != w)
+                        ADD_FAILURE() << "tab " << pestanas->tabText(pestanas->indexOf(w)).toStdString() << " of "
+                                      << pestanas->objectName().toStdString() << " cannot be brought to the front";
+                }
     }
     // Types into a casilla box of its page.
     static void Casilla(FrmQVH& w, int n, const QString& texto) {
