@@ -24,6 +24,7 @@
 #include "FrmQVH.h"
 #include "Globales.h"
 #include "Grilla.h"
+#include "ImprimeQString.h"
 #include "InicioMorvel.h"
 #include "Mensajes.h"
 #include "ParOpciones.h"
@@ -31,7 +32,6 @@
 #include "VentanasMorvel.h"
 #include "Ventanas.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // What is typed into a dialog.
 using Llena = std::function<void(QDialog*)>;
