@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "OpcionSiNo.h"
 #include "Recorrido.h"
 #include "Utilitarios.h"
 
@@ -107,6 +108,30 @@ Llena GastoRepresentacion(const QString& ruc, const char* monto) {
         Caja(d, "txtgasto", QString::fromLatin1(monto));
     };
 }
+Llena Desuso(const char* informe, const char* valor) {
+    return [=](QDialog* d) {
+        Lista(d, "cboInformeElabPor", QStringLiteral("4."));
+        Caja(d, "txtNumInforme", QString::fromLatin1(informe));
+        Caja(d, "mkeFecInfTecnico", QStringLiteral("15/03/2010"));
+        Lista(d, "cboTipoDoc", QStringLiteral("01"));
+        Caja(d, "txtNumDoc", QStringLiteral("12345678"));
+        Caja(d, "txtDesNomRazon", QStringLiteral("ana"));
+        Caja(d, "txtNumColegiatura", QStringLiteral("cip-1"));
+        Caja(d, "txtBien", QString::fromLatin1(valor));
+        Caja(d, "mkeFecDesuso", QStringLiteral("30/06/2019"));
+    };
+}
+Llena Operacion(const QString& ruc, const char* inicio) {
+    return [=](QDialog* d) {
+        Lista(d, "cboTipoDoc", QStringLiteral("06"));
+        Caja(d, "txtNumDoc", ruc);
+        Caja(d, "txtDesNomRazon", QStringLiteral("BANCO SUR"));
+        Caja(d, "mkeFecContrato", QString::fromLatin1(inicio));
+        auto* plazo = Hijo<OpcionSiNo>(d, QStringLiteral("optPlazoDuracion"));
+        ASSERT_NE(plazo, nullptr);
+        QTest::mouseClick(plazo->Boton(1), Qt::LeftButton, {}, QPoint(6, plazo->Boton(1)->height() / 2));
+    };
+}
 Llena Monto(const char* caja, const char* monto) {
     return [=](QDialog* d) { Caja(d, caja, QString::fromLatin1(monto)); };
 }
@@ -186,6 +211,18 @@ TEST_P(Registros, LasFilasQuedanComoLasDejoElUsuario) {
             if (!DeLaGrabacion(f, c)) despues << g->Texto(0, c);
         EXPECT_EQ(despues, antes);
         EXPECT_FALSE(w.AlgunCambio());
+        // The last row deleted too: the saved return keeps none.
+        AlFrente(g);
+        EligeFila(g, QString::fromLatin1(f.columnaClave), g->Texto(0, QString::fromLatin1(f.columnaClave)).trimmed());
+        mensajes_->Responde(Msg::RSi);
+        Pulsa(&w, Boton(f, f.nuevo + 2));
+        ASSERT_EQ(g->Filas(), 0);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QString::fromLatin1(f.consulta)), QStringList());
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.findChild<Grilla*>(QString::fromLatin1(f.grilla))->Filas(), 0);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
 }
@@ -219,7 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "correl_rta", "2", "SELECT correl_rta, cod_renta, mto_renta FROM FQVXIDERTA", {"1|003|5500"}},
         Familia{"GastosRepresentacion", "", "cmdgastopresent", "grdgastosPresent", "frmDetalleGastoPresentacion", "CmdGrabar",
                 GastoRepresentacion(kTercero, "150"), GastoRepresentacion(kOtro, "90"), Monto("txtgasto", "175"), "nro_doc",
-                kOtro, "SELECT nro_doc, mto_anual FROM FQVTGASREP", {kTercero + "|175"}, {}, 1}),
+                kOtro, "SELECT nro_doc, mto_anual FROM FQVTGASREP", {kTercero + "|175"}, {}, 1},
+        Familia{"Desuso", "optDesuso", "cmdDistribucion", "grdDesuso", "frmDetalleDesuso", "CmdGrabar", Desuso("a-15", "150"),
+                Desuso("a-16", "90"), Monto("txtBien", "175"), "num_inf_tecnico", "A-16",
+                "SELECT num_inf_tecnico, mto_bien FROM FQVKDESUSO", {"A-15|175"}},
+        Familia{"OperacionesFinancieras", "OptOperFinAdmin", "cmdOperAdminis", "grdOperAdministradas", "frmOperacFinancieras",
+                "CmdGrabar", Operacion(kTercero, "01/01/2019"), Operacion(kOtro, "01/02/2019"),
+                Monto("txtDesNomRazon", "BANCO NORTE"), "num_documento", kOtro,
+                "SELECT ind_tipo_oper, num_documento, des_nom_razon FROM FQVKOPERFIN", {"1|" + kTercero + "|BANCO NORTE"}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
