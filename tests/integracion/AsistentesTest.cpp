@@ -254,3 +254,66 @@ TEST_F(Asistentes, UnDetalleQueNoCuadraLoDicenValidarYElVerificador) {
 }
 
 }  // namespace
+
+namespace {
+
+// A permanent deduction of casilla 554 under a law, with its description.
+Llena Credito(const char* numero, const char* monto) {
+    return [=](QDialog* d) {
+        Lista(d, "CboNorma1", QStringLiteral("Ley"));
+        Caja(d, "TxtNumero1", QString::fromLatin1(numero));
+        Pulsa(d, QStringLiteral("ChkElegir(1)"));
+        Caja(d, "TxtMonto(1)", QString::fromLatin1(monto));
+        Caja(d, "txtDetCre", QStringLiteral("multa"));
+    };
+}
+
+// Casilla 105's assistant, its "Otros" line detailed in the credits list of
+// casilla 554 and its entry dialog, three windows deep: the total comes back
+// to 105 (as the deductions total writes it), the rows are saved, and the
+// checker finds 105 equal to its detail.
+TEST_F(Asistentes, LasDeduccionesConSuDetalleDeOtrosLlegan105YVuelven) {
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        AlMostrar(QStringLiteral("FrmAnexo105"), [this](QDialog* a) {
+            AlMostrar(QStringLiteral("frmLstDetalleCredReinvers"), [this](QDialog* lista) {
+                AlMostrar(QStringLiteral("frmDetalleCredReinversIng"), [](QDialog* e) {
+                    Credito("27", "600")(e);
+                    Pulsa(e, QStringLiteral("cmdAccion(0)"));
+                    Credito("28", "400")(e);
+                    Pulsa(e, QStringLiteral("cmdAccion(0)"));
+                    Pulsa(e, QStringLiteral("cmdAccion(1)"));
+                });
+                Pulsa(lista, QStringLiteral("cmdAccion(0)"));
+                Pulsa(lista, QStringLiteral("cmdAccion(3)"));
+            });
+            auto* otros = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(7)"));
+            ASSERT_NE(otros, nullptr);
+            otros->setFocus();
+            QTest::keyClick(otros, Qt::Key_Return);
+            EXPECT_EQ(Texto(a, "TxtTotal"), QStringLiteral("1,000"));
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        AbreCasilla(w, 105, Abre::Enter);
+        EXPECT_EQ(w.txtValor(105)->text(), QStringLiteral("1,000"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, num_norma, mto_credito FROM FQVWCREDITOS ORDER BY num_norma")),
+              (QStringList{"554|27|600", "554|28|400"}));
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.txtValor(105)->text(), QStringLiteral("1,000"));
+        AlMostrar(QStringLiteral("FrmAnexo105"), [](QDialog* a) {
+            EXPECT_EQ(Texto(a, "TxtTotal"), QStringLiteral("1,000"));
+            Pulsa(a, QStringLiteral("cmdCancelar"));
+        });
+        AbreCasilla(w, 105, Abre::Enter);
+        EXPECT_EQ(w.txtValor(105)->text(), QStringLiteral("1,000"));
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    const Verificacion::Resultado r = Verifica();
+    EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
+    EXPECT_EQ(Hablan(r.hallazgos, {"105"}), QStringList()) << r.hallazgos.join(u'\n').toStdString();
+}
+
+}  // namespace

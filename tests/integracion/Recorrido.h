@@ -59,7 +59,9 @@ inline void Lista(QDialog* d, const char* nombre, const QString& codigo, bool al
             emit c->activated(i);
             return;
         }
-    FAIL() << "no item " << codigo.toStdString() << " in " << nombre;
+    QStringList hay;
+    for (int i = 0; i < c->count(); ++i) hay << c->itemText(i);
+    FAIL() << "no item " << codigo.toStdString() << " in " << nombre << ": " << hay.join(u'|').toStdString();
 }
 // A user's road through morvel: every window registered as the program
 // registers them, each window shown runs the script the test queued for its
