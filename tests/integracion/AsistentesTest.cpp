@@ -157,6 +157,17 @@ const Asistente kAsistentes[] = {
          Pulsa(a, QStringLiteral("cmdAccion(1)"));
      },
      "(1,500)"},
+    {486, Abre::Enter, "frmPerGan",
+     [](QDialog* a) {
+         Escribe(a, "TxtMonto(0)", "100");
+         Escribe(a, "TxtMonto(4)", "2000");
+         Pulsa(a, QStringLiteral("CmdGrabar"));
+     },
+     [](QDialog* a) {
+         EXPECT_EQ(Texto(a, "TxtTotal"), QStringLiteral("2,100"));
+         Pulsa(a, QStringLiteral("cmdCancelar"));
+     },
+     "(2,100)"},
     {103, Abre::Enter, "FrmAnexo103",
      [](QDialog* a) {
          auto* fila = Hijo<CajaImporte>(a, QStringLiteral("TxtMonto(16)"));
@@ -208,12 +219,12 @@ TEST_F(Asistentes, CadaTotalVuelveConSuDetalleYNadieLoObjeta) {
             EXPECT_EQ(w.txtValor(a.casilla)->text(), QString::fromLatin1(a.total));
         }
         const QString lista = Valida(w);
-        EXPECT_EQ(Hablan(lista.split(u'\n'), {"128", "464", "461", "108", "130", "131", "127", "103"}), QStringList()) << lista.toStdString();
+        EXPECT_EQ(Hablan(lista.split(u'\n'), {"128", "464", "461", "108", "130", "131", "127", "486", "103"}), QStringList()) << lista.toStdString();
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     const Verificacion::Resultado r = Verifica();
     EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
-    EXPECT_EQ(Hablan(r.hallazgos, {"128", "464", "461", "108", "130", "131", "127", "103"}), QStringList()) << r.hallazgos.join(u'\n').toStdString();
+    EXPECT_EQ(Hablan(r.hallazgos, {"128", "464", "461", "108", "130", "131", "127", "486", "103"}), QStringList()) << r.hallazgos.join(u'\n').toStdString();
 }
 
 }  // namespace
@@ -314,6 +325,70 @@ TEST_F(Asistentes, LasDeduccionesConSuDetalleDeOtrosLlegan105YVuelven) {
     const Verificacion::Resultado r = Verifica();
     EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
     EXPECT_EQ(Hablan(r.hallazgos, {"105"}), QStringList()) << r.hallazgos.join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a stored return without saving ("No" to the question): what an
+// assistant wrote while the window was open does not outlive the casilla it
+// was accepted into, so the stored return still agrees with itself.
+TEST_F(Asistentes, SalirSinGrabarDejaLaDeclaracionGuardadaComoEstaba) {
+    DeclaracionGuardada();
+    const Asistente* a103 = nullptr;
+    const Asistente* a464 = nullptr;
+    for (const Asistente& a : kAsistentes) {
+        if (a.casilla == 103) a103 = &a;
+        if (a.casilla == 464) a464 = &a;
+    }
+    Modifica([&](FrmQVH& w) {
+        for (const Asistente* a : {a103, a464}) {
+            AlMostrar(QString::fromLatin1(a->clase), a->trabaja);
+            if (a->claseFila) AlMostrar(QString::fromLatin1(a->claseFila), a->fila);
+            AbreCasilla(w, a->casilla, a->como);
+        }
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    const QStringList det = Filas(QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla"));
+    const QStringList adiciones = Filas(QStringLiteral("SELECT anexo, casilla, mto_adic_deduc FROM FQVLADICDEDUC ORDER BY casilla"));
+    // Both assistants changed and accepted, then the window left with "No".
+    Modifica([&](FrmQVH& w) {
+        AlMostrar(QStringLiteral("FrmAnexo103"), [](QDialog* a) {
+            auto* fila = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(16)"));
+            fila->setFocus();
+            QTest::keyClick(fila, Qt::Key_Return);
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        AlMostrar(QStringLiteral("frmAdicDeduc"), [](QDialog* d) {
+            auto* m = Hijo<QLineEdit>(d, QStringLiteral("TxtMonto(1)"));
+            m->setFocus();
+            m->selectAll();
+            QTest::keyClicks(m, QStringLiteral("900"));
+            Pulsa(d, QStringLiteral("CmdGrabar"));
+        });
+        AbreCasilla(w, 103, Abre::Enter);
+        EXPECT_EQ(w.txtValor(103)->text(), QStringLiteral("900"));
+        AlMostrar(QStringLiteral("frmcostos"), [](QDialog* a) {
+            Escribe(a, "txtmonto(756)", "9");
+            Pulsa(a, QStringLiteral("cmdGrabar"));
+        });
+        AbreCasilla(w, 464, Abre::Enter);
+        mensajes_->Limpia();
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+        EXPECT_TRUE(mensajes_->Contiene(QStringLiteral("¿La declaración ha sido modificada, desea guardar los cambios?")));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla")), det);
+    EXPECT_EQ(Filas(QStringLiteral("SELECT anexo, casilla, mto_adic_deduc FROM FQVLADICDEDUC ORDER BY casilla")), adiciones);
+    const Verificacion::Resultado r = Verifica();
+    EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.txtValor(103)->text(), QStringLiteral("700"));
+        EXPECT_EQ(w.txtValor(464)->text(), QStringLiteral("(7,000)"));
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
 }
 
 }  // namespace
