@@ -47,3 +47,59 @@ TEST_F(NuevaDeclaracion, LoTecleadoVuelveAlReabrirlaSinCambios) {
 }
 
 }  // namespace
+
+namespace {
+
+// A return never saved before: rows of a grid and an assistant's details
+// entered in the new window reach the stored return with its first save.
+TEST_F(NuevaDeclaracion, LoRegistradoAntesDeLaPrimeraGrabacionSeGuarda) {
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        Responde(w, "OptRegalias", 1);
+        AlMostrar(QStringLiteral("frmDetalleRegalias"), [](QDialog* d) {
+            Caja(d, "mkeFecContrato", QStringLiteral("15/03/2019"));
+            Lista(d, "cboTipoDoc", QStringLiteral("06"));
+            Caja(d, "txtNumDoc", QStringLiteral("20600000013"));
+            Caja(d, "txtNomBeneficiario", QStringLiteral("AUTOR SAC"));
+            Caja(d, "txtMontoDevengado", QStringLiteral("300"));
+            Pulsa(d, QStringLiteral("CmdGrabar"));
+            Pulsa(d, QStringLiteral("CmdCancelar"));
+        });
+        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdRegalias")));
+        Pulsa(&w, QStringLiteral("cmdRegalias(0)"));
+        AlMostrar(QStringLiteral("frmcostos"), [](QDialog* a) {
+            auto* c = Hijo<QLineEdit>(a, QStringLiteral("txtmonto(755)"));
+            c->setFocus();
+            QTest::keyClicks(c, QStringLiteral("5000"));
+            c->clearFocus();
+            Pulsa(a, QStringLiteral("cmdGrabar"));
+        });
+        QLineEdit* c464 = w.txtValor(464);
+        AlFrente(c464);
+        c464->setFocus();
+        QTest::keyClick(c464, Qt::Key_Return);
+        c464->clearFocus();
+        EXPECT_EQ(c464->text(), QStringLiteral("(5,000)"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT num_documento, mto_regalia FROM FQVGREGALIAS")), QStringList{"20600000013|300"});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE casilla IN ('464', '755', '758') ORDER BY casilla")),
+              (QStringList{"464|-5000", "755|5000", "758|5000"}));
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.findChild<Grilla*>(QStringLiteral("grdRegalias"))->Filas(), 1);
+        EXPECT_EQ(w.txtValor(464)->text(), QStringLiteral("(5,000)"));
+        AlMostrar(QStringLiteral("frmcostos"), [](QDialog* a) {
+            EXPECT_EQ(Hijo<QLineEdit>(a, QStringLiteral("txtmonto(755)"))->text().remove(u','), QStringLiteral("5000"));
+            Pulsa(a, QStringLiteral("cmdCancelar"));
+        });
+        QLineEdit* c464 = w.txtValor(464);
+        AlFrente(c464);
+        c464->setFocus();
+        QTest::keyClick(c464, Qt::Key_Return);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+}  // namespace
