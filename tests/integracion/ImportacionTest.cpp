@@ -26,30 +26,34 @@ protected:
         VentanaImportacion::FijaCarpetaInicial(QString());
         Recorrido::TearDown();
     }
-    QString Archivo() const { return QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("GASTOSREP.TXT"); }
-    void Escribe(const QByteArray& texto) {
-        QFile f(carpeta_ + u'/' + Archivo());
+    static QString Archivo(const char* tipo = "GASTOSREP") {
+        return QStringLiteral("0QVZ2019") + kRuc + QString::fromLatin1(tipo) + QStringLiteral(".TXT");
+    }
+    void Escribe(const QByteArray& texto, const char* tipo = "GASTOSREP") {
+        QFile f(carpeta_ + u'/' + Archivo(tipo));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(texto);
     }
-    // "&Importar" of the representation expenses; the file clicked in the list, then "&Aceptar".
-    void Importa(FrmQVH& w) {
-        AlMostrar(QStringLiteral("frmImportarGastoPresent"), [this](QDialog* d) {
+    // A grid's "&Importar": the file clicked in the importer's list, then "&Aceptar" (and "&Salir" when it stays open).
+    void Importa(FrmQVH& w, const char* importador = "frmImportarGastoPresent", const char* tipo = "GASTOSREP",
+                 const char* boton = "cmdgastopresent(0)", const char* grilla = "grdgastosPresent") {
+        const QString archivo = Archivo(tipo);
+        AlMostrar(QString::fromLatin1(importador), [archivo](QDialog* d) {
             auto* v = qobject_cast<VentanaImportacion*>(d);
             ASSERT_NE(v, nullptr);
             bool hallado = false;
             for (int i = 0; i < v->flFiles->count(); ++i)
-                if (v->flFiles->item(i)->text() == Archivo()) {
+                if (v->flFiles->item(i)->text() == archivo) {
                     QTest::mouseClick(v->flFiles->viewport(), Qt::LeftButton, {},
                                       v->flFiles->visualItemRect(v->flFiles->item(i)).center());
                     hallado = true;
                 }
             ASSERT_TRUE(hallado) << "the file is not in the importer's list";
             QTest::mouseClick(v->cmdTransferir, Qt::LeftButton);
+            if (v->isVisible()) QTest::mouseClick(v->cmCancelar, Qt::LeftButton);
         });
-        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdgastosPresent"));
-        AlFrente(g);
-        Pulsa(&w, QStringLiteral("cmdgastopresent(0)"));
+        AlFrente(w.findChild<Grilla*>(QString::fromLatin1(grilla)));
+        Pulsa(&w, QString::fromLatin1(boton));
     }
     static QStringList Vista(Grilla* g) {
         QStringList r;
@@ -59,6 +63,25 @@ protected:
     }
     QString carpeta_;
 };
+
+TEST_F(Importacion, LosSociosImportadosSeGrabanYVuelven) {
+    DeclaracionGuardada();
+    Escribe("1|1|11111111|Socio Uno|01/01/1980||60|01/01/2000|\r\n1|1|22222222|Socio Dos|01/01/1981||40|01/01/2000|\r\n",
+            "SOCIOS");
+    Modifica([&](FrmQVH& w) {
+        Importa(w, "frmImportarSocios", "SOCIOS", "cmdSocios(3)", "grdPricipalesSocios");
+        EXPECT_TRUE(mensajes_->Contiene(QStringLiteral("Carga satisfactoria "))) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(w.findChild<Grilla*>(QStringLiteral("grdPricipalesSocios"))->Filas(), 2);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT nro_doc_socio, des_nom_razon, porcentaje FROM FQVGSOCIOS ORDER BY 1")),
+              (QStringList{"11111111|SOCIO UNO|60.00", "22222222|SOCIO DOS|40.00"}));
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.findChild<Grilla*>(QStringLiteral("grdPricipalesSocios"))->Filas(), 2);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
 
 TEST_F(Importacion, LoImportadoSeGrabaYVuelveYUnArchivoMaloNoCambiaNada) {
     DeclaracionGuardada();
