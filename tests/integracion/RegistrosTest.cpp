@@ -132,6 +132,15 @@ Llena Operacion(const QString& ruc, const char* inicio) {
         QTest::mouseClick(plazo->Boton(1), Qt::LeftButton, {}, QPoint(6, plazo->Boton(1)->height() / 2));
     };
 }
+Llena Proyecto(const char* descripcion, const char* total) {
+    return [=](QDialog* d) {
+        Pulsa(d, QStringLiteral("optVinculo(1)"));
+        Caja(d, "txtDesProyecto", QString::fromLatin1(descripcion));
+        Caja(d, "txtMonto(0)", QString::fromLatin1(total));
+        Caja(d, "txtMonto(1)", QString::fromLatin1(total));
+        Caja(d, "txtMonto(2)", QStringLiteral("10"));
+    };
+}
 Llena Monto(const char* caja, const char* monto) {
     return [=](QDialog* d) { Caja(d, caja, QString::fromLatin1(monto)); };
 }
@@ -263,7 +272,10 @@ INSTANTIATE_TEST_SUITE_P(
         Familia{"OperacionesFinancieras", "OptOperFinAdmin", "cmdOperAdminis", "grdOperAdministradas", "frmOperacFinancieras",
                 "CmdGrabar", Operacion(kTercero, "01/01/2019"), Operacion(kOtro, "01/02/2019"),
                 Monto("txtDesNomRazon", "BANCO NORTE"), "num_documento", kOtro,
-                "SELECT ind_tipo_oper, num_documento, des_nom_razon FROM FQVKOPERFIN", {"1|" + kTercero + "|BANCO NORTE"}}),
+                "SELECT ind_tipo_oper, num_documento, des_nom_razon FROM FQVKOPERFIN", {"1|" + kTercero + "|BANCO NORTE"}},
+        Familia{"ProyectosDirectos", "Opttecno", "cmdDirecto", "grdDirecto", "frmDetalleDirecto", "CmdGrabar",
+                Proyecto("robot", "1000"), Proyecto("dron", "50"), Monto("txtMonto(1)", "900"), "des_proyecto", "DRON",
+                "SELECT des_proyecto, mto_total, mto_deducible FROM FQVWGASINV", {"ROBOT|1000|900"}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
