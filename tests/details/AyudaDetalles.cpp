@@ -51,16 +51,7 @@ void PruebaDetalles::Inserta(const QString& tabla, const QVariantMap& columnas) 
         m.values());
 }
 
-QStringList PruebaDetalles::Filas(const QString& sql, const QVariantList& valores) {
-    QStringList filas;
-    QSqlQuery q = dbBase.Consulta(sql, valores);
-    while (q.next()) {
-        QStringList c;
-        for (int i = 0; i < q.record().count(); ++i) c << Vb::Texto(q.value(i));
-        filas << c.join(u'|');
-    }
-    return filas;
-}
+QStringList PruebaDetalles::Filas(const QString& sql, const QVariantList& valores) { return FilasConsulta(sql, valores); }
 
 QStringList PruebaDetalles::Mensajes() const {
     QStringList l;

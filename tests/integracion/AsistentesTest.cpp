@@ -64,10 +64,6 @@ protected:
         Pulsa(&w, QStringLiteral("CmdValidar"));
         return lista;
     }
-    Verificacion::Resultado Verifica() {
-        return Verificacion::VerificaEnvio({QStringLiteral("06"), kRuc, QStringLiteral("2019"), QStringLiteral("0QVZ")},
-                                           Carpeta() + QStringLiteral("TMP/v.ERR"), QDateTime(QDate(2020, 3, 1), QTime(10, 0)));
-    }
     static QStringList Hablan(const QStringList& lineas, const QStringList& casillas) {
         QStringList r;
         for (const QString& l : lineas)

@@ -18,21 +18,7 @@ namespace {
 
 class BalanceActivos : public Recorrido {
 protected:
-    void SetUp() override {
-        Recorrido::SetUp();
-        carpeta_ = Carpeta() + QStringLiteral("datos");
-        QDir().mkpath(carpeta_);
-        VentanaImportacion::FijaCarpetaInicial(carpeta_);
-    }
-    void TearDown() override {
-        VentanaImportacion::FijaCarpetaInicial(QString());
-        Recorrido::TearDown();
-    }
-    void EscribeBalance(const QByteArray& texto) {
-        QFile f(carpeta_ + QStringLiteral("/0QVZ") + kRuc + QStringLiteral("2019.TXT"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(texto);
-    }
+    void EscribeBalance(const QByteArray& texto) { EscribeDatos(QStringLiteral("0QVZ") + kRuc + QStringLiteral("2019.TXT"), texto); }
     static QStringList Pies(FrmQVH& w) {
         QStringList t;
         for (const QString& c : Balance::Montos()) t << w.PestanaBalance()->Pie->Texto(c);
@@ -52,7 +38,6 @@ protected:
         QTest::keyClick(c, Qt::Key_Return);
         c->clearFocus();
     }
-    QString carpeta_;
 };
 
 TEST_F(BalanceActivos, ElBalanceYLosAnexosVuelvenComoSeDejaron) {

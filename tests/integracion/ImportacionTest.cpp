@@ -16,24 +16,10 @@ const QString kR2 = QStringLiteral("10123456781");
 
 class Importacion : public Recorrido {
 protected:
-    void SetUp() override {
-        Recorrido::SetUp();
-        carpeta_ = Carpeta() + QStringLiteral("datos");
-        QDir().mkpath(carpeta_);
-        VentanaImportacion::FijaCarpetaInicial(carpeta_);
-    }
-    void TearDown() override {
-        VentanaImportacion::FijaCarpetaInicial(QString());
-        Recorrido::TearDown();
-    }
     static QString Archivo(const char* tipo = "GASTOSREP") {
         return QStringLiteral("0QVZ2019") + kRuc + QString::fromLatin1(tipo) + QStringLiteral(".TXT");
     }
-    void Escribe(const QByteArray& texto, const char* tipo = "GASTOSREP") {
-        QFile f(carpeta_ + u'/' + Archivo(tipo));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(texto);
-    }
+    void Escribe(const QByteArray& texto, const char* tipo = "GASTOSREP") { EscribeDatos(Archivo(tipo), texto); }
     // A grid's "&Importar": the file clicked in the importer's list, then "&Aceptar" (and "&Salir" when it stays open).
     void Importa(FrmQVH& w, const char* importador = "frmImportarGastoPresent", const char* tipo = "GASTOSREP",
                  const char* boton = "cmdgastopresent(0)", const char* grilla = "grdgastosPresent") {
@@ -61,7 +47,6 @@ protected:
         r.sort();
         return r;
     }
-    QString carpeta_;
 };
 
 TEST_F(Importacion, LosSociosImportadosSeGrabanYVuelven) {

@@ -130,11 +130,7 @@ TEST_P(ListasCasilla, FilasYCasillaQuedanComoLasDejoElUsuario) {
         EXPECT_EQ(w.txtValor(l.casilla)->text(), QString::fromLatin1(l.total));
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    const Verificacion::Resultado r = Verificacion::VerificaEnvio(
-        {QStringLiteral("06"), kRuc, QStringLiteral("2019"), QStringLiteral("0QVZ")}, Carpeta() + QStringLiteral("TMP/v.ERR"),
-        QDateTime(QDate(2020, 3, 1), QTime(10, 0)));
-    EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
-    EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();
+    VerificadorSinHallazgos();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,10 @@
 #pragma once
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QPair>
 #include <QSqlQuery>
@@ -29,6 +32,8 @@
 #include "Mensajes.h"
 #include "ParOpciones.h"
 #include "Vb.h"
+#include "Verificacion.h"
+#include "importacion/VentanaImportacion.h"
 #include "VentanasMorvel.h"
 #include "Ventanas.h"
 
@@ -80,6 +85,9 @@ protected:
         sCodFormulario = kCodFormulario;
         RegistraVentanasMorvel();
         InicioMorvel::GrabaDocumentos044();
+        carpetaDatos_ = Carpeta() + QStringLiteral("datos");
+        QDir().mkpath(carpetaDatos_);
+        VentanaImportacion::FijaCarpetaInicial(carpetaDatos_);
         Ventanas::FijaMostrador([this](QDialog* d) {
             const QString clase = QString::fromLatin1(d->metaObject()->className());
             mostradas << clase;
@@ -98,6 +106,7 @@ protected:
         });
     }
     void TearDown() override {
+        VentanaImportacion::FijaCarpetaInicial(QString());
         Ventanas::FijaMostrador([](QDialog*) {});
         EXPECT_TRUE(guiones_.isEmpty()) << "a window the test expected never opened: " << guiones_.front().first.toStdString();
         guiones_.clear();
@@ -254,19 +263,28 @@ protected:
     }
     static int Cuenta(const QString& sql, const QVariantList& v = {}) { return dbBase.Valor(sql, v).toInt(); }
     // The rows of a query, each as its columns joined by "|" (Null as "").
-    static QStringList Filas(const QString& sql, const QVariantList& valores = {}) {
-        QStringList filas;
-        QSqlQuery q = dbBase.Consulta(sql, valores);
-        while (q.next()) {
-            QStringList c;
-            for (int i = 0; i < q.record().count(); ++i) c << Vb::Texto(q.value(i));
-            filas << c.join(u'|');
-        }
-        return filas;
+    static QStringList Filas(const QString& sql, const QVariantList& valores = {}) { return FilasConsulta(sql, valores); }
+    // The checker run on the stored return, as dastrel runs it.
+    Verificacion::Resultado Verifica() const {
+        return Verificacion::VerificaEnvio({QStringLiteral("06"), kRuc, QStringLiteral("2019"), QStringLiteral("0QVZ")},
+                                           Carpeta() + QStringLiteral("TMP/v.ERR"), QDateTime(QDate(2020, 3, 1), QTime(10, 0)));
+    }
+    // The checker runs and finds nothing to say.
+    void VerificadorSinHallazgos() const {
+        const Verificacion::Resultado r = Verifica();
+        EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
+        EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();
+    }
+    // A file in the folder the importers' lists start in.
+    void EscribeDatos(const QString& nombre, const QByteArray& bytes) const {
+        QFile f(carpetaDatos_ + u'/' + nombre);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
     }
 
     QStringList mostradas;  // the classes of the windows shown, in order
 
 private:
     QList<QPair<QString, Guion>> guiones_;
+    QString carpetaDatos_;
 };

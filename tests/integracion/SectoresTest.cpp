@@ -17,6 +17,29 @@ protected:
     static void Escribe(QDialog* d, std::initializer_list<std::pair<int, const char*>> cajas) {
         for (const auto& [n, t] : cajas) Caja(d, QStringLiteral("txtValor(%1)").arg(n).toLatin1().constData(), QString::fromLatin1(t));
     }
+    // A new annex from its grid's "&Nuevo": its identification and dates, the
+    // boxes `llena` types, "Grabar" (which must say nothing) and "Salir".
+    void NuevoAnexo(FrmQVH& w, const char* grilla, const char* boton, const char* clase, const char* codigo, const char* nombre,
+                    const char* fecha, std::function<void(VentanaAnexo*)> llena) {
+        Grilla* g = w.findChild<Grilla*>(QString::fromLatin1(grilla));
+        ASSERT_NE(g, nullptr);
+        AlFrente(g);
+        AlMostrar(QString::fromLatin1(clase), [=, this](QDialog* d) {
+            auto* a = qobject_cast<VentanaAnexo*>(d);
+            ASSERT_NE(a, nullptr);
+            Escribe(d, {{0, codigo}, {1, nombre}});
+            a->mkeFecFirma->FijaTexto(QString::fromLatin1(fecha));
+            a->mkeFecVigencia->FijaTexto(QString::fromLatin1(fecha));
+            llena(a);
+            a->CmdCancelar->setFocus();
+            mensajes_->Limpia();
+            QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
+            EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+            QTest::mouseClick(a->CmdCancelar, Qt::LeftButton);
+        });
+        Pulsa(&w, QString::fromLatin1(boton));
+        ASSERT_EQ(g->Filas(), 1) << mensajes_->Textos().toStdString();
+    }
 };
 
 TEST_F(Sectores, UnaConcesionMineraVuelveConSuImpuesto) {
@@ -26,27 +49,16 @@ TEST_F(Sectores, UnaConcesionMineraVuelveConSuImpuesto) {
         Responde(w, "OptMineria", 1);
         Casilla(w, 238, QStringLiteral("1"));  // one concession linked to stabilised investments
         Casilla(w, 228, QStringLiteral("0"));
-        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdMineria"));
-        ASSERT_NE(g, nullptr);
-        AlFrente(g);
-        AlMostrar(QStringLiteral("frmDetalleMineras"), [this](QDialog* d) {
-            auto* a = qobject_cast<VentanaAnexo*>(d);
-            ASSERT_NE(a, nullptr);
-            Escribe(d, {{0, "c55"}, {1, "mina sur"}});
-            a->mkeFecFirma->FijaTexto(QStringLiteral("15/03/2019"));
-            a->mkeFecVigencia->FijaTexto(QStringLiteral("15/03/2019"));
-            Escribe(d, {{4, "10"}, {5, "1000"}, {6, "400"}, {7, "600"}});
-            Escribe(d, {{8, "100000"}, {9, "60000"}, {10, "5000"}, {13, "10000"}, {22, "6000"}, {24, "29.5"}});
+        QString impuestoAnexo;
+        NuevoAnexo(w, "grdMineria", "cmdMineria(0)", "frmDetalleMineras", "c55", "mina sur", "15/03/2019", [&](VentanaAnexo* a) {
+            Escribe(a, {{4, "10"}, {5, "1000"}, {6, "400"}, {7, "600"}});
+            Escribe(a, {{8, "100000"}, {9, "60000"}, {10, "5000"}, {13, "10000"}, {22, "6000"}, {24, "29.5"}});
             a->CmdCancelar->setFocus();
-            // (35,000 of results less 6,000 invested in the Amazon) at 29.5 %
-            EXPECT_EQ(a->txtValor(26)->text(), QStringLiteral("8,555"));
-            mensajes_->Limpia();
-            QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
-            EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
-            QTest::mouseClick(a->CmdCancelar, Qt::LeftButton);
+            impuestoAnexo = a->txtValor(26)->text();
         });
-        Pulsa(&w, QStringLiteral("cmdMineria(0)"));
-        ASSERT_EQ(g->Filas(), 1) << mensajes_->Textos().toStdString();
+        // (35,000 of results less 6,000 invested in the Amazon) at 29.5 %
+        EXPECT_EQ(impuestoAnexo, QStringLiteral("8,555"));
+        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdMineria"));
         EXPECT_EQ(w.txtTotalImpuestoRenta->text(), QStringLiteral("8,555"));
         EXPECT_EQ(w.txtValor(504)->text(), QStringLiteral("8,555"));
         for (const QString& c : g->Columnas())
@@ -69,11 +81,7 @@ TEST_F(Sectores, UnaConcesionMineraVuelveConSuImpuesto) {
         EXPECT_FALSE(w.AlgunCambio());
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    const Verificacion::Resultado r = Verificacion::VerificaEnvio(
-        {QStringLiteral("06"), kRuc, QStringLiteral("2019"), QStringLiteral("0QVZ")}, Carpeta() + QStringLiteral("TMP/v.ERR"),
-        QDateTime(QDate(2020, 3, 1), QTime(10, 0)));
-    EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
-    EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();
+    VerificadorSinHallazgos();
 }
 
 }  // namespace
@@ -91,25 +99,11 @@ TEST_F(Sectores, UnLoteDeHidrocarburosVuelveConSuImpuesto) {
         Casilla(w, 275, QStringLiteral("1"));
         Casilla(w, 276, QStringLiteral("0"));
         Casilla(w, 277, QStringLiteral("0"));
-        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdHidrocarburos"));
-        ASSERT_NE(g, nullptr);
-        AlFrente(g);
-        AlMostrar(QStringLiteral("frmDetalleHidrocarburos"), [this](QDialog* d) {
-            auto* a = qobject_cast<VentanaAnexo*>(d);
-            ASSERT_NE(a, nullptr);
-            Escribe(d, {{0, "l88"}, {1, "lote norte"}});
-            a->mkeFecFirma->FijaTexto(QStringLiteral("01/06/2000"));
-            a->mkeFecVigencia->FijaTexto(QStringLiteral("01/06/2000"));
-            Escribe(d, {{4, "19"}, {5, "1000"}, {6, "1100"}, {7, "-100"}, {8, "100000"}, {9, "60000"}, {10, "5000"},
-                        {13, "10000"}, {25, "29.5"}});
-            a->CmdCancelar->setFocus();
-            mensajes_->Limpia();
-            QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
-            EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
-            QTest::mouseClick(a->CmdCancelar, Qt::LeftButton);
-        });
-        Pulsa(&w, QStringLiteral("cmdHidrocarburos(0)"));
-        ASSERT_EQ(g->Filas(), 1) << mensajes_->Textos().toStdString();
+        NuevoAnexo(w, "grdHidrocarburos", "cmdHidrocarburos(0)", "frmDetalleHidrocarburos", "l88", "lote norte", "01/06/2000",
+                   [](VentanaAnexo* a) {
+                       Escribe(a, {{4, "19"}, {5, "1000"}, {6, "1100"}, {7, "-100"}, {8, "100000"}, {9, "60000"},
+                                   {10, "5000"}, {13, "10000"}, {25, "29.5"}});
+                   });
         impuesto = w.txtTotalHidrocar->text();
         EXPECT_NE(impuesto, QStringLiteral("0"));
         EXPECT_EQ(w.txtValor(504)->text(), impuesto);
@@ -126,11 +120,7 @@ TEST_F(Sectores, UnLoteDeHidrocarburosVuelveConSuImpuesto) {
         EXPECT_FALSE(w.AlgunCambio());
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    const Verificacion::Resultado r = Verificacion::VerificaEnvio(
-        {QStringLiteral("06"), kRuc, QStringLiteral("2019"), QStringLiteral("0QVZ")}, Carpeta() + QStringLiteral("TMP/v.ERR"),
-        QDateTime(QDate(2020, 3, 1), QTime(10, 0)));
-    EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
-    EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();
+    VerificadorSinHallazgos();
 }
 
 }  // namespace
