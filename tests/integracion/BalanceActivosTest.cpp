@@ -113,6 +113,24 @@ TEST_F(BalanceActivos, ElBalanceYLosAnexosVuelvenComoSeDejaron) {
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     EXPECT_EQ(Filas(QStringLiteral("SELECT codigo, cuenta_bal_a FROM FQVUBALANCE WHERE codigo = '101'")), QStringList{"101|8000"});
+    // The balance emptied with "Eliminar" and saved stays empty.
+    Modifica([&](FrmQVH& w) {
+        PestanaBalanceFQVH* b = w.PestanaBalance();
+        AlFrente(b->grdBalanceAPP);
+        mensajes_->Responde(Msg::RSi);
+        QTest::mouseClick(b->CmdEliminar, Qt::LeftButton);
+        EXPECT_EQ(Pies(w), QStringList(16, QStringLiteral("0")));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM FQVUBALANCE WHERE ifnull(cuenta_bal_a, '') NOT IN ('', '0')")), 0);
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(Pies(w), QStringList(16, QStringLiteral("0")));
+        QStringList r;
+        for (int n : {240, 241, 242, 243}) r << w.txtValor(n)->text();
+        EXPECT_EQ(r, (QStringList{"0", "0", "0", "0"}));
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
 }
 
 }  // namespace
