@@ -35,6 +35,21 @@ protected:
                 c->clearFocus();
                 Pulsa(a, QStringLiteral("CmdGrabar"));
             });
+            // A shrinkage row of the register.
+            Responde(w, "OptMermas", 1);
+            AlMostrar(QStringLiteral("frmDetalleMermas"), [](QDialog* d) {
+                Lista(d, "cboInformeElabPor", QStringLiteral("2"), true);
+                Caja(d, "txtNumInforme", QStringLiteral("INF-77"));
+                Caja(d, "mkeFecInfTecnico", QStringLiteral("01/02/2019"));
+                Lista(d, "cboTipoDoc", QStringLiteral("06"));
+                Caja(d, "txtNumDoc", QStringLiteral("20600000013"));
+                Caja(d, "txtDesNomRazon", QStringLiteral("PERITOS SAC"));
+                Caja(d, "txtMontoMerma", QStringLiteral("4321"));
+                Pulsa(d, QStringLiteral("CmdGrabar"));
+                Pulsa(d, QStringLiteral("CmdCancelar"));
+            });
+            AlFrente(w.findChild<Grilla*>(QStringLiteral("grdMermas")));
+            Pulsa(&w, QStringLiteral("cmdMermas(0)"));
             QLineEdit* c461 = w.txtValor(461);
             AlFrente(c461);
             c461->setFocus();
@@ -83,6 +98,8 @@ TEST_F(Impresion_, LoImpresoResumidoYVerificadoEsLoTecleado) {
     EXPECT_TRUE(Contiene(reporte, QStringLiteral("|") + kRazon + QStringLiteral("|")));
     EXPECT_TRUE(Contiene(reporte, QStringLiteral("          30,000|")));  // 461 and what follows it
     EXPECT_TRUE(Contiene(reporte, QStringLiteral("           8,850|")));  // its tax at 29.5 %
+    EXPECT_TRUE(Contiene(reporte, QStringLiteral("INF-77"))) << "the shrinkage annex";
+    EXPECT_TRUE(Contiene(reporte, QStringLiteral("              4321|")));  // the annex prints its amounts bare
     EXPECT_TRUE(QFile::exists(Carpeta() + QStringLiteral("declaracion.pdf")));
 
     const CorridaPrograma q = CorrePrograma(QStringLiteral("quirrin"), {LineaDe(kRuc)}, runtime_);
