@@ -388,3 +388,36 @@ TEST_F(Asistentes, SalirSinGrabarDejaLaDeclaracionGuardadaComoEstaba) {
 }
 
 }  // namespace
+
+namespace {
+
+// The monthly payments of casilla 128 imported from a file through the
+// assistant's "&Importar" and the real importer: the months reload in the
+// assistant, its total reaches 128, and the save and the checker agree.
+TEST_F(Asistentes, LosPagosImportadosDesdeElAsistenteLlegan128) {
+    DeclaracionGuardada();
+    const QString archivo = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("128.TXT");
+    EscribeDatos(archivo, "201901|1000|||||\r\n201902|||||2000|\r\n");
+    Modifica([&](FrmQVH& w) {
+        AlMostrar(QStringLiteral("FrmAnexo128"), [&](QDialog* a) {
+            AlMostrar(QStringLiteral("frmImportarGastoPresent"), [&](QDialog* d) { ImportaArchivo(d, archivo); });
+            Pulsa(a, QStringLiteral("CmdImportar"));
+            EXPECT_EQ(Texto(a, "TxtUtilSaldo(1)").remove(u','), QStringLiteral("1000"));
+            EXPECT_EQ(Texto(a, "TxtPagos(2)").remove(u','), QStringLiteral("2000"));
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        AbreCasilla(w, 128, Abre::Enter);
+        EXPECT_EQ(w.txtValor(128)->text(), QStringLiteral("(3,000)")) << mensajes_->Textos().toStdString();
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT per_pag, saluti, pago_r FROM ACTA WHERE tipo_asist = '4' ORDER BY per_pag")),
+              (QStringList{"201901|1000| ", "201902| |2000"}));
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.txtValor(128)->text(), QStringLiteral("(3,000)"));
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Hablan(Verifica().hallazgos, {"128"}), QStringList());
+}
+
+}  // namespace

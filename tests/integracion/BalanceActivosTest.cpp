@@ -31,13 +31,6 @@ protected:
         QTest::keyClicks(c, QString::fromLatin1(texto));
         c->clearFocus();
     }
-    static void Enter(FrmQVH& w, int n) {
-        QLineEdit* c = w.txtValor(n);
-        AlFrente(c);
-        c->setFocus();
-        QTest::keyClick(c, Qt::Key_Return);
-        c->clearFocus();
-    }
 };
 
 TEST_F(BalanceActivos, ElBalanceYLosAnexosVuelvenComoSeDejaron) {

@@ -75,12 +75,8 @@ TEST_F(NuevaDeclaracion, LoRegistradoAntesDeLaPrimeraGrabacionSeGuarda) {
             c->clearFocus();
             Pulsa(a, QStringLiteral("cmdGrabar"));
         });
-        QLineEdit* c464 = w.txtValor(464);
-        AlFrente(c464);
-        c464->setFocus();
-        QTest::keyClick(c464, Qt::Key_Return);
-        c464->clearFocus();
-        EXPECT_EQ(c464->text(), QStringLiteral("(5,000)"));
+        Enter(w, 464);
+        EXPECT_EQ(w.txtValor(464)->text(), QStringLiteral("(5,000)"));
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
@@ -94,10 +90,7 @@ TEST_F(NuevaDeclaracion, LoRegistradoAntesDeLaPrimeraGrabacionSeGuarda) {
             EXPECT_EQ(Hijo<QLineEdit>(a, QStringLiteral("txtmonto(755)"))->text().remove(u','), QStringLiteral("5000"));
             Pulsa(a, QStringLiteral("cmdCancelar"));
         });
-        QLineEdit* c464 = w.txtValor(464);
-        AlFrente(c464);
-        c464->setFocus();
-        QTest::keyClick(c464, Qt::Key_Return);
+        Enter(w, 464);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
 }

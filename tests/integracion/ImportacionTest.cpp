@@ -4,7 +4,6 @@
 // A file with a refused line changes nothing.
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 
 #include "Recorrido.h"
 #include "importacion/VentanaImportacion.h"
@@ -24,20 +23,7 @@ protected:
     void Importa(FrmQVH& w, const char* importador = "frmImportarGastoPresent", const char* tipo = "GASTOSREP",
                  const char* boton = "cmdgastopresent(0)", const char* grilla = "grdgastosPresent") {
         const QString archivo = Archivo(tipo);
-        AlMostrar(QString::fromLatin1(importador), [archivo](QDialog* d) {
-            auto* v = qobject_cast<VentanaImportacion*>(d);
-            ASSERT_NE(v, nullptr);
-            bool hallado = false;
-            for (int i = 0; i < v->flFiles->count(); ++i)
-                if (v->flFiles->item(i)->text() == archivo) {
-                    QTest::mouseClick(v->flFiles->viewport(), Qt::LeftButton, {},
-                                      v->flFiles->visualItemRect(v->flFiles->item(i)).center());
-                    hallado = true;
-                }
-            ASSERT_TRUE(hallado) << "the file is not in the importer's list";
-            QTest::mouseClick(v->cmdTransferir, Qt::LeftButton);
-            if (v->isVisible()) QTest::mouseClick(v->cmCancelar, Qt::LeftButton);
-        });
+        AlMostrar(QString::fromLatin1(importador), [archivo](QDialog* d) { ImportaArchivo(d, archivo); });
         AlFrente(w.findChild<Grilla*>(QString::fromLatin1(grilla)));
         Pulsa(&w, QString::fromLatin1(boton));
     }

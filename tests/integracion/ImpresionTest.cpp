@@ -50,10 +50,7 @@ protected:
             });
             AlFrente(w.findChild<Grilla*>(QStringLiteral("grdMermas")));
             Pulsa(&w, QStringLiteral("cmdMermas(0)"));
-            QLineEdit* c461 = w.txtValor(461);
-            AlFrente(c461);
-            c461->setFocus();
-            QTest::keyClick(c461, Qt::Key_Return);
+            Enter(w, 461);
             Graba(w);
             Pulsa(&w, QStringLiteral("CmdCancelar"));
         });

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QList>
 #include <QPair>
 #include <QSqlQuery>
@@ -208,6 +209,16 @@ protected:
         c->selectAll();
         QTest::keyClicks(c, texto);
     }
+    // Enter in a casilla box of its page, as the user opens the casilla's
+    // assistant; then the user goes on to another box.
+    static void Enter(FrmQVH& w, int n) {
+        QLineEdit* c = w.txtValor(n);
+        ASSERT_NE(c, nullptr) << n;
+        AlFrente(c);
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Return);
+        c->clearFocus();
+    }
     // Answers an option pair with a click on one of its buttons, numbered as
     // the pair numbers them.
     static void Responde(FrmQVH& w, const char* par, int boton) {
@@ -274,6 +285,21 @@ protected:
         const Verificacion::Resultado r = Verifica();
         EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
         EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();
+    }
+    // An importer window worked as the user works it: the file clicked in its
+    // list, "&Aceptar", and "&Salir" when it stays open.
+    static void ImportaArchivo(QDialog* d, const QString& archivo) {
+        auto* v = qobject_cast<VentanaImportacion*>(d);
+        ASSERT_NE(v, nullptr);
+        bool hallado = false;
+        for (int i = 0; i < v->flFiles->count(); ++i)
+            if (v->flFiles->item(i)->text() == archivo) {
+                QTest::mouseClick(v->flFiles->viewport(), Qt::LeftButton, {}, v->flFiles->visualItemRect(v->flFiles->item(i)).center());
+                hallado = true;
+            }
+        ASSERT_TRUE(hallado) << "the file is not in the importer's list";
+        QTest::mouseClick(v->cmdTransferir, Qt::LeftButton);
+        if (v->isVisible()) QTest::mouseClick(v->cmCancelar, Qt::LeftButton);
     }
     // A file in the folder the importers' lists start in.
     void EscribeDatos(const QString& nombre, const QByteArray& bytes) const {

@@ -35,13 +35,6 @@ protected:
             Pulsa(d, QStringLiteral("cmdAccion(0)"));
         });
     }
-    static void Enter(FrmQVH& w, int n) {
-        QLineEdit* c = w.txtValor(n);
-        AlFrente(c);
-        c->setFocus();
-        QTest::keyClick(c, Qt::Key_Return);
-        c->clearFocus();
-    }
 };
 
 TEST_F(Vehiculos, LosVehiculosYSusCasillasVuelven) {
