@@ -54,6 +54,31 @@ TEST_F(Importacion, LosSociosImportadosSeGrabanYVuelven) {
     });
 }
 
+TEST_F(Importacion, LosAlquileresImportadosSeGrabanYVuelven) {
+    DeclaracionGuardada();
+    Escribe(("6|" + kR1 + "|1500|1|1|ABC123|\r\n1|12345678|900|2|||\r\n").toUtf8(), "ALQUILERES");
+    QStringList vistas;
+    Modifica([&](FrmQVH& w) {
+        Responde(w, "OptAlquileres", 1);
+        Importa(w, "frmImportarGastoPresent", "ALQUILERES", "cmdAlquileres(3)", "grdAlquileres");
+        EXPECT_TRUE(mensajes_->Contiene(QStringLiteral("Carga satisfactoria"))) << mensajes_->Textos().toStdString();
+        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdAlquileres"));
+        ASSERT_EQ(g->Filas(), 2);
+        for (int i = 0; i < g->Filas(); ++i) vistas << g->Texto(i, QStringLiteral("nro_doc")) + u'|' + g->Texto(i, QStringLiteral("mto_alquiler"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT tipo_doc, nro_doc, mto_alquiler, tip_bien FROM FQVUALQUILER ORDER BY nro_doc")),
+              (QStringList{"1|12345678|900|2", "6|" + kR1 + "|1500|1"}));
+    Modifica([&](FrmQVH& w) {
+        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdAlquileres"));
+        QStringList r;
+        for (int i = 0; i < g->Filas(); ++i) r << g->Texto(i, QStringLiteral("nro_doc")) + u'|' + g->Texto(i, QStringLiteral("mto_alquiler"));
+        EXPECT_EQ(r, vistas);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
 TEST_F(Importacion, LoImportadoSeGrabaYVuelveYUnArchivoMaloNoCambiaNada) {
     DeclaracionGuardada();
     Escribe((kR1 + "|Empresa Uno|1500|\r\n" + kR2 + "|JUAN PEÑA|200|\r\n").toUtf8());
