@@ -121,15 +121,19 @@ Llena Desuso(const char* informe, const char* valor) {
         Caja(d, "mkeFecDesuso", QStringLiteral("30/06/2019"));
     };
 }
+// Answers one of a dialog's option pairs with a click.
+void Marca(QDialog* d, const char* par, int boton) {
+    auto* o = Hijo<OpcionSiNo>(d, QString::fromLatin1(par));
+    ASSERT_NE(o, nullptr) << par;
+    QTest::mouseClick(o->Boton(boton), Qt::LeftButton, {}, QPoint(6, o->Boton(boton)->height() / 2));
+}
 Llena Operacion(const QString& ruc, const char* inicio) {
     return [=](QDialog* d) {
         Lista(d, "cboTipoDoc", QStringLiteral("06"));
         Caja(d, "txtNumDoc", ruc);
         Caja(d, "txtDesNomRazon", QStringLiteral("BANCO SUR"));
         Caja(d, "mkeFecContrato", QString::fromLatin1(inicio));
-        auto* plazo = Hijo<OpcionSiNo>(d, QStringLiteral("optPlazoDuracion"));
-        ASSERT_NE(plazo, nullptr);
-        QTest::mouseClick(plazo->Boton(1), Qt::LeftButton, {}, QPoint(6, plazo->Boton(1)->height() / 2));
+        Marca(d, "optPlazoDuracion", 1);
     };
 }
 Llena Proyecto(const char* descripcion, const char* total) {
@@ -139,6 +143,14 @@ Llena Proyecto(const char* descripcion, const char* total) {
         Caja(d, "txtMonto(0)", QString::fromLatin1(total));
         Caja(d, "txtMonto(1)", QString::fromLatin1(total));
         Caja(d, "txtMonto(2)", QStringLiteral("10"));
+    };
+}
+Llena PerdidaExtraordinaria(const char* fecha, const char* monto) {
+    return [=](QDialog* d) {
+        Caja(d, "mkePerdidaExtraord", QString::fromLatin1(fecha));
+        Marca(d, "OptPerdidaExtraorIndem", 1);
+        Marca(d, "OptPerdExtraorHInutil", 1);
+        Caja(d, "txtValor(1)", QString::fromLatin1(monto));
     };
 }
 Llena Monto(const char* caja, const char* monto) {
@@ -275,7 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "SELECT ind_tipo_oper, num_documento, des_nom_razon FROM FQVKOPERFIN", {"1|" + kTercero + "|BANCO NORTE"}},
         Familia{"ProyectosDirectos", "Opttecno", "cmdDirecto", "grdDirecto", "frmDetalleDirecto", "CmdGrabar",
                 Proyecto("robot", "1000"), Proyecto("dron", "50"), Monto("txtMonto(1)", "900"), "des_proyecto", "DRON",
-                "SELECT des_proyecto, mto_total, mto_deducible FROM FQVWGASINV", {"ROBOT|1000|900"}}),
+                "SELECT des_proyecto, mto_total, mto_deducible FROM FQVWGASINV", {"ROBOT|1000|900"}},
+        Familia{"PerdidasExtraordinarias", "OptPerdidaExtraord", "cmdPerdidasExtraord", "grdPerdidasExtraord",
+                "frmPerdidasExtraord", "CmdGrabar", PerdidaExtraordinaria("10/05/2019", "45"),
+                PerdidaExtraordinaria("11/05/2019", "60"), Monto("txtValor(1)", "50"), "num_corr_perd", "2",
+                "SELECT num_corr_perd, fec_perd_extra, mto_del_comet FROM FQVGPEREXTRA", {"1|2019-05-10|50"}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
