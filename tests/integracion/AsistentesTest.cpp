@@ -391,33 +391,58 @@ TEST_F(Asistentes, SalirSinGrabarDejaLaDeclaracionGuardadaComoEstaba) {
 
 namespace {
 
-// The monthly payments of casilla 128 imported from a file through the
-// assistant's "&Importar" and the real importer: the months reload in the
-// assistant, its total reaches 128, and the save and the checker agree.
-TEST_F(Asistentes, LosPagosImportadosDesdeElAsistenteLlegan128) {
+// Monthly amounts imported from a file through the assistant's "&Importar"
+// and the real importer: the months reload in the assistant, its total
+// reaches the casilla, and the save and the checker agree.
+struct Importado {
+    int casilla;
+    const char* clase;
+    QByteArray lineas;
+    std::vector<std::pair<const char*, const char*>> cajas;  // what the assistant shows after the import
+    const char* total;
+    const char* consulta;  // the stored months
+    QStringList guardadas;
+};
+void PrintTo(const Importado& i, std::ostream* os) { *os << i.casilla; }
+
+class Importados : public Asistentes, public ::testing::WithParamInterface<Importado> {};
+
+TEST_P(Importados, LosMesesImportadosLleganALaCasillaYVuelven) {
+    const Importado& c = GetParam();
     DeclaracionGuardada();
-    const QString archivo = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("128.TXT");
-    EscribeDatos(archivo, "201901|1000|||||\r\n201902|||||2000|\r\n");
+    const QString archivo = QStringLiteral("0QVZ2019") + kRuc + QString::number(c.casilla) + QStringLiteral(".TXT");
+    EscribeDatos(archivo, c.lineas);
     Modifica([&](FrmQVH& w) {
-        AlMostrar(QStringLiteral("FrmAnexo128"), [&](QDialog* a) {
+        Responde(w, "OptItan", 1);
+        Responde(w, "OptItanAnexo", 0);
+        AlMostrar(QString::fromLatin1(c.clase), [&](QDialog* a) {
             AlMostrar(QStringLiteral("frmImportarGastoPresent"), [&](QDialog* d) { ImportaArchivo(d, archivo); });
             Pulsa(a, QStringLiteral("CmdImportar"));
-            EXPECT_EQ(Texto(a, "TxtUtilSaldo(1)").remove(u','), QStringLiteral("1000"));
-            EXPECT_EQ(Texto(a, "TxtPagos(2)").remove(u','), QStringLiteral("2000"));
+            for (const auto& [caja, texto] : c.cajas) EXPECT_EQ(Texto(a, caja).remove(u','), QString::fromLatin1(texto)) << caja;
             Pulsa(a, QStringLiteral("CmdGrabar"));
         });
-        AbreCasilla(w, 128, Abre::Enter);
-        EXPECT_EQ(w.txtValor(128)->text(), QStringLiteral("(3,000)")) << mensajes_->Textos().toStdString();
+        AbreCasilla(w, c.casilla, Abre::Enter);
+        EXPECT_EQ(w.txtValor(c.casilla)->text(), QString::fromLatin1(c.total)) << mensajes_->Textos().toStdString();
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    EXPECT_EQ(Filas(QStringLiteral("SELECT per_pag, saluti, pago_r FROM ACTA WHERE tipo_asist = '4' ORDER BY per_pag")),
-              (QStringList{"201901|1000| ", "201902| |2000"}));
+    EXPECT_EQ(Filas(QString::fromLatin1(c.consulta)), c.guardadas);
     Modifica([&](FrmQVH& w) {
-        EXPECT_EQ(w.txtValor(128)->text(), QStringLiteral("(3,000)"));
+        EXPECT_EQ(w.txtValor(c.casilla)->text(), QString::fromLatin1(c.total));
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    EXPECT_EQ(Hablan(Verifica().hallazgos, {"128"}), QStringList());
+    EXPECT_EQ(Hablan(Verifica().hallazgos, {QString::number(c.casilla)}), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pagos, Importados,
+    ::testing::Values(Importado{128, "FrmAnexo128", "201901|1000|||||\r\n201902|||||2000|\r\n",
+                                {{"TxtUtilSaldo(1)", "1000"}, {"TxtPagos(2)", "2000"}}, "(3,000)",
+                                "SELECT per_pag, saluti, pago_r FROM ACTA WHERE tipo_asist = '4' ORDER BY per_pag",
+                                {"201901|1000| ", "201902| |2000"}},
+                      Importado{131, "FrmAnexo131", "201904|40|\r\n201905|60|\r\n", {{"TxtTotal", "100"}}, "(100)",
+                                "SELECT per_pag, saluti FROM ACTA WHERE tipo_asist = '9' ORDER BY per_pag",
+                                {"201904|40", "201905|60"}}),
+    [](const auto& i) { return "Casilla" + std::to_string(i.param.casilla); });
 
 }  // namespace
