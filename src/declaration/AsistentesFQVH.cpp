@@ -3,10 +3,12 @@
 
 #include "Base.h"
 #include "FrmQVH.h"
+#include "ListaDetalle.h"
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Vb.h"
 #include "casillas/EntradaCasillas.h"
+#include "detalle/SeccionesFQVH.h"
 
 using namespace Casillas;
 
@@ -125,6 +127,10 @@ bool FrmQVH::AbreAsistente(int n) {
     Eventos::DejaPasar();
     focusNextChild();
     if ((n == 876 && !modelo_.Texto(876).isEmpty()) || n == 877) CalculaCasVeh();
+    // The vehicles entered through 877 are the rows of this window's vehicles
+    // grid too: it shows them now, not at its next button.
+    if (n == 877)
+        if (ListaDetalle* vehiculos = secciones_->Seccion(QStringLiteral("dtaVehiculos"))) vehiculos->Refresca();
     return true;
 }
 

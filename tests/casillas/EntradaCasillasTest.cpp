@@ -72,6 +72,18 @@ TEST(EntradaCasillas, FormatosDeFoco) {
     EXPECT_EQ(AlEntrar(226, "", "").largo, 8);
 }
 
+// An assistant's total is written into its box formatted; when the box is
+// left before it is entered again, the amount keeps its thousands (1,600 was
+// left as (1)) and a bracketed amount stays itself (it was left as (0)).
+TEST(EntradaCasillas, UnMontoYaFormateadoSaleEntero) {
+    const std::tuple<int, const char*, const char*> casos[] = {
+        {227, "1,600", "(1,600)"}, {127, "(3,000)", "(3,000)"}, {131, "1,234,567", "(1,234,567)"},
+        {136, "(175)", "(175)"},   {136, "2,500", "(2,500)"},   {328, "(12,000)", "(12,000)"},
+        {136, "175", "(175)"},     {227, "", "(0)"},            {105, "", ""},
+    };
+    for (const auto& [n, texto, sale] : casos) EXPECT_EQ(AlSalir(n, texto, true).texto, QString::fromLatin1(sale)) << n << " " << texto;
+}
+
 TEST(EntradaCasillas, Ayudas) {
     DatosAyuda d;
     d.sEjercicio = "2019";

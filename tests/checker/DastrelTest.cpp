@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../summary/CorreProceso.h"
+#include "CorreProceso.h"
 #include "Entorno.h"
 #include "Perfil.h"
 #include "Retorno.h"

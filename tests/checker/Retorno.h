@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "../summary/ImprimeQString.h"
+#include "ImprimeQString.h"
 #include "Base.h"
 
 inline const QString kRucPrueba = QStringLiteral("20100100101");

@@ -7,12 +7,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "Anfitrion.h"
 #include "Base.h"
 #include "Globales.h"
 #include "Instalador.h"
 #include "Perfil.h"
+#include "Vb.h"
 #include "Ventanas.h"
 
 namespace {
@@ -182,3 +184,14 @@ void PruebaSinBase::TearDown() {
 }
 
 QString PruebaSinBase::Carpeta() const { return dir_->path() + u'/'; }
+
+QStringList FilasConsulta(const QString& sql, const QVariantList& valores) {
+    QStringList filas;
+    QSqlQuery q = dbBase.Consulta(sql, valores);
+    while (q.next()) {
+        QStringList c;
+        for (int i = 0; i < q.record().count(); ++i) c << Vb::Texto(q.value(i));
+        filas << c.join(u'|');
+    }
+    return filas;
+}

@@ -24,6 +24,9 @@ QString Plantilla();
 // required one; fails the test on an engine error.
 void InsertaRellenando(const QString& tabla, const QList<QPair<QString, QVariant>>& valores);
 
+// The rows of a query on dbBase, each as its columns joined by "|" (Null as "").
+QStringList FilasConsulta(const QString& sql, const QVariantList& valores = {});
+
 class PruebaConBase : public ::testing::Test {
 protected:
     void SetUp() override;

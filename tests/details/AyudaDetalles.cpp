@@ -51,59 +51,10 @@ void PruebaDetalles::Inserta(const QString& tabla, const QVariantMap& columnas) 
         m.values());
 }
 
-QStringList PruebaDetalles::Filas(const QString& sql, const QVariantList& valores) {
-    QStringList filas;
-    QSqlQuery q = dbBase.Consulta(sql, valores);
-    while (q.next()) {
-        QStringList c;
-        for (int i = 0; i < q.record().count(); ++i) c << Vb::Texto(q.value(i));
-        filas << c.join(u'|');
-    }
-    return filas;
-}
-
-void Pulsa(QWidget* ventana, const QString& nombre) {
-    auto* b = ventana->findChild<QAbstractButton*>(nombre);
-    if (!b) {
-        ADD_FAILURE() << "no control " << nombre.toStdString();
-        return;
-    }
-    // An option or check box takes the click on its indicator, at its left.
-    const bool opcion = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, opcion ? QPoint(6, b->height() / 2) : QPoint());
-}
-
-void Teclea(QWidget* ventana, const QString& nombre, const QString& texto) {
-    auto* c = ventana->findChild<QLineEdit*>(nombre);
-    if (!c) {
-        ADD_FAILURE() << "no box " << nombre.toStdString();
-        return;
-    }
-    c->setFocus();
-    QTest::keyClicks(c, texto);
-}
-
-void Elige(QWidget* ventana, const QString& nombre, const QString& inicio) {
-    auto* c = ventana->findChild<QComboBox*>(nombre);
-    if (!c) {
-        ADD_FAILURE() << "no list " << nombre.toStdString();
-        return;
-    }
-    for (int i = 0; i < c->count(); ++i)
-        if (c->itemText(i).trimmed().startsWith(inicio)) {
-            c->setCurrentIndex(i);
-            return;
-        }
-    ADD_FAILURE() << "no item " << inicio.toStdString() << " in " << nombre.toStdString();
-}
+QStringList PruebaDetalles::Filas(const QString& sql, const QVariantList& valores) { return FilasConsulta(sql, valores); }
 
 QStringList PruebaDetalles::Mensajes() const {
     QStringList l;
     for (const MensajeGrabado& m : mensajes_->mensajes) l << m.titulo + u'|' + m.texto;
     return l;
-}
-
-QString FocoActual() {
-    QWidget* f = QApplication::focusWidget();
-    return f ? f->objectName() : QString();
 }

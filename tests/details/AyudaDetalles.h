@@ -10,24 +10,11 @@
 #include <memory>
 #include <ostream>
 
+#include "Acciones.h"
 #include "Entorno.h"
 #include "Mensajes.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-// What the user does to a window's controls, found by their names.
-// A click as the mouse gives it.
-void Pulsa(QWidget* ventana, const QString& nombre);
-// Types a text into a box after giving it the focus.
-void Teclea(QWidget* ventana, const QString& nombre, const QString& texto);
-// Chooses the first item of a list whose text starts (trimmed) with `inicio`.
-void Elige(QWidget* ventana, const QString& nombre, const QString& inicio);
-template <class T>
-T* Hijo(QWidget* ventana, const QString& nombre) {
-    return ventana->findChild<T*>(nombre);
-}
-// The name of the control that has the focus ("" when none).
-QString FocoActual();
 
 // What the user types into an entry dialog.
 using Llena = std::function<void(QDialog*)>;

@@ -91,4 +91,17 @@ TEST_F(PruebaDesmedros, RowsAreNumberedAboveTheHighestAndTheCourtRowTakesItsFixe
               QStringList{QStringLiteral("JP-7|900")});
 }
 
+// The court is a key column: a notary's row holds an empty text there, which
+// the work table takes (a Null made every notary's impairment fail to save).
+TEST_F(PruebaDesmedros, ANotarysRowIsSavedWithAnEmptyCourt) {
+    auto d = Abre(1);
+    Notario(d.get(), RucValido(), QStringLiteral("01/12/2019"), QStringLiteral("09/12/2019"), QStringLiteral("75"));
+    d->Grabar();
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVGDESMEDROS"),
+                    QStringLiteral("ind_destruccion, tip_documento, num_documento, des_ape_nom, ifnull(id_juzg_paz, 'NULL'), mto_desmedro"),
+                    QStringLiteral("num_corr_desm")),
+              QStringList{QStringLiteral("1|6|") + RucValido() + QStringLiteral("|NOTARIA LOPEZ||75")});
+}
+
 }  // namespace

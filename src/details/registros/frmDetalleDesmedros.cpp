@@ -152,7 +152,8 @@ void frmDetalleDesmedros::GrabaRegistro() {
                    {QStringLiteral("num_documento"),
                     [this, juez] { return juez ? QStringLiteral("000000000000000") : txtNumDoc->text().trimmed(); }},
                    {QStringLiteral("des_ape_nom"), [this, juez] { return juez ? QString() : txtNombres->text().trimmed(); }},
-                   {QStringLiteral("id_juzg_paz"), [this, juez] { return juez ? txtJuzgado->text().trimmed() : QString(); }}};
+                   // A key column: a notary's row holds an empty text there, never a Null.
+                   {QStringLiteral("id_juzg_paz"), [this, juez] { return juez ? txtJuzgado->text().trimmed() : QStringLiteral(""); }}};
     r.datos = {{QStringLiteral("fec_com_tavro"), [this] { return FechaIso(mkeFecComTavro); }},
                {QStringLiteral("fec_destruccion"), [this] { return FechaIso(mkeFecDestrucc); }},
                {QStringLiteral("mto_desmedro"), [this] { return ValorTexto(txtImporteDesmedro->text()); }}};

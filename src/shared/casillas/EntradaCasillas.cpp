@@ -47,6 +47,18 @@ const QSet<int>& ParentesisAlSalir() {
     return k;
 }
 
+// What a bracketed box holds when the focus leaves it. A bare number is read
+// as typed. An amount already formatted is read by the box's reading rule: an
+// assistant's total written into the box ("1,600") or an amount left twice
+// without being entered ("(175)") would otherwise read up to its first
+// separator (1, or 0). Bracketed, it is these boxes' display of its absolute amount.
+Decimal ValorAlSalir(const QString& texto) {
+    static const QRegularExpression desnudo(QStringLiteral("^\\s*[-+]?\\d*\\.?\\d*\\s*$"));
+    if (desnudo.match(texto).hasMatch()) return ValorPlano(texto);
+    const Decimal v = Lee(texto);
+    return texto.contains(QLatin1Char('(')) ? v.Abs() : v;
+}
+
 }  // namespace
 
 QString FormatoTexto(const QString& texto, const QString& patron) {
@@ -112,11 +124,11 @@ TextoFoco AlSalir(int n, const QString& texto, bool habilitada, const QString& t
     if (!habilitada) {
         r = {FormatoTexto(texto, QString::fromLatin1(kConSigno)), 18};
     } else if (ParentesisAlSalir().contains(n)) {
-        r = {vacio ? texto : Vb::Formato(ValorPlano(texto), paren), 17};
+        r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto), paren), 17};
     } else if (n == 328 || n == 383 || n == 486) {
-        r = {vacio ? texto : Vb::Formato(ValorPlano(texto), paren), 19};
+        r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto), paren), 19};
     } else if (QSet<int>{127, 130, 131, 138, 227, 279}.contains(n)) {
-        r = {Vb::Formato(ValorPlano(texto).Abs(), paren), 17};
+        r = {Vb::Formato(ValorAlSalir(texto).Abs(), paren), 17};
     } else if (QSet<int>{113, 201, 211, 216, 222, 224, 225, 687}.contains(n)) {
         r = {texto, -1};
     } else if (n == 207) {

@@ -1,0 +1,87 @@
+// A collaboration contract as the user records it: the question answered
+// "Si", the contract opened from the declaration window's grid, its members
+// added in their own dialog, one of them deleted, the contract accepted;
+// "Grabar", reopened: the contract and the member that remains.
+#include <QRadioButton>
+
+#include "OpcionSiNo.h"
+#include "Recorrido.h"
+
+namespace {
+
+Llena Miembro(const char* tipo, const char* numero, const char* nombre, const char* porcentaje, int rol) {
+    return [=](QDialog* d) {
+        Lista(d, "cboTipoDoc", QString::fromLatin1(tipo));
+        Caja(d, "txtNumDoc", QString::fromLatin1(numero));
+        Caja(d, "txtDesNomRazon", QString::fromLatin1(nombre));
+        Caja(d, "txtPorcentaje", QString::fromLatin1(porcentaje));
+        auto* o = Hijo<OpcionSiNo>(d, QStringLiteral("Optipopart"));
+        ASSERT_NE(o, nullptr);
+        QRadioButton* b = o->Boton(rol);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    };
+}
+
+class Colaboracion : public Recorrido {};
+
+TEST_F(Colaboracion, ElContratoYSusMiembrosVuelvenComoSeDejaron) {
+    DeclaracionGuardada();
+    QStringList contratoVisto;
+    Modifica([&](FrmQVH& w) {
+        Responde(w, "OptColab", 1);
+        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdColabEmpresarial"));
+        ASSERT_NE(g, nullptr);
+        AlFrente(g);
+        AlMostrar(QStringLiteral("frmcabEmpresarial"), [this](QDialog* cab) {
+            Caja(cab, "txtDescripcion", QStringLiteral("consorcio norte"));
+            AlMostrar(QStringLiteral("frmColabEmpresarial"), [this](QDialog* d) {
+                Miembro("06", "20600000013", "operadora sa", "60", 0)(d);
+                Pulsa(d, QStringLiteral("CmdGrabar"));
+                Miembro("01", "12345678", "ana", "40", 1)(d);
+                Pulsa(d, QStringLiteral("CmdGrabar"));
+                EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+                Pulsa(d, QStringLiteral("CmdCancelar"));
+            });
+            mensajes_->Limpia();
+            Pulsa(cab, QStringLiteral("cmdColabEmp(0)"));
+            Grilla* miembros = Hijo<Grilla>(cab, QStringLiteral("grdColabEmpresarial"));
+            ASSERT_EQ(miembros->Filas(), 2);
+            EligeFila(miembros, QStringLiteral("nro_doc"), QStringLiteral("12345678"));
+            mensajes_->Responde(Msg::RSi);
+            Pulsa(cab, QStringLiteral("cmdColabEmp(2)"));
+            EXPECT_EQ(miembros->Filas(), 1);
+            Pulsa(cab, QStringLiteral("cmdColabEmp(3)"));
+        });
+        Pulsa(&w, QStringLiteral("cmdColabEmp(0)"));
+        ASSERT_EQ(g->Filas(), 1) << mensajes_->Textos().toStdString();
+        for (const QString& c : g->Columnas()) contratoVisto << g->Texto(0, c);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT cod_contrato, des_contrato FROM FQVUCOLCAB")), QStringList{"1|CONSORCIO NORTE"});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT cod_contrato, nro_doc, tipo, por_participacion FROM FQVUCOLDET")),
+              QStringList{"1|20600000013|0|60"});
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.Opcion(QStringLiteral("OptColab"))->Seleccion(), 1);
+        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdColabEmpresarial"));
+        ASSERT_EQ(g->Filas(), 1);
+        QStringList visto;
+        for (const QString& c : g->Columnas()) visto << g->Texto(0, c);
+        EXPECT_EQ(visto, contratoVisto);
+        EXPECT_FALSE(w.AlgunCambio());
+        // The contract opened again shows its member.
+        AlFrente(g);
+        EligeFila(g, QStringLiteral("cod_contrato"), QStringLiteral("1"));
+        AlMostrar(QStringLiteral("frmcabEmpresarial"), [](QDialog* cab) {
+            EXPECT_EQ(Hijo<QLineEdit>(cab, QStringLiteral("txtDescripcion"))->text(), QStringLiteral("CONSORCIO NORTE"));
+            Grilla* miembros = Hijo<Grilla>(cab, QStringLiteral("grdColabEmpresarial"));
+            ASSERT_EQ(miembros->Filas(), 1);
+            EXPECT_EQ(miembros->Texto(0, QStringLiteral("nro_doc")).trimmed(), QStringLiteral("20600000013"));
+            Pulsa(cab, QStringLiteral("cmdColabEmp(3)"));
+        });
+        Pulsa(&w, QStringLiteral("cmdColabEmp(1)"));
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+}  // namespace

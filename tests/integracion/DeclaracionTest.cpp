@@ -1,0 +1,98 @@
+// A new return typed in the declaration window, saved, closed and reopened
+// from the list of returns.
+#include <QMap>
+
+#include "FormaDePagoZOV.h"
+#include "Recorrido.h"
+
+namespace {
+
+class NuevaDeclaracion : public Recorrido {};
+
+TEST_F(NuevaDeclaracion, LoTecleadoVuelveAlReabrirlaSinCambios) {
+    const QList<QPair<int, const char*>> tecleadas = {{464, "4000"}, {140, "25"}, {155, "40"}, {565, "7"}};
+    QMap<int, QString> vistas;
+    DeclaracionNueva([&](FrmQVH& w) {
+        const int i = w.CmbRuc->findText(kRuc, Qt::MatchStartsWith);
+        ASSERT_GE(i, 0);
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(i));
+        ASSERT_EQ(w.sRuc, kRuc);
+        EXPECT_EQ(w.TxtRazon->text(), kRazon);
+        RespondeIdentificacion(w);
+        Teclea(&w, QStringLiteral("txtmail"), QStringLiteral("conta@andina.pe"));
+        Teclea(&w, QStringLiteral("txtTelCon(0)"), QStringLiteral("4411223"));
+        for (const auto& [n, t] : tecleadas)
+            if (*t) Casilla(w, n, QString::fromLatin1(t));
+        for (const auto& [n, t] : tecleadas) vistas.insert(n, w.txtValor(n)->text());
+        EXPECT_TRUE(w.AlgunCambio());
+        Graba(w);
+        EXPECT_FALSE(w.AlgunCambio());
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+        EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();  // nothing left to save
+        EXPECT_FALSE(w.isVisible());
+    });
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.TxtRazon->text(), kRazon);
+        EXPECT_EQ(w.txtmail->text(), QStringLiteral("conta@andina.pe"));
+        EXPECT_EQ(w.txtTelCon[0]->text(), QStringLiteral("4411223"));
+        EXPECT_EQ(w.Opcion(QStringLiteral("OptITF"))->Seleccion(), 1);
+        for (const auto& [n, t] : tecleadas) EXPECT_EQ(w.txtValor(n)->text(), vistas.value(n)) << "casilla " << n;
+        EXPECT_FALSE(w.AlgunCambio());
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(mostradas, (QStringList{"FrmQVH", "FrmContAbrir", "FrmQVH"}));
+    EXPECT_EQ(Filas(QStringLiteral("SELECT i_valor FROM DET WHERE casilla IN ('464', '140') ORDER BY casilla")),
+              (QStringList{"25", "-4000"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A return never saved before: rows of a grid and an assistant's details
+// entered in the new window reach the stored return with its first save.
+TEST_F(NuevaDeclaracion, LoRegistradoAntesDeLaPrimeraGrabacionSeGuarda) {
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        Responde(w, "OptRegalias", 1);
+        AlMostrar(QStringLiteral("frmDetalleRegalias"), [](QDialog* d) {
+            Caja(d, "mkeFecContrato", QStringLiteral("15/03/2019"));
+            Lista(d, "cboTipoDoc", QStringLiteral("06"));
+            Caja(d, "txtNumDoc", QStringLiteral("20600000013"));
+            Caja(d, "txtNomBeneficiario", QStringLiteral("AUTOR SAC"));
+            Caja(d, "txtMontoDevengado", QStringLiteral("300"));
+            Pulsa(d, QStringLiteral("CmdGrabar"));
+            Pulsa(d, QStringLiteral("CmdCancelar"));
+        });
+        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdRegalias")));
+        Pulsa(&w, QStringLiteral("cmdRegalias(0)"));
+        AlMostrar(QStringLiteral("frmcostos"), [](QDialog* a) {
+            auto* c = Hijo<QLineEdit>(a, QStringLiteral("txtmonto(755)"));
+            c->setFocus();
+            QTest::keyClicks(c, QStringLiteral("5000"));
+            c->clearFocus();
+            Pulsa(a, QStringLiteral("cmdGrabar"));
+        });
+        Enter(w, 464);
+        EXPECT_EQ(w.txtValor(464)->text(), QStringLiteral("(5,000)"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT num_documento, mto_regalia FROM FQVGREGALIAS")), QStringList{"20600000013|300"});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE casilla IN ('464', '755', '758') ORDER BY casilla")),
+              (QStringList{"464|-5000", "755|5000", "758|5000"}));
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.findChild<Grilla*>(QStringLiteral("grdRegalias"))->Filas(), 1);
+        EXPECT_EQ(w.txtValor(464)->text(), QStringLiteral("(5,000)"));
+        AlMostrar(QStringLiteral("frmcostos"), [](QDialog* a) {
+            EXPECT_EQ(Hijo<QLineEdit>(a, QStringLiteral("txtmonto(755)"))->text().remove(u','), QStringLiteral("5000"));
+            Pulsa(a, QStringLiteral("cmdCancelar"));
+        });
+        Enter(w, 464);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+}  // namespace

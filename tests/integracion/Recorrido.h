@@ -1,0 +1,316 @@
+#pragma once
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QList>
+#include <QPair>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "Acciones.h"
+#include "CajaFecha.h"
+#include "Base.h"
+#include "Entorno.h"
+#include "FrmQVH.h"
+#include "Globales.h"
+#include "Grilla.h"
+#include "ImprimeQString.h"
+#include "InicioMorvel.h"
+#include "Mensajes.h"
+#include "ParOpciones.h"
+#include "Vb.h"
+#include "Verificacion.h"
+#include "importacion/VentanaImportacion.h"
+#include "VentanasMorvel.h"
+#include "Ventanas.h"
+
+
+// What is typed into a dialog.
+using Llena = std::function<void(QDialog*)>;
+
+// What is typed into a box of an entry dialog: dates as the masked box takes
+// them, the rest key by key.
+inline void Caja(QDialog* d, const char* nombre, const QString& t) {
+    auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(nombre));
+    ASSERT_NE(c, nullptr) << nombre;
+    if (auto* f = qobject_cast<CajaFecha*>(c)) {
+        f->FijaTexto(t);
+        return;
+    }
+    c->setFocus();
+    c->selectAll();
+    QTest::keyClicks(c, t);
+}
+// A list's item chosen by its code at the start or, with alFinal, at the end of its text.
+inline void Lista(QDialog* d, const char* nombre, const QString& codigo, bool alFinal = false) {
+    auto* c = Hijo<QComboBox>(d, QString::fromLatin1(nombre));
+    ASSERT_NE(c, nullptr) << nombre;
+    for (int i = 0; i < c->count(); ++i)
+        if (alFinal ? c->itemText(i).right(10).trimmed() == codigo : c->itemText(i).startsWith(codigo)) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+            return;
+        }
+    QStringList hay;
+    for (int i = 0; i < c->count(); ++i) hay << c->itemText(i);
+    FAIL() << "no item " << codigo.toStdString() << " in " << nombre << ": " << hay.join(u'|').toStdString();
+}
+// A user's road through morvel: every window registered as the program
+// registers them, each window shown runs the script the test queued for its
+// class (in order; a window without one is shown and left as it is), and the
+// declaration window is reached as the user reaches it, from the main menu's
+// entries.
+class Recorrido : public PruebaConBase {
+protected:
+    static inline const QString kRuc = QStringLiteral("20102345674");
+    static inline const QString kRazon = QStringLiteral("COMERCIAL ANDINA S.A.C.");
+    using Guion = std::function<void(QDialog*)>;
+
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        sEjercicio = kEjercicio;
+        sCodFormulario = kCodFormulario;
+        RegistraVentanasMorvel();
+        InicioMorvel::GrabaDocumentos044();
+        carpetaDatos_ = Carpeta() + QStringLiteral("datos");
+        QDir().mkpath(carpetaDatos_);
+        VentanaImportacion::FijaCarpetaInicial(carpetaDatos_);
+        Ventanas::FijaMostrador([this](QDialog* d) {
+            const QString clase = QString::fromLatin1(d->metaObject()->className());
+            mostradas << clase;
+            QWidget* antes = QApplication::activeWindow();
+            d->show();
+            QApplication::setActiveWindow(d);
+            for (int i = 0; i < guiones_.size(); ++i)
+                if (guiones_[i].first == clase) {
+                    const Guion g = guiones_.takeAt(i).second;
+                    g(d);
+                    break;
+                }
+            d->hide();
+            // The window under a closed modal one is active again.
+            if (antes) QApplication::setActiveWindow(antes);
+        });
+    }
+    void TearDown() override {
+        VentanaImportacion::FijaCarpetaInicial(QString());
+        Ventanas::FijaMostrador([](QDialog*) {});
+        EXPECT_TRUE(guiones_.isEmpty()) << "a window the test expected never opened: " << guiones_.front().first.toStdString();
+        guiones_.clear();
+        PruebaConBase::TearDown();
+    }
+
+    // What the next window of a class does while it is shown.
+    void AlMostrar(const QString& clase, Guion g) { guiones_.append({clase, std::move(g)}); }
+    template <class T>
+    void AlMostrar(const QString& clase, std::function<void(T&)> g) {
+        AlMostrar(clase, Guion([g](QDialog* d) {
+                      auto* t = qobject_cast<T*>(d);
+                      ASSERT_NE(t, nullptr);
+                      g(*t);
+                  }));
+    }
+
+    // A new return: "Nueva declaración" of the main menu.
+    void DeclaracionNueva(std::function<void(FrmQVH&)> g) {
+        AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), std::move(g));
+        AbreDeclaracion(0);
+    }
+    // The taxpayer's return begun in a new window, answered as far as a save
+    // asks, and saved: the return the other roads go on with.
+    void DeclaracionGuardada() {
+        DeclaracionNueva([this](FrmQVH& w) {
+            const int i = w.CmbRuc->findText(kRuc, Qt::MatchStartsWith);
+            ASSERT_GE(i, 0);
+            Escoge(w.CmbRuc, w.CmbRuc->itemText(i));
+            RespondeIdentificacion(w);
+            Graba(w);
+            Pulsa(&w, QStringLiteral("CmdCancelar"));
+        });
+        mensajes_->Limpia();
+    }
+    // The identification questions answered as a domiciled company of the
+    // general regime answers them ("No" to every special case), so that the
+    // pages beyond the first can be reached. A pair closed by an earlier
+    // answer is left alone.
+    static void RespondeIdentificacion(FrmQVH& w) {
+        const std::pair<const char*, int> respuestas[] = {
+            {"OptDomiciliado", 1}, {"OpRegRenta", 1},      {"OptITF", 1},          {"OptRectifica", 0},
+            {"OptActEco", 0},      {"OptTipoCont", 0},     {"OptInafectacion", 0}, {"OptDonaciones", 0},
+            {"OptConvEstab", 0},   {"OptContMonExt", 0},   {"OptDecPagMonExt", 1}, {"OptBeneficiosTrib", 0},
+            {"OptMineria", 0},     {"OptHidrocarburos", 0}, {"OptReorganizacion", 0}, {"OptItan", 0},
+            {"OptItanAnexo", 0},   {"OptLeyAmazonia", 0},  {"OptUbicAmazonia", 0}, {"OptDomFiscal", 0}};
+        for (const auto& [par, boton] : respuestas) {
+            ParOpciones* p = w.Opcion(QString::fromLatin1(par));
+            ASSERT_NE(p, nullptr) << par;
+            if (p->Boton(boton) && p->Boton(boton)->isEnabled() && !p->Boton(boton)->isChecked()) Responde(w, par, boton);
+        }
+        // The first page lets the user go on.
+        w.SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(w.SSTab1->currentIndex(), 1) << "the identification page keeps the user";
+        w.SSTab1->setCurrentIndex(0);
+    }
+    // A working return picked in "Modificar" and opened with its button.
+    void Modifica(std::function<void(FrmQVH&)> g) {
+        AlMostrar(QStringLiteral("FrmContAbrir"), [](QDialog* lista) {
+            auto* grd = Hijo<Grilla>(lista, QStringLiteral("grdContrib"));
+            ASSERT_NE(grd, nullptr);
+            int fila = -1;
+            for (int i = 0; i < grd->Filas(); ++i)
+                if (grd->Texto(i, grd->Columnas().value(0)).trimmed() == kRuc) fila = i;
+            ASSERT_GE(fila, 0) << "the return is not in the list";
+            QTest::mouseClick(grd->viewport(), Qt::LeftButton, {}, grd->visualRect(grd->Modelo()->index(fila, 0)).center());
+            ASSERT_EQ(grd->FilaActual(), fila);
+            Pulsa(lista, QStringLiteral("CmdOpciones(0)"));
+            Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+        });
+        AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), std::move(g));
+        AbreVentana(QStringLiteral("FrmContAbrir"), {{"iOpcion", 1}});
+    }
+    // "Grabar" and its confirmation.
+    void Graba(FrmQVH& w) {
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdGrabar"));
+        EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("fue grabada"))) << mensajes_->Textos().toStdString();
+    }
+
+    // Brings the tabs that hold a control to the front, as the user clicks them.
+    static void AlFrente(QWidget* c) {
+        for (QWidget* w = c; w && w->parentWidget(); w = w->parentWidget())
+            if (auto* pestanas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                if (pestanas->indexOf(w) >= 0) {
+                    pestanas->setCurrentWidget(w);
+                    if (pestanas->currentWidget() != w)
+                        ADD_FAILURE() << "tab " << pestanas->tabText(pestanas->indexOf(w)).toStdString() << " of "
+                                      << pestanas->objectName().toStdString() << " cannot be brought to the front";
+                }
+    }
+    // Types into a casilla box of its page.
+    static void Casilla(FrmQVH& w, int n, const QString& texto) {
+        QLineEdit* c = w.txtValor(n);
+        ASSERT_NE(c, nullptr) << n;
+        AlFrente(c);
+        ASSERT_TRUE(c->isEnabled()) << "casilla " << n << " is closed";
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClicks(c, texto);
+    }
+    // Enter in a casilla box of its page, as the user opens the casilla's
+    // assistant; then the user goes on to another box.
+    static void Enter(FrmQVH& w, int n) {
+        QLineEdit* c = w.txtValor(n);
+        ASSERT_NE(c, nullptr) << n;
+        AlFrente(c);
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Return);
+        c->clearFocus();
+    }
+    // Answers an option pair with a click on one of its buttons, numbered as
+    // the pair numbers them.
+    static void Responde(FrmQVH& w, const char* par, int boton) {
+        ParOpciones* p = w.Opcion(QString::fromLatin1(par));
+        ASSERT_NE(p, nullptr) << par;
+        QRadioButton* b = p->Boton(boton);
+        ASSERT_NE(b, nullptr) << par << boton;
+        AlFrente(b);
+        ASSERT_TRUE(b->isEnabled()) << par << boton;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        ASSERT_TRUE(b->isChecked()) << par << boton;
+    }
+    // Picks an item of a list as the user does from its popup.
+    static void Escoge(QComboBox* c, const QString& inicio) {
+        ASSERT_NE(c, nullptr);
+        AlFrente(c);
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i).trimmed().startsWith(inicio)) {
+                c->setCurrentIndex(i);
+                emit c->activated(i);
+                return;
+            }
+        FAIL() << "no item " << inicio.toStdString() << " in " << c->objectName().toStdString();
+    }
+
+    // The dialog's saving button; a dialog that stays open for the next row is left by its other button.
+    static Guion Acepta(Llena llena, const char* aceptar) {
+        return [=](QDialog* d) {
+            llena(d);
+            Pulsa(d, QString::fromLatin1(aceptar));
+            if (!d->isVisible()) return;
+            for (const char* salir : {"CmdCancelar", "cmdAccion(1)"})
+                if (auto* b = Hijo<QAbstractButton>(d, QString::fromLatin1(salir)); b && b->isVisible()) {
+                    Pulsa(d, QString::fromLatin1(salir));
+                    return;
+                }
+        };
+    }
+    // A grid's row clicked, found by the text of one of its columns.
+    static void EligeFila(Grilla* g, const QString& columna, const QString& valor) {
+        for (int i = 0; i < g->Filas(); ++i)
+            if (g->Texto(i, columna).trimmed() == valor) {
+                const QModelIndex celda = g->Modelo()->index(i, g->Columna(columna));
+                g->scrollTo(celda);
+                ASSERT_TRUE(g->visualRect(celda).isValid()) << "row " << i << " cannot be seen";
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celda).center());
+                ASSERT_EQ(g->FilaActual(), i);
+                return;
+            }
+        QStringList hay;
+        for (int i = 0; i < g->Filas(); ++i) hay << g->Texto(i, columna);
+        FAIL() << "no row " << valor.toStdString() << " among " << hay.join(u',').toStdString();
+    }
+    static int Cuenta(const QString& sql, const QVariantList& v = {}) { return dbBase.Valor(sql, v).toInt(); }
+    // The rows of a query, each as its columns joined by "|" (Null as "").
+    static QStringList Filas(const QString& sql, const QVariantList& valores = {}) { return FilasConsulta(sql, valores); }
+    // The checker run on the stored return, as dastrel runs it.
+    Verificacion::Resultado Verifica() const {
+        return Verificacion::VerificaEnvio({QStringLiteral("06"), kRuc, QStringLiteral("2019"), QStringLiteral("0QVZ")},
+                                           Carpeta() + QStringLiteral("TMP/v.ERR"), QDateTime(QDate(2020, 3, 1), QTime(10, 0)));
+    }
+    // The checker runs and finds nothing to say.
+    void VerificadorSinHallazgos() const {
+        const Verificacion::Resultado r = Verifica();
+        EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
+        EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();
+    }
+    // An importer window worked as the user works it: the file clicked in its
+    // list, "&Aceptar", and "&Salir" when it stays open.
+    static void ImportaArchivo(QDialog* d, const QString& archivo) {
+        auto* v = qobject_cast<VentanaImportacion*>(d);
+        ASSERT_NE(v, nullptr);
+        bool hallado = false;
+        for (int i = 0; i < v->flFiles->count(); ++i)
+            if (v->flFiles->item(i)->text() == archivo) {
+                QTest::mouseClick(v->flFiles->viewport(), Qt::LeftButton, {}, v->flFiles->visualItemRect(v->flFiles->item(i)).center());
+                hallado = true;
+            }
+        ASSERT_TRUE(hallado) << "the file is not in the importer's list";
+        QTest::mouseClick(v->cmdTransferir, Qt::LeftButton);
+        if (v->isVisible()) QTest::mouseClick(v->cmCancelar, Qt::LeftButton);
+    }
+    // A file in the folder the importers' lists start in.
+    void EscribeDatos(const QString& nombre, const QByteArray& bytes) const {
+        QFile f(carpetaDatos_ + u'/' + nombre);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    QStringList mostradas;  // the classes of the windows shown, in order
+
+private:
+    QList<QPair<QString, Guion>> guiones_;
+    QString carpetaDatos_;
+};

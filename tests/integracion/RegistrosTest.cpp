@@ -1,0 +1,297 @@
+// The register questions answered "Si": rows added, changed and deleted
+// through the grids' buttons and the real entry dialogs, saved, the return
+// closed and reopened from the list of returns.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "OpcionSiNo.h"
+#include "Recorrido.h"
+#include "Utilitarios.h"
+
+namespace {
+
+const QString kTercero = oUtilidad.DigitoVerificador(QStringLiteral("2010000000"));
+const QString kOtro = oUtilidad.DigitoVerificador(QStringLiteral("2010000001"));
+
+Llena Merma(const char* informe, const char* monto) {
+    return [=](QDialog* d) {
+        Lista(d, "cboInformeElabPor", QStringLiteral("2"), true);
+        Caja(d, "txtNumInforme", QString::fromLatin1(informe));
+        Caja(d, "mkeFecInfTecnico", QStringLiteral("01/02/2019"));
+        Lista(d, "cboTipoDoc", QStringLiteral("06"));
+        Caja(d, "txtNumDoc", kTercero);
+        Caja(d, "txtDesNomRazon", QStringLiteral("PERITOS SAC"));
+        Caja(d, "txtMontoMerma", QString::fromLatin1(monto));
+    };
+}
+Llena Desmedro(const QString& notario, const char* monto) {
+    return [=](QDialog* d) {
+        Lista(d, "cboDestruccionEfectuada", QStringLiteral("1"), true);
+        Caja(d, "txtNumDoc", notario);
+        Caja(d, "txtNombres", QStringLiteral("NOTARIA LOPEZ"));
+        Caja(d, "mkeFecComTavro", QStringLiteral("01/12/2019"));
+        Caja(d, "mkeFecDestrucc", QStringLiteral("09/12/2019"));
+        Caja(d, "txtImporteDesmedro", QString::fromLatin1(monto));
+    };
+}
+Llena Regalia(const char* fecha, const char* monto) {
+    return [=](QDialog* d) {
+        Caja(d, "mkeFecContrato", QString::fromLatin1(fecha));
+        Lista(d, "cboTipoDoc", QStringLiteral("06"));
+        Caja(d, "txtNumDoc", kTercero);
+        Caja(d, "txtNomBeneficiario", QStringLiteral("AUTOR SAC"));
+        Caja(d, "txtMontoDevengado", QString::fromLatin1(monto));
+    };
+}
+Llena Alquiler(const QString& arrendador, const char* numero, const char* monto) {
+    return [=](QDialog* d) {
+        Lista(d, "CmbTipDoc245", QStringLiteral("06"));
+        Caja(d, "txtNumDoc", arrendador);
+        Caja(d, "txtMontoAnual", QString::fromLatin1(monto));
+        auto* bien = Hijo<QRadioButton>(d, QStringLiteral("optbien(2)"));
+        ASSERT_NE(bien, nullptr);
+        QTest::mouseClick(bien, Qt::LeftButton, {}, QPoint(6, bien->height() / 2));
+        Caja(d, "txtValor(106)", QStringLiteral("150101"));
+        Lista(d, "cbocasilla(107)", QStringLiteral("01"));
+        Caja(d, "txtValor(108)", QStringLiteral("LOS PINOS"));
+        Lista(d, "cbocasilla(109)", QStringLiteral("01"));
+        Caja(d, "txtValor(110)", QStringLiteral("AREQUIPA"));
+        Caja(d, "txtValor(111)", QString::fromLatin1(numero));
+    };
+}
+Llena Socio(const char* dni, const char* porcentaje) {
+    return [=](QDialog* d) {
+        Lista(d, "cboTipoSocio240", QStringLiteral("01"), true);
+        Lista(d, "CmbTipDoc245", QStringLiteral("01"));
+        Caja(d, "txtNumDoc", QString::fromLatin1(dni));
+        Caja(d, "TxtAccion(10)", QStringLiteral("JUAN PEREZ"));
+        Caja(d, "MaskEdBox1", QStringLiteral("01/01/1980"));
+        Caja(d, "TxtValor(265)", QString::fromLatin1(porcentaje));
+        Caja(d, "MaskEdBox2", QStringLiteral("01/02/2010"));
+    };
+}
+Llena NoDomiciliado(const char* numero, const char* monto) {
+    return [=](QDialog* d) {
+        Lista(d, "CboTipDocND", QStringLiteral("01"));
+        Caja(d, "txtNumDocND", QString::fromLatin1(numero));
+        Lista(d, "cboTipoRenta", QStringLiteral("01"));
+        Lista(d, "cboPais", QStringLiteral("9105"));
+        Caja(d, "Txtvalor(117)", QStringLiteral("JOHN SMITH"));
+        Lista(d, "cbocasilla(109)", QStringLiteral("01"));
+        Caja(d, "Txtvalor(110)", QStringLiteral("MAIN"));
+        Caja(d, "Txtvalor(111)", QStringLiteral("10"));
+        Caja(d, "txtSinRetencion", QString::fromLatin1(monto));
+    };
+}
+Llena Exportacion(const char* factura, const char* monto) {
+    return [=](QDialog* d) {
+        Caja(d, "mkeFecInfTecnico", QStringLiteral("15/06/2019"));
+        Caja(d, "txtNum(0)", QStringLiteral("123456789012345678"));
+        Caja(d, "txtMontoMerma(0)", QString::fromLatin1(monto));
+        Caja(d, "txtNum(1)", QString::fromLatin1(factura));
+        Caja(d, "txtMontoMerma(1)", QString::fromLatin1(monto));
+    };
+}
+Llena Renta(const char* tipo, const char* monto) {
+    return [=](QDialog* d) {
+        Lista(d, "cboInternacional(864)", QString::fromLatin1(tipo));
+        Lista(d, "cboInternacional(450)", QStringLiteral("CL"));
+        Lista(d, "cboInternacional(865)", QStringLiteral("001"));
+        Caja(d, "txtDes(0)", QString::fromLatin1(monto));
+    };
+}
+Llena GastoRepresentacion(const QString& ruc, const char* monto) {
+    return [=](QDialog* d) {
+        Caja(d, "txtNumDoc", ruc);
+        Caja(d, "txtDesNomRazon", QStringLiteral("HOTEL SOL"));
+        Caja(d, "txtgasto", QString::fromLatin1(monto));
+    };
+}
+Llena Desuso(const char* informe, const char* valor) {
+    return [=](QDialog* d) {
+        Lista(d, "cboInformeElabPor", QStringLiteral("4."));
+        Caja(d, "txtNumInforme", QString::fromLatin1(informe));
+        Caja(d, "mkeFecInfTecnico", QStringLiteral("15/03/2010"));
+        Lista(d, "cboTipoDoc", QStringLiteral("01"));
+        Caja(d, "txtNumDoc", QStringLiteral("12345678"));
+        Caja(d, "txtDesNomRazon", QStringLiteral("ana"));
+        Caja(d, "txtNumColegiatura", QStringLiteral("cip-1"));
+        Caja(d, "txtBien", QString::fromLatin1(valor));
+        Caja(d, "mkeFecDesuso", QStringLiteral("30/06/2019"));
+    };
+}
+// Answers one of a dialog's option pairs with a click.
+void Marca(QDialog* d, const char* par, int boton) {
+    auto* o = Hijo<OpcionSiNo>(d, QString::fromLatin1(par));
+    ASSERT_NE(o, nullptr) << par;
+    QTest::mouseClick(o->Boton(boton), Qt::LeftButton, {}, QPoint(6, o->Boton(boton)->height() / 2));
+}
+Llena Operacion(const QString& ruc, const char* inicio) {
+    return [=](QDialog* d) {
+        Lista(d, "cboTipoDoc", QStringLiteral("06"));
+        Caja(d, "txtNumDoc", ruc);
+        Caja(d, "txtDesNomRazon", QStringLiteral("BANCO SUR"));
+        Caja(d, "mkeFecContrato", QString::fromLatin1(inicio));
+        Marca(d, "optPlazoDuracion", 1);
+    };
+}
+Llena Proyecto(const char* descripcion, const char* total) {
+    return [=](QDialog* d) {
+        Pulsa(d, QStringLiteral("optVinculo(1)"));
+        Caja(d, "txtDesProyecto", QString::fromLatin1(descripcion));
+        Caja(d, "txtMonto(0)", QString::fromLatin1(total));
+        Caja(d, "txtMonto(1)", QString::fromLatin1(total));
+        Caja(d, "txtMonto(2)", QStringLiteral("10"));
+    };
+}
+Llena PerdidaExtraordinaria(const char* fecha, const char* monto) {
+    return [=](QDialog* d) {
+        Caja(d, "mkePerdidaExtraord", QString::fromLatin1(fecha));
+        Marca(d, "OptPerdidaExtraorIndem", 1);
+        Marca(d, "OptPerdExtraorHInutil", 1);
+        Caja(d, "txtValor(1)", QString::fromLatin1(monto));
+    };
+}
+Llena Monto(const char* caja, const char* monto) {
+    return [=](QDialog* d) { Caja(d, caja, QString::fromLatin1(monto)); };
+}
+
+// A family of rows: its question, its grid and buttons, its dialog, two rows
+// added, a change to the first, the stored table and what it holds after the
+// first of them is changed and the second deleted.
+struct Familia {
+    const char* nombre;
+    const char* pregunta;  // "" when the grid has no question
+    const char* botones;
+    const char* grilla;
+    const char* dialogo;
+    const char* aceptar;  // the dialog's saving button
+    Llena primera, segunda, cambio;
+    const char* columnaClave;  // a grid column that tells the rows apart
+    QString claveSegunda;      // its value for the second row
+    const char* consulta;       // the stored rows after the road
+    QStringList guardadas;
+    // Columns the save writes itself besides the control number (a notary's
+    // impairment row stores "1" as its court).
+    QStringList deLaGrabacion = {};
+    int nuevo = 0;  // the index of "&Nuevo" in the button array; "&Modificar" and "&Eliminar" follow it
+};
+
+void PrintTo(const Familia& f, std::ostream* os) { *os << f.nombre; }
+
+class Registros : public Recorrido, public ::testing::WithParamInterface<Familia> {
+protected:
+    // What the user sees of a row is compared but for what the save itself writes.
+    static bool DeLaGrabacion(const Familia& f, const QString& columna) {
+        return columna.compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0 ||
+               f.deLaGrabacion.contains(columna, Qt::CaseInsensitive);
+    }
+    static QString Boton(const Familia& f, int i) { return QStringLiteral("%1(%2)").arg(QString::fromLatin1(f.botones)).arg(i); }
+};
+
+TEST_P(Registros, LasFilasQuedanComoLasDejoElUsuario) {
+    const Familia& f = GetParam();
+    const QString clase = QString::fromLatin1(f.dialogo);
+    QStringList antes;
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        if (*f.pregunta) Responde(w, f.pregunta, 1);
+        Grilla* g = w.findChild<Grilla*>(QString::fromLatin1(f.grilla));
+        ASSERT_NE(g, nullptr);
+        AlFrente(g);
+        for (const Llena& fila : {f.primera, f.segunda}) {
+            AlMostrar(clase, Acepta(fila, f.aceptar));
+            Pulsa(&w, Boton(f, f.nuevo));
+        }
+        ASSERT_EQ(g->Filas(), 2) << mensajes_->Textos().toStdString();
+        // The first row (not the second) changed, the second deleted.
+        EligeFila(g, QString::fromLatin1(f.columnaClave), f.claveSegunda);
+        const int segunda = g->FilaActual();
+        EligeFila(g, QString::fromLatin1(f.columnaClave), g->Texto(1 - segunda, QString::fromLatin1(f.columnaClave)).trimmed());
+        AlMostrar(clase, Acepta(f.cambio, f.aceptar));
+        Pulsa(&w, Boton(f, f.nuevo + 1));
+        EligeFila(g, QString::fromLatin1(f.columnaClave), f.claveSegunda);
+        mensajes_->Responde(Msg::RSi);
+        Pulsa(&w, Boton(f, f.nuevo + 2));
+        ASSERT_EQ(g->Filas(), 1) << mensajes_->Textos().toStdString();
+        for (const QString& c : g->Columnas())
+            if (!DeLaGrabacion(f, c)) antes << g->Texto(0, c);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QString::fromLatin1(f.consulta)), f.guardadas);
+    Modifica([&](FrmQVH& w) {
+        if (*f.pregunta) {
+            EXPECT_EQ(w.Opcion(QString::fromLatin1(f.pregunta))->Seleccion(), 1);
+        }
+        Grilla* g = w.findChild<Grilla*>(QString::fromLatin1(f.grilla));
+        ASSERT_EQ(g->Filas(), 1);
+        QStringList despues;
+        for (const QString& c : g->Columnas())
+            if (!DeLaGrabacion(f, c)) despues << g->Texto(0, c);
+        EXPECT_EQ(despues, antes);
+        EXPECT_FALSE(w.AlgunCambio());
+        // The last row deleted too: the saved return keeps none.
+        AlFrente(g);
+        EligeFila(g, QString::fromLatin1(f.columnaClave), g->Texto(0, QString::fromLatin1(f.columnaClave)).trimmed());
+        mensajes_->Responde(Msg::RSi);
+        Pulsa(&w, Boton(f, f.nuevo + 2));
+        ASSERT_EQ(g->Filas(), 0);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QString::fromLatin1(f.consulta)), QStringList());
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.findChild<Grilla*>(QString::fromLatin1(f.grilla))->Filas(), 0);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Familias, Registros,
+    ::testing::Values(
+        Familia{"Mermas", "OptMermas", "cmdMermas", "grdMermas", "frmDetalleMermas", "CmdGrabar", Merma("INF-1", "1500"),
+                Merma("INF-2", "700"), Monto("txtMontoMerma", "2000"), "num_inf_tecnico", "INF-2",
+                "SELECT num_inf_tecnico, mto_merma FROM FQVGMERMAS", {"INF-1|2000"}},
+        Familia{"Desmedros", "OptDesmedros", "cmdDesmedros", "grdDesmedros", "frmDetalleDesmedros", "CmdGrabar",
+                Desmedro(kTercero, "10"), Desmedro(kOtro, "20"), Monto("txtImporteDesmedro", "35"), "num_documento",
+                kOtro, "SELECT num_documento, id_juzg_paz, mto_desmedro FROM FQVGDESMEDROS", {kTercero + "|1|35"}, {"id_juzg_paz"}},
+        Familia{"Regalias", "OptRegalias", "cmdRegalias", "grdRegalias", "frmDetalleRegalias", "CmdGrabar",
+                Regalia("15/03/2019", "300"), Regalia("16/03/2019", "400"), Monto("txtMontoDevengado", "350"), "fec_contrato",
+                "16/03/2019", "SELECT fec_contrato, mto_regalia FROM FQVGREGALIAS", {"2019-03-15|350"}},
+        Familia{"Alquileres", "OptAlquileres", "cmdAlquileres", "grdAlquileres", "frmDetalleAlquileres", "CmdGrabar",
+                Alquiler(kTercero, "12", "1200"), Alquiler(kOtro, "14", "900"), Monto("txtMontoAnual", "1300"), "nro_doc",
+                kOtro, "SELECT nro_doc, mto_alquiler FROM FQVUALQUILER", {kTercero + "|1300"}},
+        Familia{"Socios", "", "cmdSocios", "grdPricipalesSocios", "frmDetalleSocios", "cmdAccion(0)", Socio("12345678", "10"),
+                Socio("87654321", "20"), Monto("TxtValor(265)", "15"), "nro_doc_socio", "87654321",
+                "SELECT nro_doc_socio, porcentaje FROM FQVGSOCIOS", {"12345678|15.00"}},
+        Familia{"NoDomiciliados", "", "cmdNoDomic", "grdGastos", "frmNoDomic", "cmdAccion(0)", NoDomiciliado("A1", "15000"),
+                NoDomiciliado("A2", "20000"), Monto("txtSinRetencion", "16000"), "nro_doc", "A2",
+                "SELECT nro_doc, mto_no_retencion FROM FQVUNODOMIC", {"A1|16000"}},
+        Familia{"Exportaciones", "", "cmdExportaciones", "grdExportaciones", "frmDetalleExportaciones", "CmdGrabar",
+                Exportacion("123", "1500"), Exportacion("124", "700"), Monto("txtMontoMerma(1)", "2000"), "num_factura",
+                "00000124", "SELECT num_factura, mto_dam, mto_factura FROM FQVUEXPORTA", {"00000123|1500|2000"}},
+        Familia{"RentasInternacionales", "optRentasInternacionales", "cmdInternacional", "grdInternacional",
+                "frmRentaInternacional", "CmdGrabar", Renta("003", "5000"), Renta("005", "700"), Monto("txtDes(0)", "5500"),
+                "correl_rta", "2", "SELECT correl_rta, cod_renta, mto_renta FROM FQVXIDERTA", {"1|003|5500"}},
+        Familia{"GastosRepresentacion", "", "cmdgastopresent", "grdgastosPresent", "frmDetalleGastoPresentacion", "CmdGrabar",
+                GastoRepresentacion(kTercero, "150"), GastoRepresentacion(kOtro, "90"), Monto("txtgasto", "175"), "nro_doc",
+                kOtro, "SELECT nro_doc, mto_anual FROM FQVTGASREP", {kTercero + "|175"}, {}, 1},
+        Familia{"Desuso", "optDesuso", "cmdDistribucion", "grdDesuso", "frmDetalleDesuso", "CmdGrabar", Desuso("a-15", "150"),
+                Desuso("a-16", "90"), Monto("txtBien", "175"), "num_inf_tecnico", "A-16",
+                "SELECT num_inf_tecnico, mto_bien FROM FQVKDESUSO", {"A-15|175"}},
+        Familia{"OperacionesFinancieras", "OptOperFinAdmin", "cmdOperAdminis", "grdOperAdministradas", "frmOperacFinancieras",
+                "CmdGrabar", Operacion(kTercero, "01/01/2019"), Operacion(kOtro, "01/02/2019"),
+                Monto("txtDesNomRazon", "BANCO NORTE"), "num_documento", kOtro,
+                "SELECT ind_tipo_oper, num_documento, des_nom_razon FROM FQVKOPERFIN", {"1|" + kTercero + "|BANCO NORTE"}},
+        Familia{"ProyectosDirectos", "Opttecno", "cmdDirecto", "grdDirecto", "frmDetalleDirecto", "CmdGrabar",
+                Proyecto("robot", "1000"), Proyecto("dron", "50"), Monto("txtMonto(1)", "900"), "des_proyecto", "DRON",
+                "SELECT des_proyecto, mto_total, mto_deducible FROM FQVWGASINV", {"ROBOT|1000|900"}},
+        Familia{"PerdidasExtraordinarias", "OptPerdidaExtraord", "cmdPerdidasExtraord", "grdPerdidasExtraord",
+                "frmPerdidasExtraord", "CmdGrabar", PerdidaExtraordinaria("10/05/2019", "45"),
+                PerdidaExtraordinaria("11/05/2019", "60"), Monto("txtValor(1)", "50"), "num_corr_perd", "2",
+                "SELECT num_corr_perd, fec_perd_extra, mto_del_comet FROM FQVGPEREXTRA", {"1|2019-05-10|50"}}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+}  // namespace
