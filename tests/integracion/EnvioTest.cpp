@@ -1,0 +1,210 @@
+// A return typed in the module, sent by the host, opened as a sent copy to
+// register its order number, and recovered over the working return changed
+// since: the checker and the summary read the sent return back.
+#include <QDir>
+#include <QFile>
+
+#include "CorreProceso.h"
+#include "Envio.h"
+#include "FormaDePagoZOV.h"
+#include "MDIFrm.h"
+#include "Programas.h"
+#include "Recorrido.h"
+
+namespace {
+
+class EnvioRecuperacion : public Recorrido {
+protected:
+    // Casillas typed before sending; the working return changes two of them afterwards.
+    static inline const QList<QPair<int, QString>> kTecleadas = {{464, "4000"}, {140, "25"}, {155, "40"}};
+
+    // Everything a domiciled company with no special case must answer
+    // before its return can be sent.
+    void Completa(FrmQVH& w) {
+        // The partners, imported from their file.
+        const QString archivo = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("SOCIOS.TXT");
+        EscribeDatos(archivo, "1|1|11111111|Socio Uno|01/01/1980||60|01/01/2000|\r\n1|1|22222222|Socio Dos|01/01/1981||40|01/01/2000|\r\n");
+        AlMostrar(QStringLiteral("frmImportarSocios"), [archivo](QDialog* d) { ImportaArchivo(d, archivo); });
+        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdPricipalesSocios")));
+        Pulsa(&w, QStringLiteral("cmdSocios(3)"));
+        for (const char* par : {"OptMermas", "OptDesmedros", "OptRegalias", "optDesuso", "OptPerdidaExtraord", "OptAlquileres",
+                                "optRentasInternacionales", "OptOperAdminFin", "OptOperFinAdmin", "optAutos"})
+            Responde(w, par, 0);
+        // Sales through casilla 461's assistant, opened by a digit typed in it.
+        AlMostrar(QStringLiteral("frmPerGan2015"), [](QDialog* a) {
+            auto* c = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(0)"));
+            c->setFocus();
+            QTest::keyClicks(c, QStringLiteral("30000"));
+            c->clearFocus();
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        {
+            QLineEdit* c = w.txtValor(461);
+            AlFrente(c);
+            c->setFocus();
+            QTest::keyClick(c, Qt::Key_5);
+            c->clearFocus();
+        }
+        // A balance sheet that balances.
+        Casilla(w, 359, QStringLiteral("10000"));
+        Casilla(w, 401, QStringLiteral("4000"));
+        Casilla(w, 414, QStringLiteral("6000"));
+        Casilla(w, 156, QStringLiteral("10"));
+        Escoge(w.cboTipDocRepLegal, QStringLiteral("01"));
+        Casilla(w, 226, QStringLiteral("12345678"));
+        Escoge(w.cboContador, QStringLiteral("99"));
+        // Paid in cash, all of what is owed.
+        AlFrente(w.FormaDePagoZOV1);
+        Pulsa(&w, QStringLiteral("optFormaPago(1)"));
+        Casilla(w, 180, w.txtValor(146)->text());
+        Casilla(w, 181, w.txtValor(165)->text());
+        // "Validar" finds nothing left to answer.
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdValidar"));
+        EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("no presenta inconsistencias"))) << mensajes_->Textos().toStdString();
+    }
+    void TecleaYGraba(FrmQVH& w) {
+        for (const auto& [n, t] : kTecleadas) Casilla(w, n, t);
+        Completa(w);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    }
+    // The sent copy's row picked in the list of sent returns, then its action.
+    static void EligeEnviada(QDialog* lista) {
+        auto* grd = Hijo<Grilla>(lista, QStringLiteral("grdContrib"));
+        ASSERT_NE(grd, nullptr);
+        EligeFila(grd, grd->Columnas().value(0), kRuc);
+        Pulsa(lista, QStringLiteral("CmdOpciones(0)"));
+    }
+    // The order number typed over what its box holds.
+    static void Orden(FrmQVH& w, const QString& numero) {
+        w.TxtNumOrdenE[0]->setFocus();
+        w.TxtNumOrdenE[0]->selectAll();
+        QTest::keyClicks(w.TxtNumOrdenE[0], numero);
+    }
+    // A casilla's amount as typed: no separators, no brackets.
+    static QString Cifras(QString s) { return s.remove(u',').remove(u'(').remove(u')'); }
+    static QString CasillaGuardada(const QString& tabla, int n) {
+        return dbBase.Valor(QStringLiteral("SELECT i_valor FROM ") + tabla + QStringLiteral(" WHERE doc_id_d = ? AND casilla = ?"),
+                            {kRuc, QString::number(n)})
+            .toString();
+    }
+};
+
+TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera) {
+    MDIFrm principal;
+    DeclaracionNueva([this](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        TecleaYGraba(w);
+    });
+    ASSERT_EQ(dbBase.Valor(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {kRuc}).toInt(), 0)
+        << "the return was stored with inconsistencies";
+    VerificadorSinHallazgos();
+    const QStringList enviadas = Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? ORDER BY casilla"), {kRuc});
+
+    Anfitrion::ResultadoEnvio envio;
+    QString error;
+    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 15)), &envio, &error))
+        << error.toStdString();
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM HDET WHERE doc_id_d = ? AND correl = ? ORDER BY casilla"),
+                    {kRuc, envio.correl}),
+              enviadas);
+
+    // "Registrar número de orden": the sent copy shows what was typed, and
+    // takes nothing but its order number.
+    AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
+        AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
+            EXPECT_TRUE(w.bHistorico);
+            EXPECT_EQ(w.TxtRazon->text(), kRazon);
+            for (const auto& [n, t] : kTecleadas) {
+                QLineEdit* c = w.txtValor(n);
+                EXPECT_EQ(Cifras(c->text()), t) << "casilla " << n;
+                AlFrente(c);
+                c->setFocus();
+                QTest::keyClicks(c, QStringLiteral("7"));
+                EXPECT_EQ(Cifras(c->text()), t) << "casilla " << n << " took a key";
+            }
+            EXPECT_FALSE(w.Opcion(QStringLiteral("OptITF"))->isEnabled());
+            AlFrente(w.TxtNumOrdenE[0]);
+            EXPECT_TRUE(w.TxtNumOrdenE[0]->isVisible());
+            EXPECT_TRUE(w.TxtNumOrdenE[0]->text().isEmpty());
+            // A wrong number is refused and nothing is registered.
+            Orden(w, QStringLiteral("12345678"));
+            mensajes_->Limpia();
+            Pulsa(&w, QStringLiteral("CmdGrabar"));
+            EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("No corresponde"))) << mensajes_->Textos().toStdString();
+            EXPECT_TRUE(w.isVisible());
+            Orden(w, envio.numeroOrden);
+            mensajes_->Limpia();
+            Pulsa(&w, QStringLiteral("CmdGrabar"));
+            EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("fue registrado satisfactoriamente"))) << mensajes_->Textos().toStdString();
+            if (w.isVisible()) Pulsa(&w, QStringLiteral("CmdCancelar"));
+        });
+        EligeEnviada(lista);
+        auto* grd = Hijo<Grilla>(lista, QStringLiteral("grdContrib"));
+        EXPECT_EQ(grd->Texto(grd->FilaActual(), grd->Columnas().value(4)).trimmed(), envio.numeroOrden);
+        Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+    });
+    principal.Ejecuta(QStringLiteral("mnuRegistrar"));
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM HDET WHERE doc_id_d = ? AND correl = ? ORDER BY casilla"),
+                    {kRuc, envio.correl}),
+              enviadas)
+        << "the sent copy changed";
+    EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT norden FROM HCAB WHERE doc_id_d = ?"), {kRuc}).toString(), envio.numeroOrden);
+
+    // The working return changes after the send.
+    Modifica([this](FrmQVH& w) {
+        Casilla(w, 140, QStringLiteral("99"));
+        Casilla(w, 155, QStringLiteral("1"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_NE(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? ORDER BY casilla"), {kRuc}), enviadas);
+
+    // "Recuperar Declaración" over it.
+    AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
+        AlMostrar(QStringLiteral("FrmRecuperar"), [&](QDialog* r) {
+            EXPECT_EQ(Hijo<QLineEdit>(r, QStringLiteral("TxtRuc"))->text(), kRuc);
+            EXPECT_EQ(Hijo<QLineEdit>(r, QStringLiteral("TxtNOrden"))->text(), envio.numeroOrden);
+            mensajes_->Limpia();
+            mensajes_->Responde(Msg::RSi);
+            Pulsa(r, QStringLiteral("CmdGrabar"));
+            EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("ya tiene una declaración activa"))) << mensajes_->Textos().toStdString();
+            EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("satisfactoriamente"))) << mensajes_->Textos().toStdString();
+            Pulsa(r, QStringLiteral("CmdCancelar"));
+        });
+        EligeEnviada(lista);
+        Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+    });
+    principal.Ejecuta(QStringLiteral("Recuperar"));
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? ORDER BY casilla"), {kRuc}), enviadas);
+    Modifica([](FrmQVH& w) {
+        for (const auto& [n, t] : kTecleadas)
+            EXPECT_EQ(Cifras(w.txtValor(n)->text()), t) << "casilla " << n;
+        EXPECT_FALSE(w.AlgunCambio());
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+
+    // The checker and the summary read the recovered return as it was sent.
+    VerificadorSinHallazgos();
+    QString linea;
+    ASSERT_TRUE(Anfitrion::LineaDeDeclaracion(dbBase, kRuc, envio.correl, &linea, &error)) << error.toStdString();
+    EXPECT_TRUE(linea.endsWith(envio.numeroOrden)) << linea.toStdString();
+    const QString runtime = CarpetaRuntime(Carpeta());
+    const CorridaPrograma d = CorrePrograma(QStringLiteral("dastrel"), {linea}, runtime);
+    EXPECT_EQ(d.codigo, 0) << d.errores.toStdString();
+    EXPECT_TRUE(d.errores.isEmpty()) << d.errores.toStdString();  // nothing inconsistent to report
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("TMP/06") + kRuc + QStringLiteral("0QVZ2019001.TXT")));
+    const CorridaPrograma c = CorrePrograma(QStringLiteral("quirrin"), {linea}, runtime);
+    ASSERT_EQ(c.codigo, 0) << c.errores.toStdString();
+    EXPECT_TRUE(c.errores.isEmpty()) << c.errores.toStdString();
+    QFile resumen(Carpeta() + QStringLiteral("RPT/0QVZ2019001") + envio.numeroOrden + QStringLiteral(".PRN"));
+    ASSERT_TRUE(resumen.open(QIODevice::ReadOnly)) << resumen.fileName().toStdString();
+    const QString texto = QString::fromLatin1(resumen.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("NC ") + envio.numeroOrden)) << texto.toStdString();
+    const QString renta = QLocale(QLocale::English).toString(CasillaGuardada(QStringLiteral("HDET"), 146).toLongLong());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Renta ") + renta)) << texto.toStdString();
+}
+
+}  // namespace
