@@ -1,0 +1,98 @@
+// A saved return turned into a rectifying one for both concepts: its ITAN
+// payments credited through casilla 126's assistant and its ITF page typed,
+// saved, closed and reopened from the list of returns.
+#include <QCheckBox>
+
+#include "Recorrido.h"
+
+namespace {
+
+class Rectificatoria : public Recorrido {
+protected:
+    static void Marca(FrmQVH& w, const char* nombre) {
+        auto* c = w.findChild<QCheckBox*>(QString::fromLatin1(nombre));
+        ASSERT_NE(c, nullptr) << nombre;
+        AlFrente(c);
+        ASSERT_TRUE(c->isEnabled()) << nombre;
+        Pulsa(&w, QString::fromLatin1(nombre));
+        ASSERT_TRUE(c->isChecked()) << nombre;
+    }
+    static bool Marcada(FrmQVH& w, const char* nombre) {
+        auto* c = w.findChild<QCheckBox*>(QString::fromLatin1(nombre));
+        return c && c->isChecked();
+    }
+    static void EscribeMes(QDialog* a, int periodo, const char* monto) {
+        auto* c = Hijo<QLineEdit>(a, QStringLiteral("TxtUtilSaldo(%1)").arg(periodo));
+        ASSERT_NE(c, nullptr) << periodo;
+        c->setFocus();
+        QTest::keyClicks(c, QString::fromLatin1(monto));
+        c->clearFocus();
+    }
+};
+
+TEST_F(Rectificatoria, El126ElItfYLaRectificacionVuelvenAlReabrirla) {
+    DeclaracionGuardada();
+    const QList<int> itf = {155, 156, 157, 158, 159, 160};
+    QMap<int, QString> vistas;
+    Modifica([&](FrmQVH& w) {
+        mensajes_->Limpia();
+        Responde(w, "OptRectifica", 1);
+        EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("Recuerde que debe consignar información en todas las casillas")))
+            << mensajes_->Textos().toStdString();
+        Marca(w, "ChkRenta");
+        Marca(w, "ChkITF");
+        // The ITAN paid and credited against the income tax: casilla 126 opens.
+        Responde(w, "OptItan", 1);
+        Responde(w, "OptItanAnexo", 1);
+        Marca(w, "chkItanPagos(1)");
+        AlMostrar(QStringLiteral("FrmAnexo126"), [](QDialog* a) {
+            EscribeMes(a, 1, "300");
+            EscribeMes(a, 4, "200");
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        Enter(w, 126);
+        EXPECT_EQ(w.txtValor(126)->text(), QStringLiteral("(500)"));
+        // The ITF page: payments and those made through the banking system.
+        Casilla(w, 155, QStringLiteral("200000"));
+        Casilla(w, 156, QStringLiteral("150000"));
+        w.txtValor(156)->clearFocus();
+        // 15% of 200,000 is 30,000; the other 50,000 exceed it by 20,000,
+        // taxed at 0.005% twice.
+        EXPECT_EQ(w.txtValor(158)->text().remove(u','), QStringLiteral("30000"));
+        EXPECT_EQ(w.txtValor(160)->text(), QStringLiteral("2"));
+        for (int n : itf) vistas.insert(n, w.txtValor(n)->text());
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT rectifica FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"1"});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT per_pag, saluti FROM ACTA WHERE doc_id_d = ? AND tipo_asist = '7' ORDER BY per_pag"), {kRuc}),
+              (QStringList{"201901|300", "201904|200"}));
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? AND casilla IN ('126', '155', '156', '160') "
+                                   "ORDER BY casilla"),
+                    {kRuc}),
+              (QStringList{"126|-500", "155|200000", "156|150000", "160|2"}));
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.Opcion(QStringLiteral("OptRectifica"))->Seleccion(), 1);
+        EXPECT_TRUE(Marcada(w, "ChkRenta"));
+        EXPECT_TRUE(Marcada(w, "ChkITF"));
+        EXPECT_EQ(w.Opcion(QStringLiteral("OptItanAnexo"))->Seleccion(), 1);
+        EXPECT_TRUE(Marcada(w, "chkItanPagos(1)"));
+        EXPECT_EQ(w.txtValor(126)->text(), QStringLiteral("(500)"));
+        for (int n : itf) EXPECT_EQ(w.txtValor(n)->text(), vistas.value(n)) << "casilla " << n;
+        EXPECT_FALSE(w.AlgunCambio());
+        AlMostrar(QStringLiteral("FrmAnexo126"), [](QDialog* a) {
+            EXPECT_EQ(Hijo<QLineEdit>(a, QStringLiteral("TxtUtilSaldo(1)"))->text(), QStringLiteral("300"));
+            EXPECT_EQ(Hijo<QLineEdit>(a, QStringLiteral("TxtUtilSaldo(4)"))->text(), QStringLiteral("200"));
+            Pulsa(a, QStringLiteral("cmdCerrar"));
+        });
+        Enter(w, 126);
+        EXPECT_EQ(w.txtValor(126)->text(), QStringLiteral("(500)"));
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    const Verificacion::Resultado r = Verifica();
+    EXPECT_TRUE(r.fallos.isEmpty()) << r.fallos.join(u'\n').toStdString();
+    for (const QString& h : r.hallazgos)
+        EXPECT_FALSE(h.contains(QStringLiteral("126")) || h.contains(QStringLiteral("ITF"))) << h.toStdString();
+}
+
+}  // namespace
