@@ -96,3 +96,34 @@ TEST_F(Rectificatoria, El126ElItfYLaRectificacionVuelvenAlReabrirla) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rectifying the ITF only: the income-tax pages close, and stay closed when
+// the return is reopened, while the ITF page keeps what was typed.
+TEST_F(Rectificatoria, SoloElItfDejaCerradasLasPaginasDeRentaAlReabrirla) {
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        Responde(w, "OptRectifica", 1);
+        Marca(w, "ChkITF");
+        EXPECT_FALSE(w.SSTab1->isTabEnabled(1));
+        Casilla(w, 155, QStringLiteral("200000"));
+        Casilla(w, 156, QStringLiteral("150000"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.Opcion(QStringLiteral("OptRectifica"))->Seleccion(), 1);
+        EXPECT_FALSE(Marcada(w, "ChkRenta"));
+        EXPECT_TRUE(Marcada(w, "ChkITF"));
+        EXPECT_FALSE(w.SSTab1->isTabEnabled(1));
+        EXPECT_TRUE(w.SSTab1->isTabEnabled(6));
+        EXPECT_EQ(w.txtValor(155)->text(), QStringLiteral("200,000"));
+        EXPECT_EQ(w.txtValor(160)->text(), QStringLiteral("2"));
+        EXPECT_FALSE(w.AlgunCambio());
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT rectifica FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"1"});
+}
+
+}  // namespace
