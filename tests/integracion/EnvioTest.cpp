@@ -126,6 +126,32 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
                 EXPECT_EQ(Cifras(c->text()), t) << "casilla " << n << " took a key";
             }
             EXPECT_FALSE(w.Opcion(QStringLiteral("OptITF"))->isEnabled());
+            // Its partners show, and none can be added or removed.
+            auto* grd = w.findChild<Grilla*>(QStringLiteral("grdPricipalesSocios"));
+            AlFrente(grd);
+            EXPECT_EQ(grd->Filas(), 2);
+            const qsizetype abiertas = mostradas.size();
+            for (const char* boton : {"cmdSocios(0)", "cmdSocios(2)", "cmdSocios(3)"}) {
+                mensajes_->Responde(Msg::RSi);
+                Pulsa(&w, QString::fromLatin1(boton));
+            }
+            mensajes_->respuestas.clear();
+            EXPECT_EQ(grd->Filas(), 2);
+            EXPECT_EQ(mostradas.size(), abiertas) << mostradas.join(u',').toStdString();
+            // Its assistants show their details and keep nothing typed in them.
+            const QString ventas = w.txtValor(461)->text();
+            AlMostrar(QStringLiteral("frmPerGan2015"), [](QDialog* a) {
+                auto* c = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(0)"));
+                EXPECT_EQ(c->text().remove(u','), QStringLiteral("30000"));
+                c->setFocus();
+                c->selectAll();
+                QTest::keyClicks(c, QStringLiteral("99999"));
+                c->clearFocus();
+                Pulsa(a, QStringLiteral("CmdGrabar"));
+                if (a->isVisible()) Pulsa(a, QStringLiteral("cmdCancelar"));
+            });
+            Enter(w, 461);
+            EXPECT_EQ(w.txtValor(461)->text(), ventas);
             AlFrente(w.TxtNumOrdenE[0]);
             EXPECT_TRUE(w.TxtNumOrdenE[0]->isVisible());
             EXPECT_TRUE(w.TxtNumOrdenE[0]->text().isEmpty());
@@ -151,16 +177,41 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
                     {kRuc, envio.correl}),
               enviadas)
         << "the sent copy changed";
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? ORDER BY casilla"), {kRuc}), enviadas)
+        << "the working return changed";
     EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT norden FROM HCAB WHERE doc_id_d = ?"), {kRuc}).toString(), envio.numeroOrden);
 
     // The working return changes after the send.
+    const QString socios = QStringLiteral("SELECT nro_doc_socio, porcentaje FROM FQVGSOCIOS WHERE doc_id_d = ? ORDER BY 1");
+    const QStringList sociosEnviados = Filas(socios, {kRuc});
     Modifica([this](FrmQVH& w) {
         Casilla(w, 140, QStringLiteral("99"));
         Casilla(w, 155, QStringLiteral("1"));
+        // A partner leaves and a research project is added.
+        auto* grd = w.findChild<Grilla*>(QStringLiteral("grdPricipalesSocios"));
+        AlFrente(grd);
+        EligeFila(grd, QStringLiteral("nro_doc_socio"), QStringLiteral("22222222"));
+        mensajes_->Responde(Msg::RSi);
+        Pulsa(&w, QStringLiteral("cmdSocios(2)"));
+        EXPECT_EQ(grd->Filas(), 1);
+        Responde(w, "Opttecno", 1);
+        AlMostrar(QStringLiteral("frmDetalleDirecto"), Acepta(
+                                                            [](QDialog* d) {
+                                                                Pulsa(d, QStringLiteral("optVinculo(1)"));
+                                                                Caja(d, "txtDesProyecto", QStringLiteral("robot"));
+                                                                Caja(d, "txtMonto(0)", QStringLiteral("1000"));
+                                                                Caja(d, "txtMonto(1)", QStringLiteral("900"));
+                                                                Caja(d, "txtMonto(2)", QStringLiteral("100"));
+                                                            },
+                                                            "CmdGrabar"));
+        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdDirecto")));
+        Pulsa(&w, QStringLiteral("cmdDirecto(0)"));
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     ASSERT_NE(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? ORDER BY casilla"), {kRuc}), enviadas);
+    ASSERT_NE(Filas(socios, {kRuc}), sociosEnviados);
+    ASSERT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM FQVWGASINV")), 1);
 
     // "Recuperar Declaración" over it.
     AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
@@ -179,6 +230,8 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
     });
     principal.Ejecuta(QStringLiteral("Recuperar"));
     EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? ORDER BY casilla"), {kRuc}), enviadas);
+    EXPECT_EQ(Filas(socios, {kRuc}), sociosEnviados);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM FQVWGASINV")), 0) << "a project added after the send survived";
     Modifica([](FrmQVH& w) {
         for (const auto& [n, t] : kTecleadas)
             EXPECT_EQ(Cifras(w.txtValor(n)->text()), t) << "casilla " << n;
