@@ -76,6 +76,30 @@ protected:
         EligeFila(grd, grd->Columnas().value(0), kRuc);
         Pulsa(lista, QStringLiteral("CmdOpciones(0)"));
     }
+    // "Recuperar Declaración" of the main menu on the copy of this control
+    // value, the overwrite question answered; what the user was told.
+    QString Recupera(MDIFrm& principal, const QString& control, int respuesta, const QString& orden = QString()) {
+        QString dichos;
+        AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
+            AlMostrar(QStringLiteral("FrmRecuperar"), [&](QDialog* r) {
+                EXPECT_EQ(Hijo<QLineEdit>(r, QStringLiteral("TxtRuc"))->text(), kRuc);
+                EXPECT_EQ(Hijo<QLineEdit>(r, QStringLiteral("TxtNOrden"))->text(), orden);
+                mensajes_->Limpia();
+                mensajes_->Responde(respuesta);
+                Pulsa(r, QStringLiteral("CmdGrabar"));
+                dichos = mensajes_->Textos();
+                mensajes_->respuestas.clear();
+                Pulsa(r, QStringLiteral("CmdCancelar"));
+            });
+            auto* grd = Hijo<Grilla>(lista, QStringLiteral("grdContrib"));
+            ASSERT_NE(grd, nullptr);
+            EligeFila(grd, grd->Columnas().value(6), control);
+            Pulsa(lista, QStringLiteral("CmdOpciones(0)"));
+            Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+        });
+        principal.Ejecuta(QStringLiteral("Recuperar"));
+        return dichos;
+    }
     // The order number typed over what its box holds.
     static void Orden(FrmQVH& w, const QString& numero) {
         w.TxtNumOrdenE[0]->setFocus();
@@ -214,21 +238,9 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
     ASSERT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM FQVWGASINV")), 1);
 
     // "Recuperar Declaración" over it.
-    AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
-        AlMostrar(QStringLiteral("FrmRecuperar"), [&](QDialog* r) {
-            EXPECT_EQ(Hijo<QLineEdit>(r, QStringLiteral("TxtRuc"))->text(), kRuc);
-            EXPECT_EQ(Hijo<QLineEdit>(r, QStringLiteral("TxtNOrden"))->text(), envio.numeroOrden);
-            mensajes_->Limpia();
-            mensajes_->Responde(Msg::RSi);
-            Pulsa(r, QStringLiteral("CmdGrabar"));
-            EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("ya tiene una declaración activa"))) << mensajes_->Textos().toStdString();
-            EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("satisfactoriamente"))) << mensajes_->Textos().toStdString();
-            Pulsa(r, QStringLiteral("CmdCancelar"));
-        });
-        EligeEnviada(lista);
-        Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
-    });
-    principal.Ejecuta(QStringLiteral("Recuperar"));
+    const QString dichos = Recupera(principal, envio.control, Msg::RSi, envio.numeroOrden);
+    EXPECT_TRUE(dichos.contains(QStringLiteral("ya tiene una declaración activa"))) << dichos.toStdString();
+    EXPECT_TRUE(dichos.contains(QStringLiteral("satisfactoriamente"))) << dichos.toStdString();
     EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? ORDER BY casilla"), {kRuc}), enviadas);
     EXPECT_EQ(Filas(socios, {kRuc}), sociosEnviados);
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM FQVWGASINV")), 0) << "a project added after the send survived";
@@ -258,6 +270,56 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
     EXPECT_TRUE(texto.contains(QStringLiteral("NC ") + envio.numeroOrden)) << texto.toStdString();
     const QString renta = QLocale(QLocale::English).toString(CasillaGuardada(QStringLiteral("HDET"), 146).toLongLong());
     EXPECT_TRUE(texto.contains(QStringLiteral("Renta ") + renta)) << texto.toStdString();
+}
+
+// Two copies sent: the one picked is the one recovered; refusing to
+// overwrite keeps the working return, and a deleted working return is
+// recovered without asking.
+TEST_F(EnvioRecuperacion, SeRecuperaLaCopiaElegidaYSoloSiElUsuarioLoConfirma) {
+    MDIFrm principal;
+    DeclaracionNueva([this](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        TecleaYGraba(w);
+    });
+    const QString casilla140 = QStringLiteral("SELECT i_valor FROM DET WHERE doc_id_d = ? AND casilla = '140'");
+    Anfitrion::ResultadoEnvio primero, segundo;
+    QString error;
+    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 15)), &primero, &error));
+    Modifica([this](FrmQVH& w) {
+        Casilla(w, 140, QStringLiteral("99"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 3), QTime(11, 0)), &segundo, &error))
+        << error.toStdString();
+    ASSERT_EQ(Filas(casilla140, {kRuc}), QStringList{"99"});
+
+    QString dichos = Recupera(principal, primero.control, Msg::RNo);
+    EXPECT_TRUE(dichos.contains(QStringLiteral("No se recupero la información."))) << dichos.toStdString();
+    EXPECT_EQ(Filas(casilla140, {kRuc}), QStringList{"99"});
+
+    dichos = Recupera(principal, primero.control, Msg::RSi);
+    EXPECT_TRUE(dichos.contains(QStringLiteral("satisfactoriamente"))) << dichos.toStdString();
+    EXPECT_EQ(Filas(casilla140, {kRuc}), QStringList{"25"});
+
+    // "Eliminar" of the working return, then the second copy recovered.
+    AlMostrar(QStringLiteral("FrmContAbrir"), [this](QDialog* lista) {
+        auto* grd = Hijo<Grilla>(lista, QStringLiteral("grdContrib"));
+        EligeFila(grd, grd->Columnas().value(0), kRuc);
+        mensajes_->Responde(Msg::RSi);
+        Pulsa(lista, QStringLiteral("CmdOpciones(0)"));
+        mensajes_->respuestas.clear();
+        Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+    });
+    principal.Ejecuta(QStringLiteral("mnuEliminar"));
+    ASSERT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM CAB")), 0);
+    dichos = Recupera(principal, segundo.control, Msg::RNo);
+    EXPECT_FALSE(dichos.contains(QStringLiteral("ya tiene una declaración activa"))) << dichos.toStdString();
+    EXPECT_TRUE(dichos.contains(QStringLiteral("satisfactoriamente"))) << dichos.toStdString();
+    EXPECT_EQ(Filas(casilla140, {kRuc}), QStringList{"99"});
+    VerificadorSinHallazgos();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM HCAB")), 2);
 }
 
 }  // namespace
