@@ -322,4 +322,43 @@ TEST_F(EnvioRecuperacion, SeRecuperaLaCopiaElegidaYSoloSiElUsuarioLoConfirma) {
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM HCAB")), 2);
 }
 
+// A sent return rectified for both concepts stays consistent, is sent
+// again, and its summary says it rectifies.
+TEST_F(EnvioRecuperacion, LaRectificatoriaSeEnviaYElResumenLoDice) {
+    DeclaracionNueva([this](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        TecleaYGraba(w);
+    });
+    Anfitrion::ResultadoEnvio original, rectificatoria;
+    QString error;
+    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 15)), &original, &error));
+    Modifica([this](FrmQVH& w) {
+        Responde(w, "OptRectifica", 1);
+        for (const char* concepto : {"ChkRenta", "ChkITF"}) {
+            AlFrente(w.findChild<QWidget*>(QString::fromLatin1(concepto)));
+            Pulsa(&w, QString::fromLatin1(concepto));
+        }
+        Casilla(w, 140, QStringLiteral("30"));
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdValidar"));
+        EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("no presenta inconsistencias"))) << mensajes_->Textos().toStdString();
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_EQ(Filas(QStringLiteral("SELECT estado, rectifica FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"0|1"});
+    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 9), QTime(8, 0)), &rectificatoria, &error))
+        << error.toStdString();
+    EXPECT_EQ(rectificatoria.correl, QStringLiteral("002"));
+    EXPECT_EQ(Filas(QStringLiteral("SELECT correl, rectifica FROM HCAB WHERE doc_id_d = ? ORDER BY correl"), {kRuc}),
+              (QStringList{"001|0", "002|1"}));
+    QString linea;
+    ASSERT_TRUE(Anfitrion::LineaDeDeclaracion(dbBase, kRuc, rectificatoria.correl, &linea, &error)) << error.toStdString();
+    const CorridaPrograma c = CorrePrograma(QStringLiteral("quirrin"), {linea}, CarpetaRuntime(Carpeta()));
+    ASSERT_EQ(c.codigo, 0) << c.errores.toStdString();
+    QFile resumen(Carpeta() + QStringLiteral("RPT/0QVZ201900100000000.PRN"));
+    ASSERT_TRUE(resumen.open(QIODevice::ReadOnly)) << resumen.fileName().toStdString();
+    EXPECT_TRUE(QString::fromLatin1(resumen.readAll()).contains(QStringLiteral("RECTIFICATORIA : SI")));
+}
+
 }  // namespace
