@@ -208,6 +208,8 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
     // The working return changes after the send.
     const QString socios = QStringLiteral("SELECT nro_doc_socio, porcentaje FROM FQVGSOCIOS WHERE doc_id_d = ? ORDER BY 1");
     const QStringList sociosEnviados = Filas(socios, {kRuc});
+    const QString mensuales = QStringLiteral("SELECT per_pag, tipo_asist, saluti, pago_r FROM ACTA WHERE doc_id_d = ? ORDER BY 1, 2");
+    const QStringList mensualesEnviados = Filas(mensuales, {kRuc});
     Modifica([this](FrmQVH& w) {
         Casilla(w, 140, QStringLiteral("99"));
         Casilla(w, 155, QStringLiteral("1"));
@@ -230,11 +232,21 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
                                                             "CmdGrabar"));
         AlFrente(w.findChild<Grilla*>(QStringLiteral("grdDirecto")));
         Pulsa(&w, QStringLiteral("cmdDirecto(0)"));
+        // And a monthly payment on account.
+        AlMostrar(QStringLiteral("FrmAnexo128"), [](QDialog* a) {
+            auto* c = Hijo<QLineEdit>(a, QStringLiteral("TxtPagos(2)"));
+            c->setFocus();
+            QTest::keyClicks(c, QStringLiteral("2000"));
+            c->clearFocus();
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        Enter(w, 128);
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     ASSERT_NE(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? ORDER BY casilla"), {kRuc}), enviadas);
     ASSERT_NE(Filas(socios, {kRuc}), sociosEnviados);
+    ASSERT_NE(Filas(mensuales, {kRuc}), mensualesEnviados);
     ASSERT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM FQVWGASINV")), 1);
 
     // "Recuperar Declaración" over it.
@@ -243,6 +255,7 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
     EXPECT_TRUE(dichos.contains(QStringLiteral("satisfactoriamente"))) << dichos.toStdString();
     EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? ORDER BY casilla"), {kRuc}), enviadas);
     EXPECT_EQ(Filas(socios, {kRuc}), sociosEnviados);
+    EXPECT_EQ(Filas(mensuales, {kRuc}), mensualesEnviados);
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM FQVWGASINV")), 0) << "a project added after the send survived";
     Modifica([](FrmQVH& w) {
         for (const auto& [n, t] : kTecleadas)
