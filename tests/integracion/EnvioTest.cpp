@@ -374,4 +374,65 @@ TEST_F(EnvioRecuperacion, LaRectificatoriaSeEnviaYElResumenLoDice) {
     EXPECT_TRUE(QString::fromLatin1(resumen.readAll()).contains(QStringLiteral("RECTIFICATORIA : SI")));
 }
 
+// The ITAN credited through casilla 126 is sent with the return: the sent
+// copy shows it, ticked and closed, and its assistant shows the months sent.
+TEST_F(EnvioRecuperacion, LaCopiaEnviadaMuestraElCreditoDelItan) {
+    DeclaracionNueva([this](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        TecleaYGraba(w);
+    });
+    const auto meses = [](const char* monto) {
+        return [monto](QDialog* a) {
+            auto* c = Hijo<QLineEdit>(a, QStringLiteral("TxtUtilSaldo(1)"));
+            ASSERT_NE(c, nullptr);
+            if (!*monto) {
+                EXPECT_EQ(c->text(), QStringLiteral("300"));
+                Pulsa(a, QStringLiteral("cmdCerrar"));
+                return;
+            }
+            c->setFocus();
+            QTest::keyClicks(c, QString::fromLatin1(monto));
+            c->clearFocus();
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        };
+    };
+    Modifica([&](FrmQVH& w) {
+        Responde(w, "OptItan", 1);
+        Responde(w, "OptItanAnexo", 1);
+        auto* credito = w.findChild<QAbstractButton*>(QStringLiteral("chkItanPagos(1)"));
+        AlFrente(credito);
+        Pulsa(&w, QStringLiteral("chkItanPagos(1)"));
+        AlMostrar(QStringLiteral("FrmAnexo126"), meses("300"));
+        Enter(w, 126);
+        ASSERT_EQ(w.txtValor(126)->text(), QStringLiteral("(300)"));
+        // What is owed is less by the credit: all of it paid.
+        Casilla(w, 180, w.txtValor(146)->text());
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_EQ(Filas(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"0"});
+    Anfitrion::ResultadoEnvio envio;
+    QString error;
+    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 15)), &envio, &error))
+        << error.toStdString();
+    MDIFrm principal;
+    AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
+        AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
+            EXPECT_EQ(w.txtValor(126)->text(), QStringLiteral("(300)"));
+            auto* credito = w.findChild<QAbstractButton*>(QStringLiteral("chkItanPagos(1)"));
+            EXPECT_TRUE(credito->isChecked());
+            EXPECT_FALSE(credito->isEnabled());
+            AlMostrar(QStringLiteral("FrmAnexo126"), meses(""));
+            Enter(w, 126);
+            Pulsa(&w, QStringLiteral("CmdCancelar"));
+        });
+        EligeEnviada(lista);
+        Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+    });
+    principal.Ejecuta(QStringLiteral("mnuRegistrar"));
+    EXPECT_EQ(Filas(QStringLiteral("SELECT per_pag, saluti FROM HACTA WHERE doc_id_d = ? AND tipo_asist = '7'"), {kRuc}),
+              QStringList{"201901|300"});
+}
+
 }  // namespace
