@@ -31,13 +31,7 @@ protected:
                                 "optRentasInternacionales", "OptOperAdminFin", "OptOperFinAdmin", "optAutos"})
             Responde(w, par, 0);
         // Sales through casilla 461's assistant, opened by a digit typed in it.
-        AlMostrar(QStringLiteral("frmPerGan2015"), [](QDialog* a) {
-            auto* c = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(0)"));
-            c->setFocus();
-            QTest::keyClicks(c, QStringLiteral("30000"));
-            c->clearFocus();
-            Pulsa(a, QStringLiteral("CmdGrabar"));
-        });
+        AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(0)", QStringLiteral("30000"));
         {
             QLineEdit* c = w.txtValor(461);
             AlFrente(c);
@@ -233,13 +227,7 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
         AlFrente(w.findChild<Grilla*>(QStringLiteral("grdDirecto")));
         Pulsa(&w, QStringLiteral("cmdDirecto(0)"));
         // And a monthly payment on account.
-        AlMostrar(QStringLiteral("FrmAnexo128"), [](QDialog* a) {
-            auto* c = Hijo<QLineEdit>(a, QStringLiteral("TxtPagos(2)"));
-            c->setFocus();
-            QTest::keyClicks(c, QStringLiteral("2000"));
-            c->clearFocus();
-            Pulsa(a, QStringLiteral("CmdGrabar"));
-        });
+        AlMostrarAsistente(QStringLiteral("FrmAnexo128"), "TxtPagos(2)", QStringLiteral("2000"));
         Enter(w, 128);
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
@@ -382,28 +370,13 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaMuestraElCreditoDelItan) {
         RespondeIdentificacion(w);
         TecleaYGraba(w);
     });
-    const auto meses = [](const char* monto) {
-        return [monto](QDialog* a) {
-            auto* c = Hijo<QLineEdit>(a, QStringLiteral("TxtUtilSaldo(1)"));
-            ASSERT_NE(c, nullptr);
-            if (!*monto) {
-                EXPECT_EQ(c->text(), QStringLiteral("300"));
-                Pulsa(a, QStringLiteral("cmdCerrar"));
-                return;
-            }
-            c->setFocus();
-            QTest::keyClicks(c, QString::fromLatin1(monto));
-            c->clearFocus();
-            Pulsa(a, QStringLiteral("CmdGrabar"));
-        };
-    };
-    Modifica([&](FrmQVH& w) {
+    Modifica([this](FrmQVH& w) {
         Responde(w, "OptItan", 1);
         Responde(w, "OptItanAnexo", 1);
         auto* credito = w.findChild<QAbstractButton*>(QStringLiteral("chkItanPagos(1)"));
         AlFrente(credito);
         Pulsa(&w, QStringLiteral("chkItanPagos(1)"));
-        AlMostrar(QStringLiteral("FrmAnexo126"), meses("300"));
+        AlMostrarAsistente(QStringLiteral("FrmAnexo126"), "TxtUtilSaldo(1)", QStringLiteral("300"));
         Enter(w, 126);
         ASSERT_EQ(w.txtValor(126)->text(), QStringLiteral("(300)"));
         // What is owed is less by the credit: all of it paid.
@@ -423,7 +396,10 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaMuestraElCreditoDelItan) {
             auto* credito = w.findChild<QAbstractButton*>(QStringLiteral("chkItanPagos(1)"));
             EXPECT_TRUE(credito->isChecked());
             EXPECT_FALSE(credito->isEnabled());
-            AlMostrar(QStringLiteral("FrmAnexo126"), meses(""));
+            AlMostrar(QStringLiteral("FrmAnexo126"), [](QDialog* a) {
+                EXPECT_EQ(Hijo<QLineEdit>(a, QStringLiteral("TxtUtilSaldo(1)"))->text(), QStringLiteral("300"));
+                Pulsa(a, QStringLiteral("cmdCerrar"));
+            });
             Enter(w, 126);
             Pulsa(&w, QStringLiteral("CmdCancelar"));
         });

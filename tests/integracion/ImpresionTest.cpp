@@ -28,13 +28,7 @@ protected:
     void Llena() {
         DeclaracionGuardada();
         Modifica([this](FrmQVH& w) {
-            AlMostrar(QStringLiteral("frmPerGan2015"), [](QDialog* a) {
-                auto* c = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(0)"));
-                c->setFocus();
-                QTest::keyClicks(c, QStringLiteral("30000"));
-                c->clearFocus();
-                Pulsa(a, QStringLiteral("CmdGrabar"));
-            });
+            AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(0)", QStringLiteral("30000"));
             // A shrinkage row of the register.
             Responde(w, "OptMermas", 1);
             AlMostrar(QStringLiteral("frmDetalleMermas"), [](QDialog* d) {

@@ -181,6 +181,18 @@ protected:
         AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), std::move(g));
         AbreVentana(QStringLiteral("FrmContAbrir"), {{"iOpcion", 1}});
     }
+    // The next assistant of a class shown: an amount typed in one of its
+    // boxes, the box left, and the assistant accepted.
+    void AlMostrarAsistente(const QString& clase, const char* caja, const QString& monto) {
+        AlMostrar(clase, [caja, monto](QDialog* a) {
+            auto* c = Hijo<QLineEdit>(a, QString::fromLatin1(caja));
+            ASSERT_NE(c, nullptr) << caja;
+            c->setFocus();
+            QTest::keyClicks(c, monto);
+            c->clearFocus();
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+    }
     // "Grabar" and its confirmation.
     void Graba(FrmQVH& w) {
         mensajes_->Limpia();
