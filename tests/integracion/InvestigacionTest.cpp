@@ -100,3 +100,49 @@ TEST_F(Investigacion, ElProyectoConBeneficioSeGuardaYVuelve) {
 }
 
 }  // namespace
+
+namespace {
+
+// A project with the benefit changed through "Modificar" and one without it
+// deleted: the change is kept, the other project untouched, and a new one
+// takes the next number of the shared numbering.
+TEST_F(Investigacion, CambiarYBorrarProyectosRespetaLaNumeracionComun) {
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        Responde(w, "Opttecno", 1);
+        AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoPropio());
+        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdDirecto")));
+        Pulsa(&w, QStringLiteral("cmdDirecto(0)"));
+        AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoConBeneficio());
+        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdIndirecto")));
+        Pulsa(&w, QStringLiteral("cmdIndirecto(0)"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    Modifica([&](FrmQVH& w) {
+        auto* indirecto = w.findChild<Grilla*>(QStringLiteral("grdIndirecto"));
+        AlFrente(indirecto);
+        EligeFila(indirecto, QStringLiteral("correl_proyecto"), QStringLiteral("2"));
+        AlMostrar(QStringLiteral("frmDetalleDirecto"), Acepta([](QDialog* d) { Caja(d, "txtMonto(3)", QStringLiteral("2500")); }, "CmdGrabar"));
+        Pulsa(&w, QStringLiteral("cmdIndirecto(1)"));
+        auto* directo = w.findChild<Grilla*>(QStringLiteral("grdDirecto"));
+        AlFrente(directo);
+        EligeFila(directo, QStringLiteral("correl_proyecto"), QStringLiteral("1"));
+        mensajes_->Responde(Msg::RSi);
+        Pulsa(&w, QStringLiteral("cmdDirecto(2)"));
+        EXPECT_EQ(directo->Filas(), 0);
+        AlFrente(indirecto);
+        EXPECT_EQ(indirecto->Filas(), 1);
+        AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoPropio());
+        AlFrente(directo);
+        Pulsa(&w, QStringLiteral("cmdDirecto(0)"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT correl_proyecto, ind_beneficio, des_proyecto, mto_beneficio FROM FQVWGASINV "
+                                   "WHERE doc_id_d = ? ORDER BY correl_proyecto"),
+                    {kRuc}),
+              (QStringList{"2|2|SENSOR|2500", "3|1|ROBOT|0"}));
+}
+
+}  // namespace
