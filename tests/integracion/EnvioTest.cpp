@@ -6,7 +6,6 @@
 
 #include "CorreProceso.h"
 #include "Envio.h"
-#include "FormaDePagoZOV.h"
 #include "MDIFrm.h"
 #include "Programas.h"
 #include "Recorrido.h"
@@ -18,45 +17,6 @@ protected:
     // Casillas typed before sending; the working return changes two of them afterwards.
     static inline const QList<QPair<int, QString>> kTecleadas = {{464, "4000"}, {140, "25"}, {155, "40"}};
 
-    // Everything a domiciled company with no special case must answer
-    // before its return can be sent.
-    void Completa(FrmQVH& w) {
-        // The partners, imported from their file.
-        const QString archivo = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("SOCIOS.TXT");
-        EscribeDatos(archivo, "1|1|11111111|Socio Uno|01/01/1980||60|01/01/2000|\r\n1|1|22222222|Socio Dos|01/01/1981||40|01/01/2000|\r\n");
-        AlMostrar(QStringLiteral("frmImportarSocios"), [archivo](QDialog* d) { ImportaArchivo(d, archivo); });
-        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdPricipalesSocios")));
-        Pulsa(&w, QStringLiteral("cmdSocios(3)"));
-        for (const char* par : {"OptMermas", "OptDesmedros", "OptRegalias", "optDesuso", "OptPerdidaExtraord", "OptAlquileres",
-                                "optRentasInternacionales", "OptOperAdminFin", "OptOperFinAdmin", "optAutos"})
-            Responde(w, par, 0);
-        // Sales through casilla 461's assistant, opened by a digit typed in it.
-        AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(0)", QStringLiteral("30000"));
-        {
-            QLineEdit* c = w.txtValor(461);
-            AlFrente(c);
-            c->setFocus();
-            QTest::keyClick(c, Qt::Key_5);
-            c->clearFocus();
-        }
-        // A balance sheet that balances.
-        Casilla(w, 359, QStringLiteral("10000"));
-        Casilla(w, 401, QStringLiteral("4000"));
-        Casilla(w, 414, QStringLiteral("6000"));
-        Casilla(w, 156, QStringLiteral("10"));
-        Escoge(w.cboTipDocRepLegal, QStringLiteral("01"));
-        Casilla(w, 226, QStringLiteral("12345678"));
-        Escoge(w.cboContador, QStringLiteral("99"));
-        // Paid in cash, all of what is owed.
-        AlFrente(w.FormaDePagoZOV1);
-        Pulsa(&w, QStringLiteral("optFormaPago(1)"));
-        Casilla(w, 180, w.txtValor(146)->text());
-        Casilla(w, 181, w.txtValor(165)->text());
-        // "Validar" finds nothing left to answer.
-        mensajes_->Limpia();
-        Pulsa(&w, QStringLiteral("CmdValidar"));
-        EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("no presenta inconsistencias"))) << mensajes_->Textos().toStdString();
-    }
     void TecleaYGraba(FrmQVH& w) {
         for (const auto& [n, t] : kTecleadas) Casilla(w, n, t);
         Completa(w);

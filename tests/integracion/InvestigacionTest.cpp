@@ -1,6 +1,8 @@
 // Research projects: one without the benefit, one with it carried out through
 // a research centre (the second grid), entered through the real entry
 // dialog, saved with the return and back when it is reopened.
+#include "Envio.h"
+#include "MDIFrm.h"
 #include "Recorrido.h"
 #include "Utilitarios.h"
 
@@ -143,6 +145,54 @@ TEST_F(Investigacion, CambiarYBorrarProyectosRespetaLaNumeracionComun) {
                                    "WHERE doc_id_d = ? ORDER BY correl_proyecto"),
                     {kRuc}),
               (QStringList{"2|2|SENSOR|2500", "3|1|ROBOT|0"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The projects go with the sent return: its copy shows both grids as they
+// were, and takes no new project.
+TEST_F(Investigacion, LosProyectosVanConLaCopiaEnviada) {
+    DeclaracionNueva([this](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        Responde(w, "Opttecno", 1);
+        AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoPropio());
+        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdDirecto")));
+        Pulsa(&w, QStringLiteral("cmdDirecto(0)"));
+        AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoConBeneficio());
+        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdIndirecto")));
+        Pulsa(&w, QStringLiteral("cmdIndirecto(0)"));
+        Completa(w);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_EQ(Filas(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"0"});
+    Anfitrion::ResultadoEnvio envio;
+    QString error;
+    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 15)), &envio, &error))
+        << error.toStdString();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM HFQVWGASINV WHERE correl = '001'")), 2);
+    MDIFrm principal;
+    AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
+        AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
+            auto* indirecto = w.findChild<Grilla*>(QStringLiteral("grdIndirecto"));
+            AlFrente(indirecto);
+            ASSERT_EQ(indirecto->Filas(), 1);
+            EXPECT_EQ(indirecto->Texto(0, QStringLiteral("num_ruc")).trimmed(), kCentro);
+            EXPECT_EQ(w.findChild<Grilla*>(QStringLiteral("grdDirecto"))->Filas(), 1);
+            const qsizetype abiertas = mostradas.size();
+            Pulsa(&w, QStringLiteral("cmdIndirecto(0)"));
+            EXPECT_EQ(mostradas.size(), abiertas) << mostradas.join(u',').toStdString();
+            Pulsa(&w, QStringLiteral("CmdCancelar"));
+        });
+        auto* grd = Hijo<Grilla>(lista, QStringLiteral("grdContrib"));
+        EligeFila(grd, grd->Columnas().value(0), kRuc);
+        Pulsa(lista, QStringLiteral("CmdOpciones(0)"));
+        Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+    });
+    principal.Ejecuta(QStringLiteral("mnuRegistrar"));
 }
 
 }  // namespace
