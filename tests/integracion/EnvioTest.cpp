@@ -17,11 +17,24 @@ protected:
     // Casillas typed before sending; the working return changes two of them afterwards.
     static inline const QList<QPair<int, QString>> kTecleadas = {{464, "4000"}, {140, "25"}, {155, "40"}};
 
-    void TecleaYGraba(FrmQVH& w) {
-        for (const auto& [n, t] : kTecleadas) Casilla(w, n, t);
-        Completa(w);
-        Graba(w);
-        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    // A new return typed and saved with nothing left to answer.
+    void DeclaracionEnviable() {
+        DeclaracionNueva([this](FrmQVH& w) {
+            Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+            RespondeIdentificacion(w);
+            for (const auto& [n, t] : kTecleadas) Casilla(w, n, t);
+            Completa(w);
+            Graba(w);
+            Pulsa(&w, QStringLiteral("CmdCancelar"));
+        });
+    }
+    // The stored return sent by the host at a moment of March 2020.
+    static Anfitrion::ResultadoEnvio Envia(int dia, int hora) {
+        Anfitrion::ResultadoEnvio r;
+        QString error;
+        EXPECT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, dia), QTime(hora, 0)), &r, &error))
+            << error.toStdString();
+        return r;
     }
     // The sent copy's row picked in the list of sent returns, then its action.
     static void EligeEnviada(QDialog* lista) {
@@ -71,20 +84,14 @@ protected:
 
 TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera) {
     MDIFrm principal;
-    DeclaracionNueva([this](FrmQVH& w) {
-        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
-        RespondeIdentificacion(w);
-        TecleaYGraba(w);
-    });
+    DeclaracionEnviable();
     ASSERT_EQ(dbBase.Valor(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {kRuc}).toInt(), 0)
         << "the return was stored with inconsistencies";
     VerificadorSinHallazgos();
     const QStringList enviadas = Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? ORDER BY casilla"), {kRuc});
 
-    Anfitrion::ResultadoEnvio envio;
-    QString error;
-    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 15)), &envio, &error))
-        << error.toStdString();
+    const Anfitrion::ResultadoEnvio envio = Envia(2, 9);
+    ASSERT_FALSE(envio.correl.isEmpty());
     EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM HDET WHERE doc_id_d = ? AND correl = ? ORDER BY casilla"),
                     {kRuc, envio.correl}),
               enviadas);
@@ -214,7 +221,7 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
 
     // The checker and the summary read the recovered return as it was sent.
     VerificadorSinHallazgos();
-    QString linea;
+    QString linea, error;
     ASSERT_TRUE(Anfitrion::LineaDeDeclaracion(dbBase, kRuc, envio.correl, &linea, &error)) << error.toStdString();
     EXPECT_TRUE(linea.endsWith(envio.numeroOrden)) << linea.toStdString();
     const QString runtime = CarpetaRuntime(Carpeta());
@@ -238,22 +245,16 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaSeVeSinCambiosRegistraSuOrdenYSeRecupera
 // recovered without asking.
 TEST_F(EnvioRecuperacion, SeRecuperaLaCopiaElegidaYSoloSiElUsuarioLoConfirma) {
     MDIFrm principal;
-    DeclaracionNueva([this](FrmQVH& w) {
-        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
-        RespondeIdentificacion(w);
-        TecleaYGraba(w);
-    });
+    DeclaracionEnviable();
     const QString casilla140 = QStringLiteral("SELECT i_valor FROM DET WHERE doc_id_d = ? AND casilla = '140'");
-    Anfitrion::ResultadoEnvio primero, segundo;
-    QString error;
-    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 15)), &primero, &error));
+    const Anfitrion::ResultadoEnvio primero = Envia(2, 9);
     Modifica([this](FrmQVH& w) {
         Casilla(w, 140, QStringLiteral("99"));
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 3), QTime(11, 0)), &segundo, &error))
-        << error.toStdString();
+    const Anfitrion::ResultadoEnvio segundo = Envia(3, 11);
+    ASSERT_FALSE(segundo.correl.isEmpty());
     ASSERT_EQ(Filas(casilla140, {kRuc}), QStringList{"99"});
 
     QString dichos = Recupera(principal, primero.control, Msg::RNo);
@@ -286,14 +287,8 @@ TEST_F(EnvioRecuperacion, SeRecuperaLaCopiaElegidaYSoloSiElUsuarioLoConfirma) {
 // A sent return rectified for both concepts stays consistent, is sent
 // again, and its summary says it rectifies.
 TEST_F(EnvioRecuperacion, LaRectificatoriaSeEnviaYElResumenLoDice) {
-    DeclaracionNueva([this](FrmQVH& w) {
-        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
-        RespondeIdentificacion(w);
-        TecleaYGraba(w);
-    });
-    Anfitrion::ResultadoEnvio original, rectificatoria;
-    QString error;
-    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 15)), &original, &error));
+    DeclaracionEnviable();
+    Envia(2, 9);
     Modifica([this](FrmQVH& w) {
         Responde(w, "OptRectifica", 1);
         for (const char* concepto : {"ChkRenta", "ChkITF"}) {
@@ -308,12 +303,11 @@ TEST_F(EnvioRecuperacion, LaRectificatoriaSeEnviaYElResumenLoDice) {
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     ASSERT_EQ(Filas(QStringLiteral("SELECT estado, rectifica FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"0|1"});
-    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 9), QTime(8, 0)), &rectificatoria, &error))
-        << error.toStdString();
+    const Anfitrion::ResultadoEnvio rectificatoria = Envia(9, 8);
     EXPECT_EQ(rectificatoria.correl, QStringLiteral("002"));
     EXPECT_EQ(Filas(QStringLiteral("SELECT correl, rectifica FROM HCAB WHERE doc_id_d = ? ORDER BY correl"), {kRuc}),
               (QStringList{"001|0", "002|1"}));
-    QString linea;
+    QString linea, error;
     ASSERT_TRUE(Anfitrion::LineaDeDeclaracion(dbBase, kRuc, rectificatoria.correl, &linea, &error)) << error.toStdString();
     const CorridaPrograma c = CorrePrograma(QStringLiteral("quirrin"), {linea}, CarpetaRuntime(Carpeta()));
     ASSERT_EQ(c.codigo, 0) << c.errores.toStdString();
@@ -325,11 +319,7 @@ TEST_F(EnvioRecuperacion, LaRectificatoriaSeEnviaYElResumenLoDice) {
 // The ITAN credited through casilla 126 is sent with the return: the sent
 // copy shows it, ticked and closed, and its assistant shows the months sent.
 TEST_F(EnvioRecuperacion, LaCopiaEnviadaMuestraElCreditoDelItan) {
-    DeclaracionNueva([this](FrmQVH& w) {
-        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
-        RespondeIdentificacion(w);
-        TecleaYGraba(w);
-    });
+    DeclaracionEnviable();
     Modifica([this](FrmQVH& w) {
         Responde(w, "OptItan", 1);
         Responde(w, "OptItanAnexo", 1);
@@ -345,10 +335,8 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaMuestraElCreditoDelItan) {
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     ASSERT_EQ(Filas(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"0"});
-    Anfitrion::ResultadoEnvio envio;
-    QString error;
-    ASSERT_TRUE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 15)), &envio, &error))
-        << error.toStdString();
+    const Anfitrion::ResultadoEnvio envio = Envia(2, 9);
+    ASSERT_FALSE(envio.correl.isEmpty());
     MDIFrm principal;
     AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
         AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
