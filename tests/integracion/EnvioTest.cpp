@@ -360,3 +360,42 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaMuestraElCreditoDelItan) {
 }
 
 }  // namespace
+
+namespace {
+
+// The order number registered with casilla 806 shows again when the copy is
+// reopened; registered once more without it, casilla 806 leaves the copy.
+TEST_F(EnvioRecuperacion, ElNumeroDeOrdenYLaCasilla806SeVuelvenARegistrar) {
+    DeclaracionEnviable();
+    const Anfitrion::ResultadoEnvio envio = Envia(2, 9);
+    ASSERT_FALSE(envio.correl.isEmpty());
+    MDIFrm principal;
+    const QString c806 = QStringLiteral("SELECT i_valor FROM HDET WHERE doc_id_d = ? AND casilla = '806'");
+    const auto registra = [&](const QString& ordenVisto, const QString& c806Visto, const QString& c806Nuevo) {
+        AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
+            AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
+                EXPECT_EQ(w.TxtNumOrdenE[0]->text(), ordenVisto);
+                EXPECT_EQ(w.TxtNumOrdenE[1]->text(), c806Visto);
+                Orden(w, envio.numeroOrden);
+                w.TxtNumOrdenE[1]->setFocus();
+                w.TxtNumOrdenE[1]->selectAll();
+                if (c806Nuevo.isEmpty()) QTest::keyClick(w.TxtNumOrdenE[1], Qt::Key_Delete);
+                else QTest::keyClicks(w.TxtNumOrdenE[1], c806Nuevo);
+                mensajes_->Limpia();
+                Pulsa(&w, QStringLiteral("CmdGrabar"));
+                EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("fue registrado satisfactoriamente"))) << mensajes_->Textos().toStdString();
+                if (w.isVisible()) Pulsa(&w, QStringLiteral("CmdCancelar"));
+            });
+            EligeEnviada(lista);
+            Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+        });
+        principal.Ejecuta(QStringLiteral("mnuRegistrar"));
+    };
+    registra(QString(), QString(), QStringLiteral("12"));
+    EXPECT_EQ(Filas(c806, {kRuc}), QStringList{"12"});
+    registra(envio.numeroOrden, QStringLiteral("12"), QString());
+    EXPECT_EQ(Filas(c806, {kRuc}), QStringList());
+    EXPECT_EQ(Filas(QStringLiteral("SELECT norden FROM HCAB WHERE doc_id_d = ?"), {kRuc}), QStringList{envio.numeroOrden});
+}
+
+}  // namespace
