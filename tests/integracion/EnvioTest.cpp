@@ -264,6 +264,14 @@ TEST_F(EnvioRecuperacion, SeRecuperaLaCopiaElegidaYSoloSiElUsuarioLoConfirma) {
     dichos = Recupera(principal, primero.control, Msg::RSi);
     EXPECT_TRUE(dichos.contains(QStringLiteral("satisfactoriamente"))) << dichos.toStdString();
     EXPECT_EQ(Filas(casilla140, {kRuc}), QStringList{"25"});
+    // The recovered return is saved again as it stands, still consistent.
+    Modifica([this](FrmQVH& w) {
+        Casilla(w, 140, QStringLiteral("26"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"0"});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM FQVGSOCIOS WHERE doc_id_d = ?"), {kRuc}), QStringList{"2"});
 
     // "Eliminar" of the working return, then the second copy recovered.
     AlMostrar(QStringLiteral("FrmContAbrir"), [this](QDialog* lista) {
