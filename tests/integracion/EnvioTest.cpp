@@ -407,3 +407,34 @@ TEST_F(EnvioRecuperacion, ElNumeroDeOrdenYLaCasilla806SeVuelvenARegistrar) {
 }
 
 }  // namespace
+
+namespace {
+
+// A return rectifying the ITF only, with its payments typed on the ITF page
+// and the tax paid, has nothing left to answer and can be sent.
+TEST_F(EnvioRecuperacion, LaRectificatoriaDelItfSoloEsConsistente) {
+    DeclaracionEnviable();
+    Envia(2, 9);
+    Modifica([this](FrmQVH& w) {
+        Responde(w, "OptRectifica", 1);
+        AlFrente(w.ChkITF);
+        Pulsa(&w, QStringLiteral("ChkITF"));
+        Casilla(w, 155, QStringLiteral("200000"));
+        Casilla(w, 156, QStringLiteral("150000"));
+        w.txtValor(156)->clearFocus();
+        EXPECT_EQ(w.txtValor(165)->text(), QStringLiteral("2"));
+        Casilla(w, 181, w.txtValor(165)->text());
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdValidar"));
+        EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("no presenta inconsistencias"))) << mensajes_->Textos().toStdString();
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT estado, rectifica FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"0|1"});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? AND casilla IN ('160', '165', '181') ORDER BY 1"), {kRuc}),
+              (QStringList{"160|2", "165|2", "181|2"}));
+    VerificadorSinHallazgos();
+    EXPECT_EQ(Envia(9, 8).correl, QStringLiteral("002"));
+}
+
+}  // namespace
