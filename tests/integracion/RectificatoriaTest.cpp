@@ -127,3 +127,42 @@ TEST_F(Rectificatoria, SoloElItfDejaCerradasLasPaginasDeRentaAlReabrirla) {
 }
 
 }  // namespace
+
+namespace {
+
+// The credit withdrawn: unticking "Crédito" empties casilla 126, and the save
+// drops its months with it.
+TEST_F(Rectificatoria, QuitarElCreditoDelItanBorraEl126YSusMeses) {
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        Responde(w, "OptItan", 1);
+        Responde(w, "OptItanAnexo", 1);
+        Marca(w, "chkItanPagos(1)");
+        AlMostrarAsistente(QStringLiteral("FrmAnexo126"), "TxtUtilSaldo(2)", QStringLiteral("450"));
+        Enter(w, 126);
+        EXPECT_EQ(w.txtValor(126)->text(), QStringLiteral("(450)"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_EQ(Filas(QStringLiteral("SELECT per_pag, saluti FROM ACTA WHERE doc_id_d = ? AND tipo_asist = '7'"), {kRuc}),
+              QStringList{"201902|450"});
+    Modifica([&](FrmQVH& w) {
+        AlFrente(w.findChild<QCheckBox*>(QStringLiteral("chkItanPagos(1)")));
+        Pulsa(&w, QStringLiteral("chkItanPagos(1)"));
+        EXPECT_FALSE(Marcada(w, "chkItanPagos(1)"));
+        EXPECT_TRUE(w.txtValor(126)->text().isEmpty());
+        EXPECT_FALSE(w.txtValor(126)->isEnabled());
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM ACTA WHERE tipo_asist = '7'")), 0);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM DET WHERE casilla = '126' AND i_valor <> ''")), 0);
+    Modifica([&](FrmQVH& w) {
+        EXPECT_FALSE(Marcada(w, "chkItanPagos(1)"));
+        EXPECT_TRUE(w.txtValor(126)->text().isEmpty());
+        EXPECT_FALSE(w.AlgunCambio());
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+}  // namespace
