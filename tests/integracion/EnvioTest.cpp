@@ -438,3 +438,36 @@ TEST_F(EnvioRecuperacion, LaRectificatoriaDelItfSoloEsConsistente) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Eliminar" of a sent copy takes that copy out of every history table and
+// leaves the other copy and the working return as they were.
+TEST_F(EnvioRecuperacion, EliminarUnaCopiaEnviadaDejaLaOtra) {
+    DeclaracionEnviable();
+    const Anfitrion::ResultadoEnvio primero = Envia(2, 9);
+    const Anfitrion::ResultadoEnvio segundo = Envia(3, 11);
+    ASSERT_EQ(segundo.correl, QStringLiteral("002"));
+    const QStringList trabajo = Filas(QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla"));
+    const int filasCopia = Cuenta(QStringLiteral("SELECT count(*) FROM HDET WHERE correl = '002'"));
+    MDIFrm principal;
+    AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
+        auto* grd = Hijo<Grilla>(lista, QStringLiteral("grdContrib"));
+        ASSERT_EQ(grd->Filas(), 2);
+        EligeFila(grd, grd->Columnas().value(6), primero.control);
+        mensajes_->Responde(Msg::RSi);
+        Pulsa(lista, QStringLiteral("CmdOpciones(0)"));
+        EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("¿Confirma que va a eliminar"))) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(grd->Filas(), 1);
+        Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+    });
+    principal.Ejecuta(QStringLiteral("mnuEliminar1"));
+    EXPECT_EQ(Filas(QStringLiteral("SELECT correl FROM HCAB")), QStringList{"002"});
+    for (const char* tabla : {"HDET", "HACTA", "HFQVGSOCIOS"})
+        EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM %1 WHERE correl = '001'").arg(QLatin1String(tabla))), 0) << tabla;
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM HDET WHERE correl = '002'")), filasCopia);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM HFQVGSOCIOS WHERE correl = '002'")), 2);
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla")), trabajo);
+}
+
+}  // namespace
