@@ -264,7 +264,13 @@ TEST_F(EnvioRecuperacion, SeRecuperaLaCopiaElegidaYSoloSiElUsuarioLoConfirma) {
     dichos = Recupera(principal, primero.control, Msg::RSi);
     EXPECT_TRUE(dichos.contains(QStringLiteral("satisfactoriamente"))) << dichos.toStdString();
     EXPECT_EQ(Filas(casilla140, {kRuc}), QStringList{"25"});
-    // The recovered return is saved again as it stands, still consistent.
+    // A recovered return is marked as not yet checked: the host sends it
+    // only once it has been saved again.
+    EXPECT_EQ(Filas(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"9"});
+    QString error;
+    EXPECT_FALSE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 4), QTime(9, 0)), nullptr, &error));
+    EXPECT_EQ(error, Anfitrion::TextoInconsistente(kRuc));
+    // Saved again, still consistent.
     Modifica([this](FrmQVH& w) {
         Casilla(w, 140, QStringLiteral("26"));
         Graba(w);
@@ -272,6 +278,7 @@ TEST_F(EnvioRecuperacion, SeRecuperaLaCopiaElegidaYSoloSiElUsuarioLoConfirma) {
     });
     EXPECT_EQ(Filas(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"0"});
     EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM FQVGSOCIOS WHERE doc_id_d = ?"), {kRuc}), QStringList{"2"});
+    EXPECT_EQ(Envia(4, 10).correl, QStringLiteral("003"));
 
     // "Eliminar" of the working return, then the second copy recovered.
     AlMostrar(QStringLiteral("FrmContAbrir"), [this](QDialog* lista) {
@@ -289,7 +296,7 @@ TEST_F(EnvioRecuperacion, SeRecuperaLaCopiaElegidaYSoloSiElUsuarioLoConfirma) {
     EXPECT_TRUE(dichos.contains(QStringLiteral("satisfactoriamente"))) << dichos.toStdString();
     EXPECT_EQ(Filas(casilla140, {kRuc}), QStringList{"99"});
     VerificadorSinHallazgos();
-    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM HCAB")), 2);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM HCAB")), 3);
 }
 
 // A sent return rectified for both concepts stays consistent, is sent
