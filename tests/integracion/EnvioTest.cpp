@@ -3,9 +3,12 @@
 // since: the checker and the summary read the sent return back.
 #include <QDir>
 #include <QFile>
+#include <QTableView>
 
 #include "CorreProceso.h"
 #include "Envio.h"
+#include "Impresion.h"
+#include "TextoWin.h"
 #include "MDIFrm.h"
 #include "Programas.h"
 #include "Recorrido.h"
@@ -475,6 +478,64 @@ TEST_F(EnvioRecuperacion, EliminarUnaCopiaEnviadaDejaLaOtra) {
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM HDET WHERE correl = '002'")), filasCopia);
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM HFQVGSOCIOS WHERE correl = '002'")), 2);
     EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla")), trabajo);
+}
+
+}  // namespace
+
+namespace {
+
+// "Imprimir" of the sent returns prints the copy as it was sent, not the
+// working return changed since; "Imprimir" of the returns prints the latter.
+class EnvioImpreso : public EnvioRecuperacion {
+protected:
+    void SetUp() override {
+        EnvioRecuperacion::SetUp();
+        QDir().mkpath(sRutaRpt);
+        Impresion::FijaArchivoPdf(Carpeta() + QStringLiteral("declaracion.pdf"));
+    }
+    void TearDown() override {
+        Impresion::FijaArchivoPdf(QString());
+        bHistoricoImpresion = false;  // the menu leaves it set for the next print
+        EnvioRecuperacion::TearDown();
+    }
+    // "Imprimir" of the main menu's returns or sent returns: the only row
+    // picked and printed.
+    QString Imprime(bool enviadas) {
+        QString texto;
+        AlMostrar(QStringLiteral("FrmTipPrnR"), [&texto](QDialog* d) {
+            auto* g = Hijo<QTableView>(d, QStringLiteral("grdContrib"));
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(g->model()->rowCount(), 1);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 0)).center());
+            Pulsa(d, QStringLiteral("CmdImprimir(1)"));
+            QStringList l;
+            EXPECT_TRUE(TextoWin::LeeLineas(QDir(sRutaRpt).filePath(sArchivoSalida), &l)) << sArchivoSalida.toStdString();
+            texto = l.join(u'\n');
+            Pulsa(d, QStringLiteral("CmdImprimir(2)"));
+        });
+        MDIFrm principal;
+        principal.Ejecuta(enviadas ? QStringLiteral("mnuImprimir1") : QStringLiteral("mnuImprimir"));
+        return texto;
+    }
+};
+
+TEST_F(EnvioImpreso, LaCopiaEnviadaSeImprimeComoSeEnvio) {
+    DeclaracionEnviable();
+    Envia(2, 9);
+    // The working return's sales grow by another part after the send.
+    Modifica([this](FrmQVH& w) {
+        AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(1)", QStringLiteral("15678"));
+        Enter(w, 461);
+        ASSERT_EQ(w.txtValor(461)->text(), QStringLiteral("45,678"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    const QString trabajo = Imprime(false);
+    EXPECT_TRUE(trabajo.contains(QStringLiteral("45,678|"))) << trabajo.toStdString();
+    const QString enviada = Imprime(true);
+    EXPECT_TRUE(enviada.contains(kRazon));
+    EXPECT_TRUE(enviada.contains(QStringLiteral("30,000|")));
+    EXPECT_FALSE(enviada.contains(QStringLiteral("45,678"))) << "the sent copy prints the working return";
 }
 
 }  // namespace
