@@ -49,19 +49,23 @@ protected:
             },
             "CmdGrabar");
     }
-};
-
-TEST_F(Investigacion, ElProyectoConBeneficioSeGuardaYVuelve) {
-    DeclaracionGuardada();
-    Modifica([&](FrmQVH& w) {
+    // "Si" to the research question, then a project on each grid through its "&Nuevo".
+    void AgregaProyectos(FrmQVH& w) {
         Responde(w, "Opttecno", 1);
         AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoPropio());
         AlFrente(w.findChild<Grilla*>(QStringLiteral("grdDirecto")));
         Pulsa(&w, QStringLiteral("cmdDirecto(0)"));
         AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoConBeneficio());
-        auto* grd = w.findChild<Grilla*>(QStringLiteral("grdIndirecto"));
-        AlFrente(grd);
+        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdIndirecto")));
         Pulsa(&w, QStringLiteral("cmdIndirecto(0)"));
+    }
+};
+
+TEST_F(Investigacion, ElProyectoConBeneficioSeGuardaYVuelve) {
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        AgregaProyectos(w);
+        auto* grd = w.findChild<Grilla*>(QStringLiteral("grdIndirecto"));
         ASSERT_EQ(grd->Filas(), 1) << mensajes_->Textos().toStdString();
         EXPECT_EQ(grd->Texto(0, QStringLiteral("num_ruc")).trimmed(), kCentro);
         EXPECT_EQ(w.findChild<Grilla*>(QStringLiteral("grdDirecto"))->Filas(), 1);
@@ -111,13 +115,7 @@ namespace {
 TEST_F(Investigacion, CambiarYBorrarProyectosRespetaLaNumeracionComun) {
     DeclaracionGuardada();
     Modifica([&](FrmQVH& w) {
-        Responde(w, "Opttecno", 1);
-        AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoPropio());
-        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdDirecto")));
-        Pulsa(&w, QStringLiteral("cmdDirecto(0)"));
-        AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoConBeneficio());
-        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdIndirecto")));
-        Pulsa(&w, QStringLiteral("cmdIndirecto(0)"));
+        AgregaProyectos(w);
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
@@ -157,13 +155,7 @@ TEST_F(Investigacion, LosProyectosVanConLaCopiaEnviada) {
     DeclaracionNueva([this](FrmQVH& w) {
         Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
         RespondeIdentificacion(w);
-        Responde(w, "Opttecno", 1);
-        AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoPropio());
-        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdDirecto")));
-        Pulsa(&w, QStringLiteral("cmdDirecto(0)"));
-        AlMostrar(QStringLiteral("frmDetalleDirecto"), ProyectoConBeneficio());
-        AlFrente(w.findChild<Grilla*>(QStringLiteral("grdIndirecto")));
-        Pulsa(&w, QStringLiteral("cmdIndirecto(0)"));
+        AgregaProyectos(w);
         Completa(w);
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
