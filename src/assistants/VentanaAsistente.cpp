@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <algorithm>
@@ -53,6 +54,42 @@ void VentanaAsistente::keyPressEvent(QKeyEvent* e) {
 }
 
 namespace Asistentes {
+
+const QString kClaveConcesion = QStringLiteral(
+    " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
+    " AND nro_anexo = ? AND num_conc_lote = ?");
+
+QVariantList ClaveConcesion(const QString& ruc, const QString& numAnexo, const QString& numConcesion) {
+    return {ruc, sEjercicio, sCodFormulario, Vb::ValDec(numAnexo.trimmed()).AEntero(), numConcesion};
+}
+
+void GrabaFilaConcesion(const QString& tabla, const QStringList& columnas, const QVariantList& clave,
+                        const QList<const QLineEdit*>& cajas, const QString& total) {
+    bool hay = false;
+    for (const QLineEdit* c : cajas) hay = hay || !c->text().isEmpty();
+    if (!hay) {
+        EjecutaOFalla(QStringLiteral("DELETE FROM ") + tabla + kClaveConcesion, clave);
+        return;
+    }
+    auto importe = [](const QString& t) {
+        return TextoColumna(t.isEmpty() ? QString() : Formatea(t, "###########0"));
+    };
+    QVariantList datos;
+    for (const QLineEdit* c : cajas) datos << importe(c->text());
+    datos << importe(total);
+    const QStringList todas = columnas + QStringList{QStringLiteral("mto_tot")};
+    if (ValorOFalla(QStringLiteral("SELECT 1 FROM ") + tabla + kClaveConcesion, clave).isValid()) {
+        EjecutaOFalla(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
+                          todas.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + kClaveConcesion,
+                      datos + clave);
+    } else {
+        EjecutaOFalla(QStringLiteral("INSERT INTO ") + tabla +
+                          QStringLiteral(" (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, num_conc_lote, ") +
+                          todas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (6, ?, ?, ?, ?, ?") +
+                          QStringLiteral(", ?").repeated(todas.size()) + u')',
+                      clave + datos);
+    }
+}
 
 QColor Color(Fondo f) {
     switch (f) {

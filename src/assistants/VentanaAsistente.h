@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <vector>
 
@@ -72,6 +73,19 @@ Decimal Monto(const QString& texto);
 // is not a number comes back unchanged.
 QString Formatea(const QString& texto, const char* picture);
 QString Formatea(const Decimal& valor, const char* picture);
+
+// The rows of the per-concession tables (other expenses of a mining annex,
+// the legal distribution of an annex) are keyed by the annex and the
+// concession or block number, so two annexes that share a number keep rows
+// of their own. `kClaveConcesion` binds RUC, year, form, annex and number.
+extern const QString kClaveConcesion;
+QVariantList ClaveConcesion(const QString& ruc, const QString& numAnexo, const QString& numConcesion);
+// Writes the boxes' amounts into `columnas` and the total into mto_tot of the
+// concession row of `tabla` (each through the picture "###########0"): the
+// row goes when every box is empty, is changed when it stands, is added
+// otherwise. Raises FalloSQL.
+void GrabaFilaConcesion(const QString& tabla, const QStringList& columnas, const QVariantList& clave,
+                        const QList<const QLineEdit*>& cajas, const QString& total);
 
 // Texts set from code keep every character: the box's maximum length limits
 // typing only.

@@ -15,12 +15,7 @@
 using namespace Asistentes;
 
 namespace {
-// A concession's row is keyed by its annex and its number, so two annexes
-// that share a concession number keep rows of their own.
-const QString kClave = QStringLiteral(
-    " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
-    " AND nro_anexo = ? AND num_conc_lote = ?");
-const char* const kCampos[] = {"mto_ventas", "mto_gas_dir", "mto_gas_ind"};
+const QStringList kCampos = {QStringLiteral("mto_ventas"), QStringLiteral("mto_gas_dir"), QStringLiteral("mto_gas_ind")};
 constexpr const char* kMuestra = "#####,###,###,##0";
 }  // namespace
 
@@ -69,8 +64,8 @@ void frmMinOtros::Form_Load() {
 
 void frmMinOtros::CargaDatos() {
     QSqlQuery q = ConsultaOFalla(
-        QStringLiteral("SELECT mto_ventas, mto_gas_dir, mto_gas_ind, mto_tot FROM TMPFQVUOTRGAS") + kClave,
-        {sRuc, sEjercicio, sCodFormulario, Vb::ValDec(sNumAnexo.trimmed()).AEntero(), sNumLote_Con});
+        QStringLiteral("SELECT mto_ventas, mto_gas_dir, mto_gas_ind, mto_tot FROM TMPFQVUOTRGAS") + kClaveConcesion,
+        ClaveConcesion(sRuc, sNumAnexo, sNumLote_Con));
     if (!q.next()) return;
     for (int i = 0; i < 3; ++i) {
         const QString v = Vb::Texto(q.value(i));
@@ -98,34 +93,8 @@ void frmMinOtros::CalculaTotal() {
 }
 
 void frmMinOtros::GrabaDatos() {
-    const QVariantList clave = {sRuc, sEjercicio, sCodFormulario, Vb::ValDec(sNumAnexo.trimmed()).AEntero(),
-                                sNumLote_Con};
-    bool hay = false;
-    for (CajaImporte* c : cajas_) hay = hay || !c->text().isEmpty();
-    if (!hay) {
-        EjecutaOFalla(QStringLiteral("DELETE FROM TMPFQVUOTRGAS") + kClave, clave);
-        return;
-    }
-    auto importe = [](const QString& t) {
-        return TextoColumna(t.isEmpty() ? QString() : Formatea(t, "###########0"));
-    };
-    QVariantList datos;
-    for (CajaImporte* c : cajas_) datos << importe(c->text());
-    datos << importe(total_->text());
-    if (ValorOFalla(QStringLiteral("SELECT 1 FROM TMPFQVUOTRGAS") + kClave, clave).isValid()) {
-        QStringList asignaciones;
-        for (const char* c : kCampos) asignaciones << QString::fromLatin1(c) + QStringLiteral(" = ?");
-        asignaciones << QStringLiteral("mto_tot = ?");
-        EjecutaOFalla(
-            QStringLiteral("UPDATE TMPFQVUOTRGAS SET ") + asignaciones.join(QStringLiteral(", ")) + kClave,
-            datos + clave);
-    } else {
-        EjecutaOFalla(
-            QStringLiteral("INSERT INTO TMPFQVUOTRGAS (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, "
-                           "num_conc_lote, mto_ventas, mto_gas_dir, mto_gas_ind, mto_tot) "
-                           "VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            clave + datos);
-    }
+    GrabaFilaConcesion(QStringLiteral("TMPFQVUOTRGAS"), kCampos, ClaveConcesion(sRuc, sNumAnexo, sNumLote_Con),
+                       {cajas_[0], cajas_[1], cajas_[2]}, total_->text());
 }
 
 void frmMinOtros::Aceptar() {

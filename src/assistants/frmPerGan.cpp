@@ -22,12 +22,8 @@ const char* const kTextos[] = {"Participación de los Trabajadores", "Participac
                                "Participación Patrimonial de los Trabajadores",
                                "Investigación Científica y Tecnológica",
                                "Distribución Legal de la Renta Neta, ACM "};
-const char* const kColumnas[] = {"mto_tra", "mto_com", "mto_pat", "mto_inv", "mto_dis"};
-// An annex's row is keyed by its annex and its concession or block number,
-// so a mining concession and a hydrocarbon block typed alike keep their own rows.
-const QString kClave = QStringLiteral(
-    " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"
-    " AND nro_anexo = ? AND num_conc_lote = ?");
+const QStringList kColumnas = {QStringLiteral("mto_tra"), QStringLiteral("mto_com"), QStringLiteral("mto_pat"),
+                               QStringLiteral("mto_inv"), QStringLiteral("mto_dis")};
 }  // namespace
 
 frmPerGan::frmPerGan(QWidget* parent) : DetallePartes({"#########0", 10, "#,###,###,##0", 13}, parent) {
@@ -50,9 +46,7 @@ frmPerGan::frmPerGan(QWidget* parent) : DetallePartes({"#########0", 10, "#,###,
     Cuerpo(v);
 }
 
-QVariantList frmPerGan::Clave() const {
-    return {sRuc, sEjercicio, sCodFormulario, Vb::ValDec(sNumAnexo.trimmed()).AEntero(), sNumLote_Con};
-}
+QVariantList frmPerGan::Clave() const { return ClaveConcesion(sRuc, sNumAnexo, sNumLote_Con); }
 
 void frmPerGan::Form_Load() {
     FijaAyuda(1056);
@@ -90,7 +84,7 @@ void frmPerGan::Form_Load() {
 void frmPerGan::CargaDistribucion() {
     QSqlQuery q = ConsultaOFalla(
         QStringLiteral("SELECT mto_tra, mto_com, mto_pat, mto_inv, mto_dis, mto_tot FROM TMPFQVJDISLEG") +
-            kClave,
+            kClaveConcesion,
         Clave());
     if (!q.next()) return;
     auto muestra = [](QLineEdit* c, const QString& v) {
@@ -116,32 +110,8 @@ void frmPerGan::CalculaTotal() {
 }
 
 void frmPerGan::GrabaDistribucion() {
-    bool vacio = true;
-    for (CajaImporte* c : cajas_) vacio = vacio && c->text().isEmpty();
-    if (vacio) {
-        EjecutaOFalla(QStringLiteral("DELETE FROM TMPFQVJDISLEG") + kClave, Clave());
-        return;
-    }
-    auto importe = [](const QString& t) {
-        return TextoColumna(t.isEmpty() ? QString() : Formatea(t, "###########0"));
-    };
-    QVariantList datos;
-    for (CajaImporte* c : cajas_) datos << importe(c->text());
-    datos << importe(total_->text());
-    if (ValorOFalla(QStringLiteral("SELECT 1 FROM TMPFQVJDISLEG") + kClave, Clave()).isValid()) {
-        QStringList asignaciones;
-        for (const char* c : kColumnas) asignaciones << QString::fromLatin1(c) + QStringLiteral(" = ?");
-        asignaciones << QStringLiteral("mto_tot = ?");
-        EjecutaOFalla(
-            QStringLiteral("UPDATE TMPFQVJDISLEG SET ") + asignaciones.join(QStringLiteral(", ")) + kClave,
-            datos + Clave());
-    } else {
-        EjecutaOFalla(
-            QStringLiteral("INSERT INTO TMPFQVJDISLEG (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, "
-                           "num_conc_lote, mto_tra, mto_com, mto_pat, mto_inv, mto_dis, mto_tot) "
-                           "VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            Clave() + datos);
-    }
+    GrabaFilaConcesion(QStringLiteral("TMPFQVJDISLEG"), kColumnas, Clave(),
+                       {cajas_[0], cajas_[1], cajas_[2], cajas_[3], cajas_[4]}, total_->text());
 }
 
 void frmPerGan::Aceptar() {
