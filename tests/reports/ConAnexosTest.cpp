@@ -23,19 +23,7 @@ protected:
         ConAnexos::SetUp();
         RegistraReportesVentanas();
         QDir().mkpath(sRutaRpt);
-        Ejecuta(
-            "INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, USUARIO) VALUES (6, ?, 'MINERA ANDINA SAC', "
-            "'ADMIN')",
-            {kRucReporte});
-        Ejecuta(
-            "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
-            "VALUES (6, ?, '2019', '0QVZ', 0, '000000')",
-            {kRucReporte});
-        Ejecuta(
-            "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, estado, norden, fec_env, "
-            "control) "
-            "VALUES (6, ?, '2019', '0QVZ', '001', 0, 7654321, '2020-03-30', 'CTL99')",
-            {kRucReporte});
+        SiembraDeclaracion("MINERA ANDINA SAC");
         sSysUser = QStringLiteral("ADMIN");
         Impresion::FijaArchivoPdf(Carpeta() + QStringLiteral("anexos.pdf"));
         bRangoPaginas = false;

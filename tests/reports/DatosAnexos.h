@@ -43,6 +43,20 @@ protected:
              {{"semana", 0}, {"casilla", QString::number(casilla)}, {"i_valor", QString::fromUtf8(valor)}},
              correl);
     }
+    // The taxpayer named `nombre`, its working return and its sent copy 001,
+    // as the print dialog lists them.
+    static void SiembraDeclaracion(const char* nombre) {
+        Ejecuta("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, USUARIO) VALUES (6, ?, ?, 'ADMIN')",
+                {kRucReporte, QString::fromUtf8(nombre)});
+        Ejecuta(
+            "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
+            "VALUES (6, ?, '2019', '0QVZ', 0, '000000')",
+            {kRucReporte});
+        Ejecuta(
+            "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, estado, norden, fec_env, "
+            "control) VALUES (6, ?, '2019', '0QVZ', '001', 0, 7654321, '2020-03-30', 'CTL99')",
+            {kRucReporte});
+    }
     // The values CargaValores would load.
     static void Valor(int casilla, const char* valor) { aValorCasilla[casilla] = QString::fromUtf8(valor); }
 
