@@ -22,6 +22,7 @@
 #include "RegistraImportadores.h"
 #include "Ventanas.h"
 #include "importacion/VentanaImportacion.h"
+#include "DeclaracionGuardada.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -84,16 +85,7 @@ protected:
         Ejecuta("INSERT INTO " + tabla + " (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, i_valor, idcasilla, estado, cnumero" +
                     correlCol + ") VALUES (6, ?, '2019', '0QVZ', 0, '870', ?, '01', 0, '000000'" + correlVal + ")",
                 v);
-        auto w = std::make_unique<FrmQVH>();
-        w->iAccion = 1;
-        w->sRuc = Activos::kRuc;
-        w->sRazon = Activos::kRazon;
-        w->bHistorico = historico;
-        w->sCorrel = correl;
-        w->Form_Load();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        return w;
+        return AbreGuardadaVisible(Activos::kRuc, Activos::kRazon, historico, correl);
     }
 
     void EscribeArchivo(const QString& nombre, const QByteArray& bytes) {

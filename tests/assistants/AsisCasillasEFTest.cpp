@@ -8,6 +8,7 @@
 #include "Utilitarios.h"
 #include "frmAsisCasillasEF.h"
 #include "frmAsisCasillasEFIng.h"
+#include "DeclaracionGuardada.h"
 
 namespace {
 
@@ -103,10 +104,7 @@ TEST_F(AsisCasillasEF, DesdeLaCasilla301SeAgreganSaldosYLaCasillaTomaSuTotal) {
     EXPECT_EQ(Filas("SELECT count(*) FROM FQVGCASEF WHERE cnumero <> '000000'"), QStringList({"2"}));
     w.reset();
     Ejecuta("DELETE FROM TMPFQVGCASEF");
-    auto otra = std::make_unique<FrmQVH>();
-    otra->iAccion = 1;
-    otra->sRuc = kRuc;
-    otra->Form_Load();
+    auto otra = AbreGuardada(kRuc);
     EXPECT_EQ(Filas("SELECT des_nom_razon, saldo FROM TMPFQVGCASEF ORDER BY tipo_doc"),
               QStringList({"EMPRESA UNO|20000", "CONSOLIDADO SALDOS MENORES A 3 UIT|700"}));
 }

@@ -13,6 +13,7 @@
 #include "TextoWin.h"
 #include "VentanaAsistente.h"
 #include "Verificacion.h"
+#include "DeclaracionGuardada.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ protected:
         PruebaAsistentes::TearDown();
     }
     std::unique_ptr<FrmQVH> AbreDeclaracion() {
-        auto w = std::make_unique<FrmQVH>();
-        w->iAccion = 1;
-        w->sRuc = kRuc;
-        w->sRazon = "COMERCIAL ANDINA S.A.C.";
-        w->Form_Load();
-        return w;
+        return AbreGuardada(kRuc, QStringLiteral("COMERCIAL ANDINA S.A.C."));
     }
     // The window formats casilla 108 when its box loses the focus: its amount.
     static QString Monto108(FrmQVH& w) { return Asistentes::Monto(w.txtValor(108)->text()).Abs().Texto(); }

@@ -12,6 +12,7 @@
 #include "PieGrilla.h"
 #include "frmDetalleBalance.h"
 #include "frmTransferencia.h"
+#include "DeclaracionGuardada.h"
 
 namespace {
 
@@ -62,16 +63,7 @@ protected:
                 v);
     }
     std::unique_ptr<FrmQVH> Abre(bool historico = false, const QString& correl = QString()) {
-        auto w = std::make_unique<FrmQVH>();
-        w->iAccion = 1;
-        w->sRuc = kRuc;
-        w->sRazon = kRazon;
-        w->bHistorico = historico;
-        w->sCorrel = correl;
-        w->Form_Load();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        return w;
+        return AbreGuardadaVisible(kRuc, kRazon, historico, correl);
     }
     static PestanaBalanceFQVH* Tab(FrmQVH& w) { return w.PestanaBalance(); }
     static QStringList Pies(FrmQVH& w) {

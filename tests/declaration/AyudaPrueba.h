@@ -9,6 +9,7 @@
 #include "FrmQVH.h"
 #include "Globales.h"
 #include "Ventanas.h"
+#include "DeclaracionGuardada.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -64,14 +65,7 @@ protected:
     }
     // A stored or sent return opened as its opener opens it.
     std::unique_ptr<FrmQVH> Abre(bool historico = false, const QString& correl = QString()) {
-        auto w = std::make_unique<FrmQVH>();
-        w->iAccion = 1;
-        w->sRuc = kRuc;
-        w->sRazon = kRazon;
-        w->bHistorico = historico;
-        w->sCorrel = correl;
-        w->Form_Load();
-        return w;
+        return AbreGuardada(kRuc, kRazon, historico, correl);
     }
     QString Caja(FrmQVH& w, int n) { return w.txtValor(n)->text(); }
 };

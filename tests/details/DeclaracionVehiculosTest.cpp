@@ -12,6 +12,7 @@
 #include "FrmQVH.h"
 #include "IngresosNetosVeh.h"
 #include "ListaVehiculos.h"
+#include "DeclaracionGuardada.h"
 
 namespace {
 const QString kRazon = QStringLiteral("COMERCIAL ANDINA S.A.C.");
@@ -26,12 +27,7 @@ protected:
                          "VALUES (6, ?, '2019', '0QVZ', 0, '1')",
                          {kRuc})
                 .Hay());
-        auto w = std::make_unique<FrmQVH>();
-        w->iAccion = 1;
-        w->sRuc = kRuc;
-        w->sRazon = kRazon;
-        w->Form_Load();
-        return w;
+        return AbreGuardada(kRuc, kRazon);
     }
     void Vehiculo(int categoria, const QString& placa, const QString& costo, int deduce) {
         AlAbrir<DialogoVehiculo>("frmDetVehiculos", [=](DialogoVehiculo* d) {
