@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,22 +81,10 @@ int RespuestaPorDefecto(int estilo) {
     return b[i].respuesta;
 }
 
-int Muestra(const QString& texto, int estilo, const QString& titulo) {
-    const QString t = titulo.isEmpty() ? TituloPrograma() : titulo;
-    if (g_grabador) {
-        MensajeGrabado m{texto, t, estilo, 0};
-        m.respuesta = RespuestaPorDefecto(estilo);
-        if ((estilo & 0x0F) != Msg::Aceptar && !g_grabador->respuestas.empty()) {
-            m.respuesta = g_grabador->respuestas.front();
-            g_grabador->respuestas.pop_front();
-        }
-        g_grabador->mensajes.push_back(m);
-        return m.respuesta;
-    }
-    if (!HayPantalla()) {
-        std::fprintf(stderr, "[%s] %s\n", t.toLocal8Bit().constData(), texto.toLocal8Bit().constData());
-        return RespuestaPorDefecto(estilo);
-    }
+namespace {
+// The message box as the program shows it. A scripted answer is clicked once
+// the events already waiting have been delivered, as a user's click comes.
+int MuestraCaja(const QString& texto, int estilo, const QString& t, int guion) {
     QMessageBox box;
     box.setWindowTitle(t);
     box.setText(texto);
@@ -110,8 +99,10 @@ int Muestra(const QString& texto, int estilo, const QString& titulo) {
     std::vector<QAbstractButton*> creados;
     for (const auto& b : botones) creados.push_back(box.addButton(QString::fromUtf8(b.texto), b.rol));
     const int def = RespuestaPorDefecto(estilo);
-    for (size_t i = 0; i < botones.size(); ++i)
+    for (size_t i = 0; i < botones.size(); ++i) {
         if (botones[i].respuesta == def) box.setDefaultButton(static_cast<QPushButton*>(creados[i]));
+        if (botones[i].respuesta == guion) QMetaObject::invokeMethod(creados[i], "click", Qt::QueuedConnection);
+    }
     box.exec();
     for (size_t i = 0; i < botones.size(); ++i)
         if (box.clickedButton() == creados[i]) return botones[i].respuesta;
@@ -119,6 +110,32 @@ int Muestra(const QString& texto, int estilo, const QString& titulo) {
     for (const auto& b : botones)
         if (b.respuesta == Msg::RCancelar || b.respuesta == Msg::RNo) return b.respuesta;
     return botones.front().respuesta;
+}
+}  // namespace
+
+int Muestra(const QString& texto, int estilo, const QString& titulo) {
+    const QString t = titulo.isEmpty() ? TituloPrograma() : titulo;
+    if (g_grabador) {
+        MensajeGrabado m{texto, t, estilo, 0};
+        m.respuesta = RespuestaPorDefecto(estilo);
+        if ((estilo & 0x0F) != Msg::Aceptar && !g_grabador->respuestas.empty()) {
+            m.respuesta = g_grabador->respuestas.front();
+            g_grabador->respuestas.pop_front();
+        }
+        g_grabador->mensajes.push_back(m);
+        if (!g_grabador->modal) return m.respuesta;
+        // A key that reached the box first answers it, as it would a user's.
+        GrabadorMensajes* g = g_grabador;
+        const size_t i = g->mensajes.size() - 1;
+        const int r = MuestraCaja(texto, estilo, t, m.respuesta);
+        if (g_grabador == g) g->mensajes[i].respuesta = r;
+        return r;
+    }
+    if (!HayPantalla()) {
+        std::fprintf(stderr, "[%s] %s\n", t.toLocal8Bit().constData(), texto.toLocal8Bit().constData());
+        return RespuestaPorDefecto(estilo);
+    }
+    return MuestraCaja(texto, estilo, t, 0);
 }
 
 void Error(const QString& texto, const QString& titulo) { Muestra(texto, Msg::Critico, titulo); }
@@ -133,7 +150,10 @@ bool PreguntaSiNo(const QString& texto, const QString& titulo, bool defectoNo) {
 namespace Eventos {
 namespace {
 std::function<void()> g_entrada;
+int g_sinEntrada = 0;
 }
+SinEntrada::SinEntrada() { ++g_sinEntrada; }
+SinEntrada::~SinEntrada() { --g_sinEntrada; }
 void DejaPasar() {
     if (g_entrada) {
         // A copy: what the user does may set the next step.
@@ -141,7 +161,8 @@ void DejaPasar() {
         entrada();
         return;
     }
-    if (!g_sinEventos && QCoreApplication::instance() && !g_grabador) QCoreApplication::processEvents();
+    if (g_sinEventos || !QCoreApplication::instance() || (g_grabador && !g_grabador->modal)) return;
+    QCoreApplication::processEvents(g_sinEntrada > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 void FijaEntrada(std::function<void()> entrada) { g_entrada = std::move(entrada); }
 void Desactiva(bool desactivar) { g_sinEventos = desactivar; }

@@ -45,6 +45,10 @@ public:
     ~GrabadorMensajes();  // uninstalls
     std::vector<MensajeGrabado> mensajes;
     std::deque<int> respuestas;  // Msg::Respuesta values, consumed in order
+    // As a user has them: each message is a real modal box, answered once
+    // the events already pending have been delivered, and the pending-input
+    // points let them run, as in the program.
+    bool modal = false;
     void Responde(int r) { respuestas.push_back(r); }
     QString Textos(const QString& sep = QStringLiteral("\n")) const;
     bool Contiene(const QString& texto) const;
@@ -79,6 +83,15 @@ void ErrorEjecucion(const ::ErrorEjecucion& e);
 namespace Eventos {
 void DejaPasar();
 void Desactiva(bool desactivar);
+// While one lives, those points let the windows repaint but keep the user's
+// keys and clicks for later: a calculation half-way must not take new input.
+class SinEntrada {
+public:
+    SinEntrada();
+    ~SinEntrada();
+    SinEntrada(const SinEntrada&) = delete;
+    SinEntrada& operator=(const SinEntrada&) = delete;
+};
 // Tests: what the user does at those points (a click during an import);
 // an empty function stops it.
 void FijaEntrada(std::function<void()> entrada);
