@@ -44,6 +44,45 @@ TEST(ModeloCasillas, UnBucleEntreFilasTerminaEnElLimite) {
     EXPECT_EQ(m.Profundidad(), 0);
 }
 
+TEST(ModeloCasillas, LoQueEsperaCorreAlTerminarLaCascadaEnSuOrden) {
+    ModeloCasillas m;
+    m.Agrega({1, 2, 3});
+    QStringList traza;
+    m.FijaManejador([&](int n) {
+        traza << QString::number(n);
+        if (n == 1) {
+            m.TrasCascada([&] {
+                traza << "a";
+                m.FijaTexto(3, "x");
+            });
+            m.FijaTexto(2, "x");
+        }
+        if (n == 2) m.TrasCascada([&] { traza << QString("b%1").arg(m.Profundidad()); });
+        if (n == 3) m.TrasCascada([&] { traza << "c"; });
+    });
+    m.FijaTexto(1, "x");
+    // b waits for the whole cascade of 1; c, raised by a's write, behind b.
+    EXPECT_EQ(traza, (QStringList{"1", "2", "a", "3", "b0", "c"}));
+    m.TrasCascada([&] { traza << "d"; });  // no cascade running: at once
+    EXPECT_EQ(traza.last(), "d");
+}
+
+TEST(ModeloCasillas, UnErrorDeLoQueEsperaLlegaAlQueEscribe) {
+    ModeloCasillas m;
+    m.Agrega({1, 2});
+    QStringList traza;
+    m.FijaManejador([&](int n) {
+        if (n != 1) return;
+        m.TrasCascada([] { throw ErrorEjecucion{6, "Desbordamiento"}; });
+        m.TrasCascada([&] { traza << "despues"; });
+    });
+    EXPECT_THROW(m.FijaTexto(1, "x"), ErrorEjecucion);
+    EXPECT_FALSE(m.EnCascada());
+    EXPECT_TRUE(traza.isEmpty());
+    m.FijaTexto(2, "y");  // the next cascade runs what was left
+    EXPECT_EQ(traza, QStringList{"despues"});
+}
+
 TEST(ModeloCasillas, DescasillaYHabcasilla) {
     ModeloCasillas m;
     m.Agrega(120);

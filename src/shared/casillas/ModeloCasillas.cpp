@@ -1,6 +1,7 @@
 #include "ModeloCasillas.h"
 
 #include <QRegularExpression>
+#include <exception>
 
 #include "Vb.h"
 
@@ -31,12 +32,46 @@ void ModeloCasillas::FijaTexto(int n, const QString& texto) {
         ++cortes_;
         return;
     }
+    // Declared first, ended last: what waits for the cascade runs at depth 0.
+    Cascada cascada(*this);
     ++profundidad_;
     struct Sale {
         int& p;
         ~Sale() { --p; }
     } sale{profundidad_};
     manejador_(n);
+}
+
+ModeloCasillas::Cascada::Cascada(ModeloCasillas& m) : m_(m), excepciones_(std::uncaught_exceptions()) {
+    if (m_.cascadas_++ == 0) m_.sinEntrada_.emplace();
+}
+
+ModeloCasillas::Cascada::~Cascada() noexcept(false) {
+    if (--m_.cascadas_ > 0) return;
+    m_.sinEntrada_.reset();
+    // A cascade cut by an error leaves what waits for the next one.
+    if (std::uncaught_exceptions() > excepciones_) return;
+    m_.CorrePendientes();
+}
+
+// While the queue is being run, a new step goes behind the older ones too:
+// input let in by one of them must not overtake what came before it.
+void ModeloCasillas::TrasCascada(std::function<void()> f) {
+    if (!f) return;
+    if (EnCascada() || vaciando_) pendientes_.append(std::move(f));
+    else f();
+}
+
+// What a pending step writes sets off a cascade of its own; what that one
+// leaves waiting goes behind the steps already queued.
+void ModeloCasillas::CorrePendientes() {
+    if (vaciando_) return;
+    vaciando_ = true;
+    struct Sale {
+        bool& v;
+        ~Sale() { v = false; }
+    } sale{vaciando_};
+    while (!pendientes_.isEmpty()) pendientes_.takeFirst()();
 }
 
 

@@ -4,12 +4,20 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include "Decimal.h"
+#include "Mensajes.h"
 
 // Value model of the casilla boxes of the declaration window, without widgets.
 // Each casilla holds its text and its box state; a write that changes the text
 // runs the change handler at once, nested in the writer, and a write of the
 // same text runs nothing. The window's boxes mirror this model both ways.
+//
+// The handlers that one write sets off are its cascade. A cascade runs to its
+// end before anything else reaches the model: what must wait (a notice, a
+// question, what the user typed while it ran) is handed to TrasCascada and
+// runs, in the order it came, once the outermost cascade has finished. A
+// half-done cascade would otherwise go on with figures it read before.
 class ModeloCasillas : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +56,28 @@ public:
     int Profundidad() const { return profundidad_; }
     int Cortes() const { return cortes_; }
 
+    // A calculation that a window starts outside a write counts as a cascade
+    // while one of these lives. While any cascade runs, the pending-input
+    // points let the window repaint but keep the user's keys and clicks for
+    // later.
+    class Cascada {
+    public:
+        explicit Cascada(ModeloCasillas& m);
+        // The queued steps run here; a run-time error in one of them goes on
+        // to the caller as the write's own would.
+        ~Cascada() noexcept(false);
+        Cascada(const Cascada&) = delete;
+        Cascada& operator=(const Cascada&) = delete;
+
+    private:
+        ModeloCasillas& m_;
+        int excepciones_;
+    };
+    bool EnCascada() const { return cascadas_ > 0; }
+    // Runs f now, or once the running cascade and the steps queued before
+    // it have finished.
+    void TrasCascada(std::function<void()> f);
+
 signals:
     void textoCambiado(int n, const QString& texto);
     void estadoCambiado(int n);
@@ -64,6 +94,11 @@ private:
     Manejador manejador_;
     int profundidad_ = 0;
     int cortes_ = 0;
+    int cascadas_ = 0;
+    bool vaciando_ = false;
+    QList<std::function<void()>> pendientes_;
+    std::optional<Eventos::SinEntrada> sinEntrada_;
+    void CorrePendientes();
 };
 
 namespace Casillas {
