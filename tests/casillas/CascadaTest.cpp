@@ -217,6 +217,53 @@ TEST_F(Cascada, MarcoDeArrastreDePerdidas) {
     EXPECT_FALSE(calc.FrameArrastre2005Visible);
 }
 
+// A notice or a question raised inside a cascade comes once the cascade is
+// done: nothing is left half-way, and the boxes already hold what they keep.
+TEST_F(Cascada, AvisosYPreguntasEsperanAQueTermineLaCascada) {
+    struct Caso {
+        const char* nombre;
+        int plan;
+        Escrituras antes, escritura;
+        const char* mensaje;
+    } casos[] = {
+        {"arrastre", 2, {{461, "10000"}, {464, "4000"}}, {{462, "10000"}}, "Usted está optando por el sistema de arrastre A"},
+        {"excluyentes", 1, {{352, "200"}}, {{353, "100"}},
+         "Las casillas 353 y 352 son excluyentes.\n¿Desea registrar información en la casilla 353?."},
+        {"RUC", 2, {}, {{208, "12345678901"}}, "El RUC no es Válido."},
+    };
+    calc.vista.ValidaRuc = [](const QString&) { return false; };
+    auto estado = [this] {
+        QStringList l;
+        for (int n : modelo.Casillas()) l << QString("%1=%2%3").arg(n).arg(modelo.Texto(n)).arg(modelo.Habilitada(n) ? "" : " cerrada");
+        return l;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        modelo.LimpiaSinEventos();
+        calc.OptArrastre2005 = -1;
+        calc.id.OptPlan = c.plan;
+        Escribe(c.antes);
+        mensajes_->Limpia();
+        // What the window has in front of it when the notice comes, or when
+        // the answer to the question gives the focus.
+        QList<int> profundidades;
+        QStringList visto;
+        auto mira = [&] {
+            profundidades << modelo.Profundidad();
+            visto = estado();
+        };
+        calc.vista.Aviso = [&](const QString& t) {
+            mira();
+            Mensajes::Muestra(t, Msg::Informacion, calc.sCaption);
+        };
+        calc.vista.Foco = [&](int) { mira(); };
+        Escribe(c.escritura);
+        EXPECT_EQ(mensajes_->Textos(), QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(profundidades, QList<int>{0});
+        EXPECT_EQ(visto, estado());
+    }
+}
+
 TEST_F(Cascada, MarcoOcultoConPerdidaAnteriorUsada) {
     // Casilla 841's line used in the casilla-108 assistant.
     ASSERT_FALSE(dbBase

@@ -291,9 +291,13 @@ void CalculoDeclaracion::SeleccionaArrastre(int i) {
         Aviso(QStringLiteral("Usted está optando por el sistema de arrastre ") + (i == 0 ? QStringLiteral("A") : QStringLiteral("B")));
 }
 
+// A box shown half-way through the cascade would take the user's input into
+// it: the notice comes once the cascade is done.
 void CalculoDeclaracion::Aviso(const QString& texto) {
-    if (vista.Aviso) vista.Aviso(texto);
-    else Mensajes::Muestra(texto, Msg::Informacion, sCaption);
+    m.TrasCascada([this, texto] {
+        if (vista.Aviso) vista.Aviso(texto);
+        else Mensajes::Muestra(texto, Msg::Informacion, sCaption);
+    });
 }
 
 void CalculoDeclaracion::verificaarrastre() {
@@ -416,19 +420,30 @@ void CalculoDeclaracion::ReglaRuc(int n) {
     if (t.size() != 11) return;
     if (n == 226 && !(vista.TipoDocRepLegal && vista.TipoDocRepLegal().left(2) == QLatin1String("06"))) return;
     if (!vista.ValidaRuc || vista.ValidaRuc(t.trimmed())) return;
-    Mensajes::Muestra(n == 208 ? QStringLiteral("El RUC no es Válido.") : QStringLiteral("El RUC no es válido."),
-                      Msg::Critico, sCaption);
-    if (vista.Pestana) {
-        vista.Pestana(QStringLiteral("SSTab1"), 5);
-        if (n == 226) vista.Pestana(QStringLiteral("SSTab4"), 0);
-    }
-    if (vista.Foco) vista.Foco(n);
+    m.TrasCascada([this, n, t] {
+        if (m.Texto(n) != t) return;  // changed meanwhile: its own cascade checks it
+        Mensajes::Muestra(n == 208 ? QStringLiteral("El RUC no es Válido.") : QStringLiteral("El RUC no es válido."),
+                          Msg::Critico, sCaption);
+        if (vista.Pestana) {
+            vista.Pestana(QStringLiteral("SSTab1"), 5);
+            if (n == 226) vista.Pestana(QStringLiteral("SSTab4"), 0);
+        }
+        if (vista.Foco) vista.Foco(n);
+    });
 }
 
 void CalculoDeclaracion::pTemCasillas(int n, int pareja) {
-    const bool ambas = (n == 211 || n == 212) ? (!m.Texto(n).isEmpty() && !m.Texto(pareja).isEmpty())
-                                              : (m.Abs(n) > Decimal(0) && m.Abs(pareja) > Decimal(0));
-    if (!ambas) return;
+    const auto ambas = [this, n, pareja] {
+        return (n == 211 || n == 212) ? (!m.Texto(n).isEmpty() && !m.Texto(pareja).isEmpty())
+                                      : (m.Abs(n) > Decimal(0) && m.Abs(pareja) > Decimal(0));
+    };
+    // Asked once the cascade is done, when the pair may no longer clash.
+    if (ambas()) m.TrasCascada([this, n, pareja, ambas] {
+        if (ambas()) PreguntaExcluyentes(n, pareja);
+    });
+}
+
+void CalculoDeclaracion::PreguntaExcluyentes(int n, int pareja) {
     const QString a = QString::number(n), b = QString::number(pareja);
     const int r = Mensajes::Muestra(QStringLiteral("Las casillas ") + a + QStringLiteral(" y ") + b +
                                         QStringLiteral(" son excluyentes.") + QLatin1Char('\n') +

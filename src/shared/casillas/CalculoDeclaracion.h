@@ -159,7 +159,8 @@ public:
     void ReglaPago();
     void ReglaRuc(int n);
     void SeleccionaArrastre(int i);
-    // An information notice of the calculation, titled with the caption.
+    // An information notice of the calculation, titled with the caption,
+    // shown once the cascade that raised it is done.
     void Aviso(const QString& texto);
     void verificaarrastre();
 
@@ -175,6 +176,7 @@ private:
     void Habilita(int n);
     void DejaPasar();
     void Refresca();
+    void PreguntaExcluyentes(int n, int pareja);
     void TotalBalance(int destino, const QList<int>& suma, const QList<int>& resta, const QList<int>* vacio,
                       const char* patron);
     void ParOPerdida(int positivo, int negativo, const Decimal& r, bool ceroPositivo);

@@ -62,7 +62,7 @@ void CalculoDeclaracion::CalculaCasVeh() {
                       Suma(ruc, QStringLiteral("mto_dep_sus"), QStringLiteral("ind_sustitucion"), QStringLiteral("1"));
     m.FijaTexto(704, Formato(s + g0 + (g1 - d1) - maximo, kMonto));
     if (FormatoTexto(m.Texto(704), QStringLiteral("###############")).size() > 15) {
-        Mensajes::Muestra(QStringLiteral("La adición por exceso de gastos demasiado grande"), Msg::Critico);
+        m.TrasCascada([] { Mensajes::Muestra(QStringLiteral("La adición por exceso de gastos demasiado grande"), Msg::Critico); });
         m.FijaTexto(704, QString());
     }
     for (int c : {701, 702, 703, 704}) GrabaCasillaTmpVeh(QString::number(c), m.Texto(c), sRuc, sEjercicio);
