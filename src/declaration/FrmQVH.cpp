@@ -62,16 +62,23 @@ void FrmQVH::ConectaCasillas() {
     for (auto it = cajas_.begin(); it != cajas_.end(); ++it) {
         const int n = it.key();
         // What is typed goes to the model without its leading blanks.
-        connect(it.value(), &QLineEdit::textChanged, this, [this, n](const QString& t) {
+        connect(it.value(), &QLineEdit::textChanged, this, [this, n] {
             if (reflejando_) return;
-            QString s = t;
-            while (s.startsWith(QLatin1Char(' '))) s.remove(0, 1);
-            QLineEdit* caja = cajas_.value(n);
-            QLineEdit* antes = tecleando_;
-            if (caja->hasFocus()) tecleando_ = caja;
-            modelo_.FijaTexto(n, s);
-            tecleando_ = antes;
-            if (s != t) caja->setText(s);
+            // A key let in half-way through a cascade reaches the model once
+            // the cascade is done, or the cascade would go on with figures
+            // the key has changed. By then the box may hold more keys: the
+            // model takes what it shows.
+            modelo_.TrasCascada([this, n] {
+                QLineEdit* caja = cajas_.value(n);
+                const QString t = caja->text();
+                QString s = t;
+                while (s.startsWith(QLatin1Char(' '))) s.remove(0, 1);
+                QLineEdit* antes = tecleando_;
+                if (caja->hasFocus()) tecleando_ = caja;
+                modelo_.FijaTexto(n, s);
+                tecleando_ = antes;
+                if (s != t) caja->setText(s);
+            });
         });
     }
     calc_.sCaption = windowTitle();
@@ -85,10 +92,10 @@ void FrmQVH::ConectaCasillas() {
     calc_.vista.ValidaRuc = [](const QString& ruc) { return oUtilidad.ValidaRuc(ruc); };
     calc_.vista.TipoDocRepLegal = [this] { return TipoDocRepLegal(); };
     // A notice raised by what the user is typing would take the next keys:
-    // it waits until the box is left.
+    // it waits until the box is left (a box left already holds nothing back).
     calc_.vista.Aviso = [this](const QString& texto) {
         avisos_ << texto;
-        if (!tecleando_) MuestraAvisos();
+        if (!tecleando_ || !tecleando_->hasFocus()) MuestraAvisos();
     };
 
     // Handlers of the option pairs that the calculations follow.
@@ -222,7 +229,7 @@ void FrmQVH::CasillaTecla(int n, int* tecla) {
     else if (TeclaAbreAsistente(n, *tecla, bHistorico)) {
         // The keystroke only opens the assistant: typed after its total, a
         // digit or a backspace would change the amount the assistant gave.
-        AbreAsistente(n);
+        modelo_.TrasCascada([this, n] { AbreAsistente(n); });
         *tecla = 0;
     }
     calc_.AlgunCambio = true;
@@ -232,7 +239,13 @@ void FrmQVH::MuestraAvisos() {
     while (!avisos_.isEmpty()) Mensajes::Muestra(avisos_.takeFirst(), Msg::Informacion, windowTitle());
 }
 
+// A focus that moved while a cascade let pending input run: the box's
+// picture and its notices follow once the cascade, and what came before, is done.
 void FrmQVH::CasillaFoco(int n, bool entra) {
+    modelo_.TrasCascada([this, n, entra] { CambiaFoco(n, entra); });
+}
+
+void FrmQVH::CambiaFoco(int n, bool entra) {
     if (!entra) MuestraAvisos();
     if (modelo_.Bloqueada(n)) return;
     QLineEdit* caja = cajas_.value(n);
@@ -243,6 +256,7 @@ void FrmQVH::CasillaFoco(int n, bool entra) {
     modelo_.FijaTexto(n, f.texto);
     if (!entra && n == 113) {
         // The coefficients follow the tax when the focus leaves it.
+        ModeloCasillas::Cascada cascada(modelo_);
         if (modelo_.Valor(113) > Decimal(0)) {
             calc_.CalcularCoef686();
             calc_.CalcularCoef();

@@ -151,6 +151,7 @@ private:
     void SoloLectura();
     void CasillaTecla(int n, int* tecla);
     void CasillaFoco(int n, bool entra);
+    void CambiaFoco(int n, bool entra);
     void DespuesDeCargar();
     QString RucDeclaracion() const;
     QString TipoDocRepLegal() const;
