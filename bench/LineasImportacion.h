@@ -76,18 +76,20 @@ inline bool EscribeLineas(const QString& ruta, int lineas, const std::function<Q
 }
 
 // The import of a file of `campos` fields a line as the import windows run
-// it, without the window: shape check, report, the lines of `tipo` kept all
-// or none. True when they were kept; `adicionados` gets the lines added.
+// it, without the window: shape check, report registered in the same
+// transaction as the lines of `tipo` (the accepted ones kept). True when they
+// were kept; `adicionados` gets the lines added.
 inline bool ImportaArchivo(const QString& archivo, int campos, Importacion::TipoLinea& tipo, const QString& ruc,
                            int* adicionados) {
     Importacion::LectorLineas lector;
     if (!lector.Abre(archivo)) return false;
     if (Importacion::RevisaForma(lector, {campos, false}).falla != Importacion::FallaForma::Ninguna) return false;
+    Transaccion t;
     Importacion::InformeImportacion informe;
     if (!informe.Abre(QStringLiteral("RPJ113"), ruc, {QStringLiteral("T"), QString(), QString()})) return false;
     const auto r = Importacion::ImportaLineas(lector, campos, tipo, informe);
-    informe.Cierra();
-    if (!r.guardado) {
+    if (!informe.Cierra() || r.estado != Importacion::Estado::Terminado || !t.Confirma()) {
+        informe.Descarta();
         std::fprintf(stderr, "%s: not kept (%d refused, %s)\n", qPrintable(archivo), r.conteos.rechazados, qPrintable(r.error));
         return false;
     }

@@ -307,9 +307,8 @@ void EsperaHasta(double ms) {
 enum class Resultado { Vieja, Nueva, AMedias, Danada };
 
 // The register of written reports is not part of a return: an import's
-// report takes its number, committed on its own, before the first line is
-// read, so that no two programs ever share one (and each run stamps its own
-// time). A kill after that keeps the report's row beside an untouched return.
+// report is registered in the import's own transaction, and each run stamps
+// its own time, so its row is never the reference run's.
 bool FueraDeLaDeclaracion(const QString& tabla) { return tabla.compare(QLatin1String("SPOOL"), Qt::CaseInsensitive) == 0; }
 
 // Old, new or half-written, with the tables of each state for a report.

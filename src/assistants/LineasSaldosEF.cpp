@@ -102,6 +102,7 @@ public:
 
     bool ValidaLinea(Campos& c, bool& bNuevo, int& iModificados, Importacion::Informe& informe) override {
         Importacion::CodigoDeLetra(c[Tipo]);
+        Importacion::QuitaSeparadoresMiles(c, {Saldo});
         // The type is read once as the number it is: "06" and "099" are types 6 and 99.
         const QString codigo = Importacion::CodigoEntero(c[Tipo]);
         if (!codigo.isEmpty()) c[Tipo] = codigo;

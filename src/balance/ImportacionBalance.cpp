@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 #include "CursorOcupado.h"
 #include "Ejecucion.h"
@@ -69,6 +70,7 @@ Forma RevisaForma(Importacion::LectorLineas& lector, Importacion::Avance* avance
         const QByteArray t = b.trimmed();
         if (!t.isEmpty() && !t.endsWith('|')) sinFin = true;
     }
+    if (lector.Fallo()) return Forma::Lectura;
     return sinFin ? Forma::FinDeLinea : Forma::Buena;
 }
 
@@ -120,10 +122,12 @@ FinBalance ImportaBalance(const ProcesoBalance& p, Importacion::Avance* avance) 
             fin.final = FinalBalance::CamposIncorrectos;
             return fin;
         case Forma::Cancelada:
+            Mensajes::Informacion(Importacion::MensajeCancelada(), p.titulo);
             fin.final = FinalBalance::Cancelado;
             return fin;
         case Forma::Lectura:
-            return Tecnico(fin, 75, QStringLiteral("Error de acceso a la ruta o el archivo"));
+            return Tecnico(
+                fin, 75, QStringLiteral("Error de acceso a la ruta o el archivo: ") + lector.ErrorApertura());
     }
     ListaErrores errores(p.ruc, p.razon);
     if (!errores.Abre(fin.archivoErrores))
@@ -136,30 +140,45 @@ FinBalance ImportaBalance(const ProcesoBalance& p, Importacion::Avance* avance) 
         return fin;
     }
 
+    // The rebuilt trial balance and the accepted lines are written together,
+    // after the whole file was read; a refused line is only listed.
     LineasBalance lineas(p.plan);
+    std::optional<Transaccion> t(std::in_place);
+    if (!t->Activa()) {
+        const ErrorSQL e = t->Error();
+        t.reset();
+        errores.Cierra();
+        return Tecnico(fin, e.numero, e.texto);
+    }
     const Importacion::ResultadoImportacion r =
         Importacion::ImportaLineas(lector, kCamposBalance, lineas, errores, avance, kCamposBalance);
     lector.Cierra();
     errores.Cierra();
     fin.conteos = r.conteos;
-    if (r.estado == Importacion::Estado::Error) return Tecnico(fin, r.numeroError, r.error);
+    if (r.estado == Importacion::Estado::Error) {
+        t.reset();
+        return Tecnico(fin, r.numeroError, r.error + u'\n' + Importacion::MensajeNadaGrabado());
+    }
     if (r.estado == Importacion::Estado::Cancelado) {
+        t.reset();
+        Mensajes::Informacion(Importacion::MensajeCancelada(), p.titulo);
         fin.final = FinalBalance::Cancelado;
         return fin;
     }
+    try {
+        lineas.Escribe();
+        if (!t->Confirma()) throw FalloSQL{{3051, DescripcionJet(3051)}};
+    } catch (const FalloSQL& f) {
+        t.reset();
+        return Tecnico(fin, f.error.numero, f.error.texto + u'\n' + Importacion::MensajeNadaGrabado());
+    }
+    t.reset();
     if (r.conteos.rechazados > 0) {
         fin.final = FinalBalance::ConErrores;
         Mensajes::Error(QStringLiteral("El archivo ") + fin.archivo + QStringLiteral(" tiene errores. Verifique los errores en: ") +
                             fin.archivoErrores,
                         p.titulo);
         return fin;
-    }
-    try {
-        Transaccion t;
-        lineas.Escribe();
-        if (!t.Confirma()) throw FalloSQL{{3051, DescripcionJet(3051)}};
-    } catch (const FalloSQL& f) {
-        return Tecnico(fin, f.error.numero, f.error.texto);
     }
     QFile::remove(fin.archivoErrores);
     fin.final = FinalBalance::Satisfactorio;

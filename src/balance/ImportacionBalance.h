@@ -6,13 +6,12 @@
 // The import of a trial-balance file into the work table TMPFQVUBALANCE, as
 // the import window runs it, with the system's messages. The file is named
 // form code + RUC + year + ".TXT" (any case on disk) in the folder the user
-// chose. The whole file is checked before the work table is touched: a
-// missing file, a file of the wrong shape, or one with any refused line
-// leaves the trial balance as it was; a file whose every line is accepted
-// replaces it, in one transaction, with every account of the plan and the
-// amounts of the file. Refused lines are listed in the error list, an
-// ".Err" text file in the RPT folder, which is removed again when no line
-// was refused.
+// chose. The whole file is read before the work table is touched: a missing
+// file or a file of the wrong shape leaves the trial balance as it was;
+// otherwise the balance is replaced, in one transaction, by every account of
+// the plan with the amounts of the accepted lines. Refused lines are listed
+// in the error list, an ".Err" text file in the RPT folder, which is removed
+// again when no line was refused. A failure or a cancel keeps nothing.
 namespace Balance {
 
 struct ProcesoBalance {
@@ -24,12 +23,12 @@ struct ProcesoBalance {
 };
 
 enum class FinalBalance {
-    Detenido,          // nothing read: no taxpayer, folder or file, or the line-end check
-    CamposIncorrectos, // a line without exactly nine separators: nothing read
-    Satisfactorio,     // every line accepted: the trial balance replaced
-    ConErrores,        // a line was refused: the error list written, nothing replaced
-    Cancelado,         // the user stopped it: nothing replaced
-    Error,             // a file or database failure: nothing replaced
+    Detenido,           // nothing read: no taxpayer, folder or file, or the line-end check
+    CamposIncorrectos,  // a line without exactly nine separators: nothing read
+    Satisfactorio,      // every line accepted: the trial balance replaced
+    ConErrores,         // a line was refused: listed; the accepted lines replace the balance
+    Cancelado,          // the user stopped it: nothing replaced
+    Error,              // a file or database failure: nothing replaced
 };
 
 struct FinBalance {

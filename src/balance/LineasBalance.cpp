@@ -82,6 +82,8 @@ QString LineasBalance::Falla(const Importacion::Campos& c) const {
 bool LineasBalance::ValidaLinea(Importacion::Campos& c, bool& bNuevo, int&, Importacion::Informe& informe) {
     bNuevo = true;
     for (int k = 0; k < kCamposBalance; ++k) c[k] = c[k].toUpper();
+    Importacion::QuitaSeparadoresMiles(
+        c, {FSaldoIniD, FSaldoIniH, FMovD, FMovH, FTranD, FTranH, FNiifD, FNiifH});
     codigo_ = Falla(c);
     if (codigo_.isEmpty()) return true;
     informe.InsertaLineaRep(c[Cuenta] + QString(6, u' ') + MensajeCodigo(codigo_));

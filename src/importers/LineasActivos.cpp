@@ -67,6 +67,11 @@ public:
 
     bool ValidaLinea(Campos& c, bool& bNuevo, int&, Importacion::Informe& informe) override {
         bNuevo = true;
+        // The amounts; the depreciation percentage is no amount.
+        if (depreciacion_)
+            Importacion::QuitaSeparadoresMiles(c, {1, 3, 4, 5, 6, 7, 8, 9});
+        else
+            Importacion::QuitaSeparadoresMiles(c, {1, 2, 3, 4, 5, 6, 7, 8, 9});
         const auto columnas = [](const LineaActivo& l, int fmt) {
             return Izq(l.c[0], 14) + Izq(fmt == 0 ? l.c[1] : l.c[fmt - 1], 20);
         };

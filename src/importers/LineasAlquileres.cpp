@@ -98,6 +98,7 @@ public:
     bool ValidaLinea(Campos& c, bool& bNuevo, int&, Importacion::Informe& informe) override {
         bNuevo = true;
         CodigoDeLetra(c[0]);
+        Importacion::QuitaSeparadoresMiles(c, {2});
         const QString bien = CodigoEntero(c[3]);
         const QString tipoDoc = CodigoEntero(c[0]);
         const Decimal monto = Vb::ANumero(c[2]);
@@ -106,7 +107,8 @@ public:
                         tipoDoc,
                         bien.size() <= 2 ? bien.toInt() : 0,
                         ValorNumerico(c[4]),
-                        Vb::EsNumero(c[2]) && monto == monto.Trunca(0),
+                        // A comma left is no thousands grouping.
+                        !c[2].contains(u',') && Vb::EsNumero(c[2]) && monto == monto.Trunca(0),
                         tipos_.NumeroValido(tipoDoc, c[1])};
         const auto columnas = [](const LineaAlquiler& x, int fmt) {
             const QString tipo = fmt == 1 || fmt == 3 ? x.c[0] : x.tipoDoc;

@@ -72,9 +72,13 @@ void AgregaReglasNumero(std::vector<Importacion::Regla<L>>& v, int campo, std::f
 
 // The checks of a written percentage of participation (contracts and
 // partners), field `campo` when it is not empty: at most 100, not negative,
-// not 0, at most two decimals, at most six characters.
+// not 0, at most two decimals, at most six characters. The decimals are the
+// characters after the first "."; `todoSinPunto`: a percentage below 100
+// written without one counts all its characters (the partners' rule, which
+// refuses "050" where the contracts take it).
 template <class L>
-void AgregaReglasPorcentaje(std::vector<Importacion::Regla<L>>& v, int campo, std::function<Decimal(const L&)> valor) {
+void AgregaReglasPorcentaje(std::vector<Importacion::Regla<L>>& v, int campo,
+                            std::function<Decimal(const L&)> valor, bool todoSinPunto = false) {
     using R = Importacion::Regla<L>;
     v.push_back(R([=](const L& l) { return !l.c[campo].isEmpty() && valor(l) > Decimal(100); },
                   "La cantidad ingresada supera el máximo permitido."));
@@ -86,7 +90,8 @@ void AgregaReglasPorcentaje(std::vector<Importacion::Regla<L>>& v, int campo, st
         [=](const L& l) {
             const QString& t = l.c[campo];
             const qsizetype punto = t.indexOf(u'.');
-            return !t.isEmpty() && valor(l) < Decimal(100) && punto >= 0 && t.size() - (punto + 1) > 2;
+            if (t.isEmpty() || valor(l) >= Decimal(100) || (punto < 0 && !todoSinPunto)) return false;
+            return t.size() - (punto + 1) > 2;
         },
         "El Porcentaje debe tener máximo 2 decimales."));
     v.push_back(R([=](const L& l) { return l.c[campo].size() > 6; },

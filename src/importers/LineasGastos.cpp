@@ -54,6 +54,7 @@ public:
             R([](const LineaGasto& l) { return ValorNumerico(l.c[2]) <= Decimal(0); },
               "El importe de gasto debe ser mayor a cero."),
         };
+        Importacion::QuitaSeparadoresMiles(c, {2});
         const LineaGasto l{c, sRuc_, tipos_};
         const auto columnas = [this](const LineaGasto& x, int) {
             return Izq(tipos_.Corto(QStringLiteral("6")), 17) + Izq(x.c[0], 20);
@@ -127,6 +128,7 @@ public:
             R([](const LineaExporta& l) { return ValorNumerico(l.c[4]) <= Decimal(0); },
               "El importe de la factura debe ser mayor a cero."),
         };
+        Importacion::QuitaSeparadoresMiles(c, {2, 4});
         const LineaExporta l{c};
         const auto columnas = [](const LineaExporta& x, int) { return Izq(x.c[0], 14) + Izq(x.c[1], 20); };
         const bool antes = Importacion::AplicaReglas<LineaExporta>(kAntes, l, columnas, informe);

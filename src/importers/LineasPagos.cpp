@@ -72,6 +72,10 @@ public:
 
     bool ValidaLinea(Campos& c, bool& bNuevo, int&, Importacion::Informe& informe) override {
         bNuevo = true;
+        if (tipo_ == 8)
+            Importacion::QuitaSeparadoresMiles(c, {1, 2, 3, 4, 5});
+        else
+            Importacion::QuitaSeparadoresMiles(c, {1});
         const auto columnas = [](const LineaPago& l, int) { return Izq(l.c[0], 14) + Izq(l.c[1], 20); };
         return Importacion::AplicaReglas<LineaPago>(reglas_, LineaPago{c, tipo_}, columnas, informe);
     }

@@ -106,7 +106,8 @@ const std::vector<Regla<LineaSocio>>& ReglasComunes() {
                        "La sumatoria de los porcentajes ingresados de  todos los socios  supera el máximo "
                        "permitido."),
                  });
-        AgregaReglasPorcentaje<L>(r, 6, [](const L& l) { return l.porcentaje; });
+        AgregaReglasPorcentaje<L>(
+            r, 6, [](const L& l) { return l.porcentaje; }, true);
         return r;
     }();
     return v;
@@ -164,8 +165,9 @@ public:
         bNuevo = !Busca(c).isValid();
         if (!bNuevo) {
             ++iModificados;
+            // The type as a number: "06" is type 6 (the consolidated line's "99" as is).
             informe.InsertaLineaRep(
-                Izq(tipos_.Corto(c[1]), 15) + Izq(c[2], 20) +
+                Izq(tipos_.Corto(QString::number(Entero(ValorNumerico(c[1])))), 15) + Izq(c[2], 20) +
                 QStringLiteral("Ya existe el tipo y número de documento. Se está actualizando el existente"));
         }
         return true;

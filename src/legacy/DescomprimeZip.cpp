@@ -41,6 +41,12 @@ Resultado ExtraeMiembro(const QString& archivo, const QString& miembro, const QS
         if (nombre && QString::fromUtf8(nombre).compare(miembro, Qt::CaseInsensitive) == 0) indice = i;
     }
     if (indice < 0) return Resultado::SinMiembro;
+    // The size the entry declares, before anything is written.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(a.z, static_cast<zip_uint64_t>(indice), 0, &st) != 0) return Resultado::MiembroDanado;
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > static_cast<zip_uint64_t>(kMaximoMiembro))
+        return Resultado::MiembroGrande;
     Miembro m;
     m.f = zip_fopen_index(a.z, static_cast<zip_uint64_t>(indice), 0);
     if (!m.f) return Resultado::MiembroDanado;
@@ -48,9 +54,15 @@ Resultado ExtraeMiembro(const QString& archivo, const QString& miembro, const QS
     QFile salida(destino);
     if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Resultado::Escritura;
     char buffer[16384];
+    qint64 total = 0;
     for (;;) {
         const zip_int64_t leidos = zip_fread(m.f, buffer, sizeof buffer);
         if (leidos == 0) break;
+        // The data may hold more than its entry says: it is cut off here.
+        if (leidos > 0 && (total += leidos) > kMaximoMiembro) {
+            salida.remove();
+            return Resultado::MiembroGrande;
+        }
         // A read error, also the member's check failing at its end, leaves no file behind.
         if (leidos < 0 || salida.write(buffer, leidos) != leidos) {
             const bool escritura = leidos > 0;

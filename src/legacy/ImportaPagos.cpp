@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -20,6 +21,7 @@
 #include "Mensajes.h"
 #include "Rutinas.h"
 #include "Teclas.h"
+#include "importacion/Importacion.h"
 
 using SinMenu::Ubica;
 
@@ -42,6 +44,16 @@ const std::vector<ErrorUnidad>& ErroresUnidad() {
         {76, {"Ruta de Directorio no encontrado en Driver:%1", "Verifique el correcto colocado del disquete.",
               "Intente nuevamente por favor."}},
     };
+    return t;
+}
+
+// The lines a load left out: the first twenty, and how many more.
+QString TextoOmitidas(const QStringList& omitidas) {
+    constexpr int kMostradas = 20;
+    QString t = QStringLiteral("No se importaron estas líneas del archivo:\n") +
+                omitidas.mid(0, kMostradas).join(u'\n');
+    if (omitidas.size() > kMostradas)
+        t += QStringLiteral("\n... y %1 líneas más.").arg(omitidas.size() - kMostradas);
     return t;
 }
 
@@ -152,6 +164,8 @@ void ImportadorPagos::CambiaUnidad() {
 
 void ImportadorPagos::CambiaCarpeta() {
     flListaFiles->FijaPath(DirList->Path());
+    // Without the taxpayer's name there is no file of theirs to list.
+    if (flListaFiles->Pattern().isEmpty()) flListaFiles->clear();
     EligeArchivo();
 }
 
@@ -214,9 +228,12 @@ void ImportadorPagos::CmdGrabar_Click() {
     if (!archivo.isEmpty()) {
         const bool importado = TransfiereArchivo(archivo) && !cancelado_;
         ocupado.reset();
-        if (importado)
+        if (importado) {
             Mensajes::Muestra(QStringLiteral("La importación ha terminado satisfactoriamente"),
                               Msg::Aceptar | Msg::Informacion, windowTitle());
+            if (!omitidas_.isEmpty())
+                Mensajes::Muestra(TextoOmitidas(omitidas_), Msg::Aceptar | Msg::Exclamacion, windowTitle());
+        }
         bImportado = importado;
         pbar1->setValue(0);
         lblbar1->clear();
@@ -226,7 +243,11 @@ void ImportadorPagos::CmdGrabar_Click() {
     temporal_.reset();
     CmdGrabar->setEnabled(true);
     importando_ = false;
-    if (cancelado_) done(QDialog::Rejected);
+    if (cancelado_) {
+        ocupado.reset();
+        Mensajes::Muestra(Importacion::MensajeCancelada(), Msg::Aceptar | Msg::Informacion, windowTitle());
+        done(QDialog::Rejected);
+    }
 }
 
 void ImportadorPagos::CmdCancelar_Click() {
@@ -268,7 +289,11 @@ QString FrmImportar::Prepara(const QString& elegido) {
 
 frmImportAnticipo::frmImportAnticipo(QWidget* parent) : ImportadorPagos(kPagosItan, parent) {}
 
-QString frmImportAnticipo::Patron() const { return KeyNombreArchivo(sRucActual); }
+// A RUC that is not eleven digits names no archive of a taxpayer: the list stays empty.
+QString frmImportAnticipo::Patron() const {
+    static const QRegularExpression once(QStringLiteral("^[0-9]{11}$"));
+    return once.match(sRucActual).hasMatch() ? KeyNombreArchivo(sRucActual) : QString();
+}
 
 // The archive's one payment file, named like it with ".001", is unpacked
 // into the window's private folder, never among the program's files.
@@ -292,6 +317,11 @@ QString frmImportAnticipo::Prepara(const QString& elegido) {
             break;
         case Zip::Resultado::MiembroDanado:
             causa = QStringLiteral("El archivo de pagos %1 del archivo %2 está dañado.").arg(miembro, elegido);
+            break;
+        case Zip::Resultado::MiembroGrande:
+            causa = QStringLiteral(
+                        "El archivo de pagos %1 del archivo %2 es más grande que cualquier archivo de pagos.")
+                        .arg(miembro, elegido);
             break;
         default:
             causa = QStringLiteral("No se pudo escribir el archivo de pagos en la carpeta temporal.");

@@ -13,6 +13,9 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTemporaryDir;
+namespace Importacion {
+class LectorLineas;
+}
 
 // The two windows that import a file of monthly payments of the taxpayer in
 // sRucActual into the monthly work table TMPACTA: FrmImportar (payments on
@@ -22,7 +25,10 @@ class QTemporaryDir;
 //
 // The transfer layer (KeyNombreArchivo ... Errores) is the same in both; it
 // lives in TransferenciaPagos.cpp. An import is one transaction: the kind's
-// rows are replaced by the file's, or, when anything fails, nothing changes.
+// rows are replaced by the file's, or, when anything fails or the user stops
+// it, nothing changes. A line the table cannot take (a period already
+// loaded) or that holds no period or a control character is left out, and
+// told after the import.
 class ImportadorPagos : public Ventana {
     Q_OBJECT
 public:
@@ -51,6 +57,8 @@ public:
     // The kind's rows replaced by the file's, in one transaction; false
     // (told, nothing changed) when a step failed.
     bool TraDatos(const QString& RutArc);
+    // The lines the last load left out, each "Línea n: why".
+    QStringList Omitidas() const { return omitidas_; }
     // The access-retry question of an engine error: 1 when the user cancels.
     quint8 Errores(const QString& ProcOrigen, int numero, const QString& mensaje) const;
 
@@ -94,8 +102,11 @@ private:
     void CambiaCarpeta();
     void EligeArchivo();
     void Paso(int valor, const QString& texto);
+    // The load of the lines a reader has checked (its second pass).
+    bool CargaFilas(Importacion::LectorLineas& lector);
 
     Variante v_;
+    QStringList omitidas_;
     bool importando_ = false;
     bool cancelado_ = false;
     std::unique_ptr<QTemporaryDir> temporal_;

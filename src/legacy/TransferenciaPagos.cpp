@@ -67,42 +67,66 @@ bool ImportadorPagos::ValParam(const QString& NumPar, const QString& Arg) const 
     return dbBase.HayFila(QStringLiteral("SELECT 1 FROM PARAM WHERE Numero = ? AND Argumento = ?"), {NumPar, Arg});
 }
 
-bool ImportadorPagos::CuentaPye(const QString& Nombre, int NumPipes) const {
-    Importacion::LectorLineas lector;
-    if (!lector.Abre(Nombre)) return false;
+namespace {
+
+// The line check on a reader: every line up to the first blank one ends in
+// "|" and holds `separadores` of them.
+bool RevisaLineas(Importacion::LectorLineas& lector, int separadores) {
     bool correcto = true;
     QByteArray b;
     while (lector.LeeBytes(&b)) {
         if (EsLineaBlanca(b)) break;
         const QByteArray l = SinBlancos(b);
         if (!l.endsWith('|')) return false;
-        if (l.count('|') != NumPipes) correcto = false;
+        if (l.count('|') != separadores) correcto = false;
     }
-    return correcto;
+    return correcto && !lector.Fallo();
+}
+
+}  // namespace
+
+bool ImportadorPagos::CuentaPye(const QString& Nombre, int NumPipes) const {
+    Importacion::LectorLineas lector;
+    if (!lector.Abre(Nombre)) return false;
+    return RevisaLineas(lector, NumPipes);
 }
 
 bool ImportadorPagos::Transferencia(const QString& RutArc) { return TransfiereArchivo(RutArc + u'1'); }
 
 bool ImportadorPagos::TransfiereArchivo(const QString& archivo) {
-    Importacion::LectorLineas prueba;
-    if (!prueba.Abre(archivo)) {
+    // One reader for both passes: the load reads the lines the check read.
+    Importacion::LectorLineas lector;
+    if (!lector.Abre(archivo)) {
         Avisa(QStringLiteral("No se puede leer el archivo de pagos %1.").arg(archivo));
         return false;
     }
-    prueba.Cierra();
-    if (!CuentaPye(archivo, v_.separadores)) {
-        Avisa(QStringLiteral("El Archivo esta dañado"), false);
+    if (!RevisaLineas(lector, v_.separadores)) {
+        if (lector.Fallo())
+            Avisa(QStringLiteral("No se puede leer el archivo de pagos %1.").arg(archivo));
+        else
+            Avisa(QStringLiteral("El Archivo esta dañado"), false);
         return false;
     }
     Paso(8, QString());
-    return TraDatos(archivo);
+    return CargaFilas(lector);
 }
 
 bool ImportadorPagos::TraDatos(const QString& RutArc) {
-    CmdGrabar->setEnabled(false);
     Importacion::LectorLineas lector;
     if (!lector.Abre(RutArc)) {
+        CmdGrabar->setEnabled(false);
         Avisa(QStringLiteral("No se puede leer el archivo de pagos %1.").arg(RutArc));
+        return false;
+    }
+    return CargaFilas(lector);
+}
+
+bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
+    CmdGrabar->setEnabled(false);
+    omitidas_.clear();
+    if (!lector.Reinicia()) {
+        Avisa(QStringLiteral("No se importó ningún pago: el archivo no se pudo leer.\n") +
+              lector.ErrorApertura());
         return false;
     }
     QStringList columnas;
@@ -111,7 +135,12 @@ bool ImportadorPagos::TraDatos(const QString& RutArc) {
     Importacion::Sentencia inserta(QStringLiteral("INSERT INTO TMPACTA (") + columnas.join(QStringLiteral(", ")) +
                                    QStringLiteral(", tipo_asist) VALUES (") + marcas + QStringLiteral("?)"));
     const QString tipo = QString::fromLatin1(v_.tipo);
+    QStringList omitidas;
+    const auto omite = [&](int numero, const QString& causa) {
+        omitidas << QStringLiteral("Línea %1: %2").arg(numero).arg(causa);
+    };
     int numero = 0;
+    bool leido = true;
     try {
         Transaccion t;
         EjecutaOFalla(QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist = ?"), {tipo});
@@ -122,6 +151,16 @@ bool ImportadorPagos::TraDatos(const QString& RutArc) {
             ++numero;
             if (EsLineaBlanca(linea)) break;
             QStringList campos = Campos(linea);
+            if (const int k = Importacion::CampoConControl(campos, static_cast<int>(columnas.size()))) {
+                omite(numero, QStringLiteral("el campo %1 contiene un carácter de control.").arg(k));
+                continue;
+            }
+            // A month without its period would be a row no assistant shows.
+            if (campos.value(0).isEmpty()) {
+                omite(numero, QStringLiteral("el periodo está en blanco."));
+                continue;
+            }
+            for (int i = 1; i < campos.size(); ++i) campos[i] = Importacion::SinSeparadoresMiles(campos[i]);
             QVariantList valores;
             for (int i = 0; i < columnas.size(); ++i) valores << (i < campos.size() ? campos[i] : QString());
             valores << tipo;
@@ -132,9 +171,15 @@ bool ImportadorPagos::TraDatos(const QString& RutArc) {
                 // out; any other refusal stops the whole import.
                 const int n = f.error.numero;
                 if (n != 3022 && n != 3058 && n != 3315) throw;
+                omite(
+                    numero,
+                    n == 3022
+                        ? QStringLiteral("el periodo %1 ya se importó de una línea anterior.").arg(campos[0])
+                        : DescripcionJet(n));
             }
         }
-        if (!t.Confirma()) throw FalloSQL{{3051, DescripcionJet(3051)}};
+        leido = !lector.Fallo();
+        if (leido && !t.Confirma()) throw FalloSQL{{3051, DescripcionJet(3051)}};
     } catch (const FalloSQL& f) {
         Avisa(QStringLiteral("No se importó ningún pago: la línea %1 del archivo no se pudo grabar.\nError Número : %2\n%3")
                   .arg(numero)
@@ -142,6 +187,12 @@ bool ImportadorPagos::TraDatos(const QString& RutArc) {
                   .arg(f.error.texto));
         return false;
     }
+    if (!leido) {
+        Avisa(QStringLiteral("No se importó ningún pago: el archivo no se pudo leer.\n") +
+              lector.ErrorApertura());
+        return false;
+    }
+    omitidas_ = omitidas;
     return true;
 }
 

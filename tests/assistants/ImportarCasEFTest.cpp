@@ -26,7 +26,13 @@ protected:
     // The casilla's list opened, "&Importar" clicked, the file imported; the list's total when it closes.
     QString ImportaDesdeLaLista(const QByteArray& archivo) {
         EscribeArchivo(kArchivo, archivo);
-        actua["frmImportarCasEF"] = [](QDialog* d) { Importa(d, kArchivo); };
+        actua["frmImportarCasEF"] = [this](QDialog* d) {
+            auto* w = static_cast<frmImportarCasEF*>(d);
+            ASSERT_TRUE(w->flFiles->Selecciona(kArchivo));
+            QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
+            etiquetas = w->lblTransferidos->text() + "/" + w->lblModificados->text() + "/" + w->lblRechazados->text();
+            QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+        };
         actua["frmAsisCasillasEF"] = [](QDialog* d) {
             auto* l = static_cast<frmAsisCasillasEF*>(d);
             QTest::mouseClick(l->cmdAccion[4], Qt::LeftButton);
@@ -57,7 +63,7 @@ protected:
         }
         return c;
     }
-    QStringList Tabla() { return Filas("SELECT * FROM TMPFQVGCASEF ORDER BY tipo_doc, nro_doc"); }
+    QString etiquetas;  // the counters after the last import
 };
 
 struct CasoMalo {
@@ -68,18 +74,19 @@ struct CasoMalo {
 
 class LineasMalas : public ImportarCasEF, public testing::WithParamInterface<CasoMalo> {};
 
-TEST_P(LineasMalas, DanSusLineasDeReporteYNadaSeEscribe) {
+TEST_P(LineasMalas, DanSusLineasDeReporteYLasBuenasSeGuardan) {
     const CasoMalo& c = GetParam();
     Ejecuta("INSERT INTO TMPFQVGCASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, tipo_doc, nro_doc, tipo_des, "
             "des_nom_razon, des_razon, saldo, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '301', 0, 'X1', '0', 'ANTES', 'ANTES', "
             "'50000', '000000')",
             {kRuc});
-    const QStringList antes = Tabla();
-    // A valid line beside the bad one is not kept either.
-    const QString buena = "6|" + kCliente + "|0||||EMPRESA|20000|\r\n";
-    EXPECT_EQ(ImportaDesdeLaLista((buena + c.linea + "\r\n").toLatin1()), "50,000");
+    // The valid line beside the bad one is kept, the bad one reported.
+    const QString buena = "6|" + kCliente + "|0||||EMPRESA|20,000|\r\n";
+    EXPECT_EQ(ImportaDesdeLaLista((buena + c.linea + "\r\n").toLatin1()), "70,000");
     EXPECT_EQ(Cuerpo(), c.reporte);
-    EXPECT_EQ(Tabla(), antes);
+    EXPECT_EQ(Filas("SELECT tipo_doc, nro_doc, des_razon, saldo FROM TMPFQVGCASEF ORDER BY tipo_doc"),
+              QStringList({"0|X1|ANTES|50000", "6|" + kCliente + "|EMPRESA|20000"}));
+    EXPECT_EQ(etiquetas, "1  Registros Adicionados./0  Registros Modificados./1  Registros Rechazados.");
     EXPECT_EQ(vistos.size(), 1);
 }
 
@@ -116,9 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {Reporte("0", "ABC", "Debe registar el Saldo. Numérico de hasta 12 posiciones sin Decimales ni comas")}},
         CasoMalo{"SaldoDeTreceCifras", "0|ABC|0||||E|1234567890123|", {Reporte("0", "ABC", kNumerico)}},
         CasoMalo{"SaldoDeTresUit", "0|ABC|0||||E|12600|", {Reporte("0", "ABC", "El Saldo debe ser Mayor a 3 UIT")}},
-        CasoMalo{"SaldoConComa", "0|ABC|0||||E|20,000|",
+        CasoMalo{"SaldoConComaMal", "0|ABC|0||||E|20,00|",
                  {Reporte("0", "ABC", kNumerico), Reporte("0", "ABC", "El Saldo debe ser Mayor a 3 UIT")}},
-        CasoMalo{"SaldoConControl", "0|ABC|0||||E|20000\b|", {Reporte("0", "ABC", kNumerico)}}),
+        CasoMalo{"SaldoConControl", "0|ABC|0||||E|20000\b|",
+                 {"     Línea 2: el campo 8 contiene un carácter de control."}},
+        CasoMalo{"NombreConNulo", QStringLiteral("0|ABC|0||||E") + QChar(0) + QStringLiteral("X|20000|"),
+                 {"     Línea 2: el campo 7 contiene un carácter de control."}}),
     [](const testing::TestParamInfo<CasoMalo>& i) { return std::string(i.param.nombre); });
 
 TEST_F(ImportarCasEF, UnArchivoAceptadoAgregaYActualizaSusFilas) {

@@ -1,6 +1,7 @@
 // The trial-balance file import without its window: the error list of each
 // kind of bad line, the refusals of a file's shape, and what an accepted
-// file leaves in the work table. A refused file never touches the balance.
+// file leaves in the work table. A file of the wrong shape never touches the
+// balance; a refused line is listed and the accepted ones written.
 #include "ApoyoBalance.h"
 #include "ImportacionBalance.h"
 
@@ -44,18 +45,19 @@ struct CasoMalo {
 
 class LineasRechazadas : public ImportacionBalance, public ::testing::WithParamInterface<CasoMalo> {};
 
-TEST_P(LineasRechazadas, ListanSuErrorYElBalanceQuedaComoEstaba) {
+TEST_P(LineasRechazadas, ListanSuErrorYLasAceptadasSeEscriben) {
     const CasoMalo& c = GetParam();
     BalanceAnterior();
-    const QStringList antes = Tabla();
-    // A valid line beside the bad ones is not written either.
+    // The valid line beside the bad ones is written; the balance is rebuilt around it.
     EscribeArchivo(Linea({"102", "300", "", "5", "", "", "", "", ""}) + "\r\n" + c.archivo);
     const Balance::FinBalance fin = Importa();
     EXPECT_EQ(fin.final, Balance::FinalBalance::ConErrores);
     EXPECT_EQ(fin.conteos.adicionados, 1);
     EXPECT_EQ(fin.conteos.rechazados, c.errores.size());
     EXPECT_EQ(Lineas(RutaErrores()), kCabecera + c.errores);
-    EXPECT_EQ(Tabla(), antes);
+    EXPECT_EQ(Cuenta("TMPFQVUBALANCE"), 1285);
+    EXPECT_EQ(Fila("102"), "300||5||305|0|305|0|||305|0|<null>|<null>||");
+    EXPECT_EQ(Fila("101"), QStringList(16, QStringLiteral("<null>")).join(u'|'));
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_EQ(mensajes_->mensajes[0].texto, "El archivo " + carpeta_ + "/" + kArchivo +
                                                 " tiene errores. Verifique los errores en: " + RutaErrores());
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"999999      El codigo de cuenta no es válido"}},
         CasoMalo{"CuentaEnMinusculas", Linea({" abc ", "", "", "10", "", "", "", "", ""}),
                  {"ABC      El codigo de cuenta no es válido"}},
-        CasoMalo{"ComaDeMiles", Linea({"101", "1,000", "", "5", "", "", "", "", ""}),
+        CasoMalo{"ComaDeMilesMalPuesta", Linea({"101", "1,00", "", "5", "", "", "", "", ""}),
                  {"101      Los valores ingresados deben ser numéricos"}},
         CasoMalo{"Decimales", Linea({"101", "", "", "1.5", "", "", "", "", ""}),
                  {"101      Se debe ingresar números enteros sin decimales"}},
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMalo{"NiifConLetras", Linea({"101", "", "", "5", "", "", "", "1O", ""}),
                  {"101      Los valores ingresados deben ser numéricos"}},
         CasoMalo{"CaracterDeControl", Linea({"101", "", "", "5\b", "", "", "", "", ""}),
-                 {"101      Los valores ingresados deben ser numéricos"}},
+                 {"Línea 2: el campo 4 contiene un carácter de control."}},
         CasoMalo{"VariasEnSuOrden",
                  Linea({"6011", "1", "", "", "", "", "", "", ""}) + "\r\n" + Linea({"5011", "", "", "x", "", "", "", "", ""}),
                  {"6011      No se ingresa sumas del mayor para esta cuenta",
@@ -185,6 +187,26 @@ TEST_F(ImportacionBalance, UnArchivoAceptadoReemplazaElBalanceConSusFilasDerivad
               "Determinación del resultado del ejercicio");
 }
 
+// Amounts in correct thousands groups are read and stored as the plain number.
+TEST_F(ImportacionBalance, LasComasDeMilesBienPuestasSeLeenComoElNumero) {
+    EscribeArchivo(Linea({"101", "1,000", "", "500", "2,000", "", "", "", ""}) + "\r\n");
+    EXPECT_EQ(Importa().final, Balance::FinalBalance::Satisfactorio);
+    EXPECT_EQ(Fila("101"), "1000||500|2000|1500|2000|0|500|||0|500|<null>|<null>||");
+}
+
+// A full disk while the balance is written keeps nothing of it.
+TEST_F(ImportacionBalance, UnDiscoLlenoNoDejaNada) {
+    EscribeArchivo(Linea({"101", "", "", "5", "", "", "", "", ""}) + "\r\n");
+    const int paginas = dbBase.Valor(QStringLiteral("PRAGMA page_count")).toInt();
+    Ejecuta(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas + 2));
+    EXPECT_EQ(Importa().final, Balance::FinalBalance::Error);
+    Ejecuta(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    EXPECT_EQ(Cuenta("TMPFQVUBALANCE"), 0);
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Tecnico: 3035 ")) << mensajes_->Textos().toStdString();
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.endsWith("\nNo se grabó ningún registro del archivo."));
+}
+
 TEST_F(ImportacionBalance, UnArchivoVacioDejaLasCuentasSinMontos) {
     BalanceAnterior();
     EscribeArchivo(QByteArray());
@@ -206,7 +228,7 @@ TEST_F(ImportacionBalance, CanceladaNoEscribeNada) {
     Balance::ProcesoBalance p{"Importar", carpeta_, kRuc, kRazon, "2"};
     EXPECT_EQ(Balance::ImportaBalance(p, &cancela).final, Balance::FinalBalance::Cancelado);
     EXPECT_EQ(Tabla(), antes);
-    EXPECT_TRUE(mensajes_->mensajes.empty());
+    EXPECT_EQ(mensajes_->Textos(), "Importación cancelada. No se grabó ningún registro del archivo.");
 }
 
 TEST_F(ImportacionBalance, UnaDeclaracionDelPlanRevisadoImportaContraElCatalogoInstalado) {

@@ -163,11 +163,13 @@ TEST_F(PestanaBalance, ImportarTraeElArchivoYLaSegundaVezPregunta) {
         etiquetas = QStringList{t->lblTransferidos->text(), t->lblRechazados->text()};
         QTest::mouseClick(t->cmCancelar, Qt::LeftButton);
     };
-    // The first line lacks movements: the whole file is refused and the list says why.
+    // The first line lacks movements: the list says why, and the other two are written.
+    const QStringList pies = {"5000", "0", "1000", "6000", "6000", "6000", "6000", "6000", "0", "0", "6000", "0",
+                              "0", "6000", "0", "0"};
     QTest::mouseClick(Tab(*w)->CmdImportar, Qt::LeftButton);
     EXPECT_EQ(etiquetas, QStringList({"2 Transferidos", "1 Rechazados"}));
     EXPECT_EQ(Lineas(RutaErrores()).mid(8), QStringList({"101      Solo considere las cuentas con información"}));
-    EXPECT_EQ(Pies(*w), QStringList(16, "0"));
+    EXPECT_EQ(Pies(*w), pies);
     // An import window that was opened makes the next import ask first.
     mensajes_->Limpia();
     mensajes_->Responde(Msg::RNo);
@@ -183,8 +185,7 @@ TEST_F(PestanaBalance, ImportarTraeElArchivoYLaSegundaVezPregunta) {
     EXPECT_EQ(etiquetas, QStringList({"2 Transferidos", "0 Rechazados"}));
     EXPECT_TRUE(mensajes_->Contiene("La importación fue satisfactoria."));
     EXPECT_EQ(Tab(*w)->grdBalanceAPP->Filas(), 1285);
-    EXPECT_EQ(Pies(*w), QStringList({"5000", "0", "1000", "6000", "6000", "6000", "6000", "6000", "0", "0", "6000", "0",
-                                     "0", "6000", "0", "0"}));
+    EXPECT_EQ(Pies(*w), pies);
     EXPECT_EQ(Resultado(*w), QStringList({"0", "6000", "6000", "0"}));
     EXPECT_FALSE(w->AlgunCambio());
 }

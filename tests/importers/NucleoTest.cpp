@@ -112,6 +112,69 @@ TEST(Campos, TrimmedFieldsAndTheRestEmpty) {
     EXPECT_EQ(c, QStringList({"x", "", ""}));
 }
 
+// The passes of an import read what the first pass read, whatever happens
+// to the user's file between them.
+struct CasoCambio {
+    const char* nombre;
+    QByteArray despues;  // the file once the first pass has read it; empty: removed
+};
+
+class ArchivoCambiado : public ::testing::TestWithParam<CasoCambio> {};
+
+TEST_P(ArchivoCambiado, TheLaterPassesReadTheFirstPassesLines) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("f.txt"));
+    const QByteArray antes = "uno|\r\ndos|\r\ntres|\r\n";
+    EscribeBytes(ruta, antes);
+    LectorLineas l;
+    ASSERT_TRUE(l.Abre(ruta));
+    ASSERT_EQ(Importacion::RevisaForma(l, {1, false}).lineas, 3);
+    if (GetParam().despues.isEmpty())
+        ASSERT_TRUE(QFile::remove(ruta));
+    else
+        EscribeBytes(ruta, GetParam().despues);
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        ASSERT_TRUE(l.Reinicia());
+        QStringList lineas;
+        QString s;
+        while (l.Lee(&s)) lineas << s;
+        EXPECT_EQ(lineas, QStringList({"uno|", "dos|", "tres|"}));
+        EXPECT_EQ(l.Tamano(), antes.size());
+        EXPECT_FALSE(l.Fallo());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lineas, ArchivoCambiado,
+                         ::testing::Values(CasoCambio{"Crecido", "uno|\r\ndos|\r\ntres|\r\ncuatro|\r\ncinco|\r\n"},
+                                           CasoCambio{"Cortado", "uno|\r\n"},
+                                           CasoCambio{"Reemplazado", "otro|\r\notro|\r\notro|\r\n"},
+                                           CasoCambio{"Borrado", ""}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// A first pass that stops early still fixes the file it opened: the rest is
+// copied as the next pass starts, even when a new file took its name.
+TEST(LectorLineas, APassThatStopsEarlyStillFixesTheFile) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("f.txt"));
+    QByteArray texto;
+    for (int i = 0; i < 20000; ++i) texto += "linea " + QByteArray::number(i) + "|\r\n";
+    EscribeBytes(ruta, texto);
+    LectorLineas l;
+    ASSERT_TRUE(l.Abre(ruta));
+    QByteArray b;
+    ASSERT_TRUE(l.LeeBytes(&b));
+    ASSERT_TRUE(l.LeeBytes(&b));
+    EscribeBytes(ruta + QStringLiteral(".nuevo"), "corto|\r\n");
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_TRUE(QFile::rename(ruta + QStringLiteral(".nuevo"), ruta));
+    ASSERT_TRUE(l.Reinicia());
+    int n = 0;
+    QString s;
+    while (l.Lee(&s)) ++n;
+    EXPECT_EQ(n, 20000);
+    EXPECT_EQ(s, "linea 19999|");
+}
+
 TEST(Numeros, WholeNumbersAreASignAndDigits) {
     for (const char* si : {"0", "15", "-3", "+7", " 12 ", "", "007"})
         EXPECT_TRUE(Importacion::EsEnteroEscrito(si)) << si;
@@ -121,6 +184,39 @@ TEST(Numeros, WholeNumbersAreASignAndDigits) {
     EXPECT_EQ(Importacion::CodigoEntero("0"), "0");
     EXPECT_EQ(Importacion::CodigoEntero("6a"), "");
     EXPECT_EQ(Importacion::CodigoEntero("-6"), "");
+}
+
+// Thousands: only correct groups are read, as the plain number.
+TEST(Numeros, ThousandsGroupsAreReadOnlyWhenCorrect) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"45,000", "45000"},     {"1,234,567", "1234567"}, {"-45,000", "-45000"}, {"+1,500", "+1500"},
+        {" 12,500 ", "12500"},   {"1,500.50", "1500.50"},  {"999,999", "999999"},
+        // Anything else stays as written, for the checks to refuse.
+        {"45,00", "45,00"},      {"4,5000", "4,5000"},     {",450", ",450"},       {"1,,500", "1,,500"},
+        {"0,500", "0,500"},      {"1234,567", "1234,567"}, {"1,500,", "1,500,"},   {"1, 500", "1, 500"},
+        {"1,500.5,0", "1,500.5,0"}, {"45000", "45000"},    {"", ""},               {"abc", "abc"},
+    };
+    for (const auto& [texto, leido] : casos)
+        EXPECT_EQ(Importacion::SinSeparadoresMiles(QString::fromLatin1(texto)), QString::fromLatin1(leido)) << texto;
+}
+
+TEST(Campos, ControlCharactersAreFoundInTheFieldsRead) {
+    const std::pair<QString, int> casos[] = {
+        {QStringLiteral("a|b|c|"), 0},
+        {QString::fromUtf8("ÁÑ|€|ü|"), 0},
+        {QStringLiteral("a|b") + QChar(0) + QStringLiteral("x|c|"), 2},
+        {QStringLiteral("a\x01|b|c|"), 1},
+        {QStringLiteral("a|b|c\td|"), 3},
+        {QStringLiteral("a|b|c\x7f|"), 3},
+        {QStringLiteral("a|b|c") + QChar(0x9F) + QStringLiteral("d|"), 3},
+        // Blanks and tabs around a field are trimmed; what follows the last field is not read.
+        {QStringLiteral("\ta\t|b|c|\x01"), 0},
+    };
+    for (const auto& [linea, campo] : casos) {
+        Importacion::Campos c;
+        Importacion::SeparaCampos(linea, 3, c, 5);
+        EXPECT_EQ(Importacion::CampoConControl(c, 3), campo) << linea.toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- the report
@@ -209,14 +305,15 @@ protected:
         EscribeBytes(ruta, texto);
         LectorLineas l;
         EXPECT_TRUE(l.Abre(ruta));
-        InformeGrabado inf;
+        informe.lineas.clear();
         int fallos = 0;
         auto r =
-            Importacion::ImportaLineas(l, 1, tipo, inf, avance, 21, [&](int, const QString&) { ++fallos; });
+            Importacion::ImportaLineas(l, 1, tipo, informe, avance, 21, [&](int, const QString&) { ++fallos; });
         fallosValidacion = fallos;
         return r;
     }
     int fallosValidacion = 0;
+    InformeGrabado informe;
     void SetUp() override {
         PruebaImportacion::SetUp();
         Ejecuta("INSERT INTO TMPACTA (per_pag, tipo_asist) VALUES ('antes', '4')");
@@ -233,7 +330,7 @@ TEST_F(Transaccion1, EveryLineGoodIsKept) {
 
 // A number past an amount's range refuses its line, reported with the
 // overflow error, instead of ending the import with a run-time error.
-TEST_F(Transaccion1, AnOverflowingLineIsRefusedAndWritesNothing) {
+TEST_F(Transaccion1, AnOverflowingLineIsRefusedAndTheOthersKept) {
     TipoPrueba t;
     const QString ruta = Carpeta() + QStringLiteral("lineas.txt");
     EscribeBytes(ruta, "ok1|\r\nenorme|\r\nok2|\r\n");
@@ -242,20 +339,26 @@ TEST_F(Transaccion1, AnOverflowingLineIsRefusedAndWritesNothing) {
     InformeGrabado inf;
     const auto r = Importacion::ImportaLineas(l, 1, t, inf, nullptr, 21, {});
     EXPECT_EQ(r.estado, Importacion::Estado::Terminado);
-    EXPECT_FALSE(r.guardado);
+    EXPECT_TRUE(r.guardado);
     EXPECT_EQ(r.conteos.rechazados, 1);
     EXPECT_EQ(inf.lineas, QStringList({"Línea 2: Desbordamiento"}));
-    EXPECT_EQ(Filas("SELECT per_pag FROM TMPACTA"), QStringList({"antes"}));
+    EXPECT_EQ(Filas("SELECT per_pag FROM TMPACTA ORDER BY per_pag"), QStringList({"antes", "ok1", "ok2"}));
 }
 
-TEST_F(Transaccion1, ARefusedLineWritesNothing) {
+// Every accepted line is kept and every refused one reported; the counters
+// say which.
+TEST_F(Transaccion1, ARefusedLineKeepsTheGoodOnes) {
     TipoPrueba t;
-    const auto r = Importa("ok1|\r\nno|\r\nok2|\r\n", t);
+    const QByteArray nulo("ok\0nulo|\r\n", 10);
+    const auto r = Importa("ok1|\r\nno|\r\n" + nulo + "ok2|\r\n", t);
     EXPECT_EQ(r.estado, Importacion::Estado::Terminado);
-    EXPECT_FALSE(r.guardado);
-    EXPECT_TRUE(t.descartado);
-    EXPECT_EQ(r.conteos.rechazados, 1);
-    EXPECT_EQ(Filas("SELECT per_pag FROM TMPACTA"), QStringList({"antes"}));
+    EXPECT_TRUE(r.guardado);
+    EXPECT_FALSE(t.descartado);
+    EXPECT_EQ(r.conteos.adicionados, 2);
+    EXPECT_EQ(r.conteos.rechazados, 2);
+    EXPECT_EQ(informe.lineas,
+              QStringList({"rechazada no", "Línea 3: el campo 1 contiene un carácter de control."}));
+    EXPECT_EQ(Filas("SELECT per_pag FROM TMPACTA ORDER BY per_pag"), QStringList({"antes", "ok1", "ok2"}));
 }
 
 TEST_F(Transaccion1, AFailedSaveWritesNothingAndTellsTheError) {
@@ -265,6 +368,7 @@ TEST_F(Transaccion1, AFailedSaveWritesNothingAndTellsTheError) {
     EXPECT_EQ(r.estado, Importacion::Estado::Error);
     EXPECT_EQ(r.numeroError, 3163);
     EXPECT_FALSE(r.guardado);
+    EXPECT_TRUE(t.descartado);
     EXPECT_EQ(Filas("SELECT per_pag FROM TMPACTA"), QStringList({"antes"}));
 }
 
@@ -274,7 +378,8 @@ TEST_F(Transaccion1, AFailedLookUpRefusesItsLineOnly) {
     const auto r = Importa("ok1|\r\nmal|\r\n", t);
     EXPECT_EQ(fallosValidacion, 1);
     EXPECT_EQ(r.conteos.rechazados, 1);
-    EXPECT_FALSE(r.guardado);
+    EXPECT_TRUE(r.guardado);
+    EXPECT_EQ(Filas("SELECT per_pag FROM TMPACTA ORDER BY per_pag"), QStringList({"antes", "ok1"}));
 }
 
 TEST_F(Transaccion1, CancelWritesNothing) {

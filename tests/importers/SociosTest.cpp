@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "ApoyoImportacion.h"
+#include "TextoWin.h"
 #include "LineasSocios.h"
 #include "RegistraImportadores.h"
 #include "Ventanas.h"
@@ -58,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {Col("DNI", 15) + Col("1234567", 20) + "El número de documento es inválido"}},
         CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||33.333|01/01/2000|",
                   {kDni + "El Porcentaje debe tener máximo 2 decimales."}},
+        // Without a point every character of a percentage below 100 counts.
+        CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||050|01/01/2000|",
+                  {kDni + "El Porcentaje debe tener máximo 2 decimales."}},
+        CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||50|01/01/2000|", {}},
+        CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||050.5|01/01/2000|", {}},
+        CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||100|01/01/2000|", {}},
         CasoSocio{
             "1|1|12345678|Juan Perez|01/01/1980||50||",
             {kDni + "Debe registar la fecha en que se constituye como socio.",
@@ -112,6 +119,16 @@ TEST_F(Socios, APartnerWrittenWithOneDigitFindsItsRow) {
         QStringList({kDni + "Ya existe el tipo y número de documento. Se está actualizando el existente"}));
 }
 
+// The notice of an update names the document type as a number: "06" is a RUC.
+TEST_F(Socios, TheUpdateNoticeShowsTheTypeWrittenWithAZero) {
+    Socio("02", 6, R1, "30.00");
+    const Revision r = Linea("2|06|" + R1 + "|Empresa SA|||40|15/06/2019|");
+    EXPECT_TRUE(r.valida);
+    EXPECT_FALSE(r.bNuevo);
+    EXPECT_EQ(r.lineas, QStringList({Col("RUC", 15) + Col(R1, 20) +
+                                     "Ya existe el tipo y número de documento. Se está actualizando el existente"}));
+}
+
 TEST_F(Socios, ThePercentageSumLeavesOutTheRowBeingReplaced) {
     Socio("01", 1, "12345678", "60.00");
     Socio("01", 1, "87654321", "30.00");
@@ -129,7 +146,7 @@ class VentanaSocios : public PruebaVentanaImportacion {
 protected:
     // Imports the file once, then closes the window; returns what the
     // window's sRegActuales became.
-    QString Importa(const QString& regActuales) {
+    QString Importa(const QString& regActuales, QStringList* etiquetas = nullptr) {
         QString cuenta;
         actua = [&](VentanaImportacion* w) {
             EXPECT_EQ(w->windowTitle(), "Importar Detalle de Socios");
@@ -137,12 +154,30 @@ protected:
             QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
             EXPECT_TRUE(w->isVisible());
             cuenta = w->property("sRegActuales").toString();
+            if (etiquetas) *etiquetas = {w->lblTransferidos->text(), w->lblModificados->text(), w->lblRechazados->text()};
             QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
         };
         const QVariant r = AbreDetalle(kRuc, 0, QStringLiteral("frmImportarSocios"), QString(), QString(),
                                        false, QString(), {regActuales});
         EXPECT_EQ(r.toString(), "");
         return cuenta;
+    }
+    void Socio(const QString& tipo, int doc, const QString& numero, const QString& porcentaje) {
+        Ejecuta(
+            "INSERT INTO TMPFQVGSOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, "
+            "nro_doc_socio, des_nom_razon, porcentaje, cnumero) VALUES (6, ?, '2019', '0QVZ', ?, ?, ?, 'X', ?, '000000')",
+            {kRuc, tipo, doc, numero, porcentaje});
+    }
+    // The body of a report: its positioned lines after each sheet's seven, without their five blanks.
+    static QStringList CuerpoReporte(const QString& archivo) {
+        QStringList c, l;
+        TextoWin::LeeLineas(QDir(sRutaRpt).filePath(archivo), &l);
+        int enHoja = 0;
+        for (const QString& x : std::as_const(l)) {
+            if (x == QLatin1String("pNuevaHoja")) enHoja = 0;
+            if (x.startsWith(QLatin1String("pPos|")) && ++enHoja > 7) c << x.section(u'|', 3, 3).mid(5);
+        }
+        return c;
     }
     const QString nombre_ = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("SOCIOS.TXT");
 };
@@ -161,14 +196,26 @@ TEST_F(VentanaSocios, OneHundredAndOnePartnersAtMost) {
               QStringList({"11111111", "22222222"}));
 }
 
-TEST_F(VentanaSocios, ARefusedPartnerKeepsTheCountAndTheRows) {
-    EscribeBytes(
-        carpeta_ + u'/' + nombre_,
-        "1|1|11111111|Socio|01/01/1980||1|01/01/2000|\r\n1|1|2222|Socio|01/01/1980||1|01/01/2000|\r\n");
-    EXPECT_EQ(Importa("3"), "3");
-    EXPECT_EQ(Cuenta("TMPFQVGSOCIOS"), 0);
-    EXPECT_EQ(vistos_.size(), 1);
-    EXPECT_EQ(Filas("SELECT CodRep FROM SPOOL"), QStringList({"RPJ109"}));
+// Good, refused and updating lines of one file: the good and the updating
+// ones are kept, the count grows by the new partners, the report lists the
+// refusal and the update.
+TEST_F(VentanaSocios, AcceptedPartnersAreKeptBesideARefusedOne) {
+    Socio("01", 1, "33333333", "10.00");
+    EscribeBytes(carpeta_ + u'/' + nombre_,
+                 "1|1|11111111|Socio Uno|01/01/1980||1|01/01/2000|\r\n"
+                 "1|1|2222|Socio Dos|01/01/1980||1|01/01/2000|\r\n"
+                 "1|01|33333333|Socio Tres|01/01/1980||20|01/01/2000|\r\n");
+    QStringList etiquetas;
+    EXPECT_EQ(Importa("3", &etiquetas), "4");
+    EXPECT_EQ(etiquetas, QStringList({"1  Registros Adicionados.", "1  Registros Modificados.", "1  Registros Rechazados."}));
+    EXPECT_EQ(Filas("SELECT nro_doc_socio, des_nom_razon, porcentaje FROM TMPFQVGSOCIOS ORDER BY 1"),
+              QStringList({"11111111|SOCIO UNO|1.00", "33333333|SOCIO TRES|20.00"}));
+    ASSERT_EQ(vistos_.size(), 1);
+    EXPECT_EQ(Filas("SELECT CodRep, Archivo FROM SPOOL"), QStringList({"RPJ109|" + vistos_[0]}));
+    EXPECT_EQ(CuerpoReporte(vistos_[0]),
+              QStringList({Col("DNI", 15) + Col("2222", 20) + "El número de documento es inválido",
+                           Col("DNI", 15) + Col("33333333", 20) +
+                               "Ya existe el tipo y número de documento. Se está actualizando el existente"}));
 }
 
 TEST_F(VentanaSocios, AnEmptyFileGoesThroughTheGeneralError) {

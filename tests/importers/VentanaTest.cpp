@@ -16,6 +16,7 @@ namespace {
 
 const QString R1 = QStringLiteral("20456789014");
 const QString R2 = QStringLiteral("10123456781");
+const QString R3 = RucValido(QStringLiteral("2030405060"));
 
 class VentanaImportar : public PruebaVentanaImportacion {
 protected:
@@ -43,7 +44,7 @@ protected:
                            QString(), {QStringLiteral("0"), sTipo});
     }
 
-    QString Archivo(const QString& fin) const { return QStringLiteral("0QVZ2019") + kRuc + fin; }
+    static QString Archivo(const QString& fin) { return QStringLiteral("0QVZ2019") + kRuc + fin; }
     void Escribe(const QString& nombre, const QByteArray& texto) {
         EscribeBytes(carpeta_ + u'/' + nombre, texto);
     }
@@ -55,6 +56,23 @@ protected:
     void GuardaEtiquetas(VentanaImportacion* w) {
         etiquetas_ = {w->lblTransferidos->text(), w->lblModificados->text(), w->lblRechazados->text()};
     }
+    // The body of the report shown in the viewer: the texts of its
+    // positioned lines after each sheet's seven, without their five blanks.
+    QStringList CuerpoReporte() const {
+        QStringList c;
+        if (vistos_.isEmpty()) return c;
+        QFile f(QDir(sRutaRpt).filePath(vistos_.last()));
+        if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<sin archivo>")};
+        int enHoja = 0;
+        for (const QString& x : TextoWin::DecodificaCp1252(f.readAll()).split(QStringLiteral("\r\n"))) {
+            if (x == QLatin1String("pNuevaHoja")) enHoja = 0;
+            if (!x.startsWith(QLatin1String("pPos|"))) continue;
+            if (++enHoja > 7) c << x.section(u'|', 3, 3).mid(5);
+        }
+        return c;
+    }
+    // The .PRN files of the report folder.
+    static QStringList Reportes() { return QDir(sRutaRpt).entryList({QStringLiteral("*.PRN")}, QDir::Files); }
 };
 
 TEST_F(VentanaImportar, AllGoodLinesAreAddedAndTheGridShowsThem) {
@@ -109,29 +127,231 @@ TEST_F(VentanaImportar, ImportingAgainUpdatesEveryRowAndShowsTheReport) {
     EXPECT_EQ(Filas("SELECT des_razon, mto_anual FROM TMPFQVTGASREP"), QStringList({"EMPRESA DOS|99"}));
 }
 
-TEST_F(VentanaImportar, ARefusedLineLeavesTheWorkTableAsItWas) {
-    Ejecuta(
-        "INSERT INTO TMPFQVTGASREP (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, "
-        "des_razon, mto_anual, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, 6, ?, 'ANTES', '5', '000000')",
-        {kRuc, R1});
-    Escribe(Archivo("GASTOSREP.TXT"), (R1 + "|Nueva|10|\r\n" + R2 + "|Otra|0|\r\n").toUtf8());
+
+// A file of good, refused and updating lines through the window of its
+// kind: every accepted line is kept (updates included), every refused one
+// reported, and the counters say so. Amounts written with thousands groups
+// are stored as plain numbers.
+struct CasoConserva {
+    const char* nombre;
+    const char* sTipo;
+    const char* sCasilla;
+    const char* archivo;  // the file name's ending
+    std::vector<const char*> antes;  // rows already there ("?" is the return's RUC)
+    QString texto;
+    const char* consulta;
+    QStringList filas;
+    QStringList etiquetas;  // added, modified, refused
+    QStringList reporte;    // the report's body
+};
+
+class Conserva : public VentanaImportar, public ::testing::WithParamInterface<CasoConserva> {};
+
+QString Col(const QString& t, int n) { return t.leftJustified(n, u' ', true); }
+QStringList Etiquetas(int a, int m, int r) {
+    return {QStringLiteral("%1  Registros Adicionados.").arg(a), QStringLiteral("%1  Registros Modificados.").arg(m),
+            QStringLiteral("%1  Registros Rechazados.").arg(r)};
+}
+
+TEST_P(Conserva, AcceptedLinesAreKeptAndRefusedOnesReported) {
+    const CasoConserva& c = GetParam();
+    for (const char* sql : c.antes)
+        Ejecuta(QString::fromLatin1(sql), QString::fromLatin1(sql).contains(u'?') ? QVariantList{kRuc} : QVariantList{});
+    const QString nombre = Archivo(QString::fromLatin1(c.archivo));
+    Escribe(nombre, c.texto.toUtf8());
     accion_ = [&](VentanaImportacion* w) {
-        EligeYAcepta(w, Archivo("GASTOSREP.TXT"));
+        EligeYAcepta(w, nombre);
         GuardaEtiquetas(w);
+        if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
     };
-    EXPECT_FALSE(Abre("3").toBool());
-    EXPECT_EQ(Filas("SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP"),
-              QStringList({R1 + "|ANTES|5"}));
+    EXPECT_FALSE(Abre(c.sTipo, c.sCasilla).toBool());
+    EXPECT_EQ(Filas(QString::fromLatin1(c.consulta)), c.filas);
+    EXPECT_EQ(etiquetas_, c.etiquetas);
+    ASSERT_EQ(vistos_.size(), 1);
+    EXPECT_EQ(CuerpoReporte(), c.reporte);
+    EXPECT_FALSE(mensajes_->Contiene("Carga satisfactoria")) << mensajes_->Textos().toStdString();
+}
+
+const char* const kGasto =
+    "INSERT INTO TMPFQVTGASREP (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, des_razon, "
+    "mto_anual, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, 6, '20456789014', 'ANTES', '5', '000000')";
+const QString kDoc = Col(QStringLiteral("RUC"), 17);
+const QString kDam = QStringLiteral("123456789012345678");
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, Conserva,
+    ::testing::Values(
+        CasoConserva{"Gastos", "3", "", "GASTOSREP.TXT", {kGasto},
+                     R1 + "|Nueva|10|\r\n" + R2 + "|Otra|0|\r\n" + R3 + "|Tercera|45,000|\r\n" + R2 + "|Cuarta|45,00|\r\n",
+                     "SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc",
+                     {R3 + "|TERCERA|45000", R1 + "|NUEVA|10"},
+                     Etiquetas(1, 1, 2),
+                     {kDoc + Col(R1, 20) + "Ya existe el tipo y número de documento. Se está actualizando el existente",
+                      kDoc + Col(R2, 20) + "El importe de gasto debe ser mayor a cero.",
+                      kDoc + Col(R2, 20) + "El importe de gasto debe ser un numero entero."}},
+        CasoConserva{"Exportaciones", "5", "", "EXPORTACIONES.TXT", {},
+                     "15/03/2019|" + kDam + "|1,500|123|1,234,567|\r\n" + "15/03/2019|" + kDam + "|20|00000123|30|\r\n" +
+                         "15/03/2019|" + kDam + "|4,5000|124|1|\r\n",
+                     "SELECT num_dam, num_factura, mto_dam, mto_factura FROM TMPFQVUEXPORTA",
+                     {kDam + "|00000123|20|30"},
+                     Etiquetas(1, 1, 1),
+                     {Col("15/03/2019", 12) + "  " + Col(kDam, 20) + " Ya existe la DAM y Factura. Se está actualizando el existente",
+                      Col("15/03/2019", 14) + Col(kDam, 20) + "El importe de la DAM debe ser un numero entero."}},
+        CasoConserva{"Pagos128", "8", "128", "128.TXT",
+                     {"INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '4', 1), ('201906', '2', '4', 1)"},
+                     "201905|12,500|1|2|3|4|\r\n202005|5|||||\r\n201907||||||\r\n201906|1,50|||||\r\n",
+                     "SELECT per_pag, saluti, compen FROM TMPACTA ORDER BY per_pag",
+                     {"201905|12500|1", "201906|2|<null>", "201907||"},
+                     Etiquetas(2, 0, 2),
+                     {Col("202005", 14) + Col("5", 20) + "El periodo no es valido",
+                      Col("201906", 14) + Col("1,50", 20) + "El importe 1,50 no es valido."}},
+        CasoConserva{"Pagos126", "10", "126", "126.TXT",
+                     {"INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '7', 1)"},
+                     "201905|100|\r\n202001|5|\r\n",
+                     "SELECT per_pag, saluti FROM TMPACTA",
+                     {"201905|100"},
+                     Etiquetas(1, 0, 1),
+                     {Col("202001", 14) + Col("5", 20) + "El periodo no es valido"}},
+        CasoConserva{"Alquileres", "11", "", "ALQUILERES.TXT", {},
+                     "6|" + R1 + "|12,500|1|1|ABC12|\r\n6|" + R1 + "|45,00|2|||\r\n1|12345678|900|2|||\r\n",
+                     "SELECT correl_pred, nro_doc, mto_alquiler FROM TMPFQVUALQUILER ORDER BY correl_pred",
+                     {"1|" + R1 + "|12500", "2|12345678|900"},
+                     Etiquetas(2, 0, 1),
+                     {Col("RUC", 17) + Col(R1, 20) + "El monto del alquiler debe ser un numero entero."}},
+        CasoConserva{"Contratos", "12", "", "COLABORA.TXT", {},
+                     "1|Consorcio|6|" + R1 + "|Socio Uno|50|0|\r\n1|Consorcio|6|" + R1 + "|Socio Uno Bis|40|0|\r\n" +
+                         "2|Otro|6|" + R1 + "|Socio|0|0|\r\n",
+                     "SELECT cod_contrato, des_razon, por_participacion FROM TMPFQVUCOLDET",
+                     {"1|SOCIO UNO BIS|40"},
+                     Etiquetas(2, 0, 1),
+                     {Col("2", 5) + Col("Otro", 20) + " " + Col("RUC", 8) + " " + R1 + " El Porcentaje no puede ser 0."}}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// The asset classes of a file with a refused line: the good ones reach the matrix.
+TEST_F(VentanaImportar, AssetClassesOfGoodLinesReachTheMatrixBesideARefusedOne) {
+    Escribe(Archivo("317.TXT"), "1|1,500|200|0|0|0|0|0|1,500|0|\r\n2|45,00|||||||||\r\n3|7|||||||||\r\n");
+    accion_ = [&](VentanaImportacion* w) {
+        EligeYAcepta(w, Archivo("317.TXT"));
+        GuardaEtiquetas(w);
+        QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+    };
+    EXPECT_FALSE(Abre("6", "317").toBool());
+    EXPECT_EQ(aImportaActivos[1][1], "1500");
+    EXPECT_EQ(aImportaActivos[1][8], "(1500)");
+    EXPECT_EQ(aImportaActivos[2][1], "");
+    EXPECT_EQ(aImportaActivos[3][1], "7");
+    EXPECT_EQ(etiquetas_, Etiquetas(2, 0, 1));
+    EXPECT_EQ(CuerpoReporte(), QStringList({Col("2", 14) + Col("45,00", 20) + "El importe 45,00 no es valido."}));
+}
+
+// Two good rental lines and a refused one: two rows, and the window says so.
+// With ORV_CAPTURAS set to a folder, the window after the import is saved there.
+TEST_F(VentanaImportar, TwoGoodRentalsAndARefusedOneKeepTwoRows) {
+    Escribe(Archivo("ALQUILERES.TXT"),
+            ("6|" + R1 + "|1500|1|1|ABC123|\r\n6|" + R1 + "|15.5|1|1|ABC123|\r\n1|12345678|900|2|||\r\n").toUtf8());
+    accion_ = [&](VentanaImportacion* w) {
+        EligeYAcepta(w, Archivo("ALQUILERES.TXT"));
+        GuardaEtiquetas(w);
+        EXPECT_TRUE(w->isVisible());
+        if (const QString carpeta = qEnvironmentVariable("ORV_CAPTURAS"); !carpeta.isEmpty())
+            w->grab().save(QDir(carpeta).filePath(QStringLiteral("importar-alquileres.png")));
+        QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+    };
+    EXPECT_FALSE(Abre("11").toBool());
+    EXPECT_EQ(etiquetas_[0], "2  Registros Adicionados.");
+    EXPECT_EQ(etiquetas_[2], "1  Registros Rechazados.");
+    EXPECT_EQ(Filas("SELECT nro_doc, mto_alquiler FROM TMPFQVUALQUILER ORDER BY correl_pred"),
+              QStringList({R1 + "|1500", "12345678|900"}));
     EXPECT_EQ(vistos_.size(), 1);
-    EXPECT_FALSE(mensajes_->Contiene("Carga satisfactoria"));
-    EXPECT_EQ(etiquetas_, QStringList({"0  Registros Adicionados.", "0  Registros Modificados.",
-                                       "1  Registros Rechazados."}));
-    // The report lists the update the file asked for and the refused line.
-    QFile f(QDir(sRutaRpt).filePath(vistos_[0]));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString rep = TextoWin::DecodificaCp1252(f.readAll());
-    EXPECT_TRUE(rep.contains(QStringLiteral("Se está actualizando el existente")));
-    EXPECT_TRUE(rep.contains(R2 + "         El importe de gasto debe ser mayor a cero."));
+    EXPECT_EQ(Filas("SELECT CodRep, Archivo FROM SPOOL"), QStringList({"RPJ113|" + vistos_.value(0)}));
+}
+
+// A file changed between the passes: the lines the first pass checked are
+// the lines imported.
+struct CasoCambio {
+    const char* nombre;
+    QByteArray despues;
+};
+
+class CambiaEntrePasadas : public VentanaImportar, public ::testing::WithParamInterface<CasoCambio> {};
+
+TEST_P(CambiaEntrePasadas, ImportsTheLinesTheFirstPassChecked) {
+    const QString ruta = carpeta_ + u'/' + Archivo("ALQUILERES.TXT");
+    Escribe(Archivo("ALQUILERES.TXT"), "1|11111111|100|2|||\r\n1|22222222|200|2|||\r\n1|33333333|300|2|||\r\n");
+    bool cambiado = false;
+    accion_ = [&](VentanaImportacion* w) {
+        // The first point where input runs comes at the end of the shape pass.
+        Eventos::FijaEntrada([&] {
+            if (cambiado) return;
+            cambiado = true;
+            EscribeBytes(ruta, GetParam().despues);
+        });
+        EligeYAcepta(w, Archivo("ALQUILERES.TXT"));
+        Eventos::FijaEntrada({});
+        GuardaEtiquetas(w);
+        QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+    };
+    EXPECT_TRUE(Abre("11").toBool());
+    EXPECT_TRUE(cambiado);
+    EXPECT_EQ(Filas("SELECT nro_doc, mto_alquiler FROM TMPFQVUALQUILER ORDER BY correl_pred"),
+              QStringList({"11111111|100", "22222222|200", "33333333|300"}));
+    EXPECT_EQ(etiquetas_, Etiquetas(3, 0, 0));
+    EXPECT_EQ(mensajes_->Textos(), "Carga satisfactoria");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archivos, CambiaEntrePasadas,
+    ::testing::Values(CasoCambio{"Crecido", "1|11111111|100|2|||\r\n1|22222222|200|2|||\r\n1|33333333|300|2|||\r\n"
+                                            "1|44444444|400|2|||\r\nbasura sin separador\r\n"},
+                      CasoCambio{"Cortado", "1|11111111|100|2|||\r\n"},
+                      CasoCambio{"Vaciado", ""}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// A full disk in the middle of the import, and "&Salir" while it runs: the
+// rows, the report file and its SPOOL row are gone, and the user is told.
+TEST_F(VentanaImportar, AFullDiskKeepsNothingAndLeavesNoReport) {
+    QByteArray texto;
+    for (int i = 0; i < 3000; ++i)
+        texto += "1|" + QByteArray::number(10000000 + i) + "|" + QByteArray::number(i) + "|1|4|" + QByteArray(25, 'X') + "|\r\n";
+    Escribe(Archivo("ALQUILERES.TXT"), texto);
+    const int paginas = dbBase.Valor(QStringLiteral("PRAGMA page_count")).toInt();
+    Ejecuta(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas + 4));
+    accion_ = [&](VentanaImportacion* w) {
+        EligeYAcepta(w, Archivo("ALQUILERES.TXT"));
+        QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+    };
+    EXPECT_FALSE(Abre("11").toBool());
+    Ejecuta(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Número 3035 - ")) << mensajes_->Textos().toStdString();
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.endsWith("\nNo se grabó ningún registro del archivo."));
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, "Importar detalle de alquileres");
+    EXPECT_EQ(Cuenta("TMPFQVUALQUILER"), 0);
+    EXPECT_EQ(Cuenta("SPOOL"), 0);
+    EXPECT_EQ(Reportes(), QStringList());
+    EXPECT_TRUE(vistos_.isEmpty());
+}
+
+TEST_F(VentanaImportar, SalirWhileItRunsKeepsNothingAndSaysSo) {
+    QByteArray texto;
+    for (int i = 0; i < 1000; ++i) texto += "1|" + QByteArray::number(10000000 + i) + "|100|2|||\r\n";
+    Escribe(Archivo("ALQUILERES.TXT"), texto);
+    bool cerrada = true;
+    accion_ = [&](VentanaImportacion* w) {
+        // "&Salir" once the counters show rows added.
+        Eventos::FijaEntrada([w] {
+            if (!w->lblTransferidos->text().startsWith(QLatin1String("0 "))) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+        });
+        EligeYAcepta(w, Archivo("ALQUILERES.TXT"));
+        Eventos::FijaEntrada({});
+        cerrada = !w->isVisible();
+    };
+    EXPECT_FALSE(Abre("11").toBool());
+    EXPECT_TRUE(cerrada);
+    EXPECT_EQ(mensajes_->Textos(), "Importación cancelada. No se grabó ningún registro del archivo.");
+    EXPECT_EQ(Cuenta("TMPFQVUALQUILER"), 0);
+    EXPECT_EQ(Cuenta("SPOOL"), 0);
+    EXPECT_EQ(Reportes(), QStringList());
 }
 
 struct CasoParada {
@@ -206,17 +426,6 @@ TEST_F(VentanaImportar, MonthlyPaymentsReplaceTheirMonthsOnly) {
                     "ORDER BY tipo_asist, per_pag"),
               QStringList({"201905|150|1|2|3|4|4", "201906|2|<null>|<null>|<null>|<null>|4", "201907||||||4",
                            "201905|3|<null>|<null>|<null>|<null>|9"}));
-}
-
-TEST_F(VentanaImportar, ARefusedMonthKeepsEveryMonthAsItWas) {
-    Ejecuta("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '7', 1)");
-    Escribe(Archivo("126.TXT"), "201905|100|\r\n202001|5|\r\n");
-    accion_ = [&](VentanaImportacion* w) {
-        EligeYAcepta(w, Archivo("126.TXT"));
-        QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
-    };
-    EXPECT_FALSE(Abre("10", "126").toBool());
-    EXPECT_EQ(Filas("SELECT per_pag, saluti FROM TMPACTA"), QStringList({"201905|1"}));
 }
 
 TEST_F(VentanaImportar, AssetClassesFillTheSharedMatrix) {

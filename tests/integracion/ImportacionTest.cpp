@@ -1,7 +1,7 @@
 // An importer as the user reaches it: the "&Importar" button of a grid of
 // the declaration window, the file picked in the importer's list, "&Aceptar";
 // the rows in the grid, saved with the return and back when it is reopened.
-// A file with a refused line changes nothing.
+// A file with a refused line keeps its accepted lines and shows the report.
 #include <QDir>
 #include <QFile>
 
@@ -79,7 +79,7 @@ TEST_F(Importacion, LosAlquileresImportadosSeGrabanYVuelven) {
     });
 }
 
-TEST_F(Importacion, LoImportadoSeGrabaYVuelveYUnArchivoMaloNoCambiaNada) {
+TEST_F(Importacion, LoImportadoSeGrabaYVuelveYUnaLineaMalaDejaLasBuenas) {
     DeclaracionGuardada();
     Escribe((kR1 + "|Empresa Uno|1500|\r\n" + kR2 + "|JUAN PEÑA|200|\r\n").toUtf8());
     const QStringList importadas = {kR2 + "|200", kR1 + "|1,500"};
@@ -92,7 +92,7 @@ TEST_F(Importacion, LoImportadoSeGrabaYVuelveYUnArchivoMaloNoCambiaNada) {
     });
     EXPECT_EQ(Filas(QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM FQVTGASREP ORDER BY nro_doc")),
               (QStringList{kR2 + "|JUAN PEÑA|200", kR1 + "|EMPRESA UNO|1500"}));
-    // A file with one refused line: nothing of it is kept, the report is shown.
+    // A file with one refused line: the update of the other is kept, the report is shown.
     Escribe((kR1 + "|Nueva|10|\r\n" + kR2 + "|Otra|0|\r\n").toUtf8());
     Modifica([&](FrmQVH& w) {
         Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdgastosPresent"));
@@ -101,12 +101,12 @@ TEST_F(Importacion, LoImportadoSeGrabaYVuelveYUnArchivoMaloNoCambiaNada) {
         Importa(w);
         EXPECT_TRUE(mostradas.contains(QStringLiteral("frmPreview"))) << mostradas.join(u',').toStdString();
         EXPECT_FALSE(mensajes_->Contiene(QStringLiteral("Carga satisfactoria")));
-        EXPECT_EQ(Vista(g), importadas);
+        EXPECT_EQ(Vista(g), (QStringList{kR2 + "|200", kR1 + "|10"}));
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     EXPECT_EQ(Filas(QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM FQVTGASREP ORDER BY nro_doc")),
-              (QStringList{kR2 + "|JUAN PEÑA|200", kR1 + "|EMPRESA UNO|1500"}));
+              (QStringList{kR2 + "|JUAN PEÑA|200", kR1 + "|NUEVA|10"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "ApoyoSinMenu.h"
+#include "DescomprimeZip.h"
 #include "Globales.h"
 #include "ImportaPagos.h"
 #include "ListasArchivos.h"
@@ -191,6 +192,69 @@ TEST_F(ImportaPagos, ARepeatedPeriodIsLeftOutAndTheRestLoaded) {
     EXPECT_EQ(filas.size(), 4);
 }
 
+// Lines without a period, with a control character or with a period
+// already loaded are left out and told; the others are loaded, their
+// amounts without thousands separators.
+TEST_F(ImportaPagos, LinesLeftOutAreToldAndTheOthersLoaded) {
+    QFile f(QDir(Programa()).filePath(kArchivoPagos));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("201905|12,500|1,234,567|3|4|5|6|\r\n"
+            "  |1|2|3|4|5|6|\r\n"
+            "|1|2|3|4|5|6|\r\n"
+            "201906|1|2\x01|3|4|5|6|\r\n"
+            "201907|45,00|||||\x7f|\r\n"
+            "201905|9|9|9|9|9|9|\r\n"
+            "201908|1|||||1|\r\n");
+    f.close();
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"));
+    EXPECT_TRUE(bImportado);
+    ASSERT_EQ(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
+    EXPECT_EQ(mensajes_->mensajes[1].texto,
+              QStringLiteral("No se importaron estas líneas del archivo:\n"
+                             "Línea 2: el periodo está en blanco.\n"
+                             "Línea 3: el periodo está en blanco.\n"
+                             "Línea 4: el campo 3 contiene un carácter de control.\n"
+                             "Línea 5: el campo 7 contiene un carácter de control.\n"
+                             "Línea 6: el periodo 201905 ya se importó de una línea anterior."));
+    EXPECT_EQ(mensajes_->mensajes[1].Icono(), Msg::Exclamacion);
+    EXPECT_EQ(mensajes_->mensajes[1].titulo, QStringLiteral("Importar Pagos a Cuenta"));
+    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201905|12500|1234567|3|4|5|6|N", "4|201908|1|||||1|N",
+                                   "9|201901|50|N|N|N|N|N|N"}));
+}
+
+// The lines loaded are those the check read, whatever happens to the file meanwhile.
+TEST_F(ImportaPagos, TheLoadReadsTheLinesTheCheckRead) {
+    Archivo(kArchivoPagos, {"201905|1|2|3|4|5|6|", "201906|1|2|3|4|5|6|"});
+    int llamadas = 0;
+    Eventos::FijaEntrada([&] {
+        // The first call comes before the check, the second with the first line loaded.
+        if (++llamadas == 2) Archivo(kArchivoPagos, {"201909|9|9|9|9|9|9|", "dañado"});
+    });
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"));
+    Eventos::FijaEntrada({});
+    EXPECT_GE(llamadas, 2);
+    EXPECT_TRUE(bImportado);
+    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201905|1|2|3|4|5|6|N", "4|201906|1|2|3|4|5|6|N",
+                                   "9|201901|50|N|N|N|N|N|N"}));
+}
+
+// A RUC that is not eleven digits names no archive: the ITAN window lists nothing.
+TEST_F(ImportaPagos, TheItanWindowListsNothingWithoutAnElevenDigitRuc) {
+    Zip(kArchivoItan, {{kMiembroItan, Lineas({"201901|1200|"})}});
+    Archivo(QStringLiteral("otro.zip"), {"x"});
+    for (const QString& ruc : {QStringLiteral("2010010010X"), QStringLiteral("2010010010"), QString()}) {
+        sRucActual = ruc;
+        mensajes_->Limpia();
+        Importa<frmImportAnticipo>(QStringLiteral("frmImportAnticipo"), [&](frmImportAnticipo* v) {
+            EXPECT_EQ(v->flListaFiles->count(), 0) << ruc.toStdString();
+        });
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+        EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("No se ha encontrado el archivo de información"));
+    }
+    EXPECT_FALSE(bImportado);
+}
+
 TEST_F(ImportaPagos, WithoutTheTaxpayersFileNothingHappens) {
     Archivo(QStringLiteral("otro.TXT"), {"201905|1|2|3|4|5|6|"});
     const QStringList antes = Acta();
@@ -223,14 +287,14 @@ TEST_F(ImportaPagos, AClickWhileAnImportRunsDoesNotStartAnotherAndSalirStopsIt) 
         EXPECT_GE(clics, 3);  // while unpacking and on each line
         EXPECT_TRUE(v->isVisible());
         mensajes_->Limpia();
-        // "&Salir" once the rows are being loaded.
+        // "&Salir" once the rows are being loaded: the user is told nothing was kept.
         Eventos::FijaEntrada([v] {
             if (v->pbar1->value() == 8) v->CmdCancelar_Click();
         });
         Archivo(kArchivoPagos, {"201907|1|2|3|4|5|6|", "201908|1|2|3|4|5|6|"});
         v->CmdGrabar_Click();
         Eventos::FijaEntrada({});
-        EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("Importación cancelada. No se grabó ningún registro del archivo."));
         EXPECT_FALSE(v->isVisible());
     });
     EXPECT_FALSE(bImportado);
@@ -256,9 +320,32 @@ TEST_F(ImportaPagos, TheItanArchiveIsUnpackedPrivatelyAndLoaded) {
 
 struct CasoZip {
     const char* nombre;
-    int tipo;  // 0 garbage, 1 a member with a failing check, 2 "../" member, 3 member in a folder
+    int tipo;  // 0 garbage, 1 a member with a failing check, 2 "../" member, 3 member in a folder,
+               // 4 a member larger than any payment file, 5 one whose entry says less than it holds
     const char* causa;
 };
+
+// A member of `n` bytes of payment lines (compressed, the archive stays small).
+QByteArray MiembroDe(qint64 n) {
+    QByteArray b;
+    while (b.size() < n) b += "201901|1200|\r\n";
+    b.truncate(n);
+    return b;
+}
+
+// Sets the uncompressed size of every entry (local and central headers) of a zip file.
+void FijaTamanoDeclarado(const QString& ruta, quint32 tamano) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b = f.readAll();
+    const auto pon = [&b, tamano](qsizetype en) {
+        for (int i = 0; i < 4; ++i) b[en + i] = static_cast<char>((tamano >> (8 * i)) & 0xFF);
+    };
+    for (qsizetype i = b.indexOf("PK\x03\x04"); i >= 0; i = b.indexOf("PK\x03\x04", i + 4)) pon(i + 22);
+    for (qsizetype i = b.indexOf("PK\x01\x02"); i >= 0; i = b.indexOf("PK\x01\x02", i + 4)) pon(i + 24);
+    f.seek(0);
+    f.write(b);
+}
 
 class ZipMalo : public ImportaPagos, public ::testing::WithParamInterface<CasoZip> {};
 
@@ -291,6 +378,13 @@ TEST_P(ZipMalo, ADamagedOrHostileArchiveIsRefusedAndNothingIsWritten) {
         case 3:
             Zip(kArchivoItan, {{QStringLiteral("x/") + kMiembroItan, contenido}});
             break;
+        case 4:
+            Zip(kArchivoItan, {{kMiembroItan, MiembroDe(::Zip::kMaximoMiembro + 1)}});
+            break;
+        case 5:
+            Zip(kArchivoItan, {{kMiembroItan, MiembroDe(4 * ::Zip::kMaximoMiembro)}});
+            FijaTamanoDeclarado(QDir(Programa()).filePath(kArchivoItan), 100);
+            break;
     }
     const QStringList antes = Acta();
     Importa<frmImportAnticipo>(QStringLiteral("frmImportAnticipo"), [&](frmImportAnticipo* v) {
@@ -317,7 +411,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoZip{"Basura", 0, "El archivo %1 no es un archivo zip o está dañado."},
                       CasoZip{"MiembroDanado", 1, "El archivo de pagos %2 del archivo %1 está dañado."},
                       CasoZip{"MiembroConPuntosPuntos", 2, "El archivo %1 no contiene el archivo de pagos %2."},
-                      CasoZip{"MiembroEnCarpeta", 3, "El archivo %1 no contiene el archivo de pagos %2."}),
+                      CasoZip{"MiembroEnCarpeta", 3, "El archivo %1 no contiene el archivo de pagos %2."},
+                      CasoZip{"MiembroGrande", 4,
+                              "El archivo de pagos %2 del archivo %1 es más grande que cualquier archivo de pagos."},
+                      CasoZip{"MiembroMayorQueSuEntrada", 5,
+                              "El archivo de pagos %2 del archivo %1 es más grande que cualquier archivo de pagos."}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(ImportaPagos, TheAccessRetryQuestion) {

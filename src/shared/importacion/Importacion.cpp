@@ -51,6 +51,10 @@ ResultadoForma RevisaForma(LectorLineas& lector, const Forma& forma, Avance* ava
             return r;
         }
     }
+    if (lector.Fallo()) {
+        r.falla = FallaForma::Lectura;
+        return r;
+    }
     if (avance) avance->Avanza(lector.Leidos(), Conteos{});
     return r;
 }
@@ -65,6 +69,10 @@ QString MensajeForma(FallaForma falla) {
             return QString();
     }
 }
+
+QString MensajeNadaGrabado() { return QStringLiteral("No se grabó ningún registro del archivo."); }
+
+QString MensajeCancelada() { return QStringLiteral("Importación cancelada. ") + MensajeNadaGrabado(); }
 
 void SeparaCampos(const QString& linea, int n, Campos& aCampos, int tamano) {
     const int total = qMax(n, tamano);
@@ -82,6 +90,16 @@ void SeparaCampos(const QString& linea, int n, Campos& aCampos, int tamano) {
     }
 }
 
+int CampoConControl(const Campos& aCampos, int n) {
+    const int hasta = qMin(n, static_cast<int>(aCampos.size()));
+    for (int k = 0; k < hasta; ++k)
+        for (const QChar c : aCampos[k]) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) return k + 1;
+        }
+    return 0;
+}
+
 ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& tipo, Informe& informe,
                                    Avance* avance, int tamanoCampos,
                                    const std::function<void(int, const QString&)>& falloValidacion) {
@@ -89,7 +107,7 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
     if (!lector.Reinicia()) {
         r.estado = Estado::Error;
         r.numeroError = 75;
-        r.error = QStringLiteral("Error de acceso a la ruta o el archivo");
+        r.error = QStringLiteral("Error de acceso a la ruta o el archivo: ") + lector.ErrorApertura();
         return r;
     }
     if (avance) avance->Inicia(lector.Tamano());
@@ -115,6 +133,14 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
             }
             ++numero;
             SeparaCampos(linea, campos, aCampos, tamanoCampos);
+            if (const int k = CampoConControl(aCampos, campos)) {
+                informe.InsertaLineaRep(
+                    QStringLiteral("Línea %1: el campo %2 contiene un carácter de control.")
+                        .arg(numero)
+                        .arg(k));
+                ++r.conteos.rechazados;
+                continue;
+            }
             bool bNuevo = true;
             bool valida = false;
             try {
@@ -153,8 +179,15 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
         tipo.Descarta();
         return r;
     }
+    if (lector.Fallo()) {
+        r.estado = Estado::Error;
+        r.numeroError = 75;
+        r.error = QStringLiteral("Error de acceso a la ruta o el archivo: ") + lector.ErrorApertura();
+        tipo.Descarta();
+        return r;
+    }
     if (avance) avance->Avanza(lector.Leidos(), r.conteos);
-    if (r.estado == Estado::Cancelado || r.conteos.rechazados > 0) {
+    if (r.estado == Estado::Cancelado) {
         tipo.Descarta();
         return r;
     }
@@ -287,6 +320,38 @@ QVariantList Sentencia::Columna(const QVariantList& valores) {
 Decimal ValorNumerico(const QString& texto) { return Vb::ValDec(texto); }
 
 bool EsNumeroEscrito(const QString& texto) { return Vb::EsNumero(texto); }
+
+QString SinSeparadoresMiles(const QString& texto) {
+    const QStringView t = QStringView(texto).trimmed();
+    const auto cifra = [&t](qsizetype i) { return i < t.size() && t[i] >= u'0' && t[i] <= u'9'; };
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    // The first group: one to three digits, not starting with 0.
+    const qsizetype inicio = i;
+    while (cifra(i)) ++i;
+    if (i == inicio || i - inicio > 3 || t[inicio] == u'0') return texto;
+    int grupos = 0;
+    while (i < t.size() && t[i] == u',') {
+        if (!cifra(i + 1) || !cifra(i + 2) || !cifra(i + 3)) return texto;
+        i += 4;
+        ++grupos;
+        if (cifra(i)) return texto;
+    }
+    if (grupos == 0) return texto;
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        while (cifra(i)) ++i;
+    }
+    if (i != t.size()) return texto;
+    QString limpio = t.toString();
+    limpio.remove(u',');
+    return limpio;
+}
+
+void QuitaSeparadoresMiles(Campos& aCampos, std::initializer_list<int> indices) {
+    for (int k : indices)
+        if (k < aCampos.size() && aCampos[k].contains(u',')) aCampos[k] = SinSeparadoresMiles(aCampos[k]);
+}
 
 bool EsEnteroEscrito(const QString& texto) {
     const QStringView t = QStringView(texto).trimmed();

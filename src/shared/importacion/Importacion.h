@@ -13,13 +13,15 @@
 //
 // An import file is a text file of lines whose every field is followed by
 // "|". An import runs in passes over the file (LectorLineas holds one line
-// at a time, so memory does not grow with the file):
+// at a time, so memory does not grow with the file, and keeps a private copy
+// of what the first pass read, which the later passes read):
 //   1. RevisaForma: the shape of every line, before anything is written;
 //      the first bad line stops the import with its message.
 //   2. ImportaLineas: each line split into its trimmed fields (SeparaCampos),
 //      handed to a kind's checks and saver (TipoLinea), inside ONE
-//      transaction on dbBase. A file with any refused line writes nothing;
-//      a failure of a saver writes nothing; a cancelled import writes nothing.
+//      transaction on dbBase. Every accepted line is saved and every refused
+//      line reported; a failure of a saver, of the file or of the commit, or
+//      a cancelled import, writes nothing.
 // The problems of the lines go to an Informe (the print-markup error report
 // of InformeImportacion.h, or a list of the caller's own).
 //
@@ -99,7 +101,7 @@ enum class FallaForma {
     SinSeparadorFinal,  // the trimmed line does not end in "|"
     NumeroCampos,       // not the number of separators the kind wants
     Cancelada,
-    Lectura,  // the file cannot be read again
+    Lectura,  // the file, or the copy of it, cannot be read or written
 };
 
 struct ResultadoForma {
@@ -115,6 +117,11 @@ ResultadoForma RevisaForma(LectorLineas& lector, const Forma& forma, Avance* ava
 // The standard texts of the two shape failures.
 QString MensajeForma(FallaForma falla);
 
+// What an import that was stopped, or that failed once it had begun to
+// write, says besides its own message: nothing of the file was kept.
+QString MensajeNadaGrabado();
+QString MensajeCancelada();
+
 // ---- Pass 2: the lines ----
 
 // Splits a line into its first `n` fields, trimmed, into aCampos (resized to
@@ -122,11 +129,16 @@ QString MensajeForma(FallaForma falla);
 // leaves the rest of the line in the last field it reaches.
 void SeparaCampos(const QString& linea, int n, Campos& aCampos, int tamano = 0);
 
+// The first of the first `n` fields (from 1) that holds a control character
+// (NUL, a tab, any C0 or C1 control, DEL); 0 when none does. No column of
+// the system takes one.
+int CampoConControl(const Campos& aCampos, int n);
+
 enum class Estado {
-    Terminado,  // every line read; rows kept unless a line was refused
-    Limitado,   // TipoLinea::Admite ended the pass; rows before it kept
+    Terminado,  // every line read; the accepted lines kept
+    Limitado,   // TipoLinea::Admite ended the pass; the lines before it kept
     Cancelado,  // Avance::Cancelado: nothing written
-    Error,      // a saver or the file failed: nothing written; see `error`
+    Error,      // a saver, the file or the commit failed: nothing written; see `error`
 };
 
 struct ResultadoImportacion {
@@ -137,11 +149,13 @@ struct ResultadoImportacion {
     QString error;
 };
 
-// Runs every line through the kind in one transaction on dbBase. A refused
-// line never stops the pass; when the pass ends with any refused line the
-// transaction is rolled back (and TipoLinea::Descarta called) so the work
-// tables stay as they were. A failure inside ValidaLinea (a look-up) is
-// handed to `falloValidacion` and the line counts as refused.
+// Runs every line through the kind in one transaction on dbBase (a savepoint
+// when the caller holds one). A refused line never stops the pass: the
+// accepted lines are kept and the refused ones reported. A line whose fields
+// hold a control character is refused by the core ("Línea n: ..."), as is a
+// line whose number overflows. A failure inside ValidaLinea (a look-up) is
+// handed to `falloValidacion` and the line counts as refused. A saver's or
+// the file's failure, or a cancel, rolls back and calls TipoLinea::Descarta.
 ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& tipo, Informe& informe,
                                    Avance* avance = nullptr, int tamanoCampos = 21,
                                    const std::function<void(int, const QString&)>& falloValidacion = {});
@@ -185,6 +199,13 @@ bool EsNumeroEscrito(const QString& texto);
 // blank field counts as a whole number of value 0 (each kind says on its own
 // what a blank field means).
 bool EsEnteroEscrito(const QString& texto);
+// An amount written with correct thousands groups, as spreadsheets export a
+// formatted number ("45,000", "-1,234,567", "1,500.50"), as the plain number
+// ("45000"); any other text unchanged, so that "45,00", "4,5000" or ",450"
+// stay as they are and the checks refuse them.
+QString SinSeparadoresMiles(const QString& texto);
+// The same on the fields of a line given by their index.
+void QuitaSeparadoresMiles(Campos& aCampos, std::initializer_list<int> indices);
 // A code written with digits only (leading zeros allowed), as the text of its
 // number ("06" gives "6"); "" when the text is not such a code.
 QString CodigoEntero(const QString& texto);

@@ -1,6 +1,7 @@
 #include "importacion/InformeImportacion.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "Escritor.h"
 #include "Globales.h"
@@ -47,6 +48,11 @@ bool InformeImportacion::Cierra() {
     if (!abierto_) return true;
     abierto_ = false;
     return Escritor::CierraReporte();
+}
+
+void InformeImportacion::Descarta() {
+    Cierra();
+    if (!ruta_.isEmpty()) QFile::remove(ruta_);
 }
 
 void InformeImportacion::InsertaLineaRep(const QString& texto) {

@@ -12,6 +12,9 @@
 //
 // Use: Abre (registers and writes the first header), the kind's checks call
 // InsertaLineaRep, Cierra; then AbrePreview(Archivo(), "Vprevia") shows it.
+// The registration is a row of the caller's transaction when it holds one:
+// an import that keeps nothing rolls it back and removes the file
+// (Descarta), so that a failure leaves no report behind.
 namespace Importacion {
 
 struct CabeceraInforme {
@@ -33,7 +36,10 @@ public:
     // the registration or the file fails (nothing is then written).
     bool Abre(const QString& codigoReporte, const QString& ruc, const CabeceraInforme& cabecera,
               ErrorSQL* error = nullptr);
+    // Closes the file; false when some of it could not be written (a full disk).
     bool Cierra();
+    // Closes and removes the file (its registration goes with the caller's rollback).
+    void Descarta();
 
     // One body line: five blanks and the text at the next line of the sheet;
     // after line 50 a sheet break and the next sheet's header.

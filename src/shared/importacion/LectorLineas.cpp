@@ -1,5 +1,8 @@
 #include "importacion/LectorLineas.h"
 
+#include <QDir>
+#include <QTemporaryFile>
+
 #include "TextoWin.h"
 
 namespace Importacion {
@@ -47,13 +50,36 @@ bool EsUtf8Valido(const char* datos, qsizetype n) {
     return true;
 }
 
+LectorLineas::LectorLineas() = default;
+LectorLineas::~LectorLineas() = default;
+
+bool LectorLineas::Falla(const QString& texto) {
+    fallo_ = true;
+    error_ = texto;
+    fin_ = true;
+    return false;
+}
+
 bool LectorLineas::Abre(const QString& ruta) {
     Cierra();
+    error_.clear();
+    fallo_ = false;
     archivo_.setFileName(ruta);
     if (!archivo_.open(QIODevice::ReadOnly)) {
         error_ = archivo_.errorString();
         return false;
     }
+    copia_ = std::make_unique<QTemporaryFile>(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("orv_lineas_XXXXXX")));
+    if (!copia_->open()) {
+        error_ = copia_->errorString();
+        archivo_.close();
+        copia_.reset();
+        return false;
+    }
+    abierto_ = true;
+    copiaLista_ = false;
+    fuente_ = &archivo_;
     tamano_ = archivo_.size();
     codificacion_ = Codificacion::Desconocida;
     return Reinicia();
@@ -61,12 +87,40 @@ bool LectorLineas::Abre(const QString& ruta) {
 
 void LectorLineas::Cierra() {
     if (archivo_.isOpen()) archivo_.close();
+    copia_.reset();
+    fuente_ = nullptr;
+    abierto_ = false;
+    copiaLista_ = false;
     buf_.clear();
     pos_ = 0;
 }
 
+bool LectorLineas::CompletaCopia() {
+    QByteArray bloque(kBloque, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = archivo_.read(bloque.data(), kBloque);
+        if (n < 0) return Falla(archivo_.errorString());
+        if (n == 0) break;
+        if (copia_->write(bloque.constData(), n) != n) return Falla(copia_->errorString());
+    }
+    if (!copia_->flush()) return Falla(copia_->errorString());
+    copiaLista_ = true;
+    tamano_ = copia_->size();
+    archivo_.close();
+    return true;
+}
+
 bool LectorLineas::Reinicia() {
-    if (!archivo_.isOpen() || !archivo_.seek(0)) return false;
+    if (!abierto_ || fallo_) return false;
+    if (!copiaLista_) {
+        // Nothing read yet: the first pass starts here, on the user's file.
+        const bool sinLeer = fuente_ == &archivo_ && archivo_.pos() == 0 && buf_.isEmpty();
+        if (!sinLeer && !CompletaCopia()) return false;
+    }
+    if (copiaLista_) {
+        fuente_ = copia_.get();
+        if (!copia_->seek(0)) return Falla(copia_->errorString());
+    }
     buf_.clear();
     pos_ = 0;
     fin_ = false;
@@ -86,11 +140,23 @@ bool LectorLineas::Llena() {
     }
     const qsizetype antes = buf_.size();
     buf_.resize(antes + kBloque);
-    const qint64 n = archivo_.read(buf_.data() + antes, kBloque);
+    const qint64 n = fuente_->read(buf_.data() + antes, kBloque);
     if (n <= 0) {
         buf_.resize(antes);
+        if (n < 0) return Falla(fuente_->errorString());
         fin_ = true;
+        if (fuente_ == &archivo_) {
+            // The first pass read the whole file: the later ones read its copy.
+            if (!copia_->flush()) return Falla(copia_->errorString());
+            copiaLista_ = true;
+            tamano_ = copia_->size();
+            archivo_.close();
+        }
         return false;
+    }
+    if (fuente_ == &archivo_ && copia_->write(buf_.constData() + antes, n) != n) {
+        buf_.resize(antes);
+        return Falla(copia_->errorString());
     }
     buf_.resize(antes + n);
     return true;

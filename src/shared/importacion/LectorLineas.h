@@ -2,6 +2,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <memory>
+
+class QTemporaryFile;
 
 // Reads a user's text file one line at a time, whatever its size: only the
 // current line is held. Lines end in LF, CR LF or a lone CR; an end after the
@@ -13,24 +16,35 @@
 // encoding decided over the whole file once a pass has read it to its end:
 // UTF-8 when the file starts with a BOM, or when every line is valid UTF-8
 // and some line holds a non-ASCII byte; Windows-1252 otherwise.
+//
+// The file is read once: while the first pass reads the user's file, what it
+// reads is kept in a private copy, and every later pass reads that copy. The
+// passes of an import so see the same lines, whatever happens to the user's
+// file meanwhile (it may grow, be cut or be replaced). A pass that stops
+// early has the rest of the file copied when the next pass starts.
 namespace Importacion {
 
 enum class Codificacion { Desconocida, Utf8, Cp1252 };
 
 class LectorLineas {
 public:
-    LectorLineas() = default;
+    LectorLineas();
+    ~LectorLineas();
     LectorLineas(const LectorLineas&) = delete;
     LectorLineas& operator=(const LectorLineas&) = delete;
 
     // Opens the file for reading; false when it cannot be opened (ErrorApertura() tells why).
     bool Abre(const QString& ruta);
     void Cierra();
-    bool EstaAbierto() const { return archivo_.isOpen(); }
+    bool EstaAbierto() const { return abierto_; }
     QString ErrorApertura() const { return error_; }
 
-    // Back to the first line (the decided encoding is kept).
+    // Back to the first line (the decided encoding is kept). After the first
+    // pass, the lines are those the first pass read.
     bool Reinicia();
+    // A read (or the copy of what was read) failed: the pass ended early and
+    // its lines are not the whole file. ErrorApertura() tells why.
+    bool Fallo() const { return fallo_; }
 
     // Next line as bytes, without its end and without the BOM; false at the end.
     bool LeeBytes(QByteArray* linea);
@@ -48,8 +62,16 @@ public:
 
 private:
     bool Llena();
+    bool Falla(const QString& texto);
+    // Copies what the first pass has not read yet; the copy is then whole.
+    bool CompletaCopia();
 
     QFile archivo_;
+    std::unique_ptr<QTemporaryFile> copia_;
+    QIODevice* fuente_ = nullptr;  // the user's file in the first pass, then the copy
+    bool copiaLista_ = false;
+    bool abierto_ = false;
+    bool fallo_ = false;
     QString error_;
     QByteArray buf_;
     qsizetype pos_ = 0;

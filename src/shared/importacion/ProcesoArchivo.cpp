@@ -1,7 +1,9 @@
 #include "importacion/ProcesoArchivo.h"
 
 #include <QDir>
+#include <optional>
 
+#include "Base.h"
 #include "ConvierteExcel.h"
 #include "CursorOcupado.h"
 #include "ListasArchivos.h"
@@ -53,10 +55,12 @@ FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
         case FallaForma::Ninguna:
             break;
         case FallaForma::Cancelada:
+            Mensajes::Informacion(MensajeCancelada(), p.titulo);
             fin.final = Final::Cancelado;
             return fin;
         case FallaForma::Lectura:
-            return error(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
+            return error(75,
+                         QStringLiteral("Error de acceso a la ruta o el archivo: ") + lector.ErrorApertura());
         default:
             Mensajes::Error(MensajeForma(forma.falla), p.titulo);
             return fin;
@@ -67,30 +71,59 @@ FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
         return fin;
     }
 
+    // The report's registration and the rows of the lines are kept together
+    // or not at all: an import that fails or is stopped leaves neither the
+    // SPOOL row nor the report file.
+    // Every message is shown once the transaction has ended.
+    std::optional<Transaccion> importacion(std::in_place);
+    if (!importacion->Activa()) {
+        const ErrorSQL e = importacion->Error();
+        importacion.reset();
+        return error(e.numero, e.texto);
+    }
     InformeImportacion informe;
     ErrorSQL e;
-    if (!informe.Abre(p.codigoReporte, p.ruc, p.cabecera, &e)) return error(e.numero, e.texto);
-    fin.archivoReporte = informe.Archivo();
+    if (!informe.Abre(p.codigoReporte, p.ruc, p.cabecera, &e)) {
+        importacion.reset();
+        return error(e.numero, e.texto);
+    }
     const auto falloValidacion = [&p](int numero, const QString& texto) {
         Mensajes::Error(QString::number(numero) + QStringLiteral(" - ") + texto, p.titulo);
     };
     const ResultadoImportacion r =
         ImportaLineas(lector, p.forma.separadores, tipo, informe, avance, p.tamanoCampos, falloValidacion);
     lector.Cierra();
-    informe.Cierra();
+    const bool reporteEscrito = informe.Cierra();
     fin.leidos = r.conteos;
-    if (r.guardado) fin.conteos = r.conteos;
     fin.conteos.rechazados = r.conteos.rechazados;
+    const auto descarta = [&](int numero, const QString& texto) {
+        importacion.reset();
+        tipo.Descarta();
+        informe.Descarta();
+        return error(numero, texto + u'\n' + MensajeNadaGrabado());
+    };
     switch (r.estado) {
         case Estado::Error:
-            return error(r.numeroError, r.error);
+            importacion.reset();
+            informe.Descarta();
+            return error(r.numeroError, r.error + u'\n' + MensajeNadaGrabado());
         case Estado::Cancelado:
+            importacion.reset();
+            informe.Descarta();
+            Mensajes::Informacion(MensajeCancelada(), p.titulo);
             fin.final = Final::Cancelado;
             return fin;
         case Estado::Terminado:
         case Estado::Limitado:
             break;
     }
+    // A report that could not be written whole would hide refused lines.
+    if (!reporteEscrito)
+        return descarta(61, QStringLiteral("No se pudo escribir el reporte de errores ") + informe.Ruta());
+    if (!importacion->Confirma()) return descarta(3051, DescripcionJet(3051));
+    importacion.reset();
+    fin.conteos = r.conteos;
+    fin.archivoReporte = informe.Archivo();
     if (r.conteos.rechazados > 0 || r.conteos.modificados > 0) {
         fin.final = Final::ConReporte;
         AbrePreview(informe.Archivo(), QStringLiteral("Vprevia"));

@@ -7,9 +7,11 @@
 // The whole import of one detail file as the import windows run it, with the
 // system's messages: the workbook converted (into a private temporary
 // file), the shape of every line checked, the error report registered and
-// written, the lines imported in one transaction, and at the end either the
-// report in the viewer (a line was refused or updated an existing row) or
-// the success message.
+// written, the lines imported (the accepted ones kept, the refused ones
+// reported) in one transaction with the report's registration, and at the
+// end either the report in the viewer (a line was refused or updated an
+// existing row) or the success message. A failure or a cancel keeps nothing,
+// neither rows nor report, and says so.
 namespace Importacion {
 
 struct Proceso {
@@ -34,16 +36,16 @@ struct Proceso {
 enum class Final {
     Detenido,       // no file chosen, a shape check, an empty file: nothing read
     Satisfactorio,  // every line added: the success message was shown
-    ConReporte,     // a line was refused or updated: the report was shown
-    Cancelado,      // the user stopped it: nothing written
-    Error,          // the error path: nothing written
+    ConReporte,     // a line was refused or updated: the accepted lines kept, the report shown
+    Cancelado,      // the user stopped it: nothing written, and told
+    Error,          // the error path: nothing written, no report left
 };
 
 struct FinProceso {
     Final final = Final::Detenido;
-    Conteos conteos;  // what was written (all zero when nothing was)
+    Conteos conteos;  // what was written (only the refused ones when nothing was)
     Conteos leidos;   // what the lines gave, kept or not
-    QString archivoReporte;
+    QString archivoReporte;  // "" when no report was kept
 };
 
 FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance = nullptr);
