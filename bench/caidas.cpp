@@ -1,9 +1,12 @@
 // Crash trials: each action that writes a return runs in a child process on
-// a copy of one prepared database and is killed with SIGKILL at moments
-// spread over its run; then the database must pass PRAGMA integrity_check
-// and every table must hold exactly its state before the action (old) or
-// after it (new). A trial where some tables hold one state and some the
-// other, or a table holds neither, left the return half-written.
+// a copy of one prepared database and is killed with SIGKILL; then the
+// database must pass PRAGMA integrity_check and every table must hold
+// exactly its state before the action (old) or after it (new). A trial where
+// some tables hold one state and some the other, or a table holds neither,
+// left the return half-written. Every action is killed at three moments:
+// during its run (moments spread over it), at its last commit (as the engine
+// starts it) and after its commit (once the action has returned), so each
+// table shows trials that end old and trials that end new.
 //
 //   bench_caidas [--ensayos N] [--filas N] [--commit-partido] [--carpeta DIR] [ACCION...]
 //
@@ -12,28 +15,30 @@
 // state before it, and the action itself as the program runs it.
 // --commit-partido makes the save commit in two transactions, a deliberately
 // broken save that the trials must catch.
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <algorithm>
 #include <map>
 #include <vector>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "ApoyoBench.h"
+#include "Envio.h"
 #include "ImportacionBalance.h"
 #include "LineasDetalle.h"
 #include "LineasImportacion.h"
-#include "Envio.h"
 #include "ListasDeclaracion.h"
 #include "Mensajes.h"
 #include "casillas/DetCasillas.h"
@@ -173,6 +178,19 @@ void Avisa(const char* texto) {
     if (::write(STDOUT_FILENO, texto, std::strlen(texto)) < 0) std::_Exit(3);
 }
 
+// Tells the parent each time the engine is about to commit a transaction
+// on the program's connection, so that a trial can be killed at that moment.
+int AvisaCommit(void*) {
+    Avisa("commit\n");
+    return 0;
+}
+
+sqlite3* Nativa() {
+    const QVariant h = dbBase.Conexion().driver()->handle();
+    return h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data())
+                                                                 : nullptr;
+}
+
 int Hijo(const Accion& a, const QString& ruta, bool partido) {
     sCodFormulario = QString::fromLatin1(kCodFormulario);
     sEjercicio = QString::fromLatin1(kEjercicio);
@@ -185,6 +203,9 @@ int Hijo(const Accion& a, const QString& ruta, bool partido) {
     sRutaRpt = QFileInfo(ruta).absolutePath();
     GrabadorMensajes mensajes;
     for (int i = 0; i < 4; ++i) mensajes.Responde(Msg::RSi);
+    sqlite3* db = Nativa();
+    if (!db) return 1;
+    sqlite3_commit_hook(db, AvisaCommit, nullptr);
     Avisa("listo\n");
     const bool ok = a.ejecuta(partido);
     Avisa(ok ? "hecho\n" : "fallo\n");
@@ -306,6 +327,17 @@ void EsperaHasta(double ms) {
 
 enum class Resultado { Vieja, Nueva, AMedias, Danada };
 
+// When a trial's child is killed.
+enum class Momento { Durante, EnCommit, TrasCommit };
+const char* const kMomentos[] = {"durante", "en el commit", "tras el commit"};
+
+// The trials of each moment: one in ten at the commit, one in ten after it
+// (at least one each), the rest spread over the run.
+int EnsayosDe(Momento m, int ensayos) {
+    const int decimo = std::max(1, ensayos / 10);
+    return m == Momento::Durante ? std::max(1, ensayos - 2 * decimo) : decimo;
+}
+
 // The register of written reports is not part of a return: an import's
 // report is registered in the import's own transaction, and each run stamps
 // its own time, so its row is never the reference run's.
@@ -359,7 +391,7 @@ bool LeeOpciones(const QStringList& args, Opciones* o) {
     }
     if (o->acciones.isEmpty())
         for (const Accion& a : kAcciones) o->acciones << QLatin1String(a.nombre);
-    return o->ensayos > 0 && o->filas >= 4;
+    return o->ensayos >= 3 && o->filas >= 4;
 }
 
 // The installation every action starts from: a stored return of `filas`
@@ -397,8 +429,9 @@ int main(int argc, char** argv) {
     if (!PreparaBase(sys, o.filas)) return 1;
     const std::string programa = QCoreApplication::applicationFilePath().toStdString();
 
-    std::printf("%-21s %7s %12s %8s %7s %7s %9s %8s%s\n", "accion", "filas", "duracion ms", "ensayos", "viejas", "nuevas", "a medias",
-                "danadas", o.partido ? "   (commit partido en dos transacciones)" : "");
+    std::printf("%-21s %7s %12s  %-15s %8s %7s %7s %9s %8s%s\n", "accion", "filas", "duracion ms", "momento",
+                "ensayos", "viejas", "nuevas", "a medias", "danadas",
+                o.partido ? "   (commit partido en dos transacciones)" : "");
     std::fflush(stdout);
     bool sano = true;
     QStringList informes;
@@ -419,21 +452,30 @@ int main(int argc, char** argv) {
         }
         const Estado eAntes = LeeEstado(antes);
 
-        // Runs to the end give the state after the action and its length
-        // (the median of three, as the machine's other work comes and goes).
+        // Runs to the end give the state after the action, its length (the
+        // median of three, as the machine's other work comes and goes) and
+        // the number of commits it makes.
         std::vector<double> duraciones;
+        int commits = 0;
         for (int r = 0; r < 3; ++r) {
             Copia(antes, despues);
             Hijo_ h = Lanza(programa.c_str(), a, despues, o.partido);
             if (h.Linea() != "listo") return 1;
             const double inicio = Ahora();
-            const std::string fin = h.Linea();
+            std::string fin;
+            int n = 0;
+            while ((fin = h.Linea()) == "commit") ++n;
             duraciones.push_back(Ahora() - inicio);
             h.Espera();
             if (fin != "hecho") {
                 std::fprintf(stderr, "%s: la acción falló sin interrupción\n", a.nombre);
                 return 1;
             }
+            if (n == 0) {
+                std::fprintf(stderr, "%s: la acción no confirmó ninguna transacción\n", a.nombre);
+                return 1;
+            }
+            commits = r == 0 ? n : std::min(commits, n);
         }
         std::sort(duraciones.begin(), duraciones.end());
         const double duracion = duraciones[1];
@@ -443,26 +485,52 @@ int main(int argc, char** argv) {
             return 1;
         }
 
-        int cuenta[4] = {0, 0, 0, 0};
-        for (int i = 0; i < o.ensayos; ++i) {
-            Copia(antes, ensayo);
-            Hijo_ t = Lanza(programa.c_str(), a, ensayo, o.partido);
-            if (t.Linea() != "listo") return 1;
-            // Spread over the action's run, the last tenth after its end.
-            const double momento = duracion * 1.1 * (i + 0.5) / o.ensayos;
-            EsperaHasta(Ahora() + momento);
-            ::kill(t.pid, SIGKILL);
-            t.Espera();
-            QString detalle;
-            const Resultado r = Clasifica(eAntes, eDespues, LeeEstado(ensayo), &detalle);
-            ++cuenta[static_cast<int>(r)];
-            if (r == Resultado::AMedias || r == Resultado::Danada)
-                informes << QStringLiteral("%1, ensayo %2 (a los %3 ms): %4").arg(nombre).arg(i + 1).arg(momento, 0, 'f', 1).arg(detalle);
+        for (const Momento m : {Momento::Durante, Momento::EnCommit, Momento::TrasCommit}) {
+            const int ensayos = EnsayosDe(m, o.ensayos);
+            int cuenta[4] = {0, 0, 0, 0};
+            for (int i = 0; i < ensayos; ++i) {
+                Copia(antes, ensayo);
+                Hijo_ t = Lanza(programa.c_str(), a, ensayo, o.partido);
+                if (t.Linea() != "listo") return 1;
+                QString cuando;
+                if (m == Momento::Durante) {
+                    // Spread over the action's run.
+                    const double momento = duracion * (i + 0.5) / ensayos;
+                    EsperaHasta(Ahora() + momento);
+                    cuando = QStringLiteral("a los %1 ms").arg(momento, 0, 'f', 1);
+                } else {
+                    // At the engine's start of the last commit, or once the action has returned.
+                    std::string l;
+                    int n = 0;
+                    while (!(l = t.Linea()).empty() && l != "hecho" && l != "fallo")
+                        if (l == "commit" && ++n == commits && m == Momento::EnCommit) break;
+                    if (l == "fallo")
+                        informes << QStringLiteral("%1, %2, ensayo %3: la acción falló")
+                                        .arg(nombre, QLatin1String(kMomentos[int(m)]))
+                                        .arg(i + 1);
+                    cuando = QLatin1String(kMomentos[int(m)]);
+                }
+                ::kill(t.pid, SIGKILL);
+                t.Espera();
+                QString detalle;
+                const Resultado r = Clasifica(eAntes, eDespues, LeeEstado(ensayo), &detalle);
+                ++cuenta[static_cast<int>(r)];
+                // After the action returned its work must all be there.
+                const bool perdida = m == Momento::TrasCommit && r != Resultado::Nueva;
+                if (r == Resultado::AMedias || r == Resultado::Danada || perdida)
+                    informes << QStringLiteral("%1, ensayo %2 (%3): %4")
+                                    .arg(nombre)
+                                    .arg(i + 1)
+                                    .arg(cuando, detalle);
+                sano = sano && !perdida;
+            }
+            std::printf("%-21s %7s %12s  %-15s %8d %7d %7d %9d %8d\n", m == Momento::Durante ? a.nombre : "",
+                        m == Momento::Durante ? qPrintable(QString::number(o.filas)) : "",
+                        m == Momento::Durante ? qPrintable(QString::number(duracion, 'f', 0)) : "",
+                        kMomentos[int(m)], ensayos, cuenta[0], cuenta[1], cuenta[2], cuenta[3]);
+            std::fflush(stdout);
+            sano = sano && cuenta[2] == 0 && cuenta[3] == 0;
         }
-        std::printf("%-21s %7d %12.0f %8d %7d %7d %9d %8d\n", a.nombre, o.filas, duracion, o.ensayos, cuenta[0], cuenta[1], cuenta[2],
-                    cuenta[3]);
-        std::fflush(stdout);
-        sano = sano && cuenta[2] == 0 && cuenta[3] == 0;
     }
     for (const QString& l : informes.mid(0, 10)) std::printf("  %s\n", qPrintable(l));
     if (informes.size() > 10) std::printf("  ... y %lld más\n", static_cast<long long>(informes.size() - 10));

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Crash trials: builds, then runs each action that writes a return (save,
-# send, delete, recovery, import) in a child process that is killed with SIGKILL at
-# moments spread over its run, at least 100 times per action, and checks
-# after each kill that the database passes PRAGMA integrity_check and that
-# every table holds exactly its state before or after the action. Prints
-# trials / old / new / half-written per action; ends with status 1 when any
-# trial left a return half-written or the database damaged.
+# send, delete, recovery, import) in a child process that is killed with
+# SIGKILL, 100 times per action: during its run, at its last commit and after
+# its commit. After each kill the database must pass PRAGMA integrity_check
+# and every table must hold exactly its state before or after the action.
+# Prints, per action and moment, trials / old / new / half-written; ends with
+# status 1 when any trial left a return half-written or the database damaged,
+# or a kill after the commit found the action's work missing.
 #
 #     bash scripts/crash-trials.sh [--ensayos N] [--filas N] [--commit-partido] [ACCION...]
 #

@@ -1,8 +1,10 @@
 #include "HojasPrevia.h"
 
 #include <QSqlRecord>
+#include <exception>
 
 #include "Base.h"
+#include "Ejecucion.h"
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Montos.h"
@@ -162,6 +164,7 @@ void HojasPrevia::pConsulta() {
 }
 
 bool HojasPrevia::pCargar() {
+    ErrorPrevia error;
     try {
         pConsulta();
         pHoja1();
@@ -176,11 +179,23 @@ bool HojasPrevia::pCargar() {
         pImpritext({QStringLiteral("Fin")});
         if (sObjetoPrevia == kImprimir) TerminaDocumento();
     } catch (const ErrorPrevia& e) {
+        error = e;
+    } catch (const ErrorEjecucion& e) {
+        // A value past its type (an amount "1e99" formatted for its cell) stops
+        // the run like a failed command.
+        error = {e.numero, e.descripcion};
+    } catch (const FalloSQL& f) {
+        error = {f.error.numero, f.error.texto};
+    } catch (const std::exception& e) {
+        error = {-1, QString::fromLocal8Bit(e.what())};
+    }
+    if (error.numero != 0) {
         // What was drawn stays; the spool file and the printer's document
-        // this run opened are closed with it.
+        // this run opened are closed with it, so the next run starts its own.
         CierraTrabajo();
-        const bool impresora = e.numero == 482 || e.numero == 484;
-        Mensajes::Muestra((impresora ? QStringLiteral("Error - ") : QString()) + e.descripcion, Msg::Critico);
+        const bool impresora = error.numero == 482 || error.numero == 484;
+        Mensajes::Muestra((impresora ? QStringLiteral("Error - ") : QString()) + error.descripcion,
+                          Msg::Critico);
         return false;
     }
     Eventos::DejaPasar();

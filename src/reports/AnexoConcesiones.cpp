@@ -144,10 +144,11 @@ void ImprimeOtrasAdicDeduc() {
         p.Avanza();
     };
     empieza();
-    // By concession, additions (1) before the other types.
+    // By concession and, within one, additions (1) before the other types,
+    // whatever annex each row came from; rows that tie keep the table's key order.
     QSqlQuery q =
         Lee(QStringLiteral("FQVKOTRAS"),
-            QStringLiteral(" ORDER BY num_conc_lote, nro_anexo, tip_adi_ded, tip_norma, num_norma"));
+            QStringLiteral(" ORDER BY num_conc_lote, tip_adi_ded, nro_anexo, tip_norma, num_norma"));
     int filas = 0;
     while (q.next()) {
         if (++filas > 50) {

@@ -28,7 +28,36 @@ std::atomic<int> g_conexiones{0};
 std::function<void(int)> g_fin;
 }  // namespace
 
-int NumeroJet(int codigo, const QString& mensaje, const QString& sql) {
+namespace {
+
+// The engine's result codes for what lies outside the statement, and the
+// system's numbers for them. textoSistema: the system's text says more to the
+// user than the engine's ("database or disk is full").
+struct CodigoMotor {
+    int codigo;
+    int numero;
+    bool textoSistema;
+};
+const CodigoMotor kCodigosMotor[] = {
+    {SQLITE_BUSY, 3218, true},       // 3051 while the database is being opened
+    {SQLITE_LOCKED, 3218, true},     //
+    {SQLITE_CANTOPEN, 3024, true},   //
+    {SQLITE_NOTADB, 3343, true},     //
+    {SQLITE_READONLY, 3027, true},   //
+    {SQLITE_FULL, 3026, true},       //
+    {SQLITE_IOERR, 3043, true},      //
+    {SQLITE_MISMATCH, 3464, false},  //
+    {SQLITE_CONSTRAINT, 3022, false},
+};
+
+const CodigoMotor* PorCodigo(int codigo) {
+    for (const CodigoMotor& c : kCodigosMotor)
+        if (c.codigo == (codigo & 0xFF)) return &c;
+    return nullptr;
+}
+
+// The number an engine message names on its own; 0 when it names none.
+int NumeroPorMensaje(const QString& mensaje, const QString& sql) {
     const QString m = mensaje.toLower();
     const QString s = sql.trimmed().left(12).toUpper();
     if (m.contains(QLatin1String("already exists"))) {
@@ -61,18 +90,23 @@ int NumeroJet(int codigo, const QString& mensaje, const QString& sql) {
         return 3075;
     if (m.contains(QLatin1String("no such function"))) return 3085;
     if (m.contains(QLatin1String("desbordamiento"))) return 6;
-    switch (codigo & 0xFF) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return s.isEmpty() ? 3051 : 3218;
-        case SQLITE_CANTOPEN: return 3024;
-        case SQLITE_NOTADB: return 3343;
-        case SQLITE_READONLY: return 3027;
-        case SQLITE_MISMATCH: return 3464;
-        case SQLITE_CONSTRAINT: return 3022;
-        case SQLITE_FULL: return 3035;
-        default: break;
-    }
+    if (m.contains(QLatin1String("no transaction is active"))) return 3034;
+    return 0;
+}
+
+}  // namespace
+
+int NumeroJet(int codigo, const QString& mensaje, const QString& sql) {
+    if (const int n = NumeroPorMensaje(mensaje, sql)) return n;
+    if (const CodigoMotor* c = PorCodigo(codigo))
+        return c->numero == 3218 && sql.trimmed().isEmpty() ? 3051 : c->numero;
     return 3000;
+}
+
+ErrorSQL ErrorMotor(int codigo, const QString& mensaje, const QString& sql) {
+    const int n = NumeroJet(codigo, mensaje, sql);
+    const CodigoMotor* c = NumeroPorMensaje(mensaje, sql) ? nullptr : PorCodigo(codigo);
+    return {n, c && c->textoSistema ? DescripcionJet(n) : mensaje};
 }
 
 QString DescripcionJet(int numero) {
@@ -86,8 +120,11 @@ QString DescripcionJet(int numero) {
         {3022, "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían valores "
                "duplicados en el índice, clave principal o relación."},
         {3024, "No se encuentra el archivo."},
+        {3026, "No hay suficiente espacio en el disco."},
         {3027, "No se puede actualizar. La base de datos o el objeto es de sólo lectura."},
+        {3034, "Intentó confirmar o deshacer una transacción sin antes iniciar una transacción."},
         {3035, "El sistema no tiene recursos suficientes."},
+        {3043, "Error de disco o de red."},
         {3051, "El motor de base de datos no puede abrir el archivo. Ya está abierto en modo exclusivo por "
                "otro usuario."},
         {3058, "El índice o la clave principal no puede contener un valor nulo."},
@@ -262,12 +299,13 @@ ErrorSQL AbreConexion(const QString& nombre, const QString& ruta) {
             e = {3000, QStringLiteral("No se pudieron registrar las funciones SQL.")};
         } else {
             QSqlQuery q(db);
+            // A database another program holds is the opening's own error.
             if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
                 e = BaseDatos::ErrorDe(q.lastError());
-                if (e.numero == 3218) e.numero = 3051;
+                if (e.numero == 3218) e = {3051, DescripcionJet(3051)};
             } else if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
                 e = BaseDatos::ErrorDe(q.lastError());
-                if (e.numero == 3218) e.numero = 3051;
+                if (e.numero == 3218) e = {3051, DescripcionJet(3051)};
             }
             q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
         }
@@ -348,6 +386,8 @@ bool BaseDatos::Abre(const QString& ruta, ErrorSQL* error) {
     }
     ruta_ = ruta;
     nivel_ = 0;
+    causa_ = {};
+    nativa_ = Nativa();
     return true;
 }
 
@@ -362,6 +402,7 @@ void BaseDatos::Cierra() {
             db.close();
         }
     }
+    nativa_ = nullptr;
     QSqlDatabase::removeDatabase(nombre_);
     nombre_.clear();
     ruta_.clear();
@@ -379,7 +420,24 @@ ErrorSQL BaseDatos::ErrorDe(const QSqlError& e, const QString& sql) {
     const int codigo = e.nativeErrorCode().toInt(&ok);
     QString texto = e.databaseText();
     if (texto.isEmpty()) texto = e.text();
-    return {NumeroJet(ok ? codigo : SQLITE_ERROR, texto, sql.isEmpty() ? QStringLiteral("?") : sql), texto};
+    return ErrorMotor(ok ? codigo : SQLITE_ERROR, texto, sql.isEmpty() ? QStringLiteral("?") : sql);
+}
+
+sqlite3* BaseDatos::Nativa() const {
+    const QVariant h = Conexion().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.data());
+}
+
+bool BaseDatos::TransaccionPerdida(ErrorSQL* causa) {
+    if (nivel_ <= 0 || !nativa_ || !sqlite3_get_autocommit(nativa_)) return false;
+    if (!causa_.Hay()) causa_ = {3034, DescripcionJet(3034)};
+    if (causa) *causa = causa_;
+    return true;
+}
+
+void BaseDatos::AnotaPerdida(const ErrorSQL& e) {
+    if (e.Hay() && nivel_ > 0 && !causa_.Hay() && TransaccionPerdida()) causa_ = e;
 }
 
 QSqlQuery BaseDatos::Consulta(const QString& sql, const QVariantList& valores, ErrorSQL* error) {
@@ -388,11 +446,14 @@ QSqlQuery BaseDatos::Consulta(const QString& sql, const QVariantList& valores, E
     ErrorSQL e;
     if (!EstaAbierta()) {
         e = {3420, QStringLiteral("La base de datos no está abierta.")};
+    } else if (TransaccionPerdida(&e)) {
+        // Written now, the statement would stand on its own outside the unit of work.
     } else if (!q.prepare(sql)) {
         e = ErrorDe(q.lastError(), sql);
     } else {
         for (const QVariant& v : valores) q.addBindValue(v);
         if (!q.exec()) e = ErrorDe(q.lastError(), sql);
+        AnotaPerdida(e);
     }
     if (error) *error = e;
     return q;
@@ -423,6 +484,8 @@ QList<QVariantList> BaseDatos::Repetida(const QString& sql, const QVariantList& 
     QSqlQuery* q = nullptr;
     if (!EstaAbierta()) {
         e = {3420, QStringLiteral("La base de datos no está abierta.")};
+    } else if (TransaccionPerdida(&e)) {
+        // As in Consulta: nothing runs outside the lost unit of work.
     } else if (auto it = preparadas_.find(sql); it != preparadas_.end()) {
         q = &it.value();
     } else {
@@ -437,6 +500,7 @@ QList<QVariantList> BaseDatos::Repetida(const QString& sql, const QVariantList& 
         for (int i = 0; i < valores.size(); ++i) q->bindValue(i, valores[i]);
         if (!q->exec()) {
             e = ErrorDe(q->lastError(), sql);
+            AnotaPerdida(e);
         } else {
             const int columnas = q->record().count();
             while (q->next()) {
@@ -452,36 +516,58 @@ QList<QVariantList> BaseDatos::Repetida(const QString& sql, const QVariantList& 
     return filas;
 }
 
+ErrorSQL BaseDatos::EjecutaControl(const QString& sql) {
+    if (!EstaAbierta()) return {3420, QStringLiteral("La base de datos no está abierta.")};
+    QSqlQuery q(Conexion());
+    return q.exec(sql) ? ErrorSQL() : ErrorDe(q.lastError(), sql);
+}
+
 // The outermost level takes the write lock at once (BEGIN IMMEDIATE), so a
 // read-then-write unit of work never interleaves with another program's
 // writes; inner levels are savepoints.
 bool BaseDatos::Inicia(ErrorSQL* error) {
-    const QString sql = nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                                    : QStringLiteral("SAVEPOINT orv%1").arg(nivel_ + 1);
-    const ErrorSQL e = Ejecuta(sql);
+    ErrorSQL e;
+    if (!TransaccionPerdida(&e)) {
+        if (nivel_ == 0) causa_ = {};
+        e = EjecutaControl(nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                                       : QStringLiteral("SAVEPOINT orv%1").arg(nivel_ + 1));
+    }
     if (error) *error = e;
     if (e.Hay()) return false;
     ++nivel_;
     return true;
 }
 
-bool BaseDatos::Confirma() {
-    if (nivel_ <= 0) return false;
-    const QString sql = nivel_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_);
-    if (Ejecuta(sql).Hay()) return false;
-    --nivel_;
-    return true;
+bool BaseDatos::Confirma(ErrorSQL* error) {
+    ErrorSQL e;
+    if (nivel_ <= 0) {
+        e = {3034, DescripcionJet(3034)};
+    } else if (!TransaccionPerdida(&e)) {
+        e = EjecutaControl(nivel_ == 1 ? QStringLiteral("COMMIT")
+                                       : QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_));
+        if (!e.Hay()) {
+            --nivel_;
+            return true;
+        }
+        // A commit refused for a lock leaves the transaction open; whatever
+        // the cause, the level is undone.
+        AnotaPerdida(e);
+    }
+    if (nivel_ > 0) Deshace();
+    if (error) *error = e;
+    return false;
 }
 
 void BaseDatos::Deshace() {
     if (nivel_ <= 0) return;
+    // After the engine ended the transaction these fail, harmlessly.
     if (nivel_ == 1) {
-        Ejecuta(QStringLiteral("ROLLBACK"));
+        EjecutaControl(QStringLiteral("ROLLBACK"));
     } else {
-        Ejecuta(QStringLiteral("ROLLBACK TO SAVEPOINT orv%1").arg(nivel_));
-        Ejecuta(QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_));
+        EjecutaControl(QStringLiteral("ROLLBACK TO SAVEPOINT orv%1").arg(nivel_));
+        EjecutaControl(QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_));
     }
-    --nivel_;
+    if (--nivel_ == 0) causa_ = {};
 }
 
 Transaccion::Transaccion(BaseDatos& base) : base_(base) { activa_ = base_.Inicia(&error_); }
@@ -491,7 +577,7 @@ Transaccion::~Transaccion() {
 bool Transaccion::Confirma() {
     if (!activa_) return false;
     activa_ = false;
-    return base_.Confirma();
+    return base_.Confirma(&error_);
 }
 
 // ---------------------------------------------------------------- configuration

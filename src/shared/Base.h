@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+struct sqlite3;
+
 // An engine error, numbered as the system's callers know the numbers
 // (3010 table exists, 3022 duplicate key, 3051 locked, ...).
 struct ErrorSQL {
@@ -55,23 +57,36 @@ public:
     QList<QVariantList> Repetida(const QString& sql, const QVariantList& valores = {}, ErrorSQL* error = nullptr);
 
     // Nested transactions through savepoints: the outermost one commits. A
-    // start that fails leaves the engine's error in *error.
+    // start or a commit that fails leaves the engine's error in *error; a
+    // failed commit undoes its level, so nothing of it stays pending.
     bool Inicia(ErrorSQL* error = nullptr);
-    bool Confirma();
+    bool Confirma(ErrorSQL* error = nullptr);
     void Deshace();
     int Nivel() const { return nivel_; }
+    // Whether the engine itself ended the open transaction (a full disk, an
+    // I/O error roll it back whole), with the error that did it. Until the
+    // unit of work is undone every further statement fails with that error:
+    // run outside the transaction it would be written on its own.
+    bool TransaccionPerdida(ErrorSQL* causa = nullptr);
 
     // Last error of a finished query, numbered.
     static ErrorSQL ErrorDe(const QSqlError& e, const QString& sql = QString());
 
 private:
     struct Apertura;
+    sqlite3* Nativa() const;
+    // Runs a transaction statement itself, whatever state the transaction is in.
+    ErrorSQL EjecutaControl(const QString& sql);
+    // After a failed statement: keeps its error when it ended the transaction.
+    void AnotaPerdida(const ErrorSQL& e);
     void RegistraCierre();
     void DescartaApertura();
     static void Descarta(std::unique_ptr<Apertura> a);
     QString nombre_;
     QString ruta_;
     int nivel_ = 0;
+    ErrorSQL causa_;  // what ended the open transaction, when the engine did
+    sqlite3* nativa_ = nullptr;
     QHash<QString, QSqlQuery> preparadas_;
     std::unique_ptr<Apertura> apertura_;
 };
@@ -86,7 +101,8 @@ public:
     ~Transaccion();
     bool Confirma();
     bool Activa() const { return activa_; }
-    // Why the unit of work could not start (a database another program holds).
+    // Why the unit of work could not start (a database another program
+    // holds) or could not be committed (a full disk, a read-only file).
     const ErrorSQL& Error() const { return error_; }
 
 private:
@@ -98,6 +114,11 @@ private:
 // Engine error numbers and their standard texts.
 int NumeroJet(int codigoSqlite, const QString& mensaje, const QString& sql = QString());
 QString DescripcionJet(int numero);
+// The numbered error of an engine result code and its message: the causes
+// that lie outside the statement (a locked, read-only or full database, a
+// disk failure) take the system's own text for their number; any other keeps
+// the engine's message, which names the table or column at fault.
+ErrorSQL ErrorMotor(int codigoSqlite, const QString& mensaje, const QString& sql = QString());
 
 // Registers the system's SQL functions (val, isnumeric, mid, ucase, lcase,
 // len, nz, vbformat, cstr, fechadma; LEFT and RIGHT are SQLite keywords: use substr) on a connection.

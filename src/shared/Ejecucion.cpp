@@ -1,7 +1,4 @@
 #include "Ejecucion.h"
-#include <QSqlError>
-
-#include <QSqlError>
 
 #include "CursorOcupado.h"
 #include "Mensajes.h"
@@ -28,8 +25,10 @@ QVariant ValorOFalla(const QString& sql, const QVariantList& valores) {
 bool EjecutaEnTransaccion(const std::function<void()>& escribe) {
     try {
         Transaccion t;
+        // Without its transaction each statement would stand on its own.
+        if (!t.Activa()) throw FalloSQL{t.Error()};
         escribe();
-        if (!t.Confirma()) throw FalloSQL{dbBase.ErrorDe(dbBase.Conexion().lastError())};
+        if (!t.Confirma()) throw FalloSQL{t.Error()};
         return true;
     } catch (const FalloSQL& f) {
         MuestraFallo(f);

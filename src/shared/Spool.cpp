@@ -51,7 +51,7 @@ QString RegistraSpool(const QString& codRep, int tipDoc, const QString& ruc, Err
                 {codRep, QStringLiteral("%1").arg(secuencia + 1, 6, 10, QLatin1Char('0')), nombre,
                  ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), sSysUser, tipDoc, ruc});
         }
-        if (!e.Hay() && !t.Confirma()) e = {3000, QStringLiteral("No se pudo confirmar la transacción.")};
+        if (!e.Hay() && !t.Confirma()) e = t.Error();
     }
     if (error) *error = e;
     return e.Hay() ? QString() : nombre;

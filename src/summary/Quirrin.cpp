@@ -30,6 +30,19 @@ bool CopiaATmp(const QString& base, QString* error) {
     return true;
 }
 
+// A run that failed leaves nothing of its own behind: neither its files
+// (the host would take a summary for a return it could not read) nor the
+// SPOOL row of a report that is gone.
+void DeshaceCorrida(const Resumen::Resultado& r) {
+    QStringList archivos = {sRutaReportes + r.base + QStringLiteral(".PRN"),
+                            sRutaReportes + r.base + QStringLiteral(".txt")};
+    if (!r.archivoReporte.isEmpty()) archivos << sRutaReportes + r.archivoReporte;
+    for (const QString& a : archivos) QFile::remove(a);
+    if (!r.archivoReporte.isEmpty())
+        dbBase.Ejecuta(QStringLiteral("DELETE FROM SPOOL WHERE CodRep = ? AND Archivo = ?"),
+                       {QString::fromLatin1(Resumen::kCodReporte), r.archivoReporte});
+}
+
 }  // namespace
 
 int EjecutaQuirrin(const QStringList& argumentos) {
@@ -42,12 +55,15 @@ int EjecutaQuirrin(const QStringList& argumentos) {
     const Resumen::Resultado r = Resumen::GeneraResumen(l);
     QStringList fallos = r.fallos;
     const Renderizado h = ProcesaReporte(r.base + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"));
-    if (h != Renderizado::SinEntrada && !CopiaATmp(r.base, &error)) fallos.append(error);
-    if (!fallos.isEmpty()) {
+    // Only a whole summary reaches the TMP folder, where the host takes it.
+    if (fallos.isEmpty() && h == Renderizado::Hecho) {
+        if (CopiaATmp(r.base, &error)) return Programa::kNormal;
+        fallos.append(error);
+    }
+    DeshaceCorrida(r);
+    if (!fallos.isEmpty())
         Mensajes::Muestra(
             QStringLiteral("No se pudo completar el resumen de la declaración:\n") + fallos.join(u'\n'),
             Msg::Critico, QStringLiteral("Resumen de declaración generada"));
-        return Programa::kErrorEjecucion;
-    }
-    return h == Renderizado::Hecho ? Programa::kNormal : Programa::kErrorEjecucion;
+    return Programa::kErrorEjecucion;
 }

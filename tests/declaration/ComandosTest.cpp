@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include "AyudaPrueba.h"
 #include "FormaDePagoZOV.h"
@@ -109,6 +111,94 @@ TEST_P(GrabarAnexas, ConservaLasFilasGuardadas) {
 INSTANTIATE_TEST_SUITE_P(Familias, GrabarAnexas,
                          ::testing::Values("FQVUCOLCAB", "FQVUCOLDET", "FQVUALQUILER", "FQVUEXPORTA", "FQVWGASINV",
                                            "FQVUNODOMIC", "FQVURTAFTEEXT", "FQVXIDERTA", "FQVWvehic"));
+
+// A save the database refuses says why, with the system's number and text for
+// the cause; nothing of it is stored and the window keeps what was typed, so
+// that "Grabar" stores it all once the cause is gone.
+struct CausaFallo {
+    const char* nombre;
+    int numero;
+};
+void PrintTo(const CausaFallo& c, std::ostream* os) { *os << c.nombre; }
+
+class GrabarFalla : public Comandos, public ::testing::WithParamInterface<CausaFallo> {
+protected:
+    void Provoca(int numero) {
+        switch (numero) {
+            case 3026: {  // the disk fills up: the free pages are taken and no page more is given
+                Ejecuta("CREATE TABLE RELLENO (x)");
+                const int tam = dbBase.Valor("PRAGMA page_size").toInt();
+                Ejecuta("INSERT INTO RELLENO VALUES (zeroblob(?))",
+                        {(dbBase.Valor("PRAGMA freelist_count").toInt() + 1) * tam});
+                dbBase.Valor(QStringLiteral("PRAGMA max_page_count = %1")
+                                 .arg(dbBase.Valor("PRAGMA page_count").toInt()));
+                break;
+            }
+            case 3027:  // the connection may only read
+                dbBase.Valor("PRAGMA query_only = 1");
+                break;
+            default: {  // another program holds the database for writing
+                QSqlDatabase otra = QSqlDatabase::addDatabase("QSQLITE", "otra");
+                otra.setDatabaseName(RutaBase());
+                ASSERT_TRUE(otra.open());
+                ASSERT_TRUE(QSqlQuery(otra).exec("BEGIN IMMEDIATE"));
+                dbBase.Valor("PRAGMA busy_timeout = 0");
+            }
+        }
+    }
+    void Quita(int numero) {
+        dbBase.Valor("PRAGMA max_page_count = 1073741823");
+        dbBase.Valor("PRAGMA query_only = 0");
+        dbBase.Valor("PRAGMA busy_timeout = 5000");
+        if (numero == 3218) {
+            QSqlDatabase::database("otra", false).close();
+            QSqlDatabase::removeDatabase("otra");
+        }
+    }
+    int Alquileres() {
+        return dbBase.Valor("SELECT count(*) FROM FQVUALQUILER WHERE doc_id_d = ?", {kRuc}).toInt();
+    }
+};
+
+TEST_P(GrabarFalla, DiceLaCausaYNoGuardaNada) {
+    const int numero = GetParam().numero;
+    auto w = Abre();
+    w->Modelo().FijaTexto(464, "4000");
+    w->FormaDePagoZOV1->setFormapago("E");
+    w->Opcion("OptITF")->Selecciona(0);
+    // Rentals the save takes into their stored table, as an import leaves them.
+    for (int i = 1; i <= 300; ++i)
+        InsertaRellenando("TMPFQVUALQUILER",
+                          {{"tip_doc_d", 6},
+                           {"doc_id_d", kRuc},
+                           {"periodo", "2019"},
+                           {"formulario", "0QVZ"},
+                           {"correl_pred", i},
+                           {"des_identificacion", QString("PREDIO %1").arg(i).leftJustified(50, '.')}});
+    ASSERT_TRUE(w->AlgunCambio());
+    Provoca(numero);
+    mensajes_->Limpia();
+    Pulsa(*w, "CmdGrabar");
+    Quita(numero);
+    EXPECT_TRUE(
+        mensajes_->Contiene(QStringLiteral("Error Número : %1\n").arg(numero) + DescripcionJet(numero)))
+        << mensajes_->Textos().toStdString();
+    EXPECT_FALSE(mensajes_->Textos().contains("fue grabada"));
+    EXPECT_TRUE(w->AlgunCambio());
+    EXPECT_EQ(Guardada(464), "");
+    EXPECT_EQ(Alquileres(), 0);
+
+    mensajes_->Limpia();
+    Pulsa(*w, "CmdGrabar");
+    EXPECT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(Guardada(464), "4000");
+    EXPECT_EQ(Alquileres(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causas, GrabarFalla,
+                         ::testing::Values(CausaFallo{"DiscoLleno", 3026}, CausaFallo{"SoloLectura", 3027},
+                                           CausaFallo{"Bloqueada", 3218}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 // What a save does to the window shows on it: the tab of a failed check, and
 // the Amazonía answers it clears while their tab is hidden.

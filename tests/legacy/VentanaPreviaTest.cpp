@@ -152,6 +152,41 @@ TEST_F(Ventana_, PrintingRegistersTheSpoolAndClosesWhenAskedTo) {
               2);
 }
 
+// An amount past every number type stops the print run: it is reported, the
+// spool file and the printer's document are closed with what they hold, and
+// the next print, once the amount is mended, gives the whole report again.
+TEST_F(Ventana_, AnAmountPastItsTypeStopsThePrintAndTheNextPrintIsWhole) {
+    LlenaDeclaracion();
+    Ejecuta(QStringLiteral("UPDATE DET SET i_valor='1e99' WHERE casilla='461'"));
+    const QStringList oro = LeeSpool(QStringLiteral(ORV_FIXTURES_DIR "/legacy/previa_llena.PRN"));
+    // The run stops at the row of 461 on the second sheet, whose amount is
+    // formatted before the row draws anything.
+    const qsizetype hasta =
+        oro.indexOf(Pos(300, 5480, QStringLiteral("Ventas Netas o ingresos por servicios"), 1));
+    ASSERT_GT(hasta, 3);
+    Abre(true, 0, [&](frmVPrevia* v) {
+        mensajes_->Limpia();
+        Clic(v, 4);
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("Desbordamiento"));
+        EXPECT_EQ(mensajes_->mensajes[0].Icono(), static_cast<int>(Msg::Critico));
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_EQ(LeeSpool(v->ArchivoSpool()), oro.mid(0, hasta));
+        EXPECT_EQ(PaginasPdf(pdf_).size(), 2u);  // the first sheet and what the second got
+
+        Ejecuta(QStringLiteral("UPDATE DET SET i_valor='4800000' WHERE casilla='461'"));
+        mensajes_->Limpia();
+        Clic(v, 4);
+        EXPECT_TRUE(mensajes_->Contiene(QStringLiteral("La impresión del Reporte ha sido finalizada.")))
+            << mensajes_->Textos().toStdString();
+        const QStringList segundo = LeeSpool(v->ArchivoSpool());
+        EXPECT_EQ(segundo.size(), oro.size());
+        EXPECT_EQ(segundo.mid(3), oro.mid(3));
+        EXPECT_EQ(PaginasPdf(pdf_).size(), 8u);
+    });
+    EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105'")).toInt(), 2);
+}
+
 // Dark pixels inside a rectangle given in twips.
 int Tinta(const QImage& img, int x1, int y1, int x2, int y2) {
     int n = 0;

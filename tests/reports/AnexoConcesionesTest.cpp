@@ -140,6 +140,23 @@ TEST_F(Concesiones, TwoConcessionsFillSixSheetsOfAdditions) {
     EXPECT_EQ(aTextoAdicion[49][1], QStringLiteral("mto_adicion_27"));
 }
 
+// The annex a row came from does not split a concession: its additions come
+// first, then its deductions, from every annex.
+TEST_F(Concesiones, OtherRowsGoByConcessionThenAdditionsWhateverTheirAnnex) {
+    Otra("B-2", 1, 1, 1, "B-ADI", "10");
+    Otra("A-1", 1, 2, 3, "A-DED-1", "20");
+    Otra("A-1", 2, 1, 1, "A-ADI-2", "30");
+    Otra("A-1", 2, 2, 1, "A-DED-2", "40");
+    const QStringList l = Escribe([] { ImprimeOtrasAdicDeduc(); });
+    const char* esperadas[][2] = {
+        {"A-1", "A-ADI-2"}, {"A-1", "A-DED-1"}, {"A-1", "A-DED-2"}, {"B-2", "B-ADI"}};
+    for (int i = 0; i < 4; ++i) {
+        const int y = 1160 + 270 * i;
+        EXPECT_TRUE(l.contains(Pos(250, y, Izq(esperadas[i][0], 15), 1))) << "line " << i;
+        EXPECT_TRUE(l.contains(Pos(6800, y, Izq(esperadas[i][1], 15), 1))) << "line " << i;
+    }
+}
+
 TEST_F(Concesiones, FiftyFirstOtherRowStartsASheetWithItsHeadings) {
     for (int i = 1; i <= 51; ++i)
         Otra(qPrintable(QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0'))), 1, 1, 1, "1", "5");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,72 @@ TEST_F(BaseTest, NumerosDelMotor) {
     EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('12345','x')").numero, 3163);      // Text(4)
     EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR (DescError) VALUES ('x')").numero, 3058);  // key column
     EXPECT_EQ(dbBase.Ejecuta("SELEC 1").numero, 3075);
+}
+
+// The causes outside the statement take the system's number and text; the
+// others keep the engine's message, which names what is at fault.
+TEST_F(BaseTest, ErroresDelMotorConElNumeroYElTextoDeSuCausa) {
+    const struct {
+        int codigo;
+        const char* mensaje;
+        const char* sql;
+        int numero;
+        bool textoSistema;
+    } casos[] = {
+        {SQLITE_FULL, "database or disk is full", "COMMIT", 3026, true},
+        {SQLITE_IOERR | (4 << 8), "disk I/O error", "COMMIT", 3043, true},  // an extended code
+        {SQLITE_READONLY, "attempt to write a readonly database", "INSERT INTO X VALUES (1)", 3027, true},
+        {SQLITE_BUSY, "database is locked", "BEGIN IMMEDIATE", 3218, true},
+        {SQLITE_BUSY, "database is locked", "", 3051, true},  // while the database is opened
+        {SQLITE_CONSTRAINT, "UNIQUE constraint failed: ERROR.CodError", "INSERT", 3022, false},
+        {SQLITE_ERROR, "cannot commit - no transaction is active", "COMMIT", 3034, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        const ErrorSQL e = ErrorMotor(c.codigo, c.mensaje, c.sql);
+        EXPECT_EQ(e.numero, c.numero);
+        EXPECT_EQ(e.texto, c.textoSistema ? DescripcionJet(c.numero) : QString::fromLatin1(c.mensaje));
+        EXPECT_NE(DescripcionJet(c.numero), DescripcionJet(1));  // every number has its own text
+    }
+}
+
+// A disk that fills up inside a unit of work: the engine undoes the whole
+// transaction; what the caller writes after that fails with the same cause
+// instead of being written on its own, and the commit says that cause.
+TEST_F(BaseTest, DiscoLlenoDeshaceTodaLaUnidadYLaConfirmacionDiceLaCausa) {
+    ASSERT_FALSE(dbBase.Ejecuta("CREATE TABLE RELLENO (x)").Hay());
+    const int tam = dbBase.Valor("PRAGMA page_size").toInt();
+    const int libres = dbBase.Valor("PRAGMA freelist_count").toInt();
+    ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO RELLENO VALUES (zeroblob(?))", {(libres + 1) * tam}).Hay());
+    const int paginas = dbBase.Valor("PRAGMA page_count").toInt();
+    ASSERT_EQ(dbBase.Valor(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas)).toInt(), paginas);
+    {
+        Transaccion t;
+        ASSERT_TRUE(t.Activa());
+        dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9100','x')");
+        const ErrorSQL lleno = dbBase.Ejecuta("INSERT INTO RELLENO VALUES (zeroblob(?))", {4 * tam});
+        EXPECT_EQ(lleno.numero, 3026);
+        EXPECT_EQ(lleno.texto, DescripcionJet(3026));
+        ErrorSQL causa;
+        EXPECT_TRUE(dbBase.TransaccionPerdida(&causa));
+        EXPECT_EQ(causa.numero, 3026);
+        // A caller that passed over the failure goes on writing.
+        EXPECT_EQ(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9101','y')").numero, 3026);
+        EXPECT_FALSE(t.Confirma());
+        EXPECT_EQ(t.Error().numero, 3026);
+        EXPECT_EQ(t.Error().texto, DescripcionJet(3026));
+    }
+    EXPECT_EQ(dbBase.Nivel(), 0);
+    EXPECT_FALSE(dbBase.TransaccionPerdida());
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM ERROR WHERE CodError IN ('9100','9101')"));
+    // With room again the next unit of work is written.
+    dbBase.Valor("PRAGMA max_page_count = 1073741823");
+    {
+        Transaccion t;
+        dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9102','z')");
+        EXPECT_TRUE(t.Confirma()) << t.Error().texto.toStdString();
+    }
+    EXPECT_TRUE(dbBase.HayFila("SELECT 1 FROM ERROR WHERE CodError = '9102'"));
 }
 
 TEST_F(BaseTest, TransaccionDeshaceSiNoSeConfirma) {

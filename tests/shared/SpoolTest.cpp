@@ -69,8 +69,8 @@ TEST_F(SpoolTest, ArchivoAjenoSinOchoDigitosEsErrorYNoGraba) {
     EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM SPOOL").toInt(), 1);
 }
 
-// Held by another writer: the registration fails with the engine's lock
-// error, which the caller shows.
+// Held by another writer: the registration fails with the lock error, in
+// the system's number and text, which the caller shows.
 TEST_F(SpoolTest, BaseBloqueadaDevuelveElErrorDelMotor) {
     QSqlDatabase otra = QSqlDatabase::addDatabase("QSQLITE", "spool_bloqueo");
     otra.setDatabaseName(RutaBase());
@@ -82,7 +82,7 @@ TEST_F(SpoolTest, BaseBloqueadaDevuelveElErrorDelMotor) {
         ErrorSQL e;
         EXPECT_EQ(Registra("RPJ105", &e), "");
         EXPECT_EQ(e.numero, 3218);
-        EXPECT_TRUE(e.texto.contains("locked")) << e.texto.toStdString();
+        EXPECT_EQ(e.texto, DescripcionJet(3218));
         q.exec("ROLLBACK");
     }
     otra.close();

@@ -140,30 +140,75 @@ TEST_F(Quirrin, ElAnfitrionLoArrancaConSuLinea) {
     EXPECT_EQ(dbBase.Valor("SELECT Archivo FROM SPOOL WHERE CodRep='RPJ106'").toString(), "00000001.PRN");
 }
 
-TEST_F(Quirrin, RegistroFallidoSeAvisaYElRestoSeEscribe) {
+// A run that fails reports it and leaves nothing of its own: the host would
+// take a summary file for a return the run could not register.
+TEST_F(Quirrin, RegistroFallidoSeAvisaYNoDejaArchivos) {
     InsertaDeclaracion();
     ASSERT_FALSE(dbBase.Ejecuta("DROP TABLE SPOOL").Hay());
+    const QStringList tmp = Archivos("TMP");
     const CorridaPrograma c = CorrePrograma("quirrin", {LineaDe(kRuc)}, runtime_);
     EXPECT_EQ(c.codigo, 4);
     EXPECT_TRUE(c.errores.contains("Registro del reporte")) << c.errores.toStdString();
-    EXPECT_TRUE(Archivos("RPT").filter(QRegularExpression("^[0-9]{8}\\.PRN$")).isEmpty());
-    EXPECT_EQ(LeeBytes(Carpeta() + "TMP/0QVZ201900100000042.TXT"),
-              LeeBytes(Carpeta() + "RPT/0QVZ201900100000042.PRN"));
-    EXPECT_TRUE(QFile::exists(Carpeta() + "TMP/0QVZ201900100000042.TXT"));
+    EXPECT_TRUE(Archivos("RPT").isEmpty()) << Archivos("RPT").join(' ').toStdString();
+    EXPECT_EQ(Archivos("TMP"), tmp);
 }
 
-// A database another program holds for writing: the engine's own error, with
-// its number, tells the user what stopped the registration.
-TEST_F(Quirrin, BaseBloqueadaSeInformaConElErrorDelMotor) {
+// A database that cannot be written: the engine's reason, with the system's
+// number and text, and no file, no spool row behind.
+struct BaseNoEscribible {
+    const char* nombre;
+    int numero;
+};
+void PrintTo(const BaseNoEscribible& b, std::ostream* os) { *os << b.nombre; }
+
+class QuirrinSinEscritura : public Quirrin, public ::testing::WithParamInterface<BaseNoEscribible> {
+protected:
+    // A database whose header declares a newer write format opens read-only.
+    void FormatoEscritura(char version) {
+        QFile f(RutaBase());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(18));
+        ASSERT_EQ(f.write(&version, 1), 1);
+    }
+};
+
+TEST_P(QuirrinSinEscritura, InformaLaCausaYNoDejaNada) {
+    const BaseNoEscribible caso = GetParam();
     InsertaDeclaracion();
-    ASSERT_FALSE(dbBase.Ejecuta("BEGIN IMMEDIATE").Hay());
+    // An earlier summary of another return stays where it is.
+    QFile previo(Carpeta() + "TMP/0QVZ201900199999999.TXT");
+    ASSERT_TRUE(previo.open(QIODevice::WriteOnly));
+    previo.close();
+    const QStringList tmp = Archivos("TMP");
+    const bool soloLectura = caso.numero == 3027;
+    if (soloLectura) {
+        dbBase.Cierra();
+        FormatoEscritura(3);
+    } else {
+        // Another program holds the database for writing.
+        ASSERT_FALSE(dbBase.Ejecuta("BEGIN IMMEDIATE").Hay());
+    }
     const CorridaPrograma c = CorrePrograma("quirrin", {LineaDe(kRuc)}, runtime_);
-    ASSERT_FALSE(dbBase.Ejecuta("ROLLBACK").Hay());
+    if (soloLectura) {
+        FormatoEscritura(2);
+        ASSERT_TRUE(dbBase.Abre(RutaBase()));
+    } else {
+        ASSERT_FALSE(dbBase.Ejecuta("ROLLBACK").Hay());
+    }
     EXPECT_EQ(c.codigo, 4);
-    EXPECT_TRUE(c.errores.contains("Error Número : 3218")) << c.errores.toStdString();
-    EXPECT_TRUE(c.errores.contains("locked")) << c.errores.toStdString();
+    EXPECT_TRUE(c.errores.contains(QStringLiteral("Error Número : %1\n").arg(caso.numero) +
+                                   DescripcionJet(caso.numero)))
+        << c.errores.toStdString();
     EXPECT_FALSE(c.errores.contains("No se pudo iniciar la transacción")) << c.errores.toStdString();
+    EXPECT_TRUE(Archivos("RPT").isEmpty()) << Archivos("RPT").join(' ').toStdString();
+    EXPECT_EQ(Archivos("TMP"), tmp);
+    EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM SPOOL").toInt(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Causas, QuirrinSinEscritura,
+                         ::testing::Values(BaseNoEscribible{"SoloLectura", 3027},
+                                           BaseNoEscribible{"Bloqueada", 3218}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(Quirrin, SinCabeceraDejaArchivosVaciosYLaSecuenciaSigue) {
     Inserta("DELETE FROM SPOOL", {});

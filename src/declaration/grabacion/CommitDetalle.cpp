@@ -280,12 +280,13 @@ void RegistraFuncionesCommit(sqlite3* db) {
 // One statement run on the connection's native handle, its parameters
 // numbered ?1, ?2, ... as given.
 void EjecutaNativa(sqlite3* db, const QString& sql, const QVariantList& valores) {
+    if (ErrorSQL causa; dbBase.TransaccionPerdida(&causa)) throw Fallo{causa};
     sqlite3_stmt* st = nullptr;
     auto falla = [&](int rc) {
         const QString texto = QString::fromUtf8(sqlite3_errmsg(db));
         const int ext = sqlite3_extended_errcode(db);
         sqlite3_finalize(st);
-        throw Fallo{ErrorSQL{NumeroJet(ext ? ext : rc, texto, sql), texto}};
+        throw Fallo{ErrorMotor(ext ? ext : rc, texto, sql)};
     };
     const QByteArray u = sql.toUtf8();
     if (const int rc = sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &st, nullptr); rc != SQLITE_OK) falla(rc);

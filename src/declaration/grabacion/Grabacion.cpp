@@ -239,8 +239,9 @@ bool Grabar(VentanaGrabacion& v) {
     if (v.bHistorico) {
         try {
             Transaccion t;
+            if (!t.Activa()) throw Fallo{t.Error()};
             if (!GrabaOrden(v)) return false;
-            if (!t.Confirma()) throw Fallo{ErrorSQL{3051, QStringLiteral("No se pudo confirmar la grabación.")}};
+            if (!t.Confirma()) throw Fallo{t.Error()};
         } catch (const Fallo& f) {
             MuestraFallo(f);
             return false;
@@ -259,6 +260,8 @@ bool Grabar(VentanaGrabacion& v) {
     RevisionAsistentes asistentes;
     try {
         Transaccion t;
+        // Run outside its transaction, a save cut short would stay half-written.
+        if (!t.Activa()) throw Fallo{t.Error()};
         GrabaDeclaracion(v, ruc);
         if (revisaAsistentes) asistentes = RevisaAsistentes(v.sRuc);
         if (!asistentes.acuerdan) {
@@ -267,7 +270,8 @@ bool Grabar(VentanaGrabacion& v) {
             const QVariant id = dbBase.Valor(QStringLiteral("SELECT rowid FROM CAB") + kClave, Clave(v.sRuc));
             if (id.isValid()) RecalculaControl(QStringLiteral("CAB"), id.toLongLong(), 5);
         }
-        if (!t.Confirma()) throw Fallo{ErrorSQL{3051, QStringLiteral("No se pudo confirmar la grabación.")}};
+        // The engine's own reason, numbered: a full disk, a read-only file, a lock.
+        if (!t.Confirma()) throw Fallo{t.Error()};
     } catch (const Fallo& f) {
         MuestraFallo(f);
         return false;
