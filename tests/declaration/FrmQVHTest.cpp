@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "AyudaPrueba.h"
+#include "ComboCodigo.h"
 #include "Entorno.h"
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
@@ -347,6 +348,19 @@ TEST_F(Declaracion, DatosDelContador) {
     w->cboContador_Click();
     EXPECT_EQ(w->cboContador->currentIndex(), -1);
     EXPECT_EQ(w->TxtNombreA->text(), "PEREZ");
+}
+
+// The identification combos show code and name, or the legal basis alone,
+// never the columns that follow them.
+TEST_F(Declaracion, LosCombosDeIdentificacionMuestranSoloLoQueSeLee) {
+    auto w = Abre();
+    EXPECT_EQ(ComboCodigo::TextoMostrado(w->cboContador, 0), "06  -  RUC");
+    EXPECT_EQ(ComboCodigo::TextoMostrado(w->cboContador, 2), "99  -  SIN DATOS");
+    for (QComboBox* c : {w->cboBaseLegalExonera, w->cboBaseLegalInafecta, w->cboBeneficiosTrib, w->cboTipoReorganizacion}) {
+        ASSERT_GT(c->count(), 1) << c->objectName().toStdString();
+        const QString item = c->itemText(1);
+        EXPECT_EQ(ComboCodigo::TextoMostrado(c, 1), item.left(130).trimmed()) << c->objectName().toStdString();
+    }
 }
 
 TEST_F(Declaracion, AbreDeclaracionAbreLaVentanaRegistrada) {
