@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <sqlite3.h>
@@ -361,6 +362,16 @@ TEST_F(Declaracion, LosCombosDeIdentificacionMuestranSoloLoQueSeLee) {
         const QString item = c->itemText(1);
         EXPECT_EQ(ComboCodigo::TextoMostrado(c, 1), item.left(130).trimmed()) << c->objectName().toStdString();
     }
+}
+
+// A long caption of a section's buttons is read whole, clear of the frame.
+TEST_F(Declaracion, ElBotonDelReporteDeValidacionMuestraSuTextoEntero) {
+    auto w = Abre();
+    auto* b = w->findChild<QPushButton*>("cmdInternacional(3)");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->text(), "&Generar Reporte de Validación");
+    const int texto = b->fontMetrics().horizontalAdvance("Generar Reporte de Validación");
+    EXPECT_GE(qMax(b->minimumWidth(), b->sizeHint().width()), texto + 20);
 }
 
 TEST_F(Declaracion, AbreDeclaracionAbreLaVentanaRegistrada) {
