@@ -1,9 +1,9 @@
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <cstdio>
 
 #include "Anfitrion.h"
+#include "Aplicacion.h"
 #include "Base.h"
 #include "Envio.h"
 #include "Mensajes.h"
@@ -76,7 +76,7 @@ int Ejecuta(const QStringList& a) {
 
 int main(int argc, char** argv) {
     const bool ventana = argc == 1;
-    std::unique_ptr<QCoreApplication> app(ventana ? new QApplication(argc, argv)
+    std::unique_ptr<QCoreApplication> app(ventana ? new Aplicacion(argc, argv)
                                                   : new QCoreApplication(argc, argv));
     const QStringList a = QCoreApplication::arguments();
     if (!ventana) {

@@ -121,6 +121,12 @@ void frmAsisCasillasEF::Activa() {
     else
         HelpContextID = kGeneral.contains(sCasilla) ? 1001 : 1047;
     grdDetalleCasilla->FijaTitulo(QStringLiteral("saldo"), QStringLiteral("Saldo al 31/12/") + sEjercicio);
+    // The caption with its year is read whole, and every column is seen
+    // without scrolling sideways.
+    grdDetalleCasilla->AjustaAlTitulo(QStringLiteral("saldo"));
+    const QMargins m = layout()->contentsMargins();
+    const int ancho = grdDetalleCasilla->AnchoColumnas() + m.left() + m.right();
+    if (width() < ancho) resize(ancho, height());
 }
 
 bool frmAsisCasillasEF::event(QEvent* e) {

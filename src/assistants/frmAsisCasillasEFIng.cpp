@@ -1,6 +1,7 @@
 #include "frmAsisCasillasEFIng.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -70,11 +71,18 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget* parent) : DialogoEntrada(par
         optDesc[i]->installEventFilter(this);
     }
     dv->addLayout(opciones);
+    // The two name frames take turns in one place, which keeps the room of
+    // the larger: choosing the name form moves nothing else in the dialog.
+    auto* turno = new QGridLayout;
     for (int i = 0; i < 2; ++i) {
         fraDescripcion[i] = new QGroupBox(fraDesc);
         fraDescripcion[i]->setObjectName(QStringLiteral("fraDescripcion(%1)").arg(i));
-        dv->addWidget(fraDescripcion[i]);
+        QSizePolicy p = fraDescripcion[i]->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        fraDescripcion[i]->setSizePolicy(p);
+        turno->addWidget(fraDescripcion[i], 0, 0, Qt::AlignTop);
     }
+    dv->addLayout(turno);
     auto* f0 = new QFormLayout(fraDescripcion[0]);
     TxtRazon = Caja(QStringLiteral("TxtRazon"), fraDescripcion[0], 40);
     f0->addRow(QStringLiteral("Razón Social :"), TxtRazon);
@@ -229,6 +237,7 @@ void frmAsisCasillasEFIng::cboDocumento_Click() {
     TxtNumDoc->setMaxLength(qMax(1, static_cast<int>(Vb::Val(Vb::Mid(item, 68, 3)))));
     TxtNumDoc->clear();
     txtDescDoc->setText(Vb::Mid(item, 8, 60));
+    txtDescDoc->setCursorPosition(0);  // the name from its beginning, not its trailing blanks
     const QString codigo = Codigo2();
     if (codigo == QLatin1String("00") || codigo == QLatin1String("06")) {
         TxtNumDoc->setEnabled(true);

@@ -12,6 +12,7 @@
 
 #include "CursorOcupado.h"
 #include "Base.h"
+#include "ComboCodigo.h"
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
 #include "Globales.h"
@@ -171,6 +172,8 @@ void FrmQVH::LlenaCombos() {
     for (const auto& c : contador)
         cboContador->addItem(Vb::Rellena(QString::fromLatin1(c[0]), 67) + QString::fromLatin1(c[1]));
     cboContador->setCurrentIndex(-1);
+    // The user sees code and name; the length and types stay out of sight.
+    ComboCodigo::OcultaColumnas(cboContador, 67);
     // Document types offered for the legal representative (usage flag 82);
     // the stored type is chosen later, by pCargaIdent.
     {
@@ -193,6 +196,7 @@ void FrmQVH::LlenaCombos() {
             if (cb == cboBeneficiosTrib && QStringList{"2", "5", "6", "7"}.contains(arg)) continue;
             cb->addItem(Vb::Rellena(Vb::Texto(p.value(1)).trimmed().left(130), 130) + Vb::Rellena(QString(), 10 - arg.size()) + arg);
         }
+        ComboCodigo::OcultaColumnas(cb, 130);
     }
 }
 

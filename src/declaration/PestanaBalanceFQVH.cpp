@@ -118,6 +118,11 @@ PestanaBalanceFQVH::PestanaBalanceFQVH(FrmQVH* ventana, QWidget* pagina) : QObje
     Pie = new PieGrilla(grdBalanceAPP, pagina);
     Pie->setObjectName(QStringLiteral("PieBalanceAPP"));
     Pie->FijaTexto(QStringLiteral("descrip"), QStringLiteral("Sub Total Cuentas de Balance"));
+    // Amounts line up at the right; their sums read with thousands separated.
+    for (const QString& monto : Balance::Montos()) {
+        grdBalanceAPP->FijaAlineacion(monto, Qt::AlignRight | Qt::AlignVCenter);
+        Pie->FijaMiles(monto);
+    }
     v->addWidget(Pie);
 
     auto* botones = new QHBoxLayout;

@@ -225,6 +225,18 @@ void DialogoVehiculo::LlenaCombos() {
         c->setCurrentIndex(-1);
     AnchoCombo(this, cboCondicion, 60);
     AnchoCombo(this, cboActividad, 60);
+    // Each description beside its combo has from the start the room of the
+    // longest one and a little space before the edge: choosing an item never
+    // narrows the boxes.
+    const auto reserva = [](const ComboCodigo* c, QLabel* l, int largo) {
+        int ancho = 0;
+        for (int i = 0; i < c->count(); ++i)
+            ancho = qMax(ancho, l->fontMetrics().horizontalAdvance(Vb::Mid(c->itemText(i), 17, largo).trimmed()));
+        l->setMinimumWidth(ancho + l->fontMetrics().horizontalAdvance(QStringLiteral("  ")));
+    };
+    reserva(cboCondicion, lblCondicion, 20);
+    reserva(cboActividad, lblactividad, 20);
+    reserva(cboSustitucion, lblSustitucion, 100);
 }
 
 void DialogoVehiculo::Form_Load() {
@@ -233,6 +245,9 @@ void DialogoVehiculo::Form_Load() {
     if (modo_ == Modo::Vehiculo) CargaCasillaDet();
     AnchoCombo(this, cboSustitucion, 60);
     if (bHistorico) SoloLectura();
+    // The dialog opens at the size its rows ask for: left to itself it would
+    // be held to two thirds of a small screen and squeeze its two-line labels.
+    if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 bool DialogoVehiculo::DebeCargar() const { return modo_ == Modo::Sustituto || iAccion == 2; }

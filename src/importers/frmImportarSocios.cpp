@@ -5,12 +5,12 @@
 
 frmImportarSocios::frmImportarSocios(QWidget* parent) : VentanaImportacion(parent) {
     setWindowTitle(QStringLiteral("Importar Detalle de Socios"));
-    // This twin's lists are placed a little apart from the detail importer's.
-    Drive1->setGeometry(PixelesDeTwips(240), PixelesDeTwips(345), PixelesDeTwips(2415), PixelesDeTwips(315));
-    flFiles->setGeometry(PixelesDeTwips(240), PixelesDeTwips(840), PixelesDeTwips(2415),
-                         PixelesDeTwips(1845));
-    DirDirectorio->setGeometry(PixelesDeTwips(2760), PixelesDeTwips(360), PixelesDeTwips(2895),
-                               PixelesDeTwips(2340));
+    // This twin's lists are placed a little apart from the detail importer's
+    // (which has widened them to its longest file name).
+    const int t120 = PixelesDeTwips(120), t240 = PixelesDeTwips(240);
+    Drive1->setGeometry(Drive1->geometry().adjusted(t120, 0, -t240, 0));
+    flFiles->setGeometry(flFiles->geometry().adjusted(t120, 0, -t240, 0));
+    DirDirectorio->setGeometry(DirDirectorio->geometry().adjusted(-t240, 0, 0, 0));
 }
 
 void frmImportarSocios::Form_Load() {

@@ -134,6 +134,12 @@ void MostrarHelp() {
                               QStringLiteral("Ayuda"));
 }
 
-void AbreVersion() { Abre(UrlVersion()); }
+void AbreVersion() {
+    // Without a browser nothing would open: the user is told where to look.
+    const QUrl url = UrlVersion();
+    if (!Abre(url))
+        Mensajes::Advertencia(QStringLiteral("No se pudo abrir la página de la versión:\n") + url.toString(),
+                              QStringLiteral("Verificar Versión"));
+}
 
 }  // namespace InicioMorvel

@@ -13,6 +13,10 @@ public:
     Aplicacion(int& argc, char** argv);
     bool notify(QObject* receptor, QEvent* evento) override;
 
+    // Installs Qt's own Spanish texts (standard buttons, file and print
+    // dialogs) in the application; false when they could not be read.
+    static bool CargaTraducciones(QCoreApplication* app);
+
     // Runs f, showing a run-time error that reaches here; false when one did.
     static bool Protegido(const std::function<bool()>& f);
 };

@@ -24,6 +24,25 @@ public:
 
     void Selecciona(int indice);
 
+    // What the user sees of an item: its first `columnas` characters when
+    // the layout says how many are shown, otherwise its text up to the
+    // columns kept out of sight behind a long run of blanks (the length and
+    // types of a document type, the code of a code-last item); without
+    // trailing blanks either way.
+    static QString TextoVisible(const QString& item, int columnas = 0);
+    // Makes a combo show its items as TextoVisible, size its box to them and
+    // open its list at the box, no wider than those texts need (never
+    // narrower than the box). The fillers call it on the combos they fill.
+    static void OcultaColumnas(QComboBox* combo, int columnas = 0);
+    // The text a combo shows for its item `indice`, in its box and its list.
+    static QString TextoMostrado(const QComboBox* combo, int indice);
+    // While a filler adds its items the combo does not follow each one.
+    static void SuspendeAjuste(QComboBox* combo, bool suspendido);
+    // The list width a window asks for (AnchoCombo); a combo that hides
+    // columns gets no more of it than its shown texts need.
+    static void FijaAnchoLista(QComboBox* combo, int ancho);
+    static int AnchoListaPedido(const QComboBox* combo);
+
 signals:
     void Click();
 };

@@ -1,6 +1,7 @@
 #include "Grilla.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -20,7 +21,17 @@ QString ModeloGrilla::Traduce(int columna, const QVariant& valor) const {
     return v;
 }
 
+Qt::Alignment ModeloGrilla::AlineacionColumna(int columna) const {
+    const auto a = alineaciones.constFind(columna);
+    if (a != alineaciones.constEnd()) return *a;
+    // A number picture shows an amount: its digits line up at the right.
+    const auto f = formatos.constFind(columna);
+    if (f != formatos.constEnd() && *f != QLatin1String("dd/mm/yyyy")) return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
 QVariant ModeloGrilla::data(const QModelIndex& item, int role) const {
+    if (role == Qt::TextAlignmentRole && item.isValid()) return int(AlineacionColumna(item.column()));
     if (role == Qt::DisplayRole && listas.contains(item.column()))
         return Traduce(item.column(), QSqlQueryModel::data(item, Qt::EditRole));
     if (role == Qt::DisplayRole && formatos.contains(item.column())) {
@@ -90,6 +101,7 @@ void Grilla::AplicaPorNombre() {
     modelo_->listas.clear();
     modelo_->titulos.clear();
     modelo_->formatos.clear();
+    modelo_->alineaciones.clear();
     for (auto it = listas_.cbegin(); it != listas_.cend(); ++it) {
         const int c = Columna(it.key());
         if (c >= 0) modelo_->listas.insert(c, it.value());
@@ -101,6 +113,10 @@ void Grilla::AplicaPorNombre() {
     for (auto it = formatos_.cbegin(); it != formatos_.cend(); ++it) {
         const int c = Columna(it.key());
         if (c >= 0) modelo_->formatos.insert(c, it.value());
+    }
+    for (auto it = alineaciones_.cbegin(); it != alineaciones_.cend(); ++it) {
+        const int c = Columna(it.key());
+        if (c >= 0) modelo_->alineaciones.insert(c, it.value());
     }
 }
 
@@ -124,6 +140,16 @@ void Grilla::FijaFormato(const QString& columna, const QString& picture) {
     else formatos_[columna.toLower()] = picture;
     AplicaPorNombre();
     viewport()->update();
+}
+
+void Grilla::FijaAlineacion(const QString& columna, Qt::Alignment alineacion) {
+    alineaciones_[columna.toLower()] = alineacion;
+    AplicaPorNombre();
+    viewport()->update();
+}
+
+Qt::Alignment Grilla::Alineacion(const QString& columna) const {
+    return modelo_->AlineacionColumna(Columna(columna));
 }
 
 void Grilla::FijaDisposicion(const QStringList& columnas, const QList<int>& anchos) {
@@ -197,4 +223,19 @@ void Grilla::FijaTitulo(const QString& columna, const QString& titulo) {
     titulos_[columna.toLower()] = titulo;
     const int c = Columna(columna);
     if (c >= 0) modelo_->titulos[c] = titulo;
+}
+
+void Grilla::AjustaAlTitulo(const QString& columna) {
+    const int c = Columna(columna);
+    if (c < 0) return;
+    const int necesario = horizontalHeader()->sectionSizeHint(c);
+    if (columnWidth(c) < necesario) setColumnWidth(c, necesario);
+}
+
+int Grilla::AnchoColumnas() const {
+    int ancho = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (!verticalHeader()->isHidden()) ancho += verticalHeader()->sizeHint().width();
+    for (int c = 0; c < modelo_->columnCount(); ++c)
+        if (!isColumnHidden(c)) ancho += columnWidth(c);
+    return ancho;
 }

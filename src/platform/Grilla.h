@@ -20,9 +20,11 @@ public:
     QHash<int, QList<QPair<QString, QString>>> listas;  // column -> (stored value, shown text)
     QHash<int, QString> titulos;
     QHash<int, QString> formatos;  // column -> picture; "dd/mm/yyyy" shows an ISO date day first
+    QHash<int, Qt::Alignment> alineaciones;  // column -> alignment of its cells
     // The shown text of a stored value in a column's list (the value itself
     // when the list has no item for it).
     QString Traduce(int columna, const QVariant& valor) const;
+    Qt::Alignment AlineacionColumna(int columna) const;
 };
 
 // The data-bound grid over a query on the shared database: read-only rows,
@@ -60,9 +62,18 @@ public:
     void FijaListaValores(const QString& columna, const QList<QPair<QString, QString>>& lista);
     void AgregaListaValores(const QString& columna, const QList<QPair<QString, QString>>& lista);
     void FijaTitulo(const QString& columna, const QString& titulo);
+    // Widens a column whose caption does not fit in it.
+    void AjustaAlTitulo(const QString& columna);
+    // The width the grid needs to show every visible column whole: columns,
+    // row header, frame and the vertical scroll bar.
+    int AnchoColumnas() const;
     // How a column's stored value is shown: a number picture (Vb::Formato,
     // "###,###,###,###"), or "dd/mm/yyyy" for an ISO date. Empty: as stored.
     void FijaFormato(const QString& columna, const QString& picture);
+    // How a column's cells are aligned. A column with a number picture is
+    // right-aligned without asking; an amount kept as stored asks for it.
+    void FijaAlineacion(const QString& columna, Qt::Alignment alineacion);
+    Qt::Alignment Alineacion(const QString& columna) const;
     // Only these columns are shown, in this order, with these widths in
     // pixels (0 keeps the default); the query's other columns stay readable
     // by name. Kept across refreshes. An empty list shows every column.
@@ -83,6 +94,7 @@ private:
     QHash<QString, QList<QPair<QString, QString>>> listas_;  // by lower-case column name
     QHash<QString, QString> titulos_;
     QHash<QString, QString> formatos_;
+    QHash<QString, Qt::Alignment> alineaciones_;
     QStringList visibles_;
     QList<int> anchos_;
     void AplicaPorNombre();

@@ -2,10 +2,24 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardItemModel>
 
 #include "Grilla.h"
+
+namespace {
+// A plain number text ("-1234567.5") with its thousands separated
+// ("-1,234,567.5"); any other text as it is.
+QString ConMiles(const QString& texto) {
+    static const QRegularExpression numero(QStringLiteral("^(-?)(\\d+)(\\.\\d+)?$"));
+    const QRegularExpressionMatch m = numero.match(texto);
+    if (!m.hasMatch()) return texto;
+    QString entero = m.captured(2);
+    for (int i = int(entero.size()) - 3; i > 0; i -= 3) entero.insert(i, u',');
+    return m.captured(1) + entero + m.captured(3);
+}
+}  // namespace
 
 PieGrilla::PieGrilla(Grilla* grilla, QWidget* parent)
     : QWidget(parent), grilla_(grilla), cabecera_(new QHeaderView(Qt::Horizontal, this)),
@@ -53,7 +67,7 @@ void PieGrilla::Sincroniza() {
 void PieGrilla::AplicaTextos() {
     const QStringList columnas = grilla_->Columnas();
     for (int c = 0; c < modelo_->columnCount() && c < columnas.size(); ++c)
-        modelo_->setHeaderData(c, Qt::Horizontal, textos_.value(columnas[c].toLower()));
+        modelo_->setHeaderData(c, Qt::Horizontal, TextoMostrado(columnas[c]));
 }
 
 void PieGrilla::FijaTexto(const QString& columna, const QString& texto) {
@@ -62,3 +76,13 @@ void PieGrilla::FijaTexto(const QString& columna, const QString& texto) {
 }
 
 QString PieGrilla::Texto(const QString& columna) const { return textos_.value(columna.toLower()); }
+
+void PieGrilla::FijaMiles(const QString& columna) {
+    miles_.insert(columna.toLower());
+    AplicaTextos();
+}
+
+QString PieGrilla::TextoMostrado(const QString& columna) const {
+    const QString t = Texto(columna);
+    return miles_.contains(columna.toLower()) ? ConMiles(t) : t;
+}

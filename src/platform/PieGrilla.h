@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,10 @@ public:
 
     void FijaTexto(const QString& columna, const QString& texto);
     QString Texto(const QString& columna) const;
+    // A column whose footer is an amount shows it with thousands separators
+    // (its text stays as set); the text shown under the column.
+    void FijaMiles(const QString& columna);
+    QString TextoMostrado(const QString& columna) const;
 
 private:
     void Sincroniza();
@@ -27,4 +32,5 @@ private:
     QHeaderView* cabecera_;
     QStandardItemModel* modelo_;
     QHash<QString, QString> textos_;  // by lower-case column name
+    QSet<QString> miles_;             // by lower-case column name
 };

@@ -1,6 +1,9 @@
 // The listings behind one casilla, 50 rows a sheet under a heading repeated on
 // every sheet: the counterpart balances of a financial-statement casilla, the
 // credits and legal norms, and the foreign-source tax credits.
+#include <iterator>
+
+#include "AjusteColumna.h"
 #include "Anexos.h"
 #include "ApoyoAnexos.h"
 #include "DetalleTabla.h"
@@ -135,13 +138,14 @@ void CabeceraAnexoCasilla(short& t, short& y, short tam, short hoja, short casil
 void CabeceraAnexoCreditos(short& t, short& y, short tam, short hoja, short casilla) {
     const Lamina h{hoja};
     if (casilla == 103 || casilla == 105) {
-        h.T(300, y,
-            casilla == 103
-                ? QStringLiteral("III.- DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 103(Adiciones "
-                                 "para determinar la Renta Imponible)")
-                : QStringLiteral("IV.-DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 105(Deducciones "
-                                 "para determinar la Renta Imponible)"),
-            true, 9);
+        // The title ends inside its box.
+        const AjusteColumna::Texto titulo = AjusteColumna::Ajusta(
+            casilla == 103 ? QStringLiteral("III.- DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 103(Adiciones "
+                                            "para determinar la Renta Imponible)")
+                           : QStringLiteral("IV.-DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 105(Deducciones "
+                                            "para determinar la Renta Imponible)"),
+            9, AjusteColumna::Espacio(300, 11800, 9));
+        h.T(300, y, titulo.texto, true, titulo.tam);
         h.C(200, t, 11800, t + 270);
         t = static_cast<short>(t + 270);
         y = static_cast<short>(y + 270);
@@ -165,7 +169,12 @@ void CabeceraAnexoCreditos(short& t, short& y, short tam, short hoja, short casi
     } titulos[] = {{250, "Tipo de norma"},        {2400, "Número"},          {3400, "Tipo"},
                    {4000, "Base Contable"},       {6000, "Base Tributaria"}, {8000, "Monto Adición"},
                    {10000, "Detalle del crédito"}};
-    for (const auto& c : titulos) h.T(c.x, y, QString::fromUtf8(c.texto), false, tam);
+    for (size_t i = 0; i < std::size(titulos); ++i) {
+        const int siguiente = i + 1 < std::size(titulos) ? titulos[i + 1].x : 11800;
+        const AjusteColumna::Texto c = AjusteColumna::Ajusta(QString::fromUtf8(titulos[i].texto), tam,
+                                                             AjusteColumna::Espacio(titulos[i].x, siguiente, tam));
+        h.T(titulos[i].x, y, c.texto, false, c.tam);
+    }
 }
 
 void CabeceraOtrasAdicDeduc(short& t, short& y, short tam, short hoja) {
@@ -183,5 +192,10 @@ void CabeceraOtrasAdicDeduc(short& t, short& y, short tam, short hoja) {
                    {4000, "Tipo de norma"},
                    {6800, "Número"},
                    {9500, "Monto"}};
-    for (const auto& c : titulos) h.T(c.x, y, QString::fromUtf8(c.texto), false, tam);
+    for (size_t i = 0; i < std::size(titulos); ++i) {
+        const int siguiente = i + 1 < std::size(titulos) ? titulos[i + 1].x : 11800;
+        const AjusteColumna::Texto c = AjusteColumna::Ajusta(QString::fromUtf8(titulos[i].texto), tam,
+                                                             AjusteColumna::Espacio(titulos[i].x, siguiente, tam));
+        h.T(titulos[i].x, y, c.texto, false, c.tam);
+    }
 }

@@ -1,6 +1,7 @@
 // The annex pass of a report printed "Con Anexos", and what its printers share.
 #include "Anexos.h"
 
+#include "AjusteColumna.h"
 #include "ApoyoAnexos.h"
 #include "Conteos.h"
 #include "Escritor.h"
@@ -32,9 +33,18 @@ QString Campo(const QSqlQuery& q, const char* columna) { return Reporte::Campo(q
 
 void Dibuja(const Lamina& h, const std::vector<Trazo>& trazos, int dy) {
     for (const Trazo& t : trazos) {
-        if (t.texto)
-            h.T(t.x, t.y + dy, QString::fromUtf8(t.texto).replace(QStringLiteral("%A"), sEjercicio),
-                t.negrita, t.tam);
+        if (t.texto) {
+            const QString texto = QString::fromUtf8(t.texto).replace(QStringLiteral("%A"), sEjercicio);
+            // A text ends inside the boxes drawn around it.
+            int derecha = 0;
+            for (const Caja& c : t.cajas)
+                if (c.x1 <= t.x && t.x < c.x2 && c.y1 <= t.y && t.y < c.y2)
+                    derecha = derecha == 0 ? c.x2 : qMin(derecha, c.x2);
+            const AjusteColumna::Texto a =
+                derecha == 0 ? AjusteColumna::Texto{texto, t.tam}
+                             : AjusteColumna::Ajusta(texto, t.tam, AjusteColumna::Espacio(t.x, derecha, t.tam));
+            h.T(t.x, t.y + dy, a.texto, t.negrita, a.tam);
+        }
         for (const Caja& c : t.cajas) h.C(c.x1, c.y1 + dy, c.x2, c.y2 + dy);
     }
 }

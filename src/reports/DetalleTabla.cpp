@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <functional>
 
+#include "AjusteColumna.h"
 #include "Conteos.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
@@ -169,10 +170,24 @@ void Cabecera(const Listado& l, const QString& titulo, int hoja, bool primera) {
     AgregaPos(xTitulo, primera ? 940 : 2260, titulo, true, 13, hoja);
 }
 
+// The texts of one line at their columns, each fitted to the room before
+// the next column (the last one to the edge of the box).
+void EscribeLinea(std::vector<std::pair<int, QString>> campos, int y, bool negrita, int x2, int hoja) {
+    for (const auto& [x, texto] : campos) {
+        int siguiente = x2;
+        for (const auto& otro : campos)
+            if (otro.first > x) siguiente = qMin(siguiente, otro.first);
+        const AjusteColumna::Texto t = AjusteColumna::Ajusta(texto, 7, AjusteColumna::Espacio(x, siguiente, 7));
+        AgregaPos(x, y, t.texto, negrita, t.tam, hoja);
+    }
+}
+
 void Titulos(const Listado& l, int hoja, int y, int yCaja) {
     AgregaCuadro(290, yCaja, l.x2, yCaja + 270, hoja);
+    std::vector<std::pair<int, QString>> campos;
     for (const Encabezado& e : l.encabezados)
-        AgregaPos(e.x, y, QString::fromUtf8(e.texto) + (e.conAnio ? sEjercicio : QString()), true, 7, hoja);
+        campos.emplace_back(e.x, QString::fromUtf8(e.texto) + (e.conAnio ? sEjercicio : QString()));
+    EscribeLinea(campos, y, true, l.x2, hoja);
 }
 
 }  // namespace
@@ -201,7 +216,9 @@ void ImprimeDetalleTabla(const QString& tabla, const QString& titulo, int hoja) 
             Titulos(*l, hoja, 2560, 2560);
             y = 2830;
         }
-        l->linea(q, [&](int x, const QString& t) { AgregaPos(x, y, t, false, 7, hoja); });
+        std::vector<std::pair<int, QString>> campos;
+        l->linea(q, [&](int x, const QString& t) { campos.emplace_back(x, t); });
+        EscribeLinea(campos, y, false, l->x2, hoja);
         y += 270;
     }
     if (primera && l->avisaVacio) AgregaPos(300, 1480, QStringLiteral("NO EXISTE INFORMACIÓN A DECLARAR"), false, 7, hoja);

@@ -178,7 +178,7 @@ void DireccionEntrada::Ubigeo_Click() {
     sUbigeoCodigo = Texto(106);
     sUbigeoDescripcion = lbldesubi->text();
     bUbigeoDetalle = true;
-    MuestraUbigeo();
+    MuestraUbigeo(QString(), dialogo_);
     cajas_.value(106)->setText(sUbigeoCodigo);
     lbldesubi->setText(sUbigeoDescripcion);
 }

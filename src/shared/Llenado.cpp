@@ -110,19 +110,26 @@ const int kBlanco = 75;
 
 // Filling a combo selects nothing and raises no selection event, as adding
 // items never did: a filler that empties the combo leaves no item selected,
-// one that appends keeps the selection the combo had.
+// one that appends keeps the selection the combo had. A filled combo shows
+// its items without the columns they keep out of sight.
 class Llenando {
 public:
-    Llenando(QComboBox* combo, bool vaciar)
-        : combo_(combo), bloqueo_(combo), antes_(vaciar ? -1 : combo->currentIndex()) {
+    Llenando(QComboBox* combo, bool vaciar, int columnas = 0)
+        : combo_(combo), bloqueo_(combo), antes_(vaciar ? -1 : combo->currentIndex()), columnas_(columnas) {
+        ComboCodigo::SuspendeAjuste(combo_, true);
         if (vaciar) combo_->clear();
     }
-    ~Llenando() { combo_->setCurrentIndex(antes_); }
+    ~Llenando() {
+        combo_->setCurrentIndex(antes_);
+        ComboCodigo::SuspendeAjuste(combo_, false);
+        ComboCodigo::OcultaColumnas(combo_, columnas_);
+    }
 
 private:
     QComboBox* combo_;
     QSignalBlocker bloqueo_;
     int antes_;
+    int columnas_;  // characters shown of each item; 0: up to its hidden columns
 };
 
 // Each selection the locators make is an ordinary selection, with its event.
@@ -164,11 +171,12 @@ const QStringList kNuncaOfrecidos = {QStringLiteral("02"), QStringLiteral("03")}
 // ---------------------------------------------------------------- parameter lists
 
 enum class Disposicion { CodigoPrimero, DetallePrimero, CodigoOculto, Like };
+constexpr int kAnchoDetalle = 170;
 
 QString Item(Disposicion d, const QString& argumento, const QString& texto) {
     switch (d) {
         case Disposicion::DetallePrimero:
-            return oUtilidad.AlineaIzquierda(texto, 170) + argumento;
+            return oUtilidad.AlineaIzquierda(texto, kAnchoDetalle) + argumento;
         case Disposicion::CodigoOculto:
             return texto + Vb::Space(300) + argumento.trimmed();
         case Disposicion::Like:
@@ -181,7 +189,8 @@ QString Item(Disposicion d, const QString& argumento, const QString& texto) {
 
 void CargaLista(QComboBox* combo, const QString& numero, const QString& condicion, const QVariantList& extra,
                 int largo, int desde, bool elementoBlanco, int orden, Disposicion d) {
-    Llenando llenando(combo, true);
+    // A detail-first item shows its text, padded to 170, and hides its code.
+    Llenando llenando(combo, true, d == Disposicion::DetallePrimero ? kAnchoDetalle : 0);
     if (elementoBlanco) combo->addItem(Vb::Space(kBlanco));
     QVariantList valores = {desde, largo, numero};
     valores << extra;

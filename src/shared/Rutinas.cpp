@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "BarradeEstadoZOV.h"
+#include "ComboCodigo.h"
 #include "Esquema.h"
 #include "Grilla.h"
 #include "Teclas.h"
@@ -89,9 +90,8 @@ int AnchoCaracter(QWidget* ventana) {
 
 void AnchoCombo(QWidget* ventana, QComboBox* combo, int n) {
     if (!combo) return;
-    const int ancho = AnchoCaracter(ventana) * (n - 2);
     // The list is never narrower than the combo itself.
-    combo->view()->setMinimumWidth(qMax(ancho, 0));
+    ComboCodigo::FijaAnchoLista(combo, AnchoCaracter(ventana) * (n - 2));
 }
 
 void AjustaAnchoCombo(QWidget* ventana, QComboBox* combo) {
@@ -101,7 +101,7 @@ void AjustaAnchoCombo(QWidget* ventana, QComboBox* combo) {
     AnchoCombo(ventana, combo, mayor);
 }
 
-int AnchoLista(QComboBox* combo) { return combo ? combo->view()->minimumWidth() : 0; }
+int AnchoLista(QComboBox* combo) { return ComboCodigo::AnchoListaPedido(combo); }
 
 void FondoCaja(QWidget* control, bool blanco) {
     if (!control) return;

@@ -1,10 +1,12 @@
 #include "frmUbigeo.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include "Base.h"
 #include "Globales.h"
 #include "Mensajes.h"
+#include "Rutinas.h"
 #include "UbigeoZOV.h"
 #include "Vb.h"
 
@@ -20,10 +22,11 @@ QString MensajeSinUbigeo() {
 
 frmUbigeo::frmUbigeo(QWidget* parent) : Ventana(parent) {
     setObjectName(QStringLiteral("frmUbigeo"));
-    setWindowTitle(QStringLiteral(" "));
+    // A caption of its own, which the zone caller replaces with its zone's.
+    setWindowTitle(QStringLiteral("Ubigeo"));
     // No control box: the dialog is left through its two buttons only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setGeometry(1860 / kTwipsPorPixel, 1665 / kTwipsPorPixel, 4635 / kTwipsPorPixel, 3705 / kTwipsPorPixel);
+    resize(4635 / kTwipsPorPixel, 3705 / kTwipsPorPixel);
     UbigeoZOV1 = new UbigeoZOV(this);
     UbigeoZOV1->setObjectName(QStringLiteral("UbigeoZOV1"));
     // The picker is as wide as the window (not wider), so that its lists and
@@ -87,9 +90,12 @@ void frmUbigeo::cmdAccion_Click(int index) {
     accept();
 }
 
-void MuestraUbigeo(const QString& caption) {
-    frmUbigeo dlg;
+void MuestraUbigeo(const QString& caption, QWidget* llamador) {
+    QWidget* ventana = llamador ? llamador->window() : QApplication::activeWindow();
+    frmUbigeo dlg(ventana);
     dlg.Carga();
     if (!caption.isEmpty()) dlg.setWindowTitle(caption);
+    // Over the window that asked for it, not in a corner of the screen.
+    CentraEnMDI(ventana, &dlg);
     Ventanas::MuestraModal(&dlg);
 }

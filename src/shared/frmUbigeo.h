@@ -2,6 +2,7 @@
 #include "Ventanas.h"
 
 class QPushButton;
+class QWidget;
 class UbigeoZOV;
 
 // The ubigeo dialog. It takes and returns its values through the shared
@@ -23,5 +24,6 @@ public:
 };
 
 // Creates the dialog, loads it, gives it `caption` when not empty (the zone
-// caller's "Ubigeo Zona " + zone), shows it modally and releases it.
-void MuestraUbigeo(const QString& caption = QString());
+// caller's "Ubigeo Zona " + zone), centres it on the caller's window (the
+// active one when none is given), shows it modally and releases it.
+void MuestraUbigeo(const QString& caption = QString(), QWidget* llamador = nullptr);

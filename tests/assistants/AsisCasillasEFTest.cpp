@@ -2,8 +2,12 @@
 // from the casilla box, rows added, changed and deleted through their
 // buttons, the checks of a row, and the total the casilla receives.
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLayout>
+#include <QScrollBar>
 
 #include "ApoyoActivos.h"
+#include "ComboCodigo.h"
 #include "Grilla.h"
 #include "Utilitarios.h"
 #include "frmAsisCasillasEF.h"
@@ -290,6 +294,43 @@ TEST_F(AsisCasillasEF, LasCajasSoloTomanLoQueSuTipoAdmite) {
     EXPECT_EQ(mensajes_->Textos(), "¿El formulario ha sido modificado, desea guardar los cambios?");
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->TxtApePat->text(), "PEREZ");
+}
+
+TEST_F(AsisCasillasEF, ElegirTipoYFormaDelNombreNoMueveElDialogo) {
+    auto e = Dialogo(1, "361");
+    e->layout()->activate();
+    const QSize tam = e->size();
+    const QRect saldo = e->fraSaldo->geometry();
+    const struct {
+        const char* tipo;
+        int forma;  // -1: the one the type chooses
+    } pasos[] = {{"06", -1}, {"01", -1}, {"99", -1}, {"00", 0}, {"00", 1}};
+    for (const auto& p : pasos) {
+        EligeTipo(e.get(), p.tipo);
+        if (p.forma >= 0) e->optDesc[p.forma]->click();
+        e->layout()->activate();
+        EXPECT_EQ(e->size(), tam) << p.tipo << " " << p.forma;
+        EXPECT_EQ(e->fraSaldo->geometry(), saldo) << p.tipo << " " << p.forma;
+    }
+    // The combo shows the type's code and name, not the columns behind them.
+    EligeTipo(e.get(), "06");
+    EXPECT_EQ(ComboCodigo::TextoMostrado(e->cboDocumento, e->cboDocumento->currentIndex()),
+              "06  -  REG. UNICO DE CONTRIBUYENTES");
+}
+
+TEST_F(AsisCasillasEF, LaListaMuestraCadaColumnaConSuTituloEntero) {
+    Fila("361", 6, kCliente, "20000", "EMPRESA CON NOMBRE BASTANTE LARGO S.A.C.");
+    actua["frmAsisCasillasEF"] = [&](QDialog* d) {
+        d->show();
+        d->layout()->activate();
+        Grilla* g = Lista(d)->grdDetalleCasilla;
+        const int c = g->Columna("saldo");
+        EXPECT_EQ(g->Modelo()->headerData(c, Qt::Horizontal).toString(), "Saldo al 31/12/2019");
+        EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c));
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+        QTest::mouseClick(Lista(d)->cmdAccion[3], Qt::LeftButton);
+    };
+    EXPECT_EQ(AbreLista("361"), "20,000");
 }
 
 }  // namespace

@@ -126,6 +126,22 @@ TEST_F(PestanaBalance, UnaDeclaracionGuardadaTraeSusMontosYSuResultado) {
     EXPECT_FALSE(w->AlgunCambio());
 }
 
+TEST_F(PestanaBalance, LosMontosVanALaDerechaYSusSumasConMiles) {
+    Guardada();
+    Almacenada("101", {"1234567", "", "250000"});
+    Almacenada("102", {"-2000000"});
+    auto w = Abre();
+    PieGrilla* pie = Tab(*w)->Pie;
+    EXPECT_EQ(pie->Texto("saldos_ini_d"), "-765433");  // the sum as the tab keeps it
+    EXPECT_EQ(pie->TextoMostrado("saldos_ini_d"), "-765,433");
+    EXPECT_EQ(pie->TextoMostrado("mov_ejerci_d"), "250,000");
+    EXPECT_EQ(pie->TextoMostrado("saldos_ini_h"), "0");
+    EXPECT_EQ(pie->TextoMostrado("descrip"), "Sub Total Cuentas de Balance");
+    Grilla* g = Tab(*w)->grdBalanceAPP;
+    for (const QString& c : Balance::Montos()) EXPECT_EQ(g->Alineacion(c), Qt::AlignRight | Qt::AlignVCenter) << c.toStdString();
+    EXPECT_EQ(g->Alineacion("descrip"), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 TEST_F(PestanaBalance, DetalleEditaLaCuentaElegidaYLaPestanaVuelveASumar) {
     Guardada();
     auto w = Abre();

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <sqlite3.h>
 #include <QTest>
 
 #include "AyudaPrueba.h"
+#include "ComboCodigo.h"
 #include "Entorno.h"
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
@@ -347,6 +349,29 @@ TEST_F(Declaracion, DatosDelContador) {
     w->cboContador_Click();
     EXPECT_EQ(w->cboContador->currentIndex(), -1);
     EXPECT_EQ(w->TxtNombreA->text(), "PEREZ");
+}
+
+// The identification combos show code and name, or the legal basis alone,
+// never the columns that follow them.
+TEST_F(Declaracion, LosCombosDeIdentificacionMuestranSoloLoQueSeLee) {
+    auto w = Abre();
+    EXPECT_EQ(ComboCodigo::TextoMostrado(w->cboContador, 0), "06  -  RUC");
+    EXPECT_EQ(ComboCodigo::TextoMostrado(w->cboContador, 2), "99  -  SIN DATOS");
+    for (QComboBox* c : {w->cboBaseLegalExonera, w->cboBaseLegalInafecta, w->cboBeneficiosTrib, w->cboTipoReorganizacion}) {
+        ASSERT_GT(c->count(), 1) << c->objectName().toStdString();
+        const QString item = c->itemText(1);
+        EXPECT_EQ(ComboCodigo::TextoMostrado(c, 1), item.left(130).trimmed()) << c->objectName().toStdString();
+    }
+}
+
+// A long caption of a section's buttons is read whole, clear of the frame.
+TEST_F(Declaracion, ElBotonDelReporteDeValidacionMuestraSuTextoEntero) {
+    auto w = Abre();
+    auto* b = w->findChild<QPushButton*>("cmdInternacional(3)");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->text(), "&Generar Reporte de Validación");
+    const int texto = b->fontMetrics().horizontalAdvance("Generar Reporte de Validación");
+    EXPECT_GE(qMax(b->minimumWidth(), b->sizeHint().width()), texto + 20);
 }
 
 TEST_F(Declaracion, AbreDeclaracionAbreLaVentanaRegistrada) {

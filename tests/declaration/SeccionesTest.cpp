@@ -179,6 +179,7 @@ TEST_F(Secciones, AStoredNoDeletesNothingAndTheRentalsSwitchLeavesItsGrid) {
     EXPECT_EQ(Rejilla(*w, "grdColabEmpresarial")->Filas(), 1);
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("cmdAlquileres(3)"))->isEnabled());
     EXPECT_TRUE(Rejilla(*w, "grdAlquileres")->isEnabled());
+    EXPECT_EQ(Rejilla(*w, "grdAlquileres")->Alineacion("mto_alquiler"), Qt::AlignRight | Qt::AlignVCenter);
     w->Opcion(QStringLiteral("OptAlquileres"))->Selecciona(1);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("cmdAlquileres(%1)").arg(i))->isEnabled()) << i;
     EXPECT_TRUE(w->AlgunCambio());

@@ -1,7 +1,9 @@
 // The vehicle register as a user keeps it: the vehicles information window,
 // the vehicle form and the substitute's form, opened by their keys.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -417,4 +419,40 @@ TEST_F(PruebaVehiculos, CopiaEnviadaSoloSeMuestra) {
     AbreDetalle(kRuc, 1, QStringLiteral("frmVehiculos"), {}, {}, true, "001", {QString(), QString()});
     EXPECT_EQ(Det("710"), "2");
     EXPECT_EQ(abiertas, QStringList{"frmVehiculos"});
+}
+
+TEST_F(PruebaVehiculos, ElegirCondicionYActividadNoMueveLasCajas) {
+    auto d = Formulario();
+    d->show();
+    d->layout()->activate();
+    auto* costo = d->findChild<QLineEdit*>("txtcosto");
+    const QRect caja = costo->geometry();
+    const QSize tam = d->size();
+    for (const char* combo : {"cboCondicion", "cboActividad"}) {
+        auto* c = d->findChild<QComboBox*>(combo);
+        for (int i = 0; i < c->count(); ++i) {
+            c->setCurrentIndex(i);
+            d->layout()->activate();
+            EXPECT_EQ(costo->geometry(), caja) << combo << " " << i;
+            EXPECT_EQ(d->size(), tam) << combo << " " << i;
+        }
+    }
+    // The longest description stands clear of the right edge of the frames.
+    auto* etiqueta = d->findChild<QLabel*>("lblactividad");
+    EXPECT_EQ(etiqueta->text(), "Representación");
+    const QGroupBox* categoria = nullptr;
+    for (const QGroupBox* g : d->findChildren<QGroupBox*>())
+        if (g->title() == QStringLiteral("Categoría")) categoria = g;
+    ASSERT_TRUE(categoria);
+    EXPECT_LT(etiqueta->mapTo(d.get(), QPoint(etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()), 0)).x(),
+              categoria->geometry().right() - 4);
+}
+
+TEST_F(PruebaVehiculos, LaEtiquetaDeDosLineasSeLeeEntera) {
+    auto d = Formulario();
+    d->show();
+    d->layout()->activate();
+    auto* l = d->findChild<QLabel*>("lblgasto(4)");
+    ASSERT_TRUE(l);
+    EXPECT_GE(l->height(), l->heightForWidth(l->width()));
 }

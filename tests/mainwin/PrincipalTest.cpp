@@ -345,6 +345,17 @@ TEST_F(Principal, AyudaAbreElArchivoONombraElQueFalta) {
     w->close();
 }
 
+TEST_F(Principal, VerificarVersionSinNavegadorLoDice) {
+    auto w = Arranca();
+    InicioMorvel::FijaAbridor([](const QUrl&) { return false; });
+    w->Ejecuta("Verificar");
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, "Verificar Versión");
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.contains("/zov/zovdown/independientes/independientes.htm?p=0QVZ"))
+        << mensajes_->Textos().toStdString();
+    w->close();
+}
+
 TEST_F(Principal, MenusAbrenSusVentanasConSuModo) {
     auto w = Arranca();
     QStringList abiertas;

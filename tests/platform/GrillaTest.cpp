@@ -79,6 +79,25 @@ TEST_F(GrillaTest, ValueListsShowNamesAndKeepStoredValues) {
     EXPECT_EQ(grilla->Texto(0, "tipo_doc"), "RUC");
 }
 
+// Amounts line up at the right: a column with a number picture without
+// asking, one kept as stored when it asks; dates and texts at the left.
+TEST_F(GrillaTest, AmountsAreRightAlignedAcrossRefreshes) {
+    grilla->FijaFormato("monto", "###,###,###,##0");
+    grilla->FijaFormato("cod_ubigeo", "dd/mm/yyyy");
+    grilla->FijaAlineacion("doc_id", Qt::AlignRight | Qt::AlignVCenter);
+    ASSERT_TRUE(grilla->FijaConsulta(db, "SELECT * FROM alq"));
+    ASSERT_TRUE(grilla->Refresca());
+    const auto celda = [this](const char* columna) {
+        return grilla->Modelo()->data(grilla->Modelo()->index(0, grilla->Columna(columna)), Qt::TextAlignmentRole).toInt();
+    };
+    const int derecha = Qt::AlignRight | Qt::AlignVCenter, izquierda = Qt::AlignLeft | Qt::AlignVCenter;
+    EXPECT_EQ(celda("monto"), derecha);
+    EXPECT_EQ(celda("doc_id"), derecha);
+    EXPECT_EQ(celda("cod_ubigeo"), izquierda);
+    EXPECT_EQ(celda("tipo_doc"), izquierda);
+    EXPECT_EQ(grilla->Alineacion("monto"), Qt::AlignRight | Qt::AlignVCenter);
+}
+
 TEST_F(GrillaTest, DoubleClickSignal) {
     ASSERT_TRUE(grilla->FijaConsulta(db, "SELECT * FROM alq", {}));
     grilla->resize(400, 200);

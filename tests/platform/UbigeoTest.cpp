@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <cstdlib>
 #include <QPushButton>
 
 #include "Base.h"
@@ -73,7 +74,7 @@ TEST_F(UbigeoTest, DetailModeReturnsCodeAndDescription) {
     sUbigeoDescripcion = "LIMA-LIMA-LIMA";
     frmUbigeo f;
     f.Carga();
-    EXPECT_EQ(f.windowTitle(), " ");
+    EXPECT_EQ(f.windowTitle(), "Ubigeo");
     EXPECT_EQ(f.UbigeoZOV1->codigoubigeo(), "150101");
     EXPECT_EQ(f.UbigeoZOV1->selamazonia, "T");
     EXPECT_EQ(f.findChild<QPushButton*>("cmdAccion(0)")->text(), "&Aceptar");
@@ -107,11 +108,27 @@ TEST_F(UbigeoTest, EmptyPickShowsMessage39AndStaysOpen) {
     EXPECT_EQ(f.result(), -1);  // neither accepted nor rejected
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_EQ(mensajes_->mensajes[0].texto, "Debe seleccionar un ubigeo");
-    EXPECT_EQ(mensajes_->mensajes[0].titulo, " ");
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, "Ubigeo");
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
     f.cmdAccion_Click(1);
     EXPECT_EQ(sUbigeoCodigo, "");  // written before it was tested
     EXPECT_EQ(sUbigeoDescripcion, "antes");
+}
+
+TEST_F(UbigeoTest, OpensCentredOnItsCaller) {
+    QWidget llamador;
+    llamador.setGeometry(60, 40, 640, 480);
+    bUbigeoDetalle = true;
+    sUbigeoCodigo = "150101";
+    QRect visto;
+    Ventanas::FijaMostrador([&](QDialog* d) {
+        visto = d->geometry();
+        d->reject();
+    });
+    MuestraUbigeo(QString(), &llamador);
+    Ventanas::FijaMostrador([](QDialog*) {});
+    EXPECT_LE(std::abs(visto.center().x() - llamador.geometry().center().x()), 1) << visto.x();
+    EXPECT_LE(std::abs(visto.center().y() - llamador.geometry().center().y()), 1) << visto.y();
 }
 
 TEST_F(UbigeoTest, ZoneModeSetsMasksAndReturnsTheZoneCode) {

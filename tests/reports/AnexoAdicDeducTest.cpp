@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "ApoyoListado.h"
 #include "DatosAnexos.h"
 #include "ReporteDeclaracion.h"
 #include "TextoWin.h"
@@ -185,6 +186,20 @@ TEST_F(AdicDeduc, ASentCopyPrintsItsOwnRows) {
     EXPECT_TRUE(l.contains(Pos(1300, 1620, Der("70", 14), 3)));
     // A compensation casilla that is no number leaves its total out.
     EXPECT_FALSE(l.join('\n').contains(QStringLiteral("pPos|8100|5480|")));
+}
+
+// The title of the loss-compensation assistant is read whole inside its box.
+TEST_F(AdicDeduc, TheLossCompensationTitleEndsInsideItsBox) {
+    const QStringList l = Corrida();
+    const QString titulo =
+        QStringLiteral("V.-  ASISTENTE DE LA CASILLA 108 (Pérdida Tributaria compensable de ejercicios anteriores)");
+    const auto textos = TextosImpresos(l);
+    const auto t = std::find_if(textos.begin(), textos.end(), [&](const TextoImpreso& x) { return x.texto == titulo; });
+    ASSERT_NE(t, textos.end());
+    EXPECT_EQ(t->x, 300);
+    EXPECT_EQ(t->y, 350);
+    EXPECT_TRUE(l.contains(QStringLiteral("pCuadro|150|300|10000|570|%1|").arg(t->hoja)));
+    EXPECT_LT(t->Fin(), 10000);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(Listados, CreditsOfTheOtherLinesOf103And105) {
         Pos(300, 350,
             "III.- DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 103(Adiciones para determinar la "
             "Renta Imponible)",
-            5, true, 9));
+            5, true, 8));  // a size smaller, so that it ends inside its box
     EXPECT_TRUE(l.contains(Pos(2500, 1160, Izq("27506", 15), 5)));  // one line lower than other listings
     EXPECT_TRUE(l.contains(Pos(8000, 620, "Monto Adición", 5)));
     // 105 without rows: its heading alone on the next sheet.
@@ -164,7 +164,7 @@ TEST_F(Listados, CreditsOfTheOtherLinesOf103And105) {
         Pos(300, 350,
             "IV.-DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 105(Deducciones para determinar "
             "la Renta Imponible)",
-            6, true, 9)));
+            6, true, 8)));
     EXPECT_EQ(l.filter(QStringLiteral("|6|")).filter(QStringLiteral("pPos|")).size(), 8);
 }
 

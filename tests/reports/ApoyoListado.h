@@ -55,3 +55,25 @@ inline void ComparaConReferencia(const QStringList& lineas, const QString& nombr
         }
     EXPECT_EQ(lineas.size(), esperadas.size()) << nombre.toStdString();
 }
+
+// A positioned text of the print file, read back.
+struct TextoImpreso {
+    int x = 0, y = 0, tam = 0, hoja = 0;
+    QString texto;
+    // Where it ends on the sheet, in twips: the print draws in Courier New,
+    // whose every character takes 0.6 of the size; blanks behind show nothing.
+    double Fin() const {
+        qsizetype n = texto.size();
+        while (n > 0 && texto[n - 1] == u' ') --n;
+        return x + n * tam * 20.0 * 1229.0 / 2048.0;
+    }
+};
+inline QList<TextoImpreso> TextosImpresos(const QStringList& lineas) {
+    QList<TextoImpreso> r;
+    for (const QString& l : lineas) {
+        const QStringList c = l.split(u'|');
+        if (c.size() < 7 || c[0] != QLatin1String("pPos") || c[3] == QLatin1String("pNuevaHoja")) continue;
+        r.append({c[1].toInt(), c[2].toInt(), c[5].toInt(), c[6].toInt(), c[3]});
+    }
+    return r;
+}

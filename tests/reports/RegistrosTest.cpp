@@ -1,6 +1,7 @@
 // The register and detail-table listings that close section 7, and the code
 // look-ups they print with.
 #include <QFile>
+#include <QMap>
 
 #include "Base.h"
 #include "DetalleTabla.h"
@@ -145,6 +146,40 @@ TEST_F(Listado, DetailTableContinuesEveryTwentyThreeRows) {
     EXPECT_TRUE(l.contains(Pos(300, 2560, "RUC", 10, true, 7)));
     EXPECT_TRUE(l.contains(Pos(300, 2830, QStringLiteral("20500000023").leftJustified(17, ' '), 10, false, 7)));
     EXPECT_EQ(iHojaReporte, 10);
+}
+
+// The vehicles keep their columns where they stand and no text runs into
+// the next column (nor past the box, for the last one).
+TEST_F(Listado, VehicleListingFitsEachTextToItsColumn) {
+    Ejecuta("INSERT INTO FQVWvehic (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, fec_ing, "
+            "mto_adq, cod_condicion, cod_actividad, mto_alquiler, mto_dep, mto_com, mto_otros, mto_gasto, des_placa_sus, "
+            "mto_gasto_sus) VALUES (6, ?, '2019', '0QVZ', 0, 'A3', 'ABC-123', '2017-06-15', '123456789', '3', '2', "
+            "'999999999', '999999999', '999999999', '999999999', '999999999', 'XYZ-987', '999999999')",
+            {kRuc});
+    const QStringList l = Escribe([] {
+        ImprimeDetalleTabla(QStringLiteral("FQVWvehic"), QStringLiteral("VEHICULOS"), 6);
+    });
+    const QMap<int, QList<int>> columnas = {
+        {1210, {300, 1800, 2300, 3000, 5000, 6000, 7000, 8300, 9300, 10500, 11500, 12500, 13500}},
+        {1550, {300, 1800, 2300, 3000, 5000, 6000, 7300, 8300, 9300, 10500, 11300, 12300, 13300}}};
+    QMap<int, QList<TextoImpreso>> lineas;
+    for (const TextoImpreso& t : TextosImpresos(l))
+        if (columnas.contains(t.y)) lineas[t.y] << t;
+    for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) {
+        const QList<TextoImpreso>& textos = lineas[it.key()];
+        QList<int> xs;
+        for (const TextoImpreso& t : textos) xs << t.x;
+        EXPECT_EQ(xs, it.value()) << it.key();
+        for (qsizetype i = 0; i < textos.size(); ++i) {
+            const int limite = i + 1 < textos.size() ? textos[i + 1].x : 15200;
+            EXPECT_LT(textos[i].Fin(), limite) << it.key() << " " << textos[i].texto.toStdString();
+            EXPECT_GE(textos[i].tam, 5) << textos[i].texto.toStdString();
+        }
+    }
+    // Whole texts, only smaller where they would not fit.
+    EXPECT_TRUE(l.contains(Pos(300, 1550, "A3 : 1501 a 2000 cc", 6, false, 6)));
+    EXPECT_TRUE(l.contains(Pos(8300, 1210, QStringLiteral("Depreciación"), 6, true, 6)));
+    EXPECT_TRUE(l.contains(Pos(9300, 1210, "Combustible", 6, true, 7)));
 }
 
 TEST_F(Listado, CodeLookUps) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QSignalSpy>
+#include <functional>
 
 #include "Base.h"
 #include "ComboCodigo.h"
@@ -106,6 +108,62 @@ TEST_F(LlenadoTest, CargaComboFuncionDetalleOCodigoPrimero) {
     EXPECT_EQ(combo_.itemText(0), QString(75, ' '));
     EXPECT_EQ(combo_.itemText(1), Vb::Rellena("09", 15) + QString(5, ' '));  // blank range: the code alone
     EXPECT_EQ(combo_.itemText(2), Vb::Rellena("01", 15) + QString(5, ' ') + "TEXTO 01");
+}
+
+// What a user sees of each layout: the code and the description, never the
+// columns that follow them far to the right.
+TEST_F(LlenadoTest, LosCombosMuestranCodigoYDescripcionSinLasColumnasOcultas) {
+    Lista("838", {"01", "05"});
+    Lista("863", {"1", "2"});
+    Lista("600", {"1", "2"});
+    Filas::VaciaLista("848");
+    Filas::Param("848", "03", QString(100, 'A') + QString(68, 'B'));  // a text that fills its width
+    const struct {
+        const char* caso;
+        std::function<void()> llena;
+        int item;
+        QString visto;
+    } casos[] = {
+        {"tipo de documento", [&] { CargaComboTipoDocLargo(&combo_, 89, false); }, 0,
+         "06  -  REG. UNICO DE CONTRIBUYENTES"},
+        {"nombre corto y blanco", [&] { CargaComboTipoDoc(&combo_, 97, true); }, 1, "01  -  DNI"},
+        {"el item en blanco", [&] { CargaComboTipoDoc(&combo_, 97, true); }, 0, ""},
+        {"tres cifras", [&] { CargaComboTipoDocLargo(&combo_, 89, false); }, 3, "101  -  TRABAJADOR ONP 1"},
+        {"detalle primero", [&] { CargaComboFuncion(&combo_, "838", {}, 45, 1, true, false, 1); }, 1, "TEXTO 05"},
+        {"detalle que llena su ancho", [&] { CargaComboFuncion(&combo_, "848", {}, 170, 1, true, false, 1); }, 0,
+         QString(100, 'A') + QString(68, 'B')},
+        {"codigo oculto", [&] { CargaComboCodigoOculto(&combo_, "863", {}, 10, 1, false, false, 1); }, 1, "TEXTO 2"},
+        {"codigo primero", [&] { CargaComboLike(&combo_, "600", "*", 20, 1, false, 1); }, 0,
+         Vb::Rellena("1", 12) + QString(5, ' ') + "TEXTO 1"},
+    };
+    for (const auto& c : casos) {
+        c.llena();
+        EXPECT_EQ(ComboCodigo::TextoMostrado(&combo_, c.item), c.visto) << c.caso;
+    }
+    // Items the combo gains later show the same way.
+    combo_.addItem(Vb::Rellena("EXTRA", 170) + "99");
+    EXPECT_EQ(ComboCodigo::TextoMostrado(&combo_, combo_.count() - 1), "EXTRA");
+}
+
+TEST_F(LlenadoTest, LaListaAbreEnSuDialogoTanAnchaComoSusTextos) {
+    QWidget dialogo;
+    dialogo.setGeometry(100, 100, 420, 240);
+    auto* c = new QComboBox(&dialogo);
+    c->setGeometry(20, 20, 150, 24);
+    CargaComboTipoDocLargo(c, 89, false);
+    int texto = 0;
+    for (int i = 0; i < c->count(); ++i)
+        texto = qMax(texto, c->fontMetrics().horizontalAdvance(ComboCodigo::TextoMostrado(c, i)));
+    EXPECT_LE(c->sizeHint().width(), texto + 60);  // the box asks no room for the hidden columns
+    dialogo.show();
+    c->showPopup();
+    const QRect lista = c->view()->window()->geometry();
+    const int vista = c->view()->viewport()->width();
+    c->hidePopup();
+    EXPECT_GE(vista, texto + 12);  // every text whole, with the item's margins
+    EXPECT_LE(lista.width(), qMax(texto + 80, c->width()));
+    EXPECT_GE(lista.x(), dialogo.geometry().x());
+    EXPECT_LE(lista.x(), dialogo.geometry().right());
 }
 
 TEST_F(LlenadoTest, FiltrosEstructuradosNuncaSonSql) {

@@ -15,6 +15,11 @@
 #include "ParOpciones.h"
 #include "SeccionesFQVH.h"
 
+namespace {
+// Pixels between a button's caption and each side of its frame.
+constexpr int kHolguraBoton = 12;
+}  // namespace
+
 QWidget* SeccionesFQVH::Pagina(QTabWidget* tira, int i) {
     QWidget* p = tira->widget(i);
     if (!p->layout()) new QVBoxLayout(p);
@@ -47,6 +52,9 @@ ListaDetalle* SeccionesFQVH::Nueva(const QString& dta, DefListaDetalle def, QWid
             auto* b = new QPushButton(textos[i], pagina);
             b->setObjectName(QStringLiteral("%1(%2)").arg(botones).arg(i));
             b->setAutoDefault(false);
+            // A long caption keeps some room inside its frame, as the short ones do.
+            b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(textos[i]).remove(u'&')) +
+                               2 * kHolguraBoton);
             h->addWidget(b);
         }
         v->addLayout(h);

@@ -147,7 +147,7 @@ void IdentificacionFQVH::OptZona_Click(int i) {
 void IdentificacionFQVH::CmdZona1_Click() {
     bUbigeoDetalle = false;
     sZonaUbigeo = Sel("OptZona", 0) ? QStringLiteral("1") : Sel("OptZona", 1) ? QStringLiteral("2") : QString();
-    MuestraUbigeo(QStringLiteral("Ubigeo Zona ") + sZonaUbigeo);
+    MuestraUbigeo(QStringLiteral("Ubigeo Zona ") + sZonaUbigeo, w_);
     // What the window shows when it becomes active again.
     if (w_->TxtUbigeo) w_->TxtUbigeo->setText(sUbigeoZona);
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QStyle>
 
 #include "Mensajes.h"
 #include "Rutinas.h"
@@ -14,6 +15,9 @@ QRect Twips(int x, int y, int ancho, int alto) {
 }
 
 QString Conteo(int n, const char* texto) { return QString::number(n) + QString::fromUtf8(texto); }
+
+// The longest name the importers list: form, year, RUC and kind.
+const QString kNombreMasLargo = QStringLiteral("0QVZ2019") + QString(11, u'0') + QStringLiteral("ALQUILERES.TXT");
 }  // namespace
 
 // Progress of the window's import: the bar follows the bytes read, the
@@ -42,11 +46,18 @@ void VentanaImportacion::FijaCarpetaInicial(const QString& carpeta) { g_carpetaI
 
 VentanaImportacion::VentanaImportacion(QWidget* parent) : Ventana(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(PixelesDeTwips(6135), PixelesDeTwips(6435));
+    // The file list shows its longest name whole: the window grows by what
+    // the list lacks, the folder list and the buttons move right by as much.
+    const int lista = fontMetrics().horizontalAdvance(kNombreMasLargo) + 2 * 8 +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int extra = qMax(0, lista - PixelesDeTwips(2775));
+    const auto Ancha = [extra](QRect r) { return r.adjusted(0, 0, extra, 0); };
+    const auto Movida = [extra](QRect r) { return r.translated(extra, 0); };
+    setFixedSize(PixelesDeTwips(6135) + extra, PixelesDeTwips(6435));
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(Twips(120, 60, 5925, 885));
+    Frame2->setGeometry(Ancha(Twips(120, 60, 5925, 885)));
     Label1_1 =
         new QLabel(QStringLiteral("Seleccione la unidad y el directorio desde el que se desea importar la "
                                   "información :"),
@@ -57,20 +68,20 @@ VentanaImportacion::VentanaImportacion(QWidget* parent) : Ventana(parent) {
 
     Frame1 = new QGroupBox(QStringLiteral("Directorio :"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips(150, 1065, 5820, 2985));
+    Frame1->setGeometry(Ancha(Twips(150, 1065, 5820, 2985)));
     Drive1 = new ListaUnidades(Frame1);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(Twips(120, 345, 2775, 315));
+    Drive1->setGeometry(Ancha(Twips(120, 345, 2775, 315)));
     DirDirectorio = new ListaCarpetas(Frame1);
     DirDirectorio->setObjectName(QStringLiteral("DirDirectorio"));
-    DirDirectorio->setGeometry(Twips(3000, 360, 2655, 2340));
+    DirDirectorio->setGeometry(Movida(Twips(3000, 360, 2655, 2340)));
     flFiles = new ListaArchivos(Frame1);
     flFiles->setObjectName(QStringLiteral("flFiles"));
-    flFiles->setGeometry(Twips(120, 840, 2775, 1845));
+    flFiles->setGeometry(Ancha(Twips(120, 840, 2775, 1845)));
 
     Frame3 = new QGroupBox(QStringLiteral("Resultados de la Importación"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(Twips(150, 4185, 5775, 1275));
+    Frame3->setGeometry(Ancha(Twips(150, 4185, 5775, 1275)));
     lblTransferidos = new QLabel(QStringLiteral("0          Registros Transferidos"), Frame3);
     lblTransferidos->setObjectName(QStringLiteral("lblTransferidos"));
     lblTransferidos->setGeometry(Twips(255, 300, 3015, 255));
@@ -83,17 +94,17 @@ VentanaImportacion::VentanaImportacion(QWidget* parent) : Ventana(parent) {
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(Twips(150, 5565, 5775, 240));
+    ProgressBar1->setGeometry(Ancha(Twips(150, 5565, 5775, 240)));
     ProgressBar1->setRange(0, 1000);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
     cmdTransferir = new QPushButton(QStringLiteral("&Aceptar"), this);
     cmdTransferir->setObjectName(QStringLiteral("cmdTransferir"));
-    cmdTransferir->setGeometry(Twips(3000, 5940, 1305, 375));
+    cmdTransferir->setGeometry(Movida(Twips(3000, 5940, 1305, 375)));
     cmCancelar = new QPushButton(QStringLiteral("&Salir"), this);
     cmCancelar->setObjectName(QStringLiteral("cmCancelar"));
-    cmCancelar->setGeometry(Twips(4560, 5940, 1305, 375));
+    cmCancelar->setGeometry(Movida(Twips(4560, 5940, 1305, 375)));
 
     // Enter opens a folder in the folder list; it must not also start an import.
     cmdTransferir->setAutoDefault(false);
@@ -164,6 +175,8 @@ void VentanaImportacion::CorreImportacion(const std::function<void(Importacion::
     importando_ = true;
     cancelado_ = false;
     cmdTransferir->setEnabled(false);
+    // Each import starts from an empty bar, whatever the last one left.
+    ProgressBar1->setValue(0);
     MuestraConteos({});
     AvanceVentana avance(this);
     trabajo(avance);
