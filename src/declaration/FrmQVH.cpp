@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "Base.h"
 #include "FormaDePagoZOV.h"
 #include "Globales.h"
 #include "Utilitarios.h"
@@ -23,6 +24,13 @@ FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_) {
     ConectaCasillas();
     secciones_ = SeccionesFQVH::Construye(this);
     ConectaComandos();
+}
+
+bool FrmQVH::AlgunCambio() const { return calc_.AlgunCambio || dbBase.CambiosTrabajo() != baseTrabajo_; }
+
+void FrmQVH::FijaAlgunCambio(bool si) {
+    calc_.AlgunCambio = si;
+    baseTrabajo_ = dbBase.CambiosTrabajo();
 }
 
 FrmQVH::~FrmQVH() {
