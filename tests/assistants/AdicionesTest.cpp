@@ -256,12 +256,18 @@ TEST_F(Adiciones, FilaDialogoCargaRecalculaYBorra) {
 }
 
 TEST_F(Adiciones, FilaDialogoCancelarYCopiaEnviada) {
-    guion["frmAdicDeduc"] = [](QDialog* d) {
-        Hijo<QCheckBox>(d, "ChkElegir(0)")->click();
-        Escribe(d, "TxtMonto(0)", "7");
-        Pulsa(d, "cmdCancelar");
-    };
-    EXPECT_EQ(Abre("frmAdicDeduc", "2,500", "520", {"103", ""}).toString(), "2500");
+    // Escape and the window's close leave as "&Cancelar" does: the row keeps its amount.
+    for (const char* salida : {"cmdCancelar", "Escape", "Cierre"}) {
+        guion["frmAdicDeduc"] = [salida](QDialog* d) {
+            Hijo<QCheckBox>(d, "ChkElegir(0)")->click();
+            Escribe(d, "TxtMonto(0)", "7");
+            if (QLatin1String(salida) == QLatin1String("Escape")) QTest::keyClick(Hijo<QLineEdit>(d, "TxtMonto(0)"), Qt::Key_Escape);
+            else if (QLatin1String(salida) == QLatin1String("Cierre")) d->close();
+            else Pulsa(d, "cmdCancelar");
+            EXPECT_FALSE(d->isVisible()) << salida;
+        };
+        EXPECT_EQ(Abre("frmAdicDeduc", "2,500", "520", {"103", ""}).toString(), "2500") << salida;
+    }
     EXPECT_EQ(Abre("frmAdicDeduc", " ", "520", {"103", ""}).toString(), "");
     guion["frmAdicDeduc"] = [](QDialog* d) {
         EXPECT_FALSE(Hijo<QPushButton>(d, "CmdGrabar")->isVisible());

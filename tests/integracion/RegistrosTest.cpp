@@ -176,6 +176,7 @@ struct Familia {
     // impairment row stores "1" as its court).
     QStringList deLaGrabacion = {};
     int nuevo = 0;  // the index of "&Nuevo" in the button array; "&Modificar" and "&Eliminar" follow it
+    bool aceptarCierra = false;  // saving a new row closes the dialog (else it stays for the next row)
 };
 
 void PrintTo(const Familia& f, std::ostream* os) { *os << f.nombre; }
@@ -201,7 +202,12 @@ TEST_P(Registros, LasFilasQuedanComoLasDejoElUsuario) {
         ASSERT_NE(g, nullptr);
         AlFrente(g);
         for (const Llena& fila : {f.primera, f.segunda}) {
-            AlMostrar(clase, Acepta(fila, f.aceptar));
+            // A dialog that closes on saving is not closed by the test: the road fails if it stays.
+            AlMostrar(clase, f.aceptarCierra ? Guion([fila, &f](QDialog* d) {
+                fila(d);
+                Pulsa(d, QString::fromLatin1(f.aceptar));
+            })
+                                             : Acepta(fila, f.aceptar));
             Pulsa(&w, Boton(f, f.nuevo));
         }
         ASSERT_EQ(g->Filas(), 2) << mensajes_->Textos().toStdString();
@@ -248,6 +254,56 @@ TEST_P(Registros, LasFilasQuedanComoLasDejoElUsuario) {
     });
 }
 
+// Escape and the window's close box leave an entry dialog as its "Salir"
+// does: with a typed row they ask the same question, and Cancel keeps the
+// dialog and the row; "No" leaves without a row.
+TEST_P(Registros, EscapeYElCierreDeLaVentanaPreguntanComoSalir) {
+    const Familia& f = GetParam();
+    const QString clase = QString::fromLatin1(f.dialogo);
+    enum Salida { PorBoton, PorEscape, PorCierre };
+    QStringList preguntas[3];
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        if (*f.pregunta) Responde(w, f.pregunta, 1);
+        Grilla* g = w.findChild<Grilla*>(QString::fromLatin1(f.grilla));
+        ASSERT_NE(g, nullptr);
+        AlFrente(g);
+        for (Salida salida : {PorBoton, PorEscape, PorCierre}) {
+            AlMostrar(clase, [&, salida](QDialog* d) {
+                f.primera(d);
+                const auto sale = [&] {
+                    if (salida == PorEscape) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+                    else if (salida == PorCierre) d->close();
+                    else
+                        for (const char* b : {"CmdCancelar", "cmdCancelar", "cmdAccion(1)"})
+                            if (auto* s = Hijo<QAbstractButton>(d, QString::fromLatin1(b)); s && s->isVisible()) {
+                                Pulsa(d, QString::fromLatin1(b));
+                                break;
+                            }
+                };
+                mensajes_->Limpia();
+                mensajes_->Responde(Msg::RCancelar);
+                sale();
+                for (const MensajeGrabado& m : mensajes_->mensajes) preguntas[salida] << m.texto;
+                // A question answered Cancel keeps the dialog; without one it has closed.
+                EXPECT_EQ(d->isVisible(), !preguntas[salida].isEmpty()) << salida;
+                if (!d->isVisible()) return;
+                mensajes_->Responde(Msg::RNo);
+                sale();
+                EXPECT_FALSE(d->isVisible()) << salida;
+            });
+            Pulsa(&w, Boton(f, f.nuevo));
+        }
+        EXPECT_EQ(g->Filas(), 0);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(preguntas[PorEscape], preguntas[PorBoton]);
+    EXPECT_EQ(preguntas[PorCierre], preguntas[PorBoton]);
+    // Only the exports and projects dialogs leave without a question, whatever was typed.
+    const bool sinPregunta = QStringList{"Exportaciones", "ProyectosDirectos"}.contains(QLatin1String(f.nombre));
+    EXPECT_EQ(preguntas[PorBoton].isEmpty(), sinPregunta) << preguntas[PorBoton].join(u'|').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Familias, Registros,
     ::testing::Values(
@@ -268,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "SELECT nro_doc_socio, porcentaje FROM FQVGSOCIOS", {"12345678|15.00"}},
         Familia{"NoDomiciliados", "", "cmdNoDomic", "grdGastos", "frmNoDomic", "cmdAccion(0)", NoDomiciliado("A1", "15000"),
                 NoDomiciliado("A2", "20000"), Monto("txtSinRetencion", "16000"), "nro_doc", "A2",
-                "SELECT nro_doc, mto_no_retencion FROM FQVUNODOMIC", {"A1|16000"}},
+                "SELECT nro_doc, mto_no_retencion FROM FQVUNODOMIC", {"A1|16000"}, {}, 0, true},
         Familia{"Exportaciones", "", "cmdExportaciones", "grdExportaciones", "frmDetalleExportaciones", "CmdGrabar",
                 Exportacion("123", "1500"), Exportacion("124", "700"), Monto("txtMontoMerma(1)", "2000"), "num_factura",
                 "00000124", "SELECT num_factura, mto_dam, mto_factura FROM FQVUEXPORTA", {"00000123|1500|2000"}},
