@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "Anticipadas.h"
 #include "CajaImporte.h"
 #include "CursorOcupado.h"
 #include "Ejecucion.h"
@@ -233,9 +234,14 @@ void AsistenteAdicDeduc::AbreFila(int caja, int* tecla) {
     // leaves the focus on the row.
     const bool quedaEnFila = anexo_ == Anexo::Deducciones && caja == cajaOtros_ && k != 13;
     if (quedaEnFila) *tecla = 0;
-    const QVariant r =
-        AbreDetalle(sRuc, static_cast<short>(iAccion), QString::fromLatin1(f->dialogo), c->text(),
-                    QString::number(f->casilla), bHistorico, sCorrel, DatosDialogo(*f));
+    QVariant r;
+    {
+        // A digit goes to the row's dialog, with whatever is typed while it opens.
+        const bool digito = k >= '0' && k <= '9';
+        Ventanas::TeclasAnticipadas anticipadas(this, digito ? QString(QChar(k)) : QString());
+        r = AbreDetalle(sRuc, static_cast<short>(iAccion), QString::fromLatin1(f->dialogo), c->text(),
+                        QString::number(f->casilla), bHistorico, sCorrel, DatosDialogo(*f));
+    }
     // A dialog that is not available hands nothing back: the row keeps its amount.
     if (r.isValid()) c->setText(Vb::Texto(r));
     Eventos::DejaPasar();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "Anticipadas.h"
 #include "Base.h"
 #include "FormaDePagoZOV.h"
 #include "Globales.h"
@@ -228,8 +229,11 @@ bool FrmQVH::eventFilter(QObject* obj, QEvent* ev) {
 void FrmQVH::CasillaTecla(int n, int* tecla) {
     if (*tecla == kEnter && !EsAsistente(n) && n != 113) focusNextChild();
     else if (TeclaAbreAsistente(n, *tecla, bHistorico)) {
-        // The keystroke only opens the assistant: typed after its total, a
-        // digit or a backspace would change the amount the assistant gave.
+        // The keystroke opens the assistant and is not typed here, where it
+        // would change the amount the assistant gave: a digit goes to the
+        // assistant, with whatever is typed while it opens.
+        const bool digito = *tecla >= '0' && *tecla <= '9';
+        Ventanas::TeclasAnticipadas anticipadas(this, digito ? QString(QChar(*tecla)) : QString());
         AbreAsistente(n);
         *tecla = 0;
     }
