@@ -44,7 +44,8 @@ Llena Regalia(const char* fecha, const char* monto) {
         Caja(d, "txtMontoDevengado", QString::fromLatin1(monto));
     };
 }
-Llena Alquiler(const QString& arrendador, const char* numero, const char* monto) {
+// A property (predio): no good, no identification, no address.
+Llena Alquiler(const QString& arrendador, const char* monto) {
     return [=](QDialog* d) {
         Lista(d, "CmbTipDoc245", QStringLiteral("06"));
         Caja(d, "txtNumDoc", arrendador);
@@ -52,12 +53,6 @@ Llena Alquiler(const QString& arrendador, const char* numero, const char* monto)
         auto* bien = Hijo<QRadioButton>(d, QStringLiteral("optbien(2)"));
         ASSERT_NE(bien, nullptr);
         QTest::mouseClick(bien, Qt::LeftButton, {}, QPoint(6, bien->height() / 2));
-        Caja(d, "txtValor(106)", QStringLiteral("150101"));
-        Lista(d, "cbocasilla(107)", QStringLiteral("01"));
-        Caja(d, "txtValor(108)", QStringLiteral("LOS PINOS"));
-        Lista(d, "cbocasilla(109)", QStringLiteral("01"));
-        Caja(d, "txtValor(110)", QStringLiteral("AREQUIPA"));
-        Caja(d, "txtValor(111)", QString::fromLatin1(numero));
     };
 }
 Llena Socio(const char* dni, const char* porcentaje) {
@@ -317,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Regalia("15/03/2019", "300"), Regalia("16/03/2019", "400"), Monto("txtMontoDevengado", "350"), "fec_contrato",
                 "16/03/2019", "SELECT fec_contrato, mto_regalia FROM FQVGREGALIAS", {"2019-03-15|350"}},
         Familia{"Alquileres", "OptAlquileres", "cmdAlquileres", "grdAlquileres", "frmDetalleAlquileres", "CmdGrabar",
-                Alquiler(kTercero, "12", "1200"), Alquiler(kOtro, "14", "900"), Monto("txtMontoAnual", "1300"), "nro_doc",
+                Alquiler(kTercero, "1200"), Alquiler(kOtro, "900"), Monto("txtMontoAnual", "1300"), "nro_doc",
                 kOtro, "SELECT nro_doc, mto_alquiler FROM FQVUALQUILER", {kTercero + "|1300"}},
         Familia{"Socios", "", "cmdSocios", "grdPricipalesSocios", "frmDetalleSocios", "cmdAccion(0)", Socio("12345678", "10"),
                 Socio("87654321", "20"), Monto("TxtValor(265)", "15"), "nro_doc_socio", "87654321",
