@@ -213,6 +213,12 @@ TEST_P(Registros, LasFilasQuedanComoLasDejoElUsuario) {
         AlMostrar(clase, Acepta(f.cambio, f.aceptar));
         Pulsa(&w, Boton(f, f.nuevo + 1));
         EligeFila(g, QString::fromLatin1(f.columnaClave), f.claveSegunda);
+        // "No" to the delete question leaves the grid as it was.
+        const int elegida = g->FilaActual();
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, Boton(f, f.nuevo + 2));
+        ASSERT_EQ(g->Filas(), 2);
+        EXPECT_EQ(g->FilaActual(), elegida);
         mensajes_->Responde(Msg::RSi);
         Pulsa(&w, Boton(f, f.nuevo + 2));
         ASSERT_EQ(g->Filas(), 1) << mensajes_->Textos().toStdString();
