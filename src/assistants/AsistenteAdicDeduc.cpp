@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "Anticipadas.h"
 #include "CajaImporte.h"
 #include "CursorOcupado.h"
 #include "Ejecucion.h"
@@ -191,6 +192,8 @@ void AsistenteAdicDeduc::Form_Load() {
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }
+    // What the casilla holds now: handed back when the window is left unsaved.
+    totalCargado_ = total_->text();
     if (bHistorico) {
         for (CajaImporte* c : std::as_const(cajas_)) PintaFondo(c, Fondo::Boton);
         grabar_->hide();
@@ -231,9 +234,14 @@ void AsistenteAdicDeduc::AbreFila(int caja, int* tecla) {
     // leaves the focus on the row.
     const bool quedaEnFila = anexo_ == Anexo::Deducciones && caja == cajaOtros_ && k != 13;
     if (quedaEnFila) *tecla = 0;
-    const QVariant r =
-        AbreDetalle(sRuc, static_cast<short>(iAccion), QString::fromLatin1(f->dialogo), c->text(),
-                    QString::number(f->casilla), bHistorico, sCorrel, DatosDialogo(*f));
+    QVariant r;
+    {
+        // A digit goes to the row's dialog, with whatever is typed while it opens.
+        const bool digito = k >= '0' && k <= '9';
+        Ventanas::TeclasAnticipadas anticipadas(this, digito ? QString(QChar(k)) : QString());
+        r = AbreDetalle(sRuc, static_cast<short>(iAccion), QString::fromLatin1(f->dialogo), c->text(),
+                        QString::number(f->casilla), bHistorico, sCorrel, DatosDialogo(*f));
+    }
     // A dialog that is not available hands nothing back: the row keeps its amount.
     if (r.isValid()) c->setText(Vb::Texto(r));
     Eventos::DejaPasar();
@@ -257,12 +265,37 @@ bool AsistenteAdicDeduc::Graba() {
 }
 
 void AsistenteAdicDeduc::Aceptar() {
-    CursorOcupado ocupado;
-    // A sent copy is only looked at: nothing is stored.
-    if (!bHistorico && !Graba()) return;
+    {
+        CursorOcupado ocupado;
+        // A sent copy is only looked at: nothing is stored.
+        if (!bHistorico && !Graba()) {
+            falloGrabar_ = true;
+            return;
+        }
+    }
     sTotal = total_->text().isEmpty() ? QString() : Formatea(total_->text(), kGraba);
     accept();
 }
 
-// Cancelling stores what the row dialogs returned, as accepting does.
-void AsistenteAdicDeduc::Cancelar() { Aceptar(); }
+// Cancelling stores what the row dialogs returned, as accepting does; once a
+// save has failed it leaves without saving.
+void AsistenteAdicDeduc::Cancelar() {
+    if (falloGrabar_) SalirSinGrabar();
+    else Aceptar();
+}
+
+// The window closes only through its buttons, unless a save has failed: then
+// Escape and the window's close leave it too, so a save that keeps failing
+// never holds the user.
+void AsistenteAdicDeduc::reject() {
+    if (falloGrabar_) SalirSinGrabar();
+}
+
+// The rows stay as stored, and so does the casilla: it gets back the total it had.
+void AsistenteAdicDeduc::SalirSinGrabar() {
+    Mensajes::Muestra(QStringLiteral("No se grabó el detalle de la casilla %1: la casilla conserva el monto que tenía.")
+                          .arg(Numero()),
+                      Msg::Exclamacion, windowTitle());
+    sTotal = totalCargado_.isEmpty() ? QString() : Formatea(totalCargado_, kGraba);
+    done(QDialog::Rejected);
+}

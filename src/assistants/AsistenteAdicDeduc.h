@@ -31,7 +31,8 @@ const std::vector<FilaAdicDeduc>& Deducciones();
 // The assistants of casillas 103 (additions) and 105 (deductions): one row per
 // kind recognised by the law, each bound to a casilla of the return whose
 // amount only its dialog sets. Both buttons store the rows in DET (one
-// transaction) and hand the total back; a sent copy stores nothing.
+// transaction) and hand the total back; a sent copy stores nothing. After a
+// failed save, "&Cancelar", Escape and the window's close leave unsaved.
 class AsistenteAdicDeduc : public VentanaAsistente {
     Q_OBJECT
     Q_PROPERTY(QString sTotal MEMBER sTotal)
@@ -56,8 +57,10 @@ public:
 
 protected:
     virtual QVariantList DatosDialogo(const FilaAdicDeduc& f) const;
+    void reject() override;
 
 private:
+    void SalirSinGrabar();
     void Construye();
     void CalculaTotal();
     bool Graba();
@@ -74,6 +77,8 @@ private:
     QLineEdit* total_ = nullptr;
     QPushButton *grabar_ = nullptr, *cancelar_ = nullptr;
     int cajaOtros_ = -1;
+    QString totalCargado_;      // the total as loaded, the casilla's amount
+    bool falloGrabar_ = false;  // a save failed: the window may be left unsaved
 };
 
 class FrmAnexo103 : public AsistenteAdicDeduc {

@@ -42,6 +42,8 @@ protected:
     // Writes the row, or deletes it when the amount box is empty.
     void GrabaRegistro() override;
     void DespuesDeGrabar() override;
+    // Escape and the close box leave as "&Cancelar" does, the opening amount handed back.
+    void BotonSalir() override { Cancelar(); }
     void keyPressEvent(QKeyEvent* e) override;
     // The monthly detail of the row's casilla under the kind chosen: its
     // yearly total goes into the box (unless `toma` is off), then the focus

@@ -105,6 +105,9 @@ void FrmQVH::Form_Load() {
     ObtengoCas103(RucDeclaracion());
     ObtengoCas105(RucDeclaracion());
     ObtengoCas127(RucDeclaracion());
+    // The work tables now hold the return as stored: what is written in them
+    // from here on is the user's change.
+    baseTrabajo_ = dbBase.CambiosTrabajo();
     PunteroNormal();
 }
 

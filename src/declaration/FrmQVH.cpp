@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "Anticipadas.h"
+#include "Base.h"
 #include "FormaDePagoZOV.h"
 #include "Globales.h"
 #include "Utilitarios.h"
@@ -23,6 +25,13 @@ FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_) {
     ConectaCasillas();
     secciones_ = SeccionesFQVH::Construye(this);
     ConectaComandos();
+}
+
+bool FrmQVH::AlgunCambio() const { return calc_.AlgunCambio || dbBase.CambiosTrabajo() != baseTrabajo_; }
+
+void FrmQVH::FijaAlgunCambio(bool si) {
+    calc_.AlgunCambio = si;
+    baseTrabajo_ = dbBase.CambiosTrabajo();
 }
 
 FrmQVH::~FrmQVH() {
@@ -227,9 +236,16 @@ bool FrmQVH::eventFilter(QObject* obj, QEvent* ev) {
 void FrmQVH::CasillaTecla(int n, int* tecla) {
     if (*tecla == kEnter && !EsAsistente(n) && n != 113) focusNextChild();
     else if (TeclaAbreAsistente(n, *tecla, bHistorico)) {
-        // The keystroke only opens the assistant: typed after its total, a
-        // digit or a backspace would change the amount the assistant gave.
-        modelo_.TrasCascada([this, n] { AbreAsistente(n); });
+        // The keystroke opens the assistant and is not typed here, where it
+        // would change the amount the assistant gave: a digit goes to the
+        // assistant, with whatever is typed while it opens. The assistant
+        // opens once the cascade under way is done.
+        const bool digito = *tecla >= '0' && *tecla <= '9';
+        const QString primera = digito ? QString(QChar(*tecla)) : QString();
+        modelo_.TrasCascada([this, n, primera] {
+            Ventanas::TeclasAnticipadas anticipadas(this, primera);
+            AbreAsistente(n);
+        });
         *tecla = 0;
     }
     calc_.AlgunCambio = true;

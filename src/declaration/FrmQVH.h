@@ -47,8 +47,11 @@ public:
 
     void Form_Load() override;
 
-    bool AlgunCambio() const { return calc_.AlgunCambio; }
-    void FijaAlgunCambio(bool si) { calc_.AlgunCambio = si; }
+    // Changed since the load or the last save: a box, an answer, or any row
+    // of the work tables written since then (a detail dialog, an import, a
+    // delete in a grid), so that leaving never drops those rows unasked.
+    bool AlgunCambio() const;
+    void FijaAlgunCambio(bool si);
     bool Cargando() const { return calc_.bCargando; }
     ModeloCasillas& Modelo() { return modelo_; }
     CalculoDeclaracion& Calculo() { return calc_; }
@@ -164,6 +167,7 @@ private:
     QHash<int, QString> sCas_;
     QHash<QString, QGroupBox*> marcos_;
     bool reflejando_ = false;
+    qint64 baseTrabajo_ = 0;  // rows of the work tables written when the return was last in step with its store
     bool descargada_ = false;  // a box takes the model's text
     // The box being typed in while its change runs the calculation, and the
     // notices that wait until that box is left.

@@ -70,7 +70,7 @@ VentanaGrabacion FrmQVH::DatosGrabacion() {
     v.caja227Habilitada = modelo_.Habilitada(227);
     v.pago = calc_.pago;
     v.modelo = &modelo_;
-    v.AlgunCambio = calc_.AlgunCambio;
+    v.AlgunCambio = AlgunCambio();
     v.hoy = hoy.isValid() ? hoy : QDate::currentDate();
     v.ValidaDeclaracion = [this](const QString& modo) { return ValidaDeclaracion(modo); };
     v.CalculaSaldos = [this] { return CalculaSaldos(); };
@@ -118,7 +118,7 @@ void FrmQVH::DevuelveGrabacion(const VentanaGrabacion& v) {
                                                            {TxtFolio, &v.TxtFolio},   {TxtAsiento, &v.TxtAsiento}, {TxtActFijAmazonia, &v.TxtActFijAmazonia}};
     for (const auto& [caja, texto] : cajas)
         if (caja && texto->isEmpty() && !caja->text().isEmpty()) caja->clear();
-    calc_.AlgunCambio = v.AlgunCambio;
+    FijaAlgunCambio(v.AlgunCambio);
     sDeclaracionNueva = v.sDeclaracionNueva;
 }
 

@@ -82,6 +82,7 @@ DefListaDetalle Definicion() {
     d.seleccionModificar = {QStringLiteral("Tiene que seleccionar el registro a modificar.")};
     d.sinFilasEliminar = {QStringLiteral("No existen datos para eliminar.")};
     d.pregunta = QStringLiteral("¿ Esta seguro de eliminar el registro ? ");
+    d.primeraTrasNo = true;
     d.borrados = {Borrado::Por(QStringLiteral("TMPFQVWvehic"),
                                {QStringLiteral("cod_categ"), QStringLiteral("des_placa")})};
     d.recuerdaPosicion = true;
@@ -151,7 +152,7 @@ void frmVehiculos::Form_Load() {
         return a != ListaDetalle::Accion::Nuevo || ValidaCasillas();
     };
     lista_->despues = [this](ListaDetalle::Accion a) {
-        if (a != ListaDetalle::Accion::Eliminar) return;
+        if (a != ListaDetalle::Accion::Eliminar || !lista_->Borro()) return;
         // Casilla 712 follows the substituted vehicles that are left ("0" when none).
         try {
             EscribeCasilla(TablaCasillas::TMPFQVWDET, QStringLiteral("712"),

@@ -123,8 +123,11 @@ public:
         if (correl_ < 0) correl_ = Vb::ValDec(Vb::Texto(maximo_.Valor({}))).AEntero();
         ++correl_;
         // The amount is a whole number: its digits are what "##############0" writes.
+        // The good's class is stored in two digits, as the rental dialog writes it.
+        const QString clase =
+            c[4].isEmpty() ? QString() : QStringLiteral("%1").arg(ValorNumerico(c[4]).AEntero(), 2, 10, QLatin1Char('0'));
         agrega_.Ejecuta({sRuc_, sEjercicio, sCodFormulario, correl_, CodigoEntero(c[0]).toInt(),
-                         c[1].toUpper(), Vb::ANumero(c[2]).Texto(), CodigoEntero(c[3]).toInt(), c[4],
+                         c[1].toUpper(), Vb::ANumero(c[2]).Texto(), CodigoEntero(c[3]).toInt(), clase,
                          c[5].toUpper()});
     }
 

@@ -287,9 +287,13 @@ QString DescActividad(const QString& c) {
 QString DescTipoBien(const QString& c) {
     return Busca({{"1", "Bien mueble"}, {"2", "Predios "}, {"3", " Distinto a predios"}}, c);
 }
+// The class is read by its number: the dialog stores "01", older imports "1".
+// Other immovable goods also name the aircraft (3) and ships (4) the dialog offers.
 QString DescBienAlquilado(const QString& c, const QString& tipo) {
+    const QString clase = c.trimmed().isEmpty() ? QString() : QString::number(static_cast<long long>(Vb::Val(c)));
     if (tipo == QLatin1String("1"))
-        return Busca({{"1", "Vehículos"}, {"2", "Naves"}, {"3", "Aeronaves"}, {"4", "Otros"}}, c);
-    if (tipo == QLatin1String("3")) return Busca({{"1", "Concesión mínera"}, {"2", "Otros"}}, c);
+        return Busca({{"1", "Vehículos"}, {"2", "Naves"}, {"3", "Aeronaves"}, {"4", "Otros"}}, clase);
+    if (tipo == QLatin1String("3"))
+        return Busca({{"1", "Concesión mínera"}, {"2", "Otros"}, {"3", "Aeronaves"}, {"4", "Naves"}}, clase);
     return QString();
 }

@@ -388,7 +388,34 @@ bool BaseDatos::Abre(const QString& ruta, ErrorSQL* error) {
     nivel_ = 0;
     causa_ = {};
     nativa_ = Nativa();
+    VigilaTrabajo();
     return true;
+}
+
+namespace {
+// The engine's hooks on the connection: each row written counts while its
+// transaction is open and is kept when it commits. A savepoint rolled back
+// inside a transaction that commits still counts its rows: the return is
+// then taken as changed, which only asks once more before leaving.
+void FilaEscrita(void* vigia, int, const char*, const char* tabla, sqlite3_int64) {
+    if (tabla && qstrnicmp(tabla, "TMP", 3) == 0) ++static_cast<BaseDatos::VigiaTrabajo*>(vigia)->pendientes;
+}
+int Confirmada(void* vigia) {
+    auto* v = static_cast<BaseDatos::VigiaTrabajo*>(vigia);
+    v->confirmados += v->pendientes;
+    v->pendientes = 0;
+    return 0;
+}
+void Deshecha(void* vigia) { static_cast<BaseDatos::VigiaTrabajo*>(vigia)->pendientes = 0; }
+}  // namespace
+
+void BaseDatos::VigilaTrabajo() {
+    vigia_ = {};
+    sqlite3* s = nativa_;
+    if (!s) return;
+    sqlite3_update_hook(s, FilaEscrita, &vigia_);
+    sqlite3_commit_hook(s, Confirmada, &vigia_);
+    sqlite3_rollback_hook(s, Deshecha, &vigia_);
 }
 
 void BaseDatos::Cierra() {

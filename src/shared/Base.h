@@ -72,7 +72,20 @@ public:
     // Last error of a finished query, numbered.
     static ErrorSQL ErrorDe(const QSqlError& e, const QString& sql = QString());
 
+    // Rows of the work tables ("TMP" + a stored table's name) that committed
+    // statements have added, changed or deleted since the connection opened.
+    // Whatever writes them (an entry dialog, an import, a delete in a grid),
+    // the open return has changed. A table emptied without a condition is not
+    // counted (the engine reports no rows for it).
+    qint64 CambiosTrabajo() const { return vigia_.confirmados; }
+
+    struct VigiaTrabajo {
+        qint64 pendientes = 0;   // written in the transaction that is open
+        qint64 confirmados = 0;  // committed
+    };
+
 private:
+    void VigilaTrabajo();
     struct Apertura;
     sqlite3* Nativa() const;
     // Runs a transaction statement itself, whatever state the transaction is in.
@@ -89,6 +102,7 @@ private:
     sqlite3* nativa_ = nullptr;
     QHash<QString, QSqlQuery> preparadas_;
     std::unique_ptr<Apertura> apertura_;
+    VigiaTrabajo vigia_;
 };
 
 // The open database of the program.

@@ -112,7 +112,7 @@ void DialogoEntrada::Grabar() {
     const bool nuevo = EsNuevo();
     if (!Chequeos(nuevo) || !Guarda()) return;
     DespuesDeGrabar();
-    if (!nuevo) {
+    if (!nuevo || config.nuevoCierra) {
         Cierra();
         return;
     }

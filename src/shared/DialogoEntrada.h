@@ -34,6 +34,11 @@ class QComboBox;
 //    Cancel stays, No runs SalirSinGrabar() and closes without writing, Yes runs the same checks as
 //    Grabar() (the duplicate check of a new row included, so another row is
 //    never overwritten) and, when they pass, writes and closes.
+//  - Escape and the close box do what the dialog's leaving button does
+//    (BotonSalir(), Salir() unless the dialog leaves otherwise), so a typed
+//    row is never dropped without the question.
+//  - config.nuevoCierra: a saved new row closes the dialog, as a changed one
+//    does (one opening adds one row).
 //
 // Rules (ValidaRegistro): `reglas` in order; the first that fails shows its
 // message (its icon, the caption as title) and puts the focus on its control
@@ -81,6 +86,8 @@ public:
     // The buttons.
     void Grabar();
     void Salir();
+    // Escape and the close box: what the leaving button does.
+    void reject() override { BotonSalir(); }
     // The rules in order; false after showing the first failure.
     bool ValidaRegistro();
 
@@ -129,6 +136,7 @@ public:
 protected:
     struct Config {
         int accionNuevo = 1;
+        bool nuevoCierra = false;
         QString preguntaSalir = QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?");
         QString mensajeDuplicado = QStringLiteral("Ya se registró el dato.");
         bool cargaConBandera = true;
@@ -147,6 +155,8 @@ protected:
     virtual bool ChequeosGrabacion() { return true; }
     // What "&Salir" answered No does before the dialog closes (nothing by default).
     virtual void SalirSinGrabar() {}
+    // What the dialog's leaving button does; Escape and the close box do it too.
+    virtual void BotonSalir() { Salir(); }
     virtual void GrabaRegistro();
     // After a save has been committed, before the dialog closes or clears.
     virtual void DespuesDeGrabar() {}

@@ -215,6 +215,7 @@ void ListaDetalle::Modificar() {
 }
 
 void ListaDetalle::Eliminar() {
+    borro_ = false;
     if (antes && !antes(Accion::Eliminar)) return;
     if (Filas() < 1 && Avisa(def_.sinFilasEliminar)) {
         Refresca(0);
@@ -227,7 +228,7 @@ void ListaDetalle::Eliminar() {
     }
     const int estilo = Msg::SiNo | def_.iconoPregunta | (def_.siPorDefecto ? 0 : Msg::Defecto2);
     if (Mensajes::Muestra(def_.pregunta, estilo, Titulo()) != Msg::RSi) {
-        grilla_->FijaFilaActual(0);
+        if (def_.primeraTrasNo) grilla_->FijaFilaActual(0);
         return;
     }
     try {
@@ -247,6 +248,7 @@ void ListaDetalle::Eliminar() {
             EjecutaOFalla(sql, v);
         }
         if (!t.Confirma()) throw FalloSQL{{3146, DescripcionJet(3146)}};
+        borro_ = true;
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }

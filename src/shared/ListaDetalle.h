@@ -54,9 +54,11 @@ class QWidget;
 //  - Eliminar: no rows and a sinFilasEliminar notice -> that notice, the
 //    refresh and `despues`; the selection column empty -> seleccionEliminar;
 //    then the question (Yes/No, the window's caption); any answer but Yes
-//    ends the click with the first row current. Yes runs every statement of
-//    `borrados` in one transaction; a failure is reported as EjecutaSQL
-//    reports it and nothing is deleted. Then the refresh and `despues`.
+//    ends the click with the grid as it was (the first row current with
+//    primeraTrasNo). Yes runs every statement of `borrados` in one
+//    transaction; a failure is reported as EjecutaSQL reports it and nothing
+//    is deleted. Then the refresh and `despues` (Borro() tells whether rows
+//    went).
 //  - Importar: the importer opens with accionNuevo and `datosImportar`, then
 //    the refresh and `despues`.
 //  - Any other index goes to `otraAccion`.
@@ -113,6 +115,7 @@ struct DefListaDetalle {
     QString pregunta;
     int iconoPregunta = Msg::Pregunta;
     bool siPorDefecto = false;
+    bool primeraTrasNo = false;  // a No answer makes the first row current
     std::vector<Borrado> borrados;
 
     bool recuerdaPosicion = false;  // Modificar ends on the row it changed
@@ -158,6 +161,8 @@ public:
 
     // The button array's Click handler.
     void Click(int indice);
+    // Whether the last Eliminar deleted the row (false after a notice, a No or a failure).
+    bool Borro() const { return borro_; }
     // A sent copy: every button off, double-click inert.
     void SoloLectura();
     bool EsSoloLectura() const;
@@ -196,5 +201,6 @@ private:
     bool enlazada_ = false;
     bool refrescando_ = false;
     bool soloLectura_ = false;
+    bool borro_ = false;
     QString total_;
 };

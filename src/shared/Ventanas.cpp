@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "Anticipadas.h"
 #include "Mensajes.h"
 #include "Vb.h"
 
@@ -266,7 +267,9 @@ QDialog* Actual(const QString& clase) { return Referencias().value(clase).data()
 void FijaMostrador(Mostrador m) { g_mostrador = std::move(m); }
 
 void MuestraModal(QDialog* v) {
+    RecogidaAnticipadas anticipadas;
     if (auto* w = qobject_cast<Ventana*>(v)) w->Carga();
+    anticipadas.Entrega(v);
     if (g_mostrador)
         g_mostrador(v);
     else

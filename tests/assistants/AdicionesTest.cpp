@@ -151,22 +151,41 @@ TEST_F(Adiciones, CopiaEnviadaNoGuardaNada) {
     EXPECT_EQ(FilasDet("551", "551"), QStringList{"551|9"});
 }
 
-TEST_F(Adiciones, UnaFallaAlGuardarDejaDETYLaVentanaAbierta) {
+// A save that fails keeps DET and the window; the user may then leave it
+// through "&Cancelar", Escape or the window's close, told that nothing was
+// saved, and the casilla gets back the total it had.
+TEST_F(Adiciones, UnaFallaAlGuardarDejaDETYPermiteSalirSinGrabar) {
     Casilla("DET", "521", "10");
     Casilla("DET", "522", "20");
-    FallaAlInsertar("DET", "NEW.casilla = '522'");
-    guion["FrmAnexo103"] = [](QDialog* w) {
-        Pulsa(w, "CmdGrabar");
-        EXPECT_TRUE(w->isVisible());
-        Pulsa(w, "cmdCancelar");  // cancelling saves too, and fails alike
-        EXPECT_TRUE(w->isVisible());
-        dbBase.Ejecuta("DROP TRIGGER falla_prueba");
-        Pulsa(w, "cmdCancelar");
-        EXPECT_FALSE(w->isVisible());
-    };
-    EXPECT_EQ(Abre("frmAnexo103", {}, {}, {"0", "0", "0", "0", "0"}, 0).toString(), "30");
-    EXPECT_EQ(mensajes_->mensajes.size(), 2u);
-    EXPECT_EQ(FilasDet("520", "530"), (QStringList{"521|10", "522|20"}));
+    Casilla("DET", "551", "5");
+    FallaAlInsertar("DET", "NEW.casilla IN ('522', '551')");
+    const struct {
+        const char* clave;
+        QVariantList datos;
+        const char* salida;
+        const char* total;
+    } casos[] = {{"frmAnexo103", {"0", "0", "0", "0", "0"}, "cmdCancelar", "30"},
+                 {"frmAnexo103", {"0", "0", "0", "0", "0"}, "Escape", "30"},
+                 {"frmAnexo105", {"0"}, "Cierre", "5"}};
+    for (const auto& c : casos) {
+        mensajes_->Limpia();
+        const QString clase = QLatin1String(c.clave) == QLatin1String("frmAnexo103") ? "FrmAnexo103" : "FrmAnexo105";
+        guion[clase] = [&c](QDialog* w) {
+            // Before a save fails, only the buttons close the window.
+            QTest::keyClick(w, Qt::Key_Escape);
+            EXPECT_TRUE(w->isVisible());
+            Pulsa(w, "CmdGrabar");
+            EXPECT_TRUE(w->isVisible());
+            if (QLatin1String(c.salida) == QLatin1String("Escape")) QTest::keyClick(w, Qt::Key_Escape);
+            else if (QLatin1String(c.salida) == QLatin1String("Cierre")) w->close();
+            else Pulsa(w, "cmdCancelar");
+            EXPECT_FALSE(w->isVisible()) << c.salida;
+        };
+        EXPECT_EQ(Abre(c.clave, {}, {}, c.datos, 0).toString(), c.total) << c.salida;
+        ASSERT_EQ(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
+        EXPECT_TRUE(mensajes_->mensajes[1].texto.startsWith(QStringLiteral("No se grabó el detalle de la casilla 10"))) << c.salida;
+    }
+    EXPECT_EQ(FilasDet("520", "560"), (QStringList{"521|10", "522|20", "551|5"}));
 }
 
 // ---- The row dialog ----
@@ -256,12 +275,18 @@ TEST_F(Adiciones, FilaDialogoCargaRecalculaYBorra) {
 }
 
 TEST_F(Adiciones, FilaDialogoCancelarYCopiaEnviada) {
-    guion["frmAdicDeduc"] = [](QDialog* d) {
-        Hijo<QCheckBox>(d, "ChkElegir(0)")->click();
-        Escribe(d, "TxtMonto(0)", "7");
-        Pulsa(d, "cmdCancelar");
-    };
-    EXPECT_EQ(Abre("frmAdicDeduc", "2,500", "520", {"103", ""}).toString(), "2500");
+    // Escape and the window's close leave as "&Cancelar" does: the row keeps its amount.
+    for (const char* salida : {"cmdCancelar", "Escape", "Cierre"}) {
+        guion["frmAdicDeduc"] = [salida](QDialog* d) {
+            Hijo<QCheckBox>(d, "ChkElegir(0)")->click();
+            Escribe(d, "TxtMonto(0)", "7");
+            if (QLatin1String(salida) == QLatin1String("Escape")) QTest::keyClick(Hijo<QLineEdit>(d, "TxtMonto(0)"), Qt::Key_Escape);
+            else if (QLatin1String(salida) == QLatin1String("Cierre")) d->close();
+            else Pulsa(d, "cmdCancelar");
+            EXPECT_FALSE(d->isVisible()) << salida;
+        };
+        EXPECT_EQ(Abre("frmAdicDeduc", "2,500", "520", {"103", ""}).toString(), "2500") << salida;
+    }
     EXPECT_EQ(Abre("frmAdicDeduc", " ", "520", {"103", ""}).toString(), "");
     guion["frmAdicDeduc"] = [](QDialog* d) {
         EXPECT_FALSE(Hijo<QPushButton>(d, "CmdGrabar")->isVisible());

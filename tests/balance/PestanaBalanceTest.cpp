@@ -164,7 +164,8 @@ TEST_F(PestanaBalance, DetalleEditaLaCuentaElegidaYLaPestanaVuelveASumar) {
                                      "0", "0", "0", "0"}));
     EXPECT_EQ(Resultado(*w), QStringList({"0", "0", "0", "0"}));
     EXPECT_EQ(Tab(*w)->grdBalanceAPP->FilaActual(), fila);
-    EXPECT_FALSE(w->AlgunCambio());
+    // The edited balance is stored with the return: leaving asks first.
+    EXPECT_TRUE(w->AlgunCambio());
 }
 
 TEST_F(PestanaBalance, ImportarTraeElArchivoYLaSegundaVezPregunta) {
@@ -203,7 +204,7 @@ TEST_F(PestanaBalance, ImportarTraeElArchivoYLaSegundaVezPregunta) {
     EXPECT_EQ(Tab(*w)->grdBalanceAPP->Filas(), 1285);
     EXPECT_EQ(Pies(*w), pies);
     EXPECT_EQ(Resultado(*w), QStringList({"0", "6000", "6000", "0"}));
-    EXPECT_FALSE(w->AlgunCambio());
+    EXPECT_TRUE(w->AlgunCambio());
 }
 
 TEST_F(PestanaBalance, EliminarVaciaLosMontosTrasConfirmar) {

@@ -386,19 +386,28 @@ TEST_F(PruebaVehiculos, ListaRefusaConteosYEliminarRecalculaLaCasilla712) {
         EXPECT_TRUE(mensajes_->Contiene("Sr. Contribuyente debe ingresar algún vehículo "));
         Pulsa(w, "cmdVehiculos(2)");
         EXPECT_TRUE(mensajes_->Contiene("No existen datos para eliminar."));
-        // The only substituted vehicle deleted: 712 goes to 0.
-        Inserta("TMPFQVWvehic",
-                "tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, ind_sustitucion, "
-                "mto_gasto_sus",
-                K() + QVariantList{0, "A3", "DEL-1", "1", "800"});
+        EXPECT_EQ(Det("712"), "800");  // nothing was deleted: nothing is written
+        // The only substituted vehicle deleted: 712 goes to 0. "No" first: the first row is current again.
+        for (const char* placa : {"DEL-1", "OTRO-1"})
+            Inserta("TMPFQVWvehic",
+                    "tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, ind_sustitucion, "
+                    "mto_gasto_sus",
+                    K() + QVariantList{0, "A3", placa, QLatin1String(placa) == QLatin1String("DEL-1") ? "1" : "0", "800"});
         w->Lista()->Refresca();
+        Grilla* g = w->findChild<Grilla*>("grdVehiculos");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->Modelo()->index(1, g->Columna("cod_categ"))).center());
+        ASSERT_EQ(g->FilaActual(), 1);
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(w, "cmdVehiculos(2)");
+        EXPECT_EQ(g->FilaActual(), 0);
+        EXPECT_EQ(Det("712"), "800");
         mensajes_->Responde(Msg::RSi);
         Pulsa(w, "cmdVehiculos(2)");
         Pulsa(w, "cmdCancelar");
     });
     FilaDet("712", "800");
     Abre();
-    EXPECT_EQ(Cuenta("TMPFQVWvehic"), 0);
+    EXPECT_EQ(Cuenta("TMPFQVWvehic"), 1);
     EXPECT_EQ(Det("712"), "0");
     EXPECT_FALSE(HayDet("710"));  // Cancelar stores no count
 }

@@ -460,7 +460,7 @@ TEST_F(VentanaImportar, RentalsGetConsecutiveCorrelativesAfterTheRowsThere) {
               "cod_ubigeo, referencia, num_mes, cnumero FROM TMPFQVUALQUILER WHERE correl_pred > 7 "
               "ORDER BY correl_pred"),
         QStringList(
-            {"8|101|X1234567|1000|1|1|ABC12|||<null>|000000", "9|6|" + R1 + "|-100|2|||||<null>|000000"}));
+            {"8|101|X1234567|1000|1|01|ABC12|||<null>|000000", "9|6|" + R1 + "|-100|2|||||<null>|000000"}));
 }
 
 TEST_F(VentanaImportar, CollaborationContractsAndTheirParties) {

@@ -446,3 +446,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return "Casilla" + std::to_string(i.param.casilla); });
 
 }  // namespace
+
+namespace {
+
+// A digit typed on an assistant casilla opens the assistant, and the digits
+// typed while it opens follow the first into it: "1000" typed on casilla 461
+// becomes 1000 in the assistant's first box, and its total in the casilla.
+TEST_F(Asistentes, LoTecleadoMientrasAbreElAsistenteLlegaAEl) {
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        QLineEdit* c = w.txtValor(461);
+        AlFrente(c);
+        AlMostrar(QStringLiteral("frmPerGan2015"), [](QDialog* a) {
+            // The window's own event loop takes over: what was typed reaches it.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(FocoActual(), QStringLiteral("TxtMonto(0)"));
+            EXPECT_EQ(Texto(a, "TxtMonto(0)"), QStringLiteral("1000"));
+            Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(0)"))->clearFocus();
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        // What the user types on the casilla while the assistant opens.
+        Eventos::FijaEntrada([c] {
+            Eventos::FijaEntrada({});
+            QTest::keyClicks(c, QStringLiteral("000"));
+        });
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_1);
+        Eventos::FijaEntrada({});
+        c->clearFocus();
+        EXPECT_EQ(w.txtValor(461)->text(), QStringLiteral("1,000"));
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+}  // namespace

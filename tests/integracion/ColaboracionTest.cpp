@@ -77,7 +77,10 @@ TEST_F(Colaboracion, ElContratoYSusMiembrosVuelvenComoSeDejaron) {
             Grilla* miembros = Hijo<Grilla>(cab, QStringLiteral("grdColabEmpresarial"));
             ASSERT_EQ(miembros->Filas(), 1);
             EXPECT_EQ(miembros->Texto(0, QStringLiteral("nro_doc")).trimmed(), QStringLiteral("20600000013"));
+            // A contract opened to be changed stays open after "&Aceptar"; "&Salir" leaves it.
             Pulsa(cab, QStringLiteral("cmdColabEmp(3)"));
+            EXPECT_TRUE(cab->isVisible());
+            Pulsa(cab, QStringLiteral("cmdColabEmp(4)"));
         });
         Pulsa(&w, QStringLiteral("cmdColabEmp(1)"));
         Pulsa(&w, QStringLiteral("CmdCancelar"));

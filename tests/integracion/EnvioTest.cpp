@@ -367,6 +367,9 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaMuestraElCreditoDelItan) {
                 Pulsa(a, QStringLiteral("cmdCerrar"));
             });
             Enter(w, 126);
+            // A key in a casilla counts as a change, even on a sent copy: leaving
+            // asks, and "No" leaves without registering an order number.
+            mensajes_->Responde(Msg::RNo);
             Pulsa(&w, QStringLiteral("CmdCancelar"));
         });
         EligeEnviada(lista);

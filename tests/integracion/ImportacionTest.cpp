@@ -79,6 +79,67 @@ TEST_F(Importacion, LosAlquileresImportadosSeGrabanYVuelven) {
     });
 }
 
+// Whatever changes a grid's work table (an import, a delete) changes the
+// return: "Salir" asks, and the answer decides what the reopened return
+// holds. A rented good's class is stored in two digits and named in the grid
+// for every row, one stored in one digit too.
+TEST_F(Importacion, UnaImportacionOUnBorradoHacenPreguntarAlSalir) {
+    const QString pregunta = QStringLiteral("¿La declaración ha sido modificada, desea guardar los cambios?");
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        Responde(w, "OptAlquileres", 1);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    // A rental stored before in one digit.
+    InsertaRellenando("FQVUALQUILER", {{"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", "2019"}, {"formulario", "0QVZ"},
+                                       {"correl_pred", 1}, {"tipo_doc", 6}, {"nro_doc", kR2}, {"mto_alquiler", "300"},
+                                       {"tip_bien", 3}, {"des_bien", "1"}, {"cnumero", "000000"}});
+    Escribe(("6|" + kR1 + "|1500|1|1|ABC123|\r\n1|12345678|900|2|||\r\n").toUtf8(), "ALQUILERES");
+    const auto clases = [](FrmQVH& w) {
+        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdAlquileres"));
+        QStringList r;
+        for (int i = 0; i < g->Filas(); ++i) r << g->Texto(i, QStringLiteral("nro_doc")) + u'|' + g->Texto(i, QStringLiteral("sTip")).trimmed();
+        r.sort();
+        return r;
+    };
+    const QStringList tres = {kR2 + "|Concesión Minera", "12345678|", kR1 + "|Vehículos"};
+    Modifica([&](FrmQVH& w) {
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+        EXPECT_FALSE(mensajes_->Contiene(pregunta)) << "nothing changed yet";
+    });
+    Modifica([&](FrmQVH& w) {
+        Importa(w, "frmImportarGastoPresent", "ALQUILERES", "cmdAlquileres(3)", "grdAlquileres");
+        EXPECT_EQ(clases(w), tres);
+        mensajes_->Limpia();
+        mensajes_->Responde(Msg::RSi);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+        EXPECT_TRUE(mensajes_->Contiene(pregunta)) << mensajes_->Textos().toStdString();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(Filas(QStringLiteral("SELECT nro_doc, tip_bien, ifnull(des_bien, '') FROM FQVUALQUILER ORDER BY nro_doc")),
+              (QStringList{kR2 + "|3|1", "12345678|2|", kR1 + "|1|01"}));
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(clases(w), tres);
+        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdAlquileres"));
+        AlFrente(g);
+        EligeFila(g, QStringLiteral("nro_doc"), kR1);
+        mensajes_->Responde(Msg::RSi);
+        Pulsa(&w, QStringLiteral("cmdAlquileres(2)"));
+        ASSERT_EQ(g->Filas(), 2);
+        mensajes_->Limpia();
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+        EXPECT_TRUE(mensajes_->Contiene(pregunta)) << mensajes_->Textos().toStdString();
+    });
+    // Leaving unsaved keeps the stored rental.
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(clases(w), tres);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
 TEST_F(Importacion, LoImportadoSeGrabaYVuelveYUnaLineaMalaDejaLasBuenas) {
     DeclaracionGuardada();
     Escribe((kR1 + "|Empresa Uno|1500|\r\n" + kR2 + "|JUAN PEÑA|200|\r\n").toUtf8());

@@ -100,6 +100,9 @@ protected:
                 if (guiones_[i].first == clase) {
                     const Guion g = guiones_.takeAt(i).second;
                     g(d);
+                    // A scripted window is left as the user leaves it: one still
+                    // open would keep the program waiting on it.
+                    if (d->isVisible()) ADD_FAILURE() << "the window " << clase.toStdString() << " is still open after its script";
                     break;
                 }
             d->hide();
@@ -304,7 +307,7 @@ protected:
             llena(d);
             Pulsa(d, QString::fromLatin1(aceptar));
             if (!d->isVisible()) return;
-            for (const char* salir : {"CmdCancelar", "cmdAccion(1)"})
+            for (const char* salir : {"CmdCancelar", "cmdCancelar", "cmdAccion(1)"})
                 if (auto* b = Hijo<QAbstractButton>(d, QString::fromLatin1(salir)); b && b->isVisible()) {
                     Pulsa(d, QString::fromLatin1(salir));
                     return;

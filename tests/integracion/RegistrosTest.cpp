@@ -44,7 +44,8 @@ Llena Regalia(const char* fecha, const char* monto) {
         Caja(d, "txtMontoDevengado", QString::fromLatin1(monto));
     };
 }
-Llena Alquiler(const QString& arrendador, const char* numero, const char* monto) {
+// A property (predio): no good, no identification, no address.
+Llena Alquiler(const QString& arrendador, const char* monto) {
     return [=](QDialog* d) {
         Lista(d, "CmbTipDoc245", QStringLiteral("06"));
         Caja(d, "txtNumDoc", arrendador);
@@ -52,12 +53,6 @@ Llena Alquiler(const QString& arrendador, const char* numero, const char* monto)
         auto* bien = Hijo<QRadioButton>(d, QStringLiteral("optbien(2)"));
         ASSERT_NE(bien, nullptr);
         QTest::mouseClick(bien, Qt::LeftButton, {}, QPoint(6, bien->height() / 2));
-        Caja(d, "txtValor(106)", QStringLiteral("150101"));
-        Lista(d, "cbocasilla(107)", QStringLiteral("01"));
-        Caja(d, "txtValor(108)", QStringLiteral("LOS PINOS"));
-        Lista(d, "cbocasilla(109)", QStringLiteral("01"));
-        Caja(d, "txtValor(110)", QStringLiteral("AREQUIPA"));
-        Caja(d, "txtValor(111)", QString::fromLatin1(numero));
     };
 }
 Llena Socio(const char* dni, const char* porcentaje) {
@@ -176,6 +171,7 @@ struct Familia {
     // impairment row stores "1" as its court).
     QStringList deLaGrabacion = {};
     int nuevo = 0;  // the index of "&Nuevo" in the button array; "&Modificar" and "&Eliminar" follow it
+    bool aceptarCierra = false;  // saving a new row closes the dialog (else it stays for the next row)
 };
 
 void PrintTo(const Familia& f, std::ostream* os) { *os << f.nombre; }
@@ -201,7 +197,12 @@ TEST_P(Registros, LasFilasQuedanComoLasDejoElUsuario) {
         ASSERT_NE(g, nullptr);
         AlFrente(g);
         for (const Llena& fila : {f.primera, f.segunda}) {
-            AlMostrar(clase, Acepta(fila, f.aceptar));
+            // A dialog that closes on saving is not closed by the test: the road fails if it stays.
+            AlMostrar(clase, f.aceptarCierra ? Guion([fila, &f](QDialog* d) {
+                fila(d);
+                Pulsa(d, QString::fromLatin1(f.aceptar));
+            })
+                                             : Acepta(fila, f.aceptar));
             Pulsa(&w, Boton(f, f.nuevo));
         }
         ASSERT_EQ(g->Filas(), 2) << mensajes_->Textos().toStdString();
@@ -212,6 +213,12 @@ TEST_P(Registros, LasFilasQuedanComoLasDejoElUsuario) {
         AlMostrar(clase, Acepta(f.cambio, f.aceptar));
         Pulsa(&w, Boton(f, f.nuevo + 1));
         EligeFila(g, QString::fromLatin1(f.columnaClave), f.claveSegunda);
+        // "No" to the delete question leaves the grid as it was.
+        const int elegida = g->FilaActual();
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, Boton(f, f.nuevo + 2));
+        ASSERT_EQ(g->Filas(), 2);
+        EXPECT_EQ(g->FilaActual(), elegida);
         mensajes_->Responde(Msg::RSi);
         Pulsa(&w, Boton(f, f.nuevo + 2));
         ASSERT_EQ(g->Filas(), 1) << mensajes_->Textos().toStdString();
@@ -248,6 +255,56 @@ TEST_P(Registros, LasFilasQuedanComoLasDejoElUsuario) {
     });
 }
 
+// Escape and the window's close box leave an entry dialog as its "Salir"
+// does: with a typed row they ask the same question, and Cancel keeps the
+// dialog and the row; "No" leaves without a row.
+TEST_P(Registros, EscapeYElCierreDeLaVentanaPreguntanComoSalir) {
+    const Familia& f = GetParam();
+    const QString clase = QString::fromLatin1(f.dialogo);
+    enum Salida { PorBoton, PorEscape, PorCierre };
+    QStringList preguntas[3];
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        if (*f.pregunta) Responde(w, f.pregunta, 1);
+        Grilla* g = w.findChild<Grilla*>(QString::fromLatin1(f.grilla));
+        ASSERT_NE(g, nullptr);
+        AlFrente(g);
+        for (Salida salida : {PorBoton, PorEscape, PorCierre}) {
+            AlMostrar(clase, [&, salida](QDialog* d) {
+                f.primera(d);
+                const auto sale = [&] {
+                    if (salida == PorEscape) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+                    else if (salida == PorCierre) d->close();
+                    else
+                        for (const char* b : {"CmdCancelar", "cmdCancelar", "cmdAccion(1)"})
+                            if (auto* s = Hijo<QAbstractButton>(d, QString::fromLatin1(b)); s && s->isVisible()) {
+                                Pulsa(d, QString::fromLatin1(b));
+                                break;
+                            }
+                };
+                mensajes_->Limpia();
+                mensajes_->Responde(Msg::RCancelar);
+                sale();
+                for (const MensajeGrabado& m : mensajes_->mensajes) preguntas[salida] << m.texto;
+                // A question answered Cancel keeps the dialog; without one it has closed.
+                EXPECT_EQ(d->isVisible(), !preguntas[salida].isEmpty()) << salida;
+                if (!d->isVisible()) return;
+                mensajes_->Responde(Msg::RNo);
+                sale();
+                EXPECT_FALSE(d->isVisible()) << salida;
+            });
+            Pulsa(&w, Boton(f, f.nuevo));
+        }
+        EXPECT_EQ(g->Filas(), 0);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(preguntas[PorEscape], preguntas[PorBoton]);
+    EXPECT_EQ(preguntas[PorCierre], preguntas[PorBoton]);
+    // Only the exports and projects dialogs leave without a question, whatever was typed.
+    const bool sinPregunta = QStringList{"Exportaciones", "ProyectosDirectos"}.contains(QLatin1String(f.nombre));
+    EXPECT_EQ(preguntas[PorBoton].isEmpty(), sinPregunta) << preguntas[PorBoton].join(u'|').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Familias, Registros,
     ::testing::Values(
@@ -261,14 +318,14 @@ INSTANTIATE_TEST_SUITE_P(
                 Regalia("15/03/2019", "300"), Regalia("16/03/2019", "400"), Monto("txtMontoDevengado", "350"), "fec_contrato",
                 "16/03/2019", "SELECT fec_contrato, mto_regalia FROM FQVGREGALIAS", {"2019-03-15|350"}},
         Familia{"Alquileres", "OptAlquileres", "cmdAlquileres", "grdAlquileres", "frmDetalleAlquileres", "CmdGrabar",
-                Alquiler(kTercero, "12", "1200"), Alquiler(kOtro, "14", "900"), Monto("txtMontoAnual", "1300"), "nro_doc",
+                Alquiler(kTercero, "1200"), Alquiler(kOtro, "900"), Monto("txtMontoAnual", "1300"), "nro_doc",
                 kOtro, "SELECT nro_doc, mto_alquiler FROM FQVUALQUILER", {kTercero + "|1300"}},
         Familia{"Socios", "", "cmdSocios", "grdPricipalesSocios", "frmDetalleSocios", "cmdAccion(0)", Socio("12345678", "10"),
                 Socio("87654321", "20"), Monto("TxtValor(265)", "15"), "nro_doc_socio", "87654321",
                 "SELECT nro_doc_socio, porcentaje FROM FQVGSOCIOS", {"12345678|15.00"}},
         Familia{"NoDomiciliados", "", "cmdNoDomic", "grdGastos", "frmNoDomic", "cmdAccion(0)", NoDomiciliado("A1", "15000"),
                 NoDomiciliado("A2", "20000"), Monto("txtSinRetencion", "16000"), "nro_doc", "A2",
-                "SELECT nro_doc, mto_no_retencion FROM FQVUNODOMIC", {"A1|16000"}},
+                "SELECT nro_doc, mto_no_retencion FROM FQVUNODOMIC", {"A1|16000"}, {}, 0, true},
         Familia{"Exportaciones", "", "cmdExportaciones", "grdExportaciones", "frmDetalleExportaciones", "CmdGrabar",
                 Exportacion("123", "1500"), Exportacion("124", "700"), Monto("txtMontoMerma(1)", "2000"), "num_factura",
                 "00000124", "SELECT num_factura, mto_dam, mto_factura FROM FQVUEXPORTA", {"00000123|1500|2000"}},

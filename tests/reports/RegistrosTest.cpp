@@ -194,9 +194,13 @@ TEST_F(Listado, CodeLookUps) {
         {DescActividad, "2", "Administración"}, {DescTipoBien, "3", " Distinto a predios"},
     };
     for (const auto& c : casos) EXPECT_EQ(c.f(QString::fromLatin1(c.codigo)), QString::fromUtf8(c.texto)) << c.codigo;
-    EXPECT_EQ(DescBienAlquilado("4", "3"), QString());
-    EXPECT_EQ(DescBienAlquilado("2", "3"), QStringLiteral("Otros"));
-    EXPECT_EQ(DescBienAlquilado("3", "1"), QStringLiteral("Aeronaves"));
+    // A rented good's class is named whether stored in two digits (the dialog) or one (older imports),
+    // and for every class the dialog offers.
+    const char* bienes[][3] = {{"4", "3", "Naves"},     {"04", "3", "Naves"},     {"2", "3", "Otros"},
+                               {"3", "1", "Aeronaves"}, {"01", "1", "Vehículos"}, {"1", "1", "Vehículos"},
+                               {"01", "3", "Concesión mínera"}, {"", "2", ""}};
+    for (const auto& b : bienes)
+        EXPECT_EQ(DescBienAlquilado(QString::fromLatin1(b[0]), QString::fromLatin1(b[1])), QString::fromUtf8(b[2])) << b[0] << b[1];
 }
 
 }  // namespace

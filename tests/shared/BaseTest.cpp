@@ -208,6 +208,33 @@ TEST_F(BaseTest, TransaccionDeshaceSiNoSeConfirma) {
     EXPECT_EQ(dbBase.Nivel(), 0);
 }
 
+// Rows written in a work table count once their transaction commits; a
+// rolled-back transaction and the other tables count nothing.
+TEST_F(BaseTest, CuentaLasFilasConfirmadasDeLasTablasDeTrabajo) {
+    const qint64 inicio = dbBase.CambiosTrabajo();
+    const auto fila = [](int correl) {
+        InsertaRellenando("TMPFQVUALQUILER", {{"tip_doc_d", 6}, {"doc_id_d", "20100066603"}, {"periodo", "2019"},
+                                              {"formulario", "0QVZ"}, {"correl_pred", correl}});
+    };
+    {
+        Transaccion t;
+        fila(1);
+    }
+    EXPECT_EQ(dbBase.CambiosTrabajo(), inicio);
+    ASSERT_FALSE(dbBase.Ejecuta("INSERT INTO ERROR VALUES ('9100','x')").Hay());
+    EXPECT_EQ(dbBase.CambiosTrabajo(), inicio);
+    {
+        Transaccion t;
+        fila(1);
+        ASSERT_FALSE(dbBase.Ejecuta("UPDATE TMPFQVUALQUILER SET mto_alquiler = '5' WHERE correl_pred = 1").Hay());
+        EXPECT_EQ(dbBase.CambiosTrabajo(), inicio);
+        EXPECT_TRUE(t.Confirma());
+    }
+    EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 2);
+    ASSERT_FALSE(dbBase.Ejecuta("DELETE FROM TMPFQVUALQUILER WHERE correl_pred = 1").Hay());
+    EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 3);
+}
+
 // A statement kept prepared runs with each call's own values, takes part in
 // the open transaction, and is reset after every run: its table can be
 // dropped and made again, and the statement still runs on the new one.

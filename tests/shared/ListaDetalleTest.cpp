@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "No existen datos para eliminar.", "Error"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(PruebaLista, DeleteAsksAndNoKeepsTheRowsOnTheFirstRow) {
+TEST_F(PruebaLista, DeleteAsksAndNoKeepsTheRowsAndTheCurrentRow) {
     Regalia(kRuc, QStringLiteral("20100000001"), QStringLiteral("2019-03-15"), QStringLiteral("10"));
     Regalia(kRuc, QStringLiteral("20100000001"), QStringLiteral("2019-05-20"), QStringLiteral("20"));
     ListaDetalle& l = Lista();
@@ -201,7 +201,7 @@ TEST_F(PruebaLista, DeleteAsksAndNoKeepsTheRowsOnTheFirstRow) {
     EXPECT_EQ(m.titulo, QStringLiteral("Declaración de prueba"));
     EXPECT_EQ(m.estilo, Msg::SiNo | Msg::Pregunta | Msg::Defecto2);
     EXPECT_EQ(Cuenta(), 2);
-    EXPECT_EQ(l.FilaActual(), 0);
+    EXPECT_EQ(l.FilaActual(), 1);
 }
 
 TEST_F(PruebaLista, DeleteYesRemovesOnlyTheCurrentRowAndRecomputesTheTotal) {

@@ -49,7 +49,10 @@ void SeccionesFQVH::DefineCorrelativos() {
 
     // Rentals: numbered by correl_pred; a change comes back to its row.
     DefListaDetalle a = Def("TMPFQVUALQUILER", "frmDetalleAlquileres", "tip_doc_d", "¿Desea eliminar los datos del alquiler?");
-    a.origen = QStringLiteral("SELECT *, ifnull(tip_bien, '') || ifnull(des_bien, '') AS sTip FROM TMPFQVUALQUILER");
+    // The good's class in two digits, also for a row stored with one ("1"), so every row finds its name.
+    a.origen = QStringLiteral(
+        "SELECT *, ifnull(tip_bien, '') || CASE WHEN trim(ifnull(des_bien, '')) = '' THEN '' "
+        "ELSE printf('%02d', val(des_bien)) END AS sTip FROM TMPFQVUALQUILER");
     a.columnas = {{"tipo_doc", "Tipo de Documento"},
                   {"nro_doc", "Número de Documento"},
                   {"mto_alquiler", "Monto  anual del alquiler (S/)", kMonto},
@@ -76,8 +79,10 @@ void SeccionesFQVH::DefineCorrelativos() {
                  }},
                 {QStringLiteral("sTip"),
                  [] {
+                     // The importer also takes ships (2) and aircraft (3) as movable goods.
                      return ListaValores{{"301", "Concesión Minera"}, {"302", "Otros"}, {"101", "Vehículos"}, {"304", "Naves"},
-                                         {"303", "Aeronaves"},        {"104", "Otros"}, {"2", " "}};
+                                         {"303", "Aeronaves"},        {"104", "Otros"}, {"102", "Naves"},   {"103", "Aeronaves"},
+                                         {"2", " "}};
                  }},
                 {QStringLiteral("cod_ubigeo"), [] { return CargaListaUbigeo(QStringLiteral("TMPFQVUALQUILER")); }},
                 {QStringLiteral("tip_via"), [] { return CargaListaParam(QStringLiteral("058"), 1, 19, false); }},

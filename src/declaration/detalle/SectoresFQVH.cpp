@@ -206,6 +206,7 @@ void SeccionesFQVH::DefineSectores() {
     v.sinFilasEliminar = {QStringLiteral("No existen datos para eliminar.")};
     v.pregunta = QStringLiteral("¿ Esta seguro de eliminar el registro ? ");
     v.siPorDefecto = true;
+    v.primeraTrasNo = true;
     v.columnasDatos = {"cod_categ", "des_placa"};
     v.borrados = {Borrado::Por(v.tabla, {"cod_categ", "des_placa"})};
     v.recuerdaPosicion = true;

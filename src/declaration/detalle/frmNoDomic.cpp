@@ -115,6 +115,7 @@ frmNoDomic::frmNoDomic(QWidget* parent) : DialogoEntrada(parent) {
     connect(cboTipoRenta, &ComboCodigo::Click, this, [this] { cboTipoRenta_Click(); });
     connect(cboPais, &ComboCodigo::Click, this, [this] { cboPais_Click(); });
     config.accionNuevo = 0;
+    config.nuevoCierra = true;
     config.ayuda = 1060;
     config.preguntaSalir = QStringLiteral("¿Los datos han sido modificados, desea guardar los cambios?");
     config.mensajeDuplicado = QStringLiteral("Ya se registró el gasto.");
@@ -253,18 +254,4 @@ void frmNoDomic::CargaRegistro() {
     tasa_ = Vb::Texto(f.value(QStringLiteral("mto_tasa"))).trimmed();
     txtSinRetencion->setText(
         Vb::Formato(Vb::Texto(f.value(QStringLiteral("mto_no_retencion"))), QStringLiteral("#,###,###,##0")));
-}
-
-void frmNoDomic::LimpiaRegistro() {
-    bCargando = true;
-    for (QComboBox* c : {static_cast<QComboBox*>(CboTipDocND), static_cast<QComboBox*>(cboTipoRenta),
-                         static_cast<QComboBox*>(cboPais)})
-        c->setCurrentIndex(-1);
-    txtNumDocND->clear();
-    txtSinRetencion->clear();
-    for (QLabel* l : {lblDoc, lbTipRen, lblPais}) l->clear();
-    direccion->Limpia();
-    tasa_.clear();
-    bCargando = false;
-    bCambio = false;
 }

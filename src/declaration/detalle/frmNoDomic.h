@@ -25,7 +25,6 @@ protected:
     void CargaRegistro() override;
     Registro DefRegistro() override;
     void GrabaRegistro() override;
-    void LimpiaRegistro() override;
     QString RucRegistro() const override;
 
 private:

@@ -28,6 +28,7 @@ protected:
     void CargaRegistro() override;
     bool ChequeosGrabacion() override;
     Registro DefRegistro() override;
+    void BotonSalir() override { cmdCancelar_Click(); }
 
 private:
     bool bCargado = false;

@@ -51,12 +51,18 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
     auto* bl = new QGridLayout(frmBien);
     cboMueble = new ComboCodigo(frmBien);
     cboMueble->setObjectName(QStringLiteral("cboMueble"));
+    // The box is as wide as a whole item (code, blanks and text) whatever list it holds.
+    cboMueble->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboMueble->setMinimumContentsLength(37);
     lblDes = new QLabel(frmBien);
     lblDes->setObjectName(QStringLiteral("lblDes"));
     lblEtiqueta = new QLabel(frmBien);
     lblEtiqueta->setObjectName(QStringLiteral("lblEtiqueta"));
     txtDes = CajaEntrada(frmBien, QStringLiteral("txtDes"), 50,
                          [](int t) { return oUtilidad.TeclaDescripcion(oUtilidad.TeclaMayuscula(t), 0, 0); });
+    // The good's name and the identification's label take the room of their longest texts.
+    lblDes->setMinimumWidth(lblDes->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('M'))));
+    lblEtiqueta->setMinimumWidth(lblEtiqueta->fontMetrics().horizontalAdvance(QStringLiteral("Partida Registral  ")));
     bl->addWidget(cboMueble, 0, 0);
     bl->addWidget(lblDes, 0, 1);
     bl->addWidget(lblEtiqueta, 1, 0);
@@ -67,7 +73,8 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
     Renglon(QStringLiteral("Monto anual del alquiler (S/) :"), txtMontoAnual);
     Renglon(QString(), tipos);
     Renglon(QString(), frmBien);
-    // The property's address, under the frame, for a predio.
+    // The address a rental holds (the importer may write one): never shown,
+    // only carried through a change.
     direccion = new DireccionEntrada(this, QStringLiteral("txtValor"), true);
     if (auto* v = qobject_cast<QVBoxLayout*>(layout())) {
         v->addWidget(direccion->fraUbigeo);
@@ -75,6 +82,13 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
     }
     Botones(QStringLiteral("Aceptar"), QStringLiteral("Salir"), QStringLiteral("CmdGrabar"),
             QStringLiteral("cmdCancelar"));
+    // The window keeps one size whatever kind of good is chosen: the good's
+    // frame and its identification keep their room while hidden.
+    for (QWidget* w : {static_cast<QWidget*>(frmBien), static_cast<QWidget*>(txtDes)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     frmBien->hide();
     txtDes->hide();
     direccion->fraUbigeo->hide();
@@ -87,19 +101,7 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
     config.ayuda = 1050;
     config.primerControl = QStringLiteral("CmbTipDoc245");
     config.claves = {QStringLiteral("txtNumDoc"), QStringLiteral("CmbTipDoc245")};
-    MarcaCambios({{"txtNumDoc", Evento::Tecla},
-                  {"txtMontoAnual", Evento::Tecla},
-                  {"txtDes", Evento::Tecla},
-                  {"txtValor(106)", Evento::Texto},
-                  {"txtValor(108)", Evento::Tecla},
-                  {"txtValor(110)", Evento::Tecla},
-                  {"txtValor(111)", Evento::Tecla},
-                  {"txtValor(112)", Evento::Tecla},
-                  {"txtValor(113)", Evento::Tecla},
-                  {"txtValor(114)", Evento::Tecla},
-                  {"txtValor(115)", Evento::Tecla},
-                  {"txtValor(116)", Evento::Tecla},
-                  {"txtValor(117)", Evento::Tecla}});
+    MarcaCambios({{"txtNumDoc", Evento::Tecla}, {"txtMontoAnual", Evento::Tecla}, {"txtDes", Evento::Tecla}});
     const auto numero = [this] { return txtNumDoc->text().trimmed(); };
     const auto ruc = [this] { return CmbTipDoc245->currentText().startsWith(QLatin1String("06")); };
     reglas = {
@@ -119,8 +121,7 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
         {[this] { return Vb::ValDec(txtMontoAnual->text().trimmed()).EsCero(); },
          QStringLiteral("El monto anual del alquiler debe ser mayor a 0."), QStringLiteral("txtMontoAnual")},
         {[this] { return Bien() == 0; }, QStringLiteral("Debe seleccionar el tipo de bien que ha alquilado")},
-        // A property: its address instead of a good and its identification.
-        {[this] { return Bien() == 2 && !ValidaDetPred(); }, QString()},
+        // A property (predio) needs no good and no identification.
         {[this] { return Bien() != 2 && cboMueble->currentText().trimmed().isEmpty(); },
          QStringLiteral("Debe elegir el bien")},
         {[this] { return Bien() != 2 && txtDes->text().trimmed().isEmpty(); },
@@ -163,7 +164,7 @@ void frmDetalleAlquileres::CmbTipDoc245_Click() {
 }
 
 // The kind of good: a movable good or another immovable good is chosen from
-// its list; a property (predio) is located by its address.
+// its list; a property (predio) needs neither.
 void frmDetalleAlquileres::optbien_Click(int i) {
     if (i == 1 || i == 3) {
         cboMueble->clear();
@@ -171,16 +172,11 @@ void frmDetalleAlquileres::optbien_Click(int i) {
                        20, 1, false, i == 1 ? 1 : 2);
         AnchoCombo(this, cboMueble, 60);
         frmBien->show();
-        direccion->fraDireccion->hide();
-        direccion->fraUbigeo->hide();
     } else {
         frmBien->hide();
-        direccion->fraUbigeo->show();
-        direccion->fraDireccion->show();
     }
     cboMueble->setCurrentIndex(-1);
     lblDes->clear();
-    adjustSize();
 }
 
 void frmDetalleAlquileres::cboMueble_Click() {
@@ -315,9 +311,6 @@ void frmDetalleAlquileres::LimpiaRegistro() {
     txtDes->clear();
     frmBien->hide();
     direccion->Limpia();
-    direccion->fraUbigeo->hide();
-    direccion->fraDireccion->hide();
-    adjustSize();
     bCargando = false;
     bCambio = false;
 }

@@ -8,8 +8,9 @@ class QLabel;
 class QRadioButton;
 
 // One rental paid during the year (TMPFQVUALQUILER): the lessor's document,
-// the kind of good and which good with its identification, the annual rent
-// and, for a property (predio), its address. Rentals are numbered by
+// the kind of good and which good with its identification, and the annual
+// rent. A property's address is never shown: a rental that holds one (the
+// importer may write it) keeps it through a change. Rentals are numbered by
 // correl_pred, passed in sCorrel (the next free one for a new rental).
 class frmDetalleAlquileres : public DialogoRegistro {
     Q_OBJECT
@@ -23,7 +24,8 @@ public:
     long GeneraCorrel();
     // True when another rental of the work table has this address key.
     bool DomRepetido(const QString& clave);
-    // The address checks (the section's own question included).
+    // The address checks (the section's own question included); "Aceptar"
+    // runs none of them, since the address cannot be typed.
     bool ValidaDetPred();
 
 protected:
