@@ -203,7 +203,7 @@ TEST_F(ImportacionBalance, UnDiscoLlenoNoDejaNada) {
     Ejecuta(QStringLiteral("PRAGMA max_page_count = 1073741823"));
     EXPECT_EQ(Cuenta("TMPFQVUBALANCE"), 0);
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
-    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Tecnico: 3035 ")) << mensajes_->Textos().toStdString();
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Tecnico: 3026 No hay suficiente espacio en el disco.\n")) << mensajes_->Textos().toStdString();
     EXPECT_TRUE(mensajes_->mensajes[0].texto.endsWith("\nNo se grabó ningún registro del archivo."));
 }
 

@@ -323,7 +323,7 @@ TEST_F(VentanaImportar, AFullDiskKeepsNothingAndLeavesNoReport) {
     EXPECT_FALSE(Abre("11").toBool());
     Ejecuta(QStringLiteral("PRAGMA max_page_count = 1073741823"));
     ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
-    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Número 3035 - ")) << mensajes_->Textos().toStdString();
+    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Número 3026 - No hay suficiente espacio en el disco.\n")) << mensajes_->Textos().toStdString();
     EXPECT_TRUE(mensajes_->mensajes[0].texto.endsWith("\nNo se grabó ningún registro del archivo."));
     EXPECT_EQ(mensajes_->mensajes[0].titulo, "Importar detalle de alquileres");
     EXPECT_EQ(Cuenta("TMPFQVUALQUILER"), 0);

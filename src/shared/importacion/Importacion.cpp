@@ -212,7 +212,7 @@ void Sentencia::Falla(int codigo) {
     auto* db = static_cast<sqlite3*>(db_);
     const QString texto = db ? QString::fromUtf8(sqlite3_errmsg(db)) : DescripcionJet(3420);
     if (stmt_) sqlite3_reset(static_cast<sqlite3_stmt*>(stmt_));
-    throw FalloSQL{{db ? NumeroJet(codigo, texto, sql_) : 3420, texto}};
+    throw FalloSQL{db ? ErrorMotor(codigo, texto, sql_) : ErrorSQL{3420, texto}};
 }
 
 void Sentencia::Prepara(const QVariantList& valores) {
