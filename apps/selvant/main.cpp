@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "Aplicacion.h"
 #include "Instalador.h"
 #include "Mensajes.h"
 
@@ -13,9 +14,10 @@ int main(int argc, char** argv) {
                           qEnvironmentVariableIsSet("DISPLAY") ||
                           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     std::unique_ptr<QCoreApplication> app;
-    if (pantalla)
+    if (pantalla) {
         app = std::make_unique<QApplication>(argc, argv);
-    else
+        Aplicacion::CargaTraducciones(app.get());
+    } else
         app = std::make_unique<QCoreApplication>(argc, argv);
     Mensajes::FijaTituloPrograma(QStringLiteral("Selvant"));
     return Instalador::EjecutaSelvant();

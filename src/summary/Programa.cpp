@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "Aplicacion.h"
 #include "Base.h"
 #include "Globales.h"
 #include "LineaDeclaracion.h"
@@ -70,9 +71,10 @@ std::unique_ptr<QCoreApplication> CreaAplicacion(int& argc, char** argv, const Q
                           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     std::unique_ptr<QCoreApplication> app;
-    if (pantalla)
+    if (pantalla) {
         app = std::make_unique<QApplication>(argc, argv);
-    else
+        Aplicacion::CargaTraducciones(app.get());
+    } else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(nombre);
     Mensajes::FijaTituloPrograma(nombre);
