@@ -328,6 +328,7 @@ public:
         conv_ = iconv_open("UTF-16LE", nombre);
     }
     QString Decodifica(const uint8_t* p, size_t n) {
+        if (n == 0) return QString();
         const QByteArray bytes(reinterpret_cast<const char*>(p), static_cast<qsizetype>(n));
         if (unicode_ && n % 2 == 0 && std::memchr(p, 0, n)) {
             QString s;

@@ -273,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Paginas, PaginaXls,
                                            CasoPagina{850, "\xA5\x61", QStringLiteral("Ña")},
                                            CasoPagina{10000, "\x96", QStringLiteral("ñ")},
                                            CasoPagina{1200, Utf16(QStringLiteral("Peña")), QStringLiteral("Peña")},
-                                           CasoPagina{1200, "Hola", QStringLiteral("Hola")}));
+                                           CasoPagina{1200, "Hola", QStringLiteral("Hola")},
+                                           CasoPagina{1200, QByteArray(), QString()}));
 
 // Streams that are not a workbook the reader can give, each refused.
 struct CasoRechazo {
