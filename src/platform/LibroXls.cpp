@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "TextoWin.h"
@@ -700,13 +701,20 @@ private:
     static void Guarda(Hoja* hoja, uint16_t fila, uint16_t col, Tipo tipo, double numero, const QString& texto,
                        uint32_t compartida = Hoja::kNinguna) {
         if (col >= kColumnasGuardadas) return;
-        const uint32_t clave = (static_cast<uint32_t>(fila) << 8) | col;
-        if (tipo == Tipo::Vacia) {
-            hoja->celdas_.erase(clave);
-            return;
+        auto& filas = hoja->filas_;
+        if (fila >= filas.size()) {
+            if (tipo == Tipo::Vacia) return;
+            filas.resize(fila + 1u);
         }
-        hoja->celdas_[clave] = Hoja::Guardada{tipo, compartida, numero, texto};
-        hoja->filas_ = std::max<unsigned>(hoja->filas_, fila + 1u);
+        auto& celdas = filas[fila];
+        if (col >= celdas.size()) {
+            if (tipo == Tipo::Vacia) return;
+            celdas.resize(col + 1u);
+        }
+        Hoja::Guardada& g = celdas[col];
+        if (g.tipo == Tipo::Vacia && tipo != Tipo::Vacia) ++hoja->celdas_;
+        if (g.tipo != Tipo::Vacia && tipo == Tipo::Vacia) --hoja->celdas_;
+        g = Hoja::Guardada{tipo, compartida, numero, texto};
     }
 
     bool biff8_ = true;
@@ -746,10 +754,8 @@ void PartesFecha(double v, bool base1904, QDate* fecha, QString* dia, QString* h
 
 Celda Hoja::Lee(unsigned fila, unsigned col) const {
     Celda c;
-    if (fila > 0xFFFF || col >= kColumnasGuardadas) return c;
-    const auto it = celdas_.find((fila << 8) | col);
-    if (it == celdas_.end()) return c;
-    const Guardada& g = it->second;
+    if (fila >= filas_.size() || col >= filas_[fila].size()) return c;
+    const Guardada& g = filas_[fila][col];
     c.tipo = g.tipo;
     c.numero = g.numero;
     switch (g.tipo) {

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // Workbooks of the .xls format (97-2003, and the 95 format before it): the
@@ -54,25 +53,27 @@ public:
     // Row and column counted from 0; outside what the sheet holds, an empty cell.
     Celda Lee(unsigned fila, unsigned col) const;
     // Rows up to the last one that holds a value (0 for an empty sheet).
-    unsigned Filas() const { return filas_; }
+    unsigned Filas() const { return static_cast<unsigned>(filas_.size()); }
     QString Nombre() const { return nombre_; }
-    size_t Celdas() const { return celdas_.size(); }
+    // The cells that hold a value.
+    size_t Celdas() const { return celdas_; }
 
 private:
     friend class Lector;
     static constexpr uint32_t kNinguna = UINT32_MAX;
     struct Guardada {
-        Tipo tipo;
-        uint32_t compartida;  // its number among the shared strings, or kNinguna
-        double numero;
+        Tipo tipo = Tipo::Vacia;
+        uint32_t compartida = kNinguna;  // its number among the shared strings, or kNinguna
+        double numero = 0;
         QString texto;
     };
     QString Compartida(uint32_t i) const;
-    std::unordered_map<uint32_t, Guardada> celdas_;
+    // Row by row, each as long as its last column kept.
+    std::vector<std::vector<Guardada>> filas_;
+    size_t celdas_ = 0;
     // The workbook's shared strings, one after another, and where each begins.
     QString compartidas_;
     std::vector<uint32_t> inicioCompartida_;
-    unsigned filas_ = 0;
     bool base1904_ = false;
     QString nombre_;
 };
