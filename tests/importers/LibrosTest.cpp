@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTest>
 #include <cctype>
+#include <cstring>
 
 #include "ApoyoImportacion.h"
 #include "ConvierteExcel.h"
@@ -170,13 +171,21 @@ const QStringList kFechas = {"Fecha|15/03/2019|1|",       "Formula|16/03/2019|2|
                              "Mes|31/12/2019|3|",         "Inicio 1904|02/01/1904|4|",
                              "Con hora|15/03/2019 10:30:05|5|", "Hora|10:30:05|6|",
                              "Monto fecha|x||"};
-QStringList Pagos128() {
-    QStringList l = {"201901|0|0|0|0|9000|", "201902|0|0|0|0|10250|", "201903|100|0|0|0|19250|"};
+// Casilla 128's sixteen months, the first three as given.
+QStringList Meses128(const QStringList& primeros) {
+    QStringList l = primeros;
     for (const char* mes : {"201904", "201905", "201906", "201907", "201908", "201909", "201910", "201911", "201912",
                             "202001", "202002", "202003", "202004"})
         l << QString::fromLatin1(mes) + "||||||";
     return l;
 }
+QStringList Pagos128() {
+    return Meses128({"201901|0|0|0|0|9000|", "201902|0|0|0|0|10250|", "201903|100|0|0|0|19250|"});
+}
+QStringList DeMeses128() {
+    return Meses128({"201901|0|0|0|0|9000|", "201902|0|0|0|0|10250|", "201903|100|0|0|0|2000|"});
+}
+const QStringList kPagos131 = {"201904|1500|", "201905|2500|", "201906|4000|", "201907|1000|"};
 
 INSTANTIATE_TEST_SUITE_P(
     Hojas, LibrosPropios,
@@ -189,13 +198,55 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPropio{"libreoffice/fechas1900.xls", kFechas}, CasoPropio{"libreoffice/fechas1904.xls", kFechas},
                       CasoPropio{"gnumeric/fechas1900.xls", kFechas}, CasoPropio{"gnumeric/fechas1904.xls", kFechas},
                       CasoPropio{"libreoffice/pagos128.xls", Pagos128(), "8"},
-                      CasoPropio{"gnumeric/pagos128.xls", Pagos128(), "8"}),
+                      CasoPropio{"gnumeric/pagos128.xls", Pagos128(), "8"},
+                      CasoPropio{"libreoffice/meses128.xls", DeMeses128(), "8"},
+                      CasoPropio{"gnumeric/meses128.xls", DeMeses128(), "8"},
+                      CasoPropio{"libreoffice/pagos131.xls", kPagos131, "9"},
+                      CasoPropio{"gnumeric/pagos131.xls", kPagos131, "9"}),
     [](const auto& i) {
         std::string n = i.param.archivo;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// Each of those sheets saved again with the values pasted over its formulas
+// (by LibreOffice, and that workbook by Gnumeric) converts as the sheet
+// with its formulas.
+struct CasoValores {
+    const char* programa;
+    const char* hoja;
+    const char* plantilla;
+};
+void PrintTo(const CasoValores& c, std::ostream* os) { *os << c.programa << " " << c.hoja; }
+
+class ValoresPegados : public PruebaImportacion, public ::testing::WithParamInterface<CasoValores> {};
+
+TEST_P(ValoresPegados, ConvertAsTheFormulas) {
+    const CasoValores& c = GetParam();
+    const QString plantilla = QString::fromLatin1(c.plantilla);
+    const QString carpeta = QStringLiteral("propios/%1/").arg(QLatin1String(c.programa));
+    const QStringList formulas = Convierte(plantilla, Fijo(carpeta + c.hoja + ".xls"));
+    EXPECT_FALSE(formulas.isEmpty());
+    EXPECT_EQ(Convierte(plantilla, Fijo(carpeta + "valores/" + c.hoja + ".xls")), formulas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hojas, ValoresPegados,
+    ::testing::ValuesIn([] {
+        std::vector<CasoValores> v;
+        // Not the logical values, which a pasted value keeps as the number 1
+        // or 0; nor Gnumeric's long texts, of which a formula's result keeps
+        // one record and a pasted value the whole.
+        for (const char* programa : {"libreoffice", "gnumeric"})
+            for (const auto& [hoja, plantilla] : std::vector<std::pair<const char*, const char*>>{
+                     {"meses128", "8"}, {"pagos128", "8"}, {"pagos131", "9"}, {"acentos", "3"},
+                     {"textos", "3"}, {"fechas1900", "3"}, {"fechas1904", "3"}})
+                if (std::strcmp(hoja, "textos") != 0 || std::strcmp(programa, "gnumeric") != 0)
+                    v.push_back({programa, hoja, plantilla});
+        return v;
+    }()),
+    [](const auto& i) { return std::string(i.param.programa) + "_" + i.param.hoja; });
 
 TEST(LibroProtegido, IsRefusedWithItsReason) {
     LibroComoTexto t;
@@ -258,6 +309,24 @@ TEST_F(LibroVentana, AmountsWorkedOutByFormulasAreStored) {
     EXPECT_EQ(Filas("SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r FROM TMPACTA "
                     "WHERE tipo_asist = '4' AND per_pag <= '201903' ORDER BY per_pag"),
               QStringList({"201901|0|0|0|0|9000", "201902|0|0|0|0|10250", "201903|100|0|0|0|19250"}));
+}
+
+// A user's own sheets: casilla 128 with January and March rounded by
+// formulas shows a total of 21,350 (19,250 were March lost); casilla 131
+// with months added and subtracted keeps every month.
+TEST_F(LibroVentana, MonthsWorkedOutByFormulasAddUpAsTheSheetShows) {
+    EXPECT_TRUE(ImportaDesde(Fijo(QStringLiteral("propios/gnumeric/meses128.xls")), pre_ + "128.xls", "8", "128")
+                    .toBool());
+    EXPECT_EQ(Filas("SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r FROM TMPACTA "
+                    "WHERE tipo_asist = '4' AND per_pag <= '201903' ORDER BY per_pag"),
+              QStringList({"201901|0|0|0|0|9000", "201902|0|0|0|0|10250", "201903|100|0|0|0|2000"}));
+    // The assistant's "Total importe": every amount of every month.
+    EXPECT_EQ(Filas("SELECT SUM(saluti + compen + pago_iean + otrcre + pago_r) FROM TMPACTA WHERE tipo_asist = '4'"),
+              QStringList({"21350"}));
+    EXPECT_TRUE(ImportaDesde(Fijo(QStringLiteral("propios/libreoffice/pagos131.xls")), pre_ + "131.xls", "9", "131")
+                    .toBool());
+    EXPECT_EQ(Filas("SELECT per_pag, saluti FROM TMPACTA WHERE tipo_asist = '9' ORDER BY per_pag"),
+              QStringList({"201904|1500", "201905|2500", "201906|4000", "201907|1000"}));
 }
 
 TEST_F(LibroVentana, AnUnreadableWorkbookGivesItsMessageAndImportsNothing) {
