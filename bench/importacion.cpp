@@ -10,7 +10,10 @@
 // lines, how a line is written, and how the same row is written for
 // ".import". The trial balance runs its own import (the whole file checked,
 // then the work table rebuilt from the chart and written in one transaction)
-// over a file of 100,000 lines.
+// over a file of 100,000 lines. The rentals workbook holds the rows of the
+// rentals file in the workbook's layout (written beforehand by the packaged
+// spreadsheet writer, untimed) and is timed from the workbook to the rows
+// saved: its reading and conversion to text, then the same import.
 #include "importacion/Importacion.h"
 
 #include <QCoreApplication>
@@ -29,6 +32,7 @@
 
 #include "Anfitrion.h"
 #include "Base.h"
+#include "ConvierteExcel.h"
 #include "ImportacionBalance.h"
 #include "Mensajes.h"
 #include "Memoria.h"
@@ -88,6 +92,46 @@ QByteArray FilaAlquiler(int i) {
            "," + f[2] + "," + f[3] + "," + f[4] + "," + f[5] + ",,,,,,,,,,,,,,000000";
 }
 
+// The lines of the rentals file written as the rentals workbook holds them:
+// the first columns as text, the amount as a number, the "(1)" of the form
+// of payment as the sheet shows it.
+bool EscribeLibroAlquileres(const QString& lineas, const QString& libro) {
+    static const char* kPrograma = R"(
+import sys, xlwt
+wb = xlwt.Workbook(encoding="latin-1")
+h = wb.add_sheet("Alquileres")
+h.write(0, 0, "ALQUILERES")
+for i, l in enumerate(open(sys.argv[1], encoding="latin-1").read().splitlines()):
+    f = l.split("|")
+    for c, v in enumerate([f[0], f[1], float(f[2]), f[3], " " + f[4], f[5]]):
+        h.write(3 + i, c, v)
+wb.save(sys.argv[2])
+)";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kPrograma), lineas, libro});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+        std::fprintf(stderr, "xlwt: %s\n", p.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+qint64 ImportaLibroAlquileres(const QString& archivo, int* adicionados) {
+    const QString libro = QFileInfo(archivo).absolutePath() + QStringLiteral("/alquileres.xls");
+    const QString texto = QFileInfo(archivo).absolutePath() + QStringLiteral("/alquileres.txt");
+    if (!EscribeLibroAlquileres(archivo, libro)) return -1;
+    QElapsedTimer t;
+    t.start();
+    QString error;
+    if (!ConvierteExcel(libro, QStringLiteral("11"), texto, &error)) {
+        std::fprintf(stderr, "libro: %s\n", qPrintable(error));
+        return -1;
+    }
+    auto tipo = Importadores::CreaAlquileres(kRuc);
+    if (!Bench::ImportaArchivo(texto, 6, *tipo, kRuc, adicionados)) return -1;
+    return t.elapsed();
+}
+
 // The import as the windows run it, without the window.
 qint64 Importa(const Caso& c, const QString& archivo, int* adicionados) {
     QElapsedTimer t;
@@ -132,6 +176,9 @@ int main(int argc, char** argv) {
     const std::vector<Caso> casos = {
         {"alquileres", "TMPFQVUALQUILER", [] { return Importadores::CreaAlquileres(kRuc); }, 6, LineaAlquiler,
          FilaAlquiler, "entrada.txt", 0, {}},
+        // The rows a workbook's rentals range takes, nearly.
+        {"alq. libro", "TMPFQVUALQUILER", {}, 6, LineaAlquiler, FilaAlquiler, "lineas.txt", 60000,
+         ImportaLibroAlquileres},
         {"balance", "TMPFQVUBALANCE", {}, 9, LineaBalance, FilaBalance, "0QVZ20102345674" "2019.TXT", 100000,
          ImportaBalance},
     };

@@ -9,7 +9,7 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev qt6-translations-l10n
   libgl-dev libxcb1-dev
   imagemagick
-  libsqlite3-dev libfreexl-dev libzip-dev
+  libsqlite3-dev libgsf-1-dev libzip-dev
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils xdotool fonts-liberation fonts-dejavu-core
   poppler-utils

@@ -1,13 +1,12 @@
 #include "ConvierteExcel.h"
 
-#include <freexl.h>
-
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <vector>
 
 #include "Globales.h"
+#include "LibroXls.h"
 #include "TextoWin.h"
 #include "Vb.h"
 
@@ -81,80 +80,25 @@ const std::vector<Plantilla>& Plantillas() {
     return t;
 }
 
-// A cell as the spreadsheet gives it: its text, and whether it holds a
-// number or a date.
-struct Celda {
-    QString texto;
-    bool numero = false;
-    QDate fecha;
-};
-
-QString TextoDouble(double v) {
-    // General form: up to 15 significant digits, an exponent only when needed.
-    QString s = QString::number(v, 'g', 15);
-    s.replace(u'e', u'E');
-    return s;
-}
-
-class Hoja {
-public:
-    explicit Hoja(const void* h) : h_(h) {
-        unsigned int f = 0;
-        unsigned short c = 0;
-        if (freexl_worksheet_dimensions(h_, &f, &c) == FREEXL_OK) {
-            filas_ = f;
-            columnas_ = c;
-        }
-    }
-    unsigned Filas() const { return filas_; }
-
-    // Row and column counted from 0; outside the sheet an empty cell.
-    Celda Lee(unsigned fila, unsigned col) const {
-        Celda c;
-        if (fila >= filas_ || col >= columnas_) return c;
-        FreeXL_CellValue v;
-        if (freexl_get_cell_value(h_, fila, static_cast<unsigned short>(col), &v) != FREEXL_OK) return c;
-        switch (v.type) {
-            case FREEXL_CELL_INT:
-                c.texto = QString::number(v.value.int_value);
-                c.numero = true;
-                break;
-            case FREEXL_CELL_DOUBLE:
-                c.texto = TextoDouble(v.value.double_value);
-                c.numero = true;
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                c.texto = v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME: {
-                const QString iso = v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
-                c.fecha = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd"));
-                c.texto = Vb::IsoADma(iso.left(10)) + iso.mid(10);
-                break;
-            }
-            case FREEXL_CELL_TIME:
-                c.texto = v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
-                break;
-            default:
-                break;
-        }
-        return c;
-    }
-
-private:
-    const void* h_;
-    unsigned filas_ = 0;
-    unsigned columnas_ = 0;
-};
+using Xls::Celda;
+using Xls::Hoja;
 
 QString Numero(const Celda& c) {
     const QString t = c.texto.trimmed();
     if (t.isEmpty()) return QString();
-    if (c.numero) return t;
-    if (!c.fecha.isValid() && Vb::EsNumero(t)) return TextoDouble(Vb::Val(t));
-    return QString();
+    switch (c.tipo) {
+        case Xls::Tipo::Numero:
+            return t;
+        case Xls::Tipo::Texto:
+            return Vb::EsNumero(t) ? Xls::TextoGeneral(Vb::Val(t)) : QString();
+        case Xls::Tipo::Logico:
+        case Xls::Tipo::Error:
+            // As the sheet shows them: an amount that a formula could not
+            // work out is refused with its line, never read as empty.
+            return t;
+        default:
+            return QString();
+    }
 }
 
 QString Periodo(const Celda& c) {
@@ -231,45 +175,48 @@ bool SeEscribe(const Plantilla& p, const Hoja& hoja, unsigned fila, const QStrin
     return true;
 }
 
-QString MensajeLibro(const QString& libro, int codigo) {
+QString MensajeLibro(const QString& libro, Xls::Estado estado) {
     const QString nombre = QFileInfo(libro).fileName();
-    if (codigo == FREEXL_FILE_NOT_FOUND)
-        return QStringLiteral("No se encuentra o no se puede abrir el libro %1.").arg(nombre);
-    return QStringLiteral(
-               "El libro %1 no se puede leer: no es un libro de hoja de cálculo en formato .xls "
-               "(97-2003), está dañado o protegido. Guárdelo en ese formato, o use el archivo de "
-               "texto, e inténtelo otra vez.")
-        .arg(nombre);
+    switch (estado) {
+        case Xls::Estado::NoSeAbre:
+            return QStringLiteral("No se encuentra o no se puede abrir el libro %1.").arg(nombre);
+        case Xls::Estado::Protegido:
+            return QStringLiteral(
+                       "El libro %1 no se puede leer: está protegido con contraseña. Guárdelo sin "
+                       "contraseña, o use el archivo de texto, e inténtelo otra vez.")
+                .arg(nombre);
+        case Xls::Estado::Grande:
+            return QStringLiteral(
+                       "El libro %1 no se puede leer: es demasiado grande para un detalle. Use el "
+                       "archivo de texto.")
+                .arg(nombre);
+        default:
+            return QStringLiteral(
+                       "El libro %1 no se puede leer: no es un libro de hoja de cálculo en formato .xls "
+                       "(97-2003) o está dañado. Guárdelo en ese formato, o use el archivo de texto, e "
+                       "inténtelo otra vez.")
+                .arg(nombre);
+    }
 }
 
 }  // namespace
 
 bool ConvierteExcel(const QString& libro, const QString& plantilla, const QString& salida, QString* error) {
-    const void* h = nullptr;
-    const int rc = freexl_open(QFile::encodeName(libro).constData(), &h);
-    if (rc != FREEXL_OK) {
-        if (h) freexl_close(h);
-        if (error) *error = MensajeLibro(libro, rc);
-        return false;
-    }
-    unsigned int protegido = 0;
-    if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &protegido) == FREEXL_OK &&
-        protegido == FREEXL_BIFF_OBFUSCATED) {
-        freexl_close(h);
-        if (error) *error = MensajeLibro(libro, FREEXL_CRAFTED_FILE);
+    Hoja hoja;
+    const Xls::Estado estado = Xls::AbreLibro(libro, &hoja);
+    if (estado != Xls::Estado::Leido) {
+        if (error) *error = MensajeLibro(libro, estado);
         return false;
     }
     TextoWin::ArchivoTexto out;
     if (!out.Abre(salida)) {
-        freexl_close(h);
         if (error) *error = QStringLiteral("No se puede escribir el archivo temporal %1.").arg(salida);
         return false;
     }
     const Plantilla* p = nullptr;
     for (const Plantilla& t : Plantillas())
         if (plantilla == QLatin1String(t.id)) p = &t;
-    if (p && freexl_select_active_worksheet(h, 0) == FREEXL_OK) {
-        const Hoja hoja(h);
+    if (p) {
         const unsigned primera = static_cast<unsigned>(p->fila0 - 1);
         // Empty rows give lines too short to be written, except where a
         // generated first field fills them: only those ranges need rows past
@@ -281,7 +228,6 @@ bool ConvierteExcel(const QString& libro, const QString& plantilla, const QStrin
             if (SeEscribe(*p, hoja, f, l)) out.EscribeLinea(l);
         }
     }
-    freexl_close(h);
     if (!out.Cierra()) {
         if (error) *error = QStringLiteral("No se puede escribir el archivo temporal %1.").arg(salida);
         return false;

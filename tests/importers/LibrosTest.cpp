@@ -2,6 +2,8 @@
 // of its kind; a workbook is imported through the window like its text file.
 #include <QProcess>
 #include <QTest>
+#include <cctype>
+#include <cstring>
 
 #include "ApoyoImportacion.h"
 #include "ConvierteExcel.h"
@@ -90,14 +92,184 @@ TEST(LibroIlegible, SaysSoClearly) {
     EXPECT_EQ(t.Error(), "No se encuentra o no se puede abrir el libro no.xls.");
 }
 
+// Workbooks saved by LibreOffice and Gnumeric: a sheet whose amounts are
+// formulas converts as its twin with the values pasted, and both as the
+// lines below.
+QString Fijo(const QString& ruta) { return QStringLiteral(ORV_FIXTURES_DIR "/libros/") + ruta; }
+
+struct CasoGemelos {
+    const char* programa;
+    const char* archivo;
+    const char* plantilla;
+    QStringList lineas;
+};
+void PrintTo(const CasoGemelos& c, std::ostream* os) { *os << c.programa << " " << c.archivo; }
+
+class Gemelos : public PruebaImportacion, public ::testing::WithParamInterface<CasoGemelos> {};
+
+TEST_P(Gemelos, FormulasConvertAsTheirValues) {
+    const CasoGemelos& c = GetParam();
+    const QString ruta = QStringLiteral("%1/%2/0QVZ201920102345674%3.xls");
+    EXPECT_EQ(Convierte(c.plantilla, Fijo(ruta.arg(c.programa, "formulas", c.archivo))), c.lineas);
+    EXPECT_EQ(Convierte(c.plantilla, Fijo(ruta.arg(c.programa, "values", c.archivo))), c.lineas);
+}
+
+const QStringList kAlquileres = {
+    "6|20100070970|12500|2|||",
+    "1|08123456|3601|1|1|abc-123|",
+    "6|20555555556|8250|3|2|Concesión minera «Señor de Ñaña» – lote 7|",
+    "6|20601234565|4800|1|4|Grúa ?ód? 5t|",
+    "6|20481231231|1500|2|||",
+};
+const QStringList kSocios = {
+    "2|6|20100070970|Inversiones Cañete & Asociados S.A.C.|||40.5|15/01/2010|",
+    "1|1|08123456|Núñez Güemes, María José|17/05/1975||25.25|30/06/2012|",
+    "3|7|XK1234567|Jean-François Lefèvre||9275|20|01/02/2015|",
+    "5||||||14.25||",
+};
+
+INSTANTIATE_TEST_SUITE_P(Programas, Gemelos,
+                         ::testing::Values(CasoGemelos{"libreoffice", "ALQUILERES", "11", kAlquileres},
+                                           CasoGemelos{"gnumeric", "ALQUILERES", "11", kAlquileres},
+                                           CasoGemelos{"libreoffice", "SOCIOS", "1", kSocios},
+                                           CasoGemelos{"gnumeric", "SOCIOS", "1", kSocios}),
+                         [](const auto& i) { return std::string(i.param.programa) + i.param.archivo; });
+
+// Sheets made for what those do not hold, each saved by both programs; most
+// in the representation-expenses layout (A and B texts, C an amount).
+struct CasoPropio {
+    const char* archivo;
+    QStringList lineas;
+    const char* plantilla = "3";
+};
+void PrintTo(const CasoPropio& c, std::ostream* os) { *os << c.archivo; }
+
+class LibrosPropios : public PruebaImportacion, public ::testing::WithParamInterface<CasoPropio> {};
+
+TEST_P(LibrosPropios, ConvertAsTheSheetShowsThem) {
+    const CasoPropio& c = GetParam();
+    EXPECT_EQ(Convierte(QString::fromLatin1(c.plantilla), Fijo(QStringLiteral("propios/") + c.archivo)), c.lineas);
+}
+
+QStringList Textos(int largoAb) {
+    return {"20100070970|Empresa Peña|1500|",
+            "10081234567|Detalle " + QString(9000, u'x') + " fin|250|",
+            "10081234568|" + QStringLiteral("?ód? ñandú ").repeated(1000).trimmed() + "|300|",
+            "10081234569|" + QStringLiteral("ab").repeated(5000).left(largoAb) + "|1|",
+            "10081234570|GRÚA ?ÓD?|550|"};
+}
+const QStringList kLogicos = {
+    // A number typed as a logical value is a number; a formula's logical or
+    // error result shows as the sheet shows it, amount columns included.
+    "10081234571|1|VERDADERO|", "10081234572|FALSO|0|", "10081234573|#N/A|#DIV/0!|",
+    "10081234574||#VALUE!|",    "10081234575|VERDADERO|7|",
+};
+const QStringList kAcentos = {"20100070970|Comercial Peña S.A.C.|9000|",
+                              "10081234567|Concesión «Señor de Ñaña» – lote 7|12.5|"};
+// Counted from 1900 or from 1904, the same days.
+const QStringList kFechas = {"Fecha|15/03/2019|1|",       "Formula|16/03/2019|2|",
+                             "Mes|31/12/2019|3|",         "Inicio 1904|02/01/1904|4|",
+                             "Con hora|15/03/2019 10:30:05|5|", "Hora|10:30:05|6|",
+                             "Monto fecha|x||"};
+// Casilla 128's sixteen months, the first three as given.
+QStringList Meses128(const QStringList& primeros) {
+    QStringList l = primeros;
+    for (const char* mes : {"201904", "201905", "201906", "201907", "201908", "201909", "201910", "201911", "201912",
+                            "202001", "202002", "202003", "202004"})
+        l << QString::fromLatin1(mes) + "||||||";
+    return l;
+}
+QStringList Pagos128() {
+    return Meses128({"201901|0|0|0|0|9000|", "201902|0|0|0|0|10250|", "201903|100|0|0|0|19250|"});
+}
+QStringList DeMeses128() {
+    return Meses128({"201901|0|0|0|0|9000|", "201902|0|0|0|0|10250|", "201903|100|0|0|0|2000|"});
+}
+const QStringList kPagos131 = {"201904|1500|", "201905|2500|", "201906|4000|", "201907|1000|"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Hojas, LibrosPropios,
+    ::testing::Values(CasoPropio{"libreoffice/textos.xls", Textos(10000)},
+                      // Gnumeric keeps a formula's text result to one record.
+                      CasoPropio{"gnumeric/textos.xls", Textos(8221)},
+                      CasoPropio{"libreoffice/logicos.xls", kLogicos}, CasoPropio{"gnumeric/logicos.xls", kLogicos},
+                      CasoPropio{"libreoffice/acentos.xls", kAcentos}, CasoPropio{"gnumeric/acentos.xls", kAcentos},
+                      CasoPropio{"gnumeric/acentos95.xls", kAcentos},
+                      CasoPropio{"libreoffice/fechas1900.xls", kFechas}, CasoPropio{"libreoffice/fechas1904.xls", kFechas},
+                      CasoPropio{"gnumeric/fechas1900.xls", kFechas}, CasoPropio{"gnumeric/fechas1904.xls", kFechas},
+                      CasoPropio{"libreoffice/pagos128.xls", Pagos128(), "8"},
+                      CasoPropio{"gnumeric/pagos128.xls", Pagos128(), "8"},
+                      CasoPropio{"libreoffice/meses128.xls", DeMeses128(), "8"},
+                      CasoPropio{"gnumeric/meses128.xls", DeMeses128(), "8"},
+                      CasoPropio{"libreoffice/pagos131.xls", kPagos131, "9"},
+                      CasoPropio{"gnumeric/pagos131.xls", kPagos131, "9"}),
+    [](const auto& i) {
+        std::string n = i.param.archivo;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+// Each of those sheets saved again with the values pasted over its formulas
+// (by LibreOffice, and that workbook by Gnumeric) converts as the sheet
+// with its formulas.
+struct CasoValores {
+    const char* programa;
+    const char* hoja;
+    const char* plantilla;
+};
+void PrintTo(const CasoValores& c, std::ostream* os) { *os << c.programa << " " << c.hoja; }
+
+class ValoresPegados : public PruebaImportacion, public ::testing::WithParamInterface<CasoValores> {};
+
+TEST_P(ValoresPegados, ConvertAsTheFormulas) {
+    const CasoValores& c = GetParam();
+    const QString plantilla = QString::fromLatin1(c.plantilla);
+    const QString carpeta = QStringLiteral("propios/%1/").arg(QLatin1String(c.programa));
+    const QStringList formulas = Convierte(plantilla, Fijo(carpeta + c.hoja + ".xls"));
+    EXPECT_FALSE(formulas.isEmpty());
+    EXPECT_EQ(Convierte(plantilla, Fijo(carpeta + "valores/" + c.hoja + ".xls")), formulas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hojas, ValoresPegados,
+    ::testing::ValuesIn([] {
+        std::vector<CasoValores> v;
+        // Not the logical values, which a pasted value keeps as the number 1
+        // or 0; nor Gnumeric's long texts, of which a formula's result keeps
+        // one record and a pasted value the whole.
+        for (const char* programa : {"libreoffice", "gnumeric"})
+            for (const auto& [hoja, plantilla] : std::vector<std::pair<const char*, const char*>>{
+                     {"meses128", "8"}, {"pagos128", "8"}, {"pagos131", "9"}, {"acentos", "3"},
+                     {"textos", "3"}, {"fechas1900", "3"}, {"fechas1904", "3"}})
+                if (std::strcmp(hoja, "textos") != 0 || std::strcmp(programa, "gnumeric") != 0)
+                    v.push_back({programa, hoja, plantilla});
+        return v;
+    }()),
+    [](const auto& i) { return std::string(i.param.programa) + "_" + i.param.hoja; });
+
+TEST(LibroProtegido, IsRefusedWithItsReason) {
+    LibroComoTexto t;
+    EXPECT_FALSE(t.Convierte(Fijo(QStringLiteral("propios/libreoffice/protegido.xls")), QStringLiteral("3")));
+    EXPECT_EQ(t.Error(),
+              "El libro protegido.xls no se puede leer: está protegido con contraseña. Guárdelo sin contraseña, o "
+              "use el archivo de texto, e inténtelo otra vez.");
+    EXPECT_TRUE(t.Archivo().isEmpty());
+}
+
 class LibroVentana : public PruebaVentanaImportacion {
 protected:
     // Copies a workbook under the kind's name, imports it and closes the window.
     QVariant Importa(const QString& plantilla, const QString& nombre, const QString& sTipo,
                      const QString& sCasilla,
                      const QString& clave = QStringLiteral("frmImportarGastoPresent")) {
-        EXPECT_TRUE(QFile::copy(CarpetaLibros() + QStringLiteral("/plantilla%1.xls").arg(plantilla),
-                                carpeta_ + u'/' + nombre));
+        return ImportaDesde(CarpetaLibros() + QStringLiteral("/plantilla%1.xls").arg(plantilla), nombre, sTipo,
+                            sCasilla, clave);
+    }
+    QVariant ImportaDesde(const QString& origen, const QString& nombre, const QString& sTipo,
+                          const QString& sCasilla,
+                          const QString& clave = QStringLiteral("frmImportarGastoPresent")) {
+        EXPECT_TRUE(QFile::copy(origen, carpeta_ + u'/' + nombre));
         actua = [&](VentanaImportacion* w) {
             EXPECT_TRUE(w->flFiles->Selecciona(nombre));
             QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
@@ -127,6 +299,34 @@ TEST_F(LibroVentana, TheWorkbookOfEachFamilyImportsAndLeavesNothingBeside) {
               QStringList({"01|12345678|50.00", "05|000000000000|12.50"}));
     EXPECT_EQ(Restos(),
               QStringList({pre_ + "131.xls", pre_ + "317.XLS", pre_ + "COLABORA.XLS", pre_ + "socios.xls"}));
+}
+
+// The months of casilla 128 whose amounts a formula works out are stored
+// with them.
+TEST_F(LibroVentana, AmountsWorkedOutByFormulasAreStored) {
+    EXPECT_TRUE(ImportaDesde(Fijo(QStringLiteral("propios/libreoffice/pagos128.xls")), pre_ + "128.xls", "8", "128")
+                    .toBool());
+    EXPECT_EQ(Filas("SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r FROM TMPACTA "
+                    "WHERE tipo_asist = '4' AND per_pag <= '201903' ORDER BY per_pag"),
+              QStringList({"201901|0|0|0|0|9000", "201902|0|0|0|0|10250", "201903|100|0|0|0|19250"}));
+}
+
+// A user's own sheets: casilla 128 with January and March rounded by
+// formulas shows a total of 21,350 (19,250 were March lost); casilla 131
+// with months added and subtracted keeps every month.
+TEST_F(LibroVentana, MonthsWorkedOutByFormulasAddUpAsTheSheetShows) {
+    EXPECT_TRUE(ImportaDesde(Fijo(QStringLiteral("propios/gnumeric/meses128.xls")), pre_ + "128.xls", "8", "128")
+                    .toBool());
+    EXPECT_EQ(Filas("SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r FROM TMPACTA "
+                    "WHERE tipo_asist = '4' AND per_pag <= '201903' ORDER BY per_pag"),
+              QStringList({"201901|0|0|0|0|9000", "201902|0|0|0|0|10250", "201903|100|0|0|0|2000"}));
+    // The assistant's "Total importe": every amount of every month.
+    EXPECT_EQ(Filas("SELECT SUM(saluti + compen + pago_iean + otrcre + pago_r) FROM TMPACTA WHERE tipo_asist = '4'"),
+              QStringList({"21350"}));
+    EXPECT_TRUE(ImportaDesde(Fijo(QStringLiteral("propios/libreoffice/pagos131.xls")), pre_ + "131.xls", "9", "131")
+                    .toBool());
+    EXPECT_EQ(Filas("SELECT per_pag, saluti FROM TMPACTA WHERE tipo_asist = '9' ORDER BY per_pag"),
+              QStringList({"201904|1500", "201905|2500", "201906|4000", "201907|1000"}));
 }
 
 TEST_F(LibroVentana, AnUnreadableWorkbookGivesItsMessageAndImportsNothing) {
