@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "CajaImporte.h"
 #include "ParOpciones.h"
 #include "Ventanas.h"
 #include "casillas/CalculoDeclaracion.h"
@@ -52,7 +53,7 @@ public:
     bool Cargando() const { return calc_.bCargando; }
     ModeloCasillas& Modelo() { return modelo_; }
     CalculoDeclaracion& Calculo() { return calc_; }
-    QLineEdit* txtValor(int n) const { return cajas_.value(n); }
+    CajaImporte* txtValor(int n) const { return cajas_.value(n); }
     ParOpciones* Opcion(const QString& nombre) const { return opciones_.value(nombre); }
 
     // Holders of stored answers and values (sCas + casilla number).
@@ -138,7 +139,7 @@ private:
     QWidget* PaginaDeuda();
     QWidget* PaginaComplementaria();
     QWidget* PaginaITF();
-    QLineEdit* Caja(int n, QWidget* padre);
+    CajaImporte* Caja(int n, QWidget* padre);
     QLineEdit* Texto(const QString& nombre, QWidget* padre, int largo = 0);
     ParOpciones* Par(const QString& nombre, int primero, const QString& t0, const QString& t1, QWidget* padre);
     QComboBox* Combo(const QString& nombre, QWidget* padre);
@@ -158,7 +159,7 @@ private:
 
     ModeloCasillas modelo_;
     CalculoDeclaracion calc_;
-    QHash<int, QLineEdit*> cajas_;
+    QHash<int, CajaImporte*> cajas_;
     QHash<QString, ParOpciones*> opciones_;
     QHash<int, QString> sCas_;
     QHash<QString, QGroupBox*> marcos_;
