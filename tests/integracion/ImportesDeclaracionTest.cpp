@@ -19,6 +19,8 @@ protected:
     static void CadaCajaMuestraSuCasilla(FrmQVH& w) {
         static const QRegularExpression monto(QStringLiteral(R"(^(\(\d{1,3}(,\d{3})*\)|-?\d{1,3}(,\d{3})*|-?\d+)$)"));
         for (int n : w.Modelo().Casillas()) {
+            // The box holds its typing limit itself: a limit of the line edit would cut what is written.
+            EXPECT_EQ(static_cast<QLineEdit*>(w.txtValor(n))->maxLength(), 32767) << "casilla " << n;
             const QString t = w.txtValor(n)->text();
             EXPECT_EQ(t, w.Modelo().Texto(n)) << "casilla " << n;
             if (t.contains(u',') || t.contains(u'(') || t.contains(u')')) {
