@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <set>
 
 #include "CajaFecha.h"
 #include "CajaImporte.h"
@@ -155,11 +154,13 @@ public:
             Pulsa(d, QString::fromLatin1(fase == Fase::Ultima ? caso.salir : caso.aceptar));
             dichos_ = mensajes_->Textos();
             // Accepted, the window closes or moves on to the next entry: no box holds what was typed.
-            if (fase != Fase::Ultima && d->isVisible())
-                for (CajaImporte* c : Cajas(d, caso))
+            if (fase != Fase::Ultima && d->isVisible()) {
+                for (CajaImporte* c : Cajas(d, caso)) {
                     EXPECT_FALSE(tecleados_.contains(c->objectName()) && !c->text().trimmed().isEmpty() &&
                                  Entero(c->text(), tecleados_.value(c->objectName())))
                         << c->objectName().toStdString() << ": not accepted; the window said: " << dichos_.toStdString();
+                }
+            }
             if (d->isVisible())
                 for (const char* salir : {"CmdCancelar", "cmdCancelar", "cmdAccion(1)", "cmdCerrar"})
                     if (auto* b = Hijo<QAbstractButton>(d, QString::fromLatin1(salir)); b && b->isVisible()) {
