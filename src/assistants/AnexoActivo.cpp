@@ -206,12 +206,17 @@ void AnexoActivo::FijaTexto(int columna, int indice, const QString& texto) {
 void AnexoActivo::ConectaCaja(int c, int k) {
     CajaImporte* e = Caja(c, k);
     const Columna& col = columnas_[static_cast<size_t>(c)];
-    e->FijaFormatos(QString(), QString());
+    // The box switches its text and its typing limit as the focus comes and goes.
+    if (col.clase == Clase::Total) {
+        e->FijaFormatos(QString(), QString());
+    } else {
+        e->FijaFormatos(QString::fromLatin1(col.formatoFoco), QString::fromLatin1(col.formatoSinFoco));
+        e->FijaLargos(col.largoFoco, col.largoSinFoco);
+    }
     e->FijaEnterComoTab(false);
     if (col.clase == Clase::Tasa) e->FijaFiltro([](int t) { return oUtilidad.TeclaNumerica(t, true, 0, 0); });
     connect(e, &CajaImporte::KeyPress, this, [this, c, k](int* t) { Tecla(c, k, t); });
     connect(e, &CajaImporte::GotFocus, this, [this, c, k] { Entra(c, k); });
-    connect(e, &CajaImporte::LostFocus, this, [this, c, k] { Sale(c, k); });
     connect(e, &QLineEdit::textChanged, this, [this, c, k] { Cambio(c, k); });
     if (k == 0 || (col.clase == Clase::Total && filaTotales_)) {
         // The movements annex shows its totals in disabled boxes.
@@ -313,16 +318,13 @@ void AnexoActivo::Tecla(int c, int k, int* tecla) {
     }
     if (*tecla == 13 && !EnterPagina(c, k)) Teclas::EnviaTab(Caja(c, k));
     if (col.clase != Clase::Tasa) return;
-    QLineEdit* e = Caja(c, k);
+    CajaImporte* e = Caja(c, k);
     // The rate: one decimal point, three digits before it, at most 100.00.
     if (*tecla == '.' && e->text().contains(u'.')) {
         *tecla = 0;
         return;
     }
-    if (!e->text().isEmpty() && Vb::ValDec(e->text()) > Decimal(100)) {
-        e->setMaxLength(6);
-        e->setText(QStringLiteral("100.00"));
-    }
+    if (!e->text().isEmpty() && Vb::ValDec(e->text()) > Decimal(100)) e->setText(QStringLiteral("100.00"));
     e->setMaxLength(*tecla == '.' || e->text().contains(u'.') ? 6 : 3);
 }
 
@@ -342,28 +344,10 @@ bool AnexoActivo::EnterPagina(int c, int k) {
 }
 
 void AnexoActivo::Entra(int c, int k) {
-    const Columna& col = columnas_[static_cast<size_t>(c)];
     CajaImporte* e = Caja(c, k);
     // A box of the other page brings its page into view.
     const int derecha = Frame2->x() + e->geometry().right();
     if (derecha > width() || Frame2->x() + e->geometry().left() < kAnchoClases) MuestraPagina(HScroll1->value() == 0 ? 1 : 0);
-    if (col.clase == Clase::Total) return;
-    e->setMaxLength(col.largoFoco);
-    const QString t = e->text();
-    if (t.trimmed().isEmpty()) return;
-    if (col.clase == Clase::Retiro)
-        e->setText(Vb::ANumero(t).RedondeaLejos(0).Abs().Texto());
-    else
-        e->setText(Vb::Formato(t, QString::fromLatin1(col.formatoFoco)));
-}
-
-void AnexoActivo::Sale(int c, int k) {
-    const Columna& col = columnas_[static_cast<size_t>(c)];
-    if (col.clase == Clase::Total) return;
-    CajaImporte* e = Caja(c, k);
-    e->setMaxLength(col.largoSinFoco);
-    if (e->text().trimmed().isEmpty()) return;
-    e->setText(Vb::Formato(e->text(), QString::fromLatin1(col.formatoSinFoco)));
 }
 
 void AnexoActivo::Cambio(int c, int k) {

@@ -45,6 +45,8 @@ public:
         const char* formatoGuardado;
         int ancho;            // pixels
     };
+    // A retirement is edited as the plain digits of its absolute value.
+    static constexpr const char* kRetiroFoco = "##########0;##########0";
     // A heading over the columns: row 0 to 2, spanning columns from..to;
     // `indice` names it lblA131A(indice) when it is not -1.
     struct Titulo {
@@ -136,7 +138,6 @@ private:
     void Graba();
     void ConectaCaja(int columna, int indice);
     void Entra(int columna, int indice);
-    void Sale(int columna, int indice);
     void Tecla(int columna, int indice, int* tecla);
     void Cambio(int columna, int indice);
     QLineEdit* Celda(int columna, int indice) const;

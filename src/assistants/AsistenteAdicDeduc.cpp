@@ -188,7 +188,7 @@ void AsistenteAdicDeduc::Form_Load() {
                                                  Rangos(anexo_), bHistorico ? sCorrel : QString());
         for (auto it = filas.begin(); it != filas.end(); ++it)
             if (CajaImporte* c = cajas_.value(CajaDeCasilla(anexo_, it.key())))
-                FijaTexto(c, Formatea(it.value(), kMuestra));
+                c->setText(Formatea(it.value(), kMuestra));
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }

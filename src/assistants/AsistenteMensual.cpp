@@ -213,7 +213,7 @@ void AsistenteMensual::CargaFilas() {
             const auto it = filas.constFind(PeriodoPago(p));
             if (it == filas.constEnd()) continue;
             for (int k = 0; k < campos.size(); ++k)
-                FijaTexto(Caja(k, p), Formatea(Vb::Texto(it->at(k)), kMonto));
+                Caja(k, p)->setText(Formatea(Vb::Texto(it->at(k)), kMonto));
         }
     } catch (const FalloSQL& f) {
         MuestraFallo(f);

@@ -57,7 +57,7 @@ bool DialogoAdicDeduc::CargaFila() {
     else if (tipo == QLatin1String("P"))
         elegir_[1]->setChecked(true);
     const char* columnas[] = {"mto_base_cont", "mto_base_trib", "mto_adic_deduc"};
-    for (int i = 0; i < 3; ++i) FijaTexto(cajas_[i], Vb::Texto(r.value(QString::fromLatin1(columnas[i]))));
+    for (int i = 0; i < 3; ++i) cajas_[i]->setText(Vb::Texto(r.value(QString::fromLatin1(columnas[i]))));
     return true;
 }
 

@@ -173,7 +173,7 @@ void FrmAnexo108::Form_Load() {
     } else {
         for (const Anio& a : kAnios)
             for (const auto& [caja, cas] : {std::pair{a.saldo, a.casSaldo}, std::pair{a.comp, a.casComp}})
-                if (filas.contains(cas)) FijaTexto(cajas_[caja], Formatea(filas.value(cas), "#,###,###,##0"));
+                if (filas.contains(cas)) cajas_[caja]->setText(Formatea(filas.value(cas), "#,###,###,##0"));
         if (!bHistorico)
             for (CajaImporte* c : cajas_)
                 if (c->text().trimmed().isEmpty()) c->setText(QStringLiteral("0"));

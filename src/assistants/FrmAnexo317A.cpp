@@ -20,8 +20,8 @@ FrmAnexo317A::FrmAnexo317A(QWidget* parent) : AnexoActivo(parent) {
         {"TxtAdiIncMayorVal", "AdiIncMayorVal", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, "#########0", 96},
         {"TxtAdiIncRevVol", "AdiIncRevVol", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, "#########0", 86},
         {"TxtAdiOtras", "AdiOtras", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, "#########0", 86},
-        {"TxtRetVentas", "RetVentas", C::Retiro, 10, "", 15, "(#,###,###,##0)", "(##,###,###,##0)", "#########0", 86},
-        {"TxtRetOtros", "RetOtros", C::Retiro, 10, "", 15, "(#,###,###,##0)", "(##,###,###,##0)", "#########0", 86},
+        {"TxtRetVentas", "RetVentas", C::Retiro, 10, kRetiroFoco, 15, "(#,###,###,##0)", "(##,###,###,##0)", "#########0", 86},
+        {"TxtRetOtros", "RetOtros", C::Retiro, 10, kRetiroFoco, 15, "(#,###,###,##0)", "(##,###,###,##0)", "#########0", 86},
         {"TxtTotal", "SaldoFin", C::Total, 0, "", 0, "", miles, "##########0", 86},
     };
     titulos_ = {

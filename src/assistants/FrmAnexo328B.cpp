@@ -22,7 +22,7 @@ FrmAnexo328B::FrmAnexo328B(QWidget* parent) : AnexoActivo(parent) {
         {"TxtCarDPIncRevVol", "CarDPIncRevVol", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, guardado, 86},
         {"TxtCarDPOtras", "CarDPOtras", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, guardado, 86},
         {"TxtCarDPTotCarPer", "CarDPTotCarPer", C::Derivada, 15, "##########0", 15, miles, miles, guardado, 86},
-        {"TxtRetVentas", "RetVentas", C::Retiro, 10, "", 15, "(#,###,###,##0)", "(#,###,###,##0)", guardado, 86},
+        {"TxtRetVentas", "RetVentas", C::Retiro, 10, kRetiroFoco, 15, "(#,###,###,##0)", "(#,###,###,##0)", guardado, 86},
         {"TxtTotal", "SaldoFin", C::Total, 0, "", 0, "", miles, guardado, 86},
     };
     titulos_ = {
@@ -100,11 +100,7 @@ void FrmAnexo328B::CalcularTotCarPer(int k) {
 void FrmAnexo328B::CambioCaja(int c, int k) {
     if (c == Deprec) {
         QLineEdit* e = Caja(c, k);
-        if (!e->text().isEmpty() && Vb::ValDec(e->text()) > Decimal(100)) {
-            // The limit of what is typed does not cut what the window writes.
-            e->setMaxLength(6);
-            e->setText(QStringLiteral("100.00"));
-        }
+        if (!e->text().isEmpty() && Vb::ValDec(e->text()) > Decimal(100)) e->setText(QStringLiteral("100.00"));
         return;
     }
     CalcularTotal(k);

@@ -134,21 +134,10 @@ QString Formatea(const Decimal& valor, const char* picture) {
     return Vb::Formato(valor, QString::fromLatin1(picture));
 }
 
-void FijaTexto(QLineEdit* caja, const QString& texto) {
-    if (!caja) return;
-    const int largo = caja->maxLength();
-    if (texto.size() > largo) caja->setMaxLength(texto.size());
-    caja->setText(texto);
-}
-
-void FijaLargo(QLineEdit* caja, int largo) {
-    // A shorter limit must not cut what the box already shows.
-    caja->setMaxLength(std::max(largo, static_cast<int>(caja->text().size())));
-}
-
 QLineEdit* NuevoTotal(QWidget* padre, const QString& nombre, Fondo fondo) {
-    auto* t = new QLineEdit(padre);
+    auto* t = new CajaImporte(padre);
     t->setObjectName(nombre);
+    t->FijaFormatos(QString(), QString());
     t->setAlignment(Qt::AlignRight);
     t->setEnabled(false);
     PintaFondo(t, fondo);
@@ -159,15 +148,8 @@ CajaImporte* NuevaCaja(QWidget* padre, const QString& nombre, const FocoCaja& fo
     auto* c = new CajaImporte(padre);
     c->setObjectName(nombre);
     c->setAlignment(Qt::AlignRight);
-    c->FijaFormatos(QString(), QString());
-    QObject::connect(c, &CajaImporte::GotFocus, c, [c, foco] {
-        if (*foco.enFoco && !c->text().isEmpty()) FijaTexto(c, Formatea(c->text(), foco.enFoco));
-        FijaLargo(c, foco.largoEnFoco);
-    });
-    QObject::connect(c, &CajaImporte::LostFocus, c, [c, foco] {
-        if (*foco.sinFoco && !c->text().isEmpty()) FijaTexto(c, Formatea(c->text(), foco.sinFoco));
-        FijaLargo(c, foco.largoSinFoco);
-    });
+    c->FijaFormatos(QString::fromLatin1(foco.enFoco), QString::fromLatin1(foco.sinFoco));
+    c->FijaLargos(foco.largoEnFoco, foco.largoSinFoco);
     return c;
 }
 

@@ -87,19 +87,17 @@ QVariantList ClaveConcesion(const QString& ruc, const QString& numAnexo, const Q
 void GrabaFilaConcesion(const QString& tabla, const QStringList& columnas, const QVariantList& clave,
                         const QList<const QLineEdit*>& cajas, const QString& total);
 
-// Texts set from code keep every character: the box's maximum length limits
-// typing only.
-void FijaTexto(QLineEdit* caja, const QString& texto);
-void FijaLargo(QLineEdit* caja, int largo);
-
-// How an amount box reformats itself when the focus comes and goes.
+// How an amount box reformats itself, and how much can be typed into it,
+// while it has the focus and after it lost it (0: no limit; -1: the limit
+// does not change with the focus).
 struct FocoCaja {
     const char* enFoco = "#########0";
     int largoEnFoco = 10;
     const char* sinFoco = "#,###,###,##0";
     int largoSinFoco = 13;
 };
-// A computed total: disabled, right-aligned, in the given background.
+// A computed total: an amount box that is disabled, right-aligned, in the
+// given background, and shows what the window writes as it is written.
 QLineEdit* NuevoTotal(QWidget* padre, const QString& nombre, Fondo fondo = Fondo::Boton);
 
 // A right-aligned amount box named `nombre`: Enter moves on, digits only, no

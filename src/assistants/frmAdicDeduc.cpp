@@ -59,7 +59,7 @@ frmAdicDeduc::frmAdicDeduc(QWidget* parent) : DialogoAdicDeduc(parent) {
         // Casilla 539 shows a zero base or amount as an empty box.
         connect(cajas_[i], &CajaImporte::LostFocus, this, [this, i] {
             const char* p = (Es539() && i != 1) ? "#,###,###,###" : "#,###,###,##0";
-            if (!cajas_[i]->text().isEmpty()) FijaTexto(cajas_[i], Formatea(cajas_[i]->text(), p));
+            if (!cajas_[i]->text().isEmpty()) cajas_[i]->setText(Formatea(cajas_[i]->text(), p));
         });
         connect(cajas_[i], &QLineEdit::textChanged, this, &frmAdicDeduc::CambioCaja);
         g->addWidget(cajas_[i], 1, i + 1);

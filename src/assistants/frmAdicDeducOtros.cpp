@@ -99,7 +99,7 @@ frmAdicDeducOtros::frmAdicDeducOtros(QWidget* parent) : DialogoAdicDeduc(parent)
     connect(cajas_[2], &CajaImporte::LostFocus, this, [this] {
         // A zero amount of the recreational expenses shows as an empty box.
         const char* p = Es731() ? "#,###,###,###" : "#,###,###,##0";
-        if (!cajas_[2]->text().isEmpty()) FijaTexto(cajas_[2], Formatea(cajas_[2]->text(), p));
+        if (!cajas_[2]->text().isEmpty()) cajas_[2]->setText(Formatea(cajas_[2]->text(), p));
     });
     cajas_[0]->setEnabled(false);
     cajas_[1]->setEnabled(false);
@@ -173,8 +173,8 @@ void frmAdicDeducOtros::Form_Load() {
         lblcosto_[i]->setText(costos[i - 1]);
     }
     const QString c1 = aDetCasillas2(fila, PrimeraCelda());
-    FijaTexto(limite_[1], c1.isEmpty() ? sCas100 : c1);
-    for (int i = 2; i <= 4; ++i) FijaTexto(limite_[i], aDetCasillas2(fila, PrimeraCelda() + i - 1));
+    limite_[1]->setText(c1.isEmpty() ? sCas100 : c1);
+    for (int i = 2; i <= 4; ++i) limite_[i]->setText(aDetCasillas2(fila, PrimeraCelda() + i - 1));
     if (!es731) {
         limite_[2]->setReadOnly(false);
         PintaFondo(limite_[2], Fondo::Blanco);

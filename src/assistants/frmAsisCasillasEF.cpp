@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "Base.h"
+#include "CajaImporte.h"
 #include "Globales.h"
 #include "Grilla.h"
 #include "Rutinas.h"
@@ -46,7 +47,9 @@ frmAsisCasillasEF::frmAsisCasillasEF(QWidget* parent) : Ventana(parent) {
     total->addStretch();
     lblDesTot = new QLabel(this);
     lblDesTot->setObjectName(QStringLiteral("lblDesTot"));
-    TxtTotalImp = new QLineEdit(this);
+    auto* totalImp = new CajaImporte(this);  // the list's total, shown as written
+    totalImp->FijaFormatos(QString(), QString());
+    TxtTotalImp = totalImp;
     TxtTotalImp->setObjectName(QStringLiteral("TxtTotalImp"));
     TxtTotalImp->setEnabled(false);
     TxtTotalImp->setAlignment(Qt::AlignRight);

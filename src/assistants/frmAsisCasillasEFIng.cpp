@@ -244,7 +244,6 @@ void frmAsisCasillasEFIng::cboDocumento_Click() {
         TxtRazon->setEnabled(true);
         for (QRadioButton* o : optDesc) o->setEnabled(true);
     } else if (codigo == QLatin1String("99")) {
-        TxtNumDoc->setMaxLength(qMax(TxtNumDoc->maxLength(), 12));
         TxtNumDoc->setText(QStringLiteral("000000000000"));
         TxtNumDoc->setEnabled(false);
         Elige(0);

@@ -105,7 +105,7 @@ void frmExesoRem::CargaDatos() {
             const int m = q.value(0).toInt();
             const QString valor = Vb::Texto(q.value(1));
             if (m <= 12) {
-                FijaTexto(meses_[m], valor);
+                meses_[m]->setText(valor);
                 cargado_ += Monto(valor);
             } else {
                 (m == 13 ? promedio_ : totalPromedio_)->setText(valor);

@@ -73,8 +73,7 @@ void frmMinOtros::CargaDatos() {
             cajas_[i]->setText(QString());
             continue;
         }
-        cajas_[i]->setMaxLength(17);
-        FijaTexto(cajas_[i], Formatea(Monto(v).Abs(), kMuestra));
+        cajas_[i]->setText(Formatea(Monto(v).Abs(), kMuestra));
     }
     // The stored total stands until a box changes.
     const QString tot = Vb::Texto(q.value(3));

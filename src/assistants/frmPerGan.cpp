@@ -89,8 +89,7 @@ void frmPerGan::CargaDistribucion() {
     if (!q.next()) return;
     auto muestra = [](QLineEdit* c, const QString& v) {
         if (v.isEmpty()) return;
-        c->setMaxLength(17);
-        FijaTexto(c, Formatea(Monto(v).Abs(), "#####,###,###,##0"));
+        c->setText(Formatea(Monto(v).Abs(), "#####,###,###,##0"));
     };
     for (int i = 0; i < 5; ++i) muestra(cajas_[i], Vb::Texto(q.value(i)));
     // The stored total stands until a part changes.

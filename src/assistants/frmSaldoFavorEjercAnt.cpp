@@ -38,8 +38,9 @@ frmSaldoFavorEjercAnt::frmSaldoFavorEjercAnt(QWidget* parent) : VentanaAsistente
             rotulo->setObjectName(QStringLiteral("lblTab3B(%1)").arg(f[2]));
             rotulos_.insert(f[0], rotulo);
         }
-        auto* caja = NuevaCaja(this, QStringLiteral("txtValor(%1)").arg(f[0]), {"", 11, "", 11});
-        caja->setMaxLength(11);
+        // Neither text nor limit changes with the focus; only the typed casillas have a limit.
+        auto* caja = NuevaCaja(this, QStringLiteral("txtValor(%1)").arg(f[0]), {"", -1, "", -1});
+        if (f[0] != 127) caja->setMaxLength(11);
         cajas_.insert(f[0], caja);
         connect(caja, &QLineEdit::textChanged, this, &frmSaldoFavorEjercAnt::Calcula);
         g->addWidget(numero, fila, 0);
@@ -71,7 +72,7 @@ void frmSaldoFavorEjercAnt::Form_Load() {
         const auto filas = Casillas::LeeCasillas(Casillas::TablaCasillas::DET, sRuc, sEjercicio, kRango,
                                                  bHistorico ? sCorrel : QString());
         for (auto it = filas.begin(); it != filas.end(); ++it)
-            if (CajaImporte* c = cajas_.value(it.key())) FijaTexto(c, Formatea(it.value(), "#########0"));
+            if (CajaImporte* c = cajas_.value(it.key())) c->setText(Formatea(it.value(), "#########0"));
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }

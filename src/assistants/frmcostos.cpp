@@ -148,7 +148,9 @@ frmcostos::frmcostos(QWidget* parent) : VentanaAsistente(parent) {
             auto* l = new QLabel(QString::fromUtf8(r.rotulo), pagina);
             l->setObjectName(QStringLiteral("lblcosto(%1)").arg(etiqueta++));
             g->addWidget(l, fila, 1);
-            auto* caja = NuevaCaja(pagina, QStringLiteral("txtmonto(%1)").arg(c), {"", 12, "", 15});
+            // A final inventory shows in parentheses: it takes two more characters once left.
+            const int largoSale = tipo == Tipo::InventarioFinal ? 17 : 15;
+            auto* caja = NuevaCaja(pagina, QStringLiteral("txtmonto(%1)").arg(c), {"", 12, "", largoSale});
             cajas_.insert(c, caja);
             g->addWidget(caja, fila, 2);
             ++fila;
@@ -211,11 +213,11 @@ void frmcostos::Forma(int casilla) {
     CajaImporte* c = cajas_.value(casilla);
     const QString t = c->text();
     if (!EsNumero(t))
-        FijaTexto(c, QString());
+        c->setText(QString());
     else if (Monto(t) < Decimal(0))
-        FijaTexto(c, Formatea(Monto(t).Abs(), "(###,###,###,##0)"));
+        c->setText(Formatea(Monto(t).Abs(), "(###,###,###,##0)"));
     else
-        FijaTexto(c, Formatea(t, "###,###,###,##0"));
+        c->setText(Formatea(t, "###,###,###,##0"));
 }
 
 // The group of the changed box: each subtotal is written as a plain number,
@@ -261,24 +263,23 @@ void frmcostos::Recalcula(int casilla) {
 
 void frmcostos::AlEntrar(int casilla) {
     CajaImporte* c = cajas_.value(casilla);
-    FijaTexto(c, Formatea(c->text(), "#########0"));
+    c->setText(Formatea(c->text(), "#########0"));
     if (TipoDe(casilla) == Tipo::InventarioFinal && EsNumero(c->text()))
-        FijaTexto(c, Formatea(Monto(c->text()).Abs(), "###########0"));
+        c->setText(Formatea(Monto(c->text()).Abs(), "###########0"));
 }
 
 void frmcostos::AlSalir(int casilla) {
     CajaImporte* c = cajas_.value(casilla);
     const QString t = c->text();
     if (TipoDe(casilla) == Tipo::InventarioFinal) {
-        FijaLargo(c, 17);
         if (!t.trimmed().isEmpty() && t.trimmed() != QLatin1String("0"))
-            FijaTexto(c, Formatea(t, "(#,###,###,##0)"));
+            c->setText(Formatea(t, "(#,###,###,##0)"));
         return;
     }
-    FijaTexto(c, Formatea(t, "#,###,###,##0"));
+    c->setText(Formatea(t, "#,###,###,##0"));
     if (TipoDe(casilla) == Tipo::OtrosConceptos && EsNumero(c->text())) {
         const Decimal v = Monto(c->text());
-        FijaTexto(c, v < Decimal(0) ? Formatea(v.Abs(), "(#,###,###,##0)") : Formatea(v, "#,###,###,##0"));
+        c->setText(v < Decimal(0) ? Formatea(v.Abs(), "(#,###,###,##0)") : Formatea(v, "#,###,###,##0"));
     }
 }
 

@@ -340,7 +340,7 @@ void Fondo(QWidget* c, const QColor& color) {
 void FrmQVH::deshabilitacontador() {
     const QList<QWidget*> campos = CamposContador(*this);
     for (QWidget* c : campos) {
-        const int n = cajas_.key(static_cast<QLineEdit*>(c), 0);
+        const int n = cajas_.key(qobject_cast<CajaImporte*>(c), 0);
         if (n) modelo_.FijaTexto(n, QString());
         else static_cast<QLineEdit*>(c)->clear();
     }

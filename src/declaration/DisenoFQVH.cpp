@@ -29,7 +29,7 @@ QLabel* Pregunta(const QString& texto, QWidget* padre) {
 
 }  // namespace
 
-QLineEdit* FrmQVH::Caja(int n, QWidget* padre) {
+CajaImporte* FrmQVH::Caja(int n, QWidget* padre) {
     auto* e = new CajaImporte(padre);
     e->setObjectName(QStringLiteral("txtValor(%1)").arg(n));
     e->setAlignment(Qt::AlignRight);

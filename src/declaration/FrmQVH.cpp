@@ -228,7 +228,7 @@ void FrmQVH::mouseMoveEvent(QMouseEvent* ev) {
 
 bool FrmQVH::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() == QEvent::MouseMove)
-        if (auto* caja = qobject_cast<QLineEdit*>(obj)) MuestraAyuda(cajas_.key(caja, 0));
+        if (auto* caja = qobject_cast<CajaImporte*>(obj)) MuestraAyuda(cajas_.key(caja, 0));
     return Ventana::eventFilter(obj, ev);
 }
 
@@ -264,11 +264,10 @@ void FrmQVH::CasillaFoco(int n, bool entra) {
 void FrmQVH::CambiaFoco(int n, bool entra) {
     if (!entra) MuestraAvisos();
     if (modelo_.Bloqueada(n)) return;
-    QLineEdit* caja = cajas_.value(n);
+    CajaImporte* caja = cajas_.value(n);
     const TextoFoco f = entra ? AlEntrar(n, modelo_.Texto(n), TipoDocRepLegal())
                               : AlSalir(n, modelo_.Texto(n), caja->isEnabled(), TipoDocRepLegal());
-    if (f.largo > 0) caja->setMaxLength(f.largo);
-    else if (f.largo == 0) caja->setMaxLength(32767);
+    if (f.largo >= 0) caja->setMaxLength(f.largo);  // 0: no limit
     modelo_.FijaTexto(n, f.texto);
     if (!entra && n == 113) {
         // The coefficients follow the tax when the focus leaves it.

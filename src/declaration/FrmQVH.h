@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "CajaImporte.h"
 #include "ParOpciones.h"
 #include "Ventanas.h"
 #include "casillas/CalculoDeclaracion.h"
@@ -55,7 +56,7 @@ public:
     bool Cargando() const { return calc_.bCargando; }
     ModeloCasillas& Modelo() { return modelo_; }
     CalculoDeclaracion& Calculo() { return calc_; }
-    QLineEdit* txtValor(int n) const { return cajas_.value(n); }
+    CajaImporte* txtValor(int n) const { return cajas_.value(n); }
     ParOpciones* Opcion(const QString& nombre) const { return opciones_.value(nombre); }
 
     // Holders of stored answers and values (sCas + casilla number).
@@ -141,7 +142,7 @@ private:
     QWidget* PaginaDeuda();
     QWidget* PaginaComplementaria();
     QWidget* PaginaITF();
-    QLineEdit* Caja(int n, QWidget* padre);
+    CajaImporte* Caja(int n, QWidget* padre);
     QLineEdit* Texto(const QString& nombre, QWidget* padre, int largo = 0);
     ParOpciones* Par(const QString& nombre, int primero, const QString& t0, const QString& t1, QWidget* padre);
     QComboBox* Combo(const QString& nombre, QWidget* padre);
@@ -162,7 +163,7 @@ private:
 
     ModeloCasillas modelo_;
     CalculoDeclaracion calc_;
-    QHash<int, QLineEdit*> cajas_;
+    QHash<int, CajaImporte*> cajas_;
     QHash<QString, ParOpciones*> opciones_;
     QHash<int, QString> sCas_;
     QHash<QString, QGroupBox*> marcos_;

@@ -386,7 +386,12 @@ QWidget* FrmQVH::PaginaAmazonia() {
 
     auto* act = Grupo(QStringLiteral("Activos Fijos"), "Frame23", reg);
     Filas fa(act);
-    TxtActFijAmazonia = Texto(QStringLiteral("TxtActFijAmazonia"), act, 12);
+    // An amount: what it shows is never cut, what is typed stops at 12 digits.
+    auto* activos = new CajaImporte(act);
+    activos->setObjectName(QStringLiteral("TxtActFijAmazonia"));
+    activos->FijaFormatos(QString(), QString());
+    activos->setMaxLength(12);
+    TxtActFijAmazonia = activos;
     TxtActFijAmazonia->setFixedWidth(140);
     TxtActFijAmazonia->setAlignment(Qt::AlignRight);
     fa.Agrega(Rotulo(24, QStringLiteral("Monto de activos fijos al 31/12/2014 ubicados en la Amazonía :"), act),

@@ -109,7 +109,7 @@ void AsistenteConceptos::Construye() {
 
     for (int i = 0; i < def_.cantidad; ++i) {
         CajaImporte* c = TxtMonto(i);
-        connect(c, &CajaImporte::GotFocus, this, [c] { c->setMaxLength(10); });
+        c->FijaLargos(10, -1);
         connect(c, &QLineEdit::textChanged, this, [this] { Suma(); });
         const bool otros = i == def_.otros;
         if (otros || i == def_.cajaPagina2) c->FijaEnterComoTab(false);

@@ -89,6 +89,7 @@ void VentanaAnexo::Construye() {
         e->setObjectName(QStringLiteral("txtValor(%1)").arg(c.n));
         e->setAlignment(c.n == 1 ? Qt::AlignLeft : Qt::AlignRight);
         e->setMaxLength(LargoInicial(c));
+        e->FijaLargos(c.largoEntra, c.forma == Forma::Texto ? c.largoEntra : LargoSale(c));
         e->FijaFormatos(QString(), QString());
         cajas_.insert(c.n, e);
         ConectaCaja(c, e);
@@ -214,15 +215,11 @@ void VentanaAnexo::Entra(const CajaAnexo& c, CajaImporte* e) {
                 break;
         }
     if (nuevo != e->text()) e->setText(nuevo);
-    e->setMaxLength(qMax(c.largoEntra, static_cast<int>(e->text().size())));
 }
 
 void VentanaAnexo::Sale(const CajaAnexo& c, CajaImporte* e) {
     const QString t = e->text().trimmed();
-    if (t.isEmpty() || c.forma == Forma::Texto) {
-        e->setMaxLength(c.forma == Forma::Texto ? c.largoEntra : 12);
-        return;
-    }
+    if (t.isEmpty() || c.forma == Forma::Texto) return;
     const Decimal v = Casillas::Lee(t);
     QString nuevo;
     switch (c.forma) {
@@ -242,7 +239,6 @@ void VentanaAnexo::Sale(const CajaAnexo& c, CajaImporte* e) {
             nuevo = e->text();
             break;
     }
-    e->setMaxLength(qMax(LargoSale(c), static_cast<int>(nuevo.size())));
     if (nuevo != e->text()) e->setText(nuevo);
 }
 

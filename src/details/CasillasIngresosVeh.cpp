@@ -122,8 +122,11 @@ frmvehcas705::frmvehcas705(QWidget* parent) : Ventana(parent) {
     for (int c : {707, 708, 709}) {
         CajaImporte* e = Caja(c);
         connect(e, &QLineEdit::textChanged, this, [this] { Calcular705(); });
+        if (c == 707)
+            e->FijaLargos(15, 15);
+        else
+            e->FijaLargos(14, 21);  // shown in parentheses once left
         connect(e, &CajaImporte::GotFocus, this, [e, c] {
-            e->setMaxLength(c == 707 ? 15 : 14);
             const QString t = e->text().trimmed();
             if (t.isEmpty()) return;
             const QString plano = FormatoTexto(t, QStringLiteral("###########0"));
@@ -135,17 +138,14 @@ frmvehcas705::frmvehcas705(QWidget* parent) : Ventana(parent) {
         connect(e, &CajaImporte::LostFocus, this, [e, c] {
             const QString t = e->text().trimmed();
             if (c == 707) {
-                e->setMaxLength(15);
                 if (!t.isEmpty()) e->setText(FormatoTexto(t, QStringLiteral("###,###,###,##0")));
-            } else {
-                e->setMaxLength(21);
-                if (!t.isEmpty() && t != QLatin1String("0"))
-                    e->setText(FormatoTexto(t, QStringLiteral("(#,###,###,##0)")));
+            } else if (!t.isEmpty() && t != QLatin1String("0")) {
+                e->setText(FormatoTexto(t, QStringLiteral("(#,###,###,##0)")));
             }
         });
     }
+    total->FijaLargos(12, 12);
     connect(total, &CajaImporte::GotFocus, this, [total] {
-        total->setMaxLength(12);
         if (!total->text().trimmed().isEmpty())
             total->setText(FormatoTexto(total->text(), QStringLiteral("###########0")));
     });

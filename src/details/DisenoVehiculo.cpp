@@ -191,11 +191,9 @@ void DialogoVehiculo::ConectaEventos() {
     txtMarca->FijaFiltro([](int k) { return oUtilidad.TeclaLetra(oUtilidad.TeclaMayuscula(k), true); });
     connect(txtMarca, &CajaImporte::LostFocus, this,
             [this] { txtMarca->setText(txtMarca->text().trimmed()); });
-    connect(txtcosto, &CajaImporte::GotFocus, this, [this] { txtcosto->setMaxLength(15); });
-    // Leaving a box the limit grows first, so the separators fit.
+    txtcosto->FijaLargos(15, 19);
     auto sale = [this](CajaImporte* c, const char* picture) {
         connect(c, &CajaImporte::LostFocus, this, [c, picture] {
-            c->setMaxLength(19);
             if (!c->text().trimmed().isEmpty())
                 c->setText(FormatoTexto(c->text(), QString::fromLatin1(picture)));
         });
@@ -203,6 +201,8 @@ void DialogoVehiculo::ConectaEventos() {
     sale(txtcosto, "###,###,###,##0");
     for (int i = 1; i <= 5; ++i) {
         sale(txtMonto[i], "###,###,###,###,##0");
+        // Once left, an expense takes up to 19 characters from then on.
+        connect(txtMonto[i], &CajaImporte::LostFocus, this, [c = txtMonto[i]] { c->setMaxLength(19); });
         connect(txtMonto[i], &QLineEdit::textChanged, this, [this] { SumaGastos(); });
     }
     auto etiqueta = [](ComboCodigo* c, QLabel* l, int largo) {

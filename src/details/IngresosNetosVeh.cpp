@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "CajaFecha.h"
+#include "CajaImporte.h"
 #include "CasillasIngresosVeh.h"
 #include "Ejecucion.h"
 #include "FilaBotones.h"
@@ -43,9 +44,11 @@ frmVehIngresosNetos::frmVehIngresosNetos(QWidget* parent) : Ventana(parent) {
         l->setWordWrap(true);
         g->addWidget(l, i + 1, 0);
         g->addWidget(new QLabel(QString::number(casilla), this), i + 1, 1);
-        auto* c = new QLineEdit(this);
+        // The casilla's own window gives its amount, which shows as it comes.
+        auto* c = new CajaImporte(this);
         c->setObjectName(QStringLiteral("txtValor(%1)").arg(casilla));
         c->setAlignment(Qt::AlignRight);
+        c->FijaFormatos(QString(), QString());
         c->setMaxLength(15);
         c->setReadOnly(true);
         c->installEventFilter(this);

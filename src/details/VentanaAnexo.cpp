@@ -57,7 +57,6 @@ VentanaAnexo::VentanaAnexo(const DefAnexo& def, QWidget* parent)
         CajaImporte* e = cajas_.value(n);
         if (!e || e->text() == t) return;
         reflejando_ = true;
-        if (t.size() > e->maxLength()) e->setMaxLength(t.size());
         e->setText(t);
         reflejando_ = false;
     });

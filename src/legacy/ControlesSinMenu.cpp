@@ -81,10 +81,6 @@ QHBoxLayout* FilaBotones(QPushButton* const* botones, int n, bool centrada) {
     return fila;
 }
 
-bool CabeTecla(const QLineEdit* caja, int limite) {
-    return caja->text().size() - caja->selectedText().size() < limite;
-}
-
 void UbicaOMuestra(QComboBox* combo, const QString& codigo, int n, const std::function<QString(const QString&)>& item) {
     const QString c = codigo.trimmed();
     if (c.isEmpty()) return;

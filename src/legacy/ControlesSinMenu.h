@@ -39,11 +39,6 @@ void MuestraTexto(QLineEdit* caja, const QString& texto);
 void CreaBotones(QWidget* padre, QPushButton** botones, std::initializer_list<const char*> textos);
 QHBoxLayout* FilaBotones(QPushButton* const* botones, int n, bool centrada);
 
-// Whether one more typed character fits a box that may hold `limite`
-// characters (typing over a selection replaces it). A text set by the window
-// itself is never cut: the limit binds only what the user types.
-bool CabeTecla(const QLineEdit* caja, int limite);
-
 // Selects the item of a stored code, as UbicaComboNumero does (its first n
 // characters). A code the list does not offer is added as an item of its
 // own (the code, then its parameter name when the parameter has one) and

@@ -40,7 +40,6 @@ void frmFideicomiso::ConfiguraParte(Parte& p) {
     p.txtNumDoc->FijaFiltro([&p](int k) {
         k = Vb::Val(Vb::Mid(p.cboDocumento->currentText(), 71, 1)) == 5 ? oUtilidad.TeclaNumerica(k, false, 0, 0)
                                                                           : oUtilidad.TeclaAlfanumerica(k, false, false);
-        if (k >= 32 && p.largoNumero > 0 && !SinMenu::CabeTecla(p.txtNumDoc, p.largoNumero)) return 0;
         return oUtilidad.TeclaMayuscula(k);
     });
     connect(p.txtNumDoc, &CajaImporte::KeyPress, this, [this, &p](int* k) { TeclaNumero(p, k); });
@@ -62,7 +61,7 @@ void frmFideicomiso::ConfiguraParte(Parte& p) {
 void frmFideicomiso::MuestraTipoDoc(Parte& p) {
     AnchoCombo(this, p.cboDocumento, 40);
     const QString item = p.cboDocumento->currentText();
-    p.largoNumero = static_cast<int>(Vb::Val(Vb::Mid(item, 68, 2)));
+    p.txtNumDoc->setMaxLength(static_cast<int>(Vb::Val(Vb::Mid(item, 68, 2))));
     p.txtNumDoc->clear();
     SinMenu::MuestraTexto(p.txtDescDoc, Vb::Mid(item, 8, 60));
 }

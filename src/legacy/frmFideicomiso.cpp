@@ -48,7 +48,7 @@ QGroupBox* frmFideicomiso::ConstruyeParte(Parte& p, const char* sufijo, const ch
     auto* g = new QGridLayout(p.marco);
     p.cboDocumento = Combo(p.marco, QStringLiteral("cboDocumento") + s);
     p.txtDescDoc = Descripcion(p.marco, QStringLiteral("txtDescDoc") + s);
-    p.txtNumDoc = Caja(p.marco, QStringLiteral("txtNumDoc") + s, 0);
+    p.txtNumDoc = Caja(p.marco, QStringLiteral("txtNumDoc") + s, 8);
     p.txtNumDoc->setAlignment(Qt::AlignRight);
     g->addWidget(new QLabel(QStringLiteral("Tipo Documento :"), p.marco), 0, 0);
     g->addWidget(p.cboDocumento, 0, 1);

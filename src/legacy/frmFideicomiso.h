@@ -43,7 +43,6 @@ public:
         QRadioButton* optDesc[2];
         QWidget* fraDescripcion[2];
         CajaImporte *TxtRazon, *txtApePat, *txtApeMat, *txtNombres;
-        int largoNumero = 8;  // what the number box takes; 0 no limit
     };
     Parte fide, ben;
 

@@ -121,12 +121,13 @@ void frmGastosNoDomDet::ConstruyeControles() {
     txtTributo->FijaFormatos(QStringLiteral("#########0.00"), QStringLiteral("#,###,###,##0.00"));
     txtTributo->FijaVaciado(CajaImporte::VaciaShiftInsert | CajaImporte::VaciaTeclaMenu);
     txtTasa->FijaFormatos(QString(), QString());
-    // What the user may type (keys arrive only while a box has the focus, so
-    // its focus length is the one that binds).
+    // What the user may type: the box's limit, set at each key (keys arrive
+    // only while a box has the focus, so its focus length is the one that binds).
     auto filtro = [](CajaImporte* c, bool conPunto, std::function<int(int)> limite) {
         c->FijaFiltro([c, conPunto, limite](int k) {
             k = oUtilidad.TeclaNumerica(k, conPunto, 0, 0);
-            return k >= 32 && !SinMenu::CabeTecla(c, limite(k)) ? 0 : k;
+            c->setMaxLength(limite(k));
+            return k;
         });
     };
     filtro(txtGastoCosto, true, [](int) { return 12; });

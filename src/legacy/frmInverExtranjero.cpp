@@ -154,8 +154,8 @@ void frmInverExtranjero::ConfiguraCajas() {
     txtPorcentaje->FijaVaciado(CajaImporte::VaciaShiftInsert | CajaImporte::VaciaClicDerecho);
     txtPorcentaje->FijaFiltro([this](int k) {
         k = oUtilidad.TeclaNumerica(k, true, 0, 0);
-        const int limite = k == '.' || txtPorcentaje->text().contains(u'.') ? 6 : 3;
-        return k >= 32 && !SinMenu::CabeTecla(txtPorcentaje, limite) ? 0 : k;
+        txtPorcentaje->setMaxLength(k == '.' || txtPorcentaje->text().contains(u'.') ? 6 : 3);
+        return k;
     });
     connect(txtPorcentaje, &CajaImporte::KeyPress, this, [this](int* k) { TeclaPorcentaje(k); });
     connect(txtPorcentaje, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -164,14 +164,11 @@ void frmInverExtranjero::ConfiguraCajas() {
 
     // The balance: digits, 12 until the box is first left, 15 afterwards.
     txtSaldo->FijaFormatos(QStringLiteral("############"), QStringLiteral("###,###,###,##0"));
-    txtSaldo->FijaFiltro([this](int k) {
-        k = oUtilidad.TeclaNumerica(k, false, 0, 0);
-        return k >= 32 && !SinMenu::CabeTecla(txtSaldo, saldoDejado_ ? 15 : 12) ? 0 : k;
-    });
+    txtSaldo->setMaxLength(12);
     connect(txtSaldo, &CajaImporte::KeyPress, this, [this](int*) {
         if (!bCargando) bCambio = true;
     });
-    connect(txtSaldo, &CajaImporte::LostFocus, this, [this] { saldoDejado_ = true; });
+    connect(txtSaldo, &CajaImporte::LostFocus, this, [this] { txtSaldo->setMaxLength(15); });
 
     connect(cboPais, &ComboCodigo::Click, this, [this] { lblPais->setText(Vb::Mid(cboPais->currentText(), 5).trimmed()); });
     connect(cboVinculacion, &ComboCodigo::Click, this, [this] { EligeVinculo(); });

@@ -53,5 +53,4 @@ private:
     void ConfiguraCajas();
     void EligeVinculo();
     void TeclaPorcentaje(int* tecla);
-    bool saldoDejado_ = false;  // the balance box was left once: 15 characters from then on
 };

@@ -53,11 +53,9 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(QWidget* parent) : Ventana(parent) {
     txtImporte->setAlignment(Qt::AlignRight);
     // Shown without separators while edited, with them once left.
     txtImporte->FijaFormatos(QStringLiteral("###########0"), QStringLiteral("###,###,###,##0"));
-    txtImporte->FijaFiltro([this](int k) {
-        k = oUtilidad.TeclaNumerica(k, false, 0, 0);
-        return k >= 32 && !SinMenu::CabeTecla(txtImporte, dejado_ ? 15 : 12) ? 0 : k;
-    });
-    connect(txtImporte, &CajaImporte::LostFocus, this, [this] { dejado_ = true; });
+    // 12 characters until the box is first left, 15 from then on.
+    txtImporte->setMaxLength(12);
+    connect(txtImporte, &CajaImporte::LostFocus, this, [this] { txtImporte->setMaxLength(15); });
     connect(MkeAnho, &QLineEdit::textChanged, this, [this] { CompruebaAnho(); });
 
     SinMenu::CreaBotones(this, cmdAccion, {"&Aceptar", "&Salir"});

@@ -40,5 +40,4 @@ private:
     void Activa();
     void CompruebaAnho();
     void Aceptar();
-    bool dejado_ = false;  // the amount was left once: 15 characters from then on
 };

@@ -29,6 +29,13 @@ void CajaImporte::FijaFormatos(const QString& enFoco, const QString& sinFoco) {
     sinFoco_ = sinFoco;
 }
 
+void CajaImporte::FijaLargos(int enFoco, int sinFoco) {
+    largoEnFoco_ = enFoco;
+    largoSinFoco_ = sinFoco;
+}
+
+void CajaImporte::setMaxLength(int largo) { largo_ = largo > 0 ? largo : kSinLimite; }
+
 void CajaImporte::FijaFiltro(Filtro filtro) {
     filtro_ = filtro ? std::move(filtro) : Filtro([](int k) { return k; });
 }
@@ -55,8 +62,15 @@ void CajaImporte::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (codigo == 0) {  // movement and editing keys type nothing: no filter
-        QLineEdit::keyPressEvent(e);
+    if (codigo == 0) {
+        const QString texto = e->text();
+        if (texto.size() > 1 && texto[0].isPrint()) {
+            // A key that types several characters at once: each one is filtered as typed.
+            for (QChar c : texto) Teclea(Teclas::TextoDe(filtro_(c.unicode())));
+            e->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);  // movement and editing keys type nothing: no filter
         return;
     }
     emit KeyPress(&codigo);
@@ -72,8 +86,14 @@ void CajaImporte::keyPressEvent(QKeyEvent* e) {
         if (!isReadOnly()) backspace();
         return;
     }
-    const QString t = Teclas::TextoDe(codigo);
-    if (!t.isEmpty() && !isReadOnly()) insert(t);
+    Teclea(Teclas::TextoDe(codigo));
+}
+
+void CajaImporte::Teclea(const QString& t) {
+    if (t.isEmpty() || isReadOnly()) return;
+    // The typed text replaces the selection, if any.
+    if (text().size() - selectedText().size() + t.size() > maxLength()) return;
+    insert(t);
 }
 
 void CajaImporte::mousePressEvent(QMouseEvent* e) {
@@ -100,12 +120,14 @@ void CajaImporte::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void CajaImporte::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    if (largoEnFoco_ >= 0) setMaxLength(largoEnFoco_);
     AplicaFormato(enFoco_);
     emit GotFocus();
 }
 
 void CajaImporte::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
+    if (largoSinFoco_ >= 0) setMaxLength(largoSinFoco_);
     AplicaFormato(sinFoco_);
     emit LostFocus();
 }
@@ -115,10 +137,6 @@ void CajaImporte::inputMethodEvent(QInputMethodEvent* e) {
     const QString compuesto = e->commitString();
     QInputMethodEvent vacio;
     QLineEdit::inputMethodEvent(&vacio);
-    for (QChar c : compuesto) {
-        int codigo = filtro_(c.unicode());
-        const QString t = Teclas::TextoDe(codigo);
-        if (!t.isEmpty() && !isReadOnly()) insert(t);
-    }
+    for (QChar c : compuesto) Teclea(Teclas::TextoDe(filtro_(c.unicode())));
     e->accept();
 }

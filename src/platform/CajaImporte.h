@@ -6,6 +6,12 @@
 // the focus comes and goes, keeps only the keys its filter accepts, turns
 // Enter into Tab, and lets nothing be pasted into it.
 //
+// Its maximum length limits only what the user types (keys and input-method
+// text, a selected text counting as replaced): what the program writes, a
+// loaded value, a total or the switch between the focus and the display
+// pictures, is shown whole. QLineEdit's own maximum length would cut those
+// texts, so the box keeps it at its default and holds its limit itself.
+//
 // Order of a key press that types a character (code as Teclas::Codigo):
 //   1. the KeyPress signal, whose handler may change or drop (0) the code;
 //   2. Enter (13) moves the focus on when EnterComoTab is set;
@@ -26,6 +32,16 @@ public:
     void FijaFormatos(const QString& enFoco, const QString& sinFoco);
     QString FormatoEnFoco() const { return enFoco_; }
     QString FormatoSinFoco() const { return sinFoco_; }
+
+    // The typing limits the box takes when it gets the focus and when it
+    // loses it (0: no limit; -1: the limit in force stays). They switch with
+    // the pictures, before GotFocus and LostFocus are signalled.
+    void FijaLargos(int enFoco, int sinFoco);
+    // The typing limit in force now (0: no limit), until the next focus
+    // change that declares one. A window that changes the limit from its own
+    // handlers sets it through this.
+    void setMaxLength(int largo);
+    int maxLength() const { return largo_; }
 
     // Default filter: digits and backspace (the utility object's TeclaNumerica).
     void FijaFiltro(Filtro filtro);
@@ -58,11 +74,17 @@ protected:
 
 private:
     void AplicaFormato(const QString& picture);
+    // Inserts a typed text when it fits the typing limit.
+    void Teclea(const QString& t);
     QString enFoco_;
     QString sinFoco_;
     Filtro filtro_;
     bool enterComoTab_ = true;
     int vaciado_ = VaciaTodo;
+    static constexpr int kSinLimite = 32767;
+    int largo_ = kSinLimite;
+    int largoEnFoco_ = -1;
+    int largoSinFoco_ = -1;
 };
 
 // The clipboard guard the casilla boxes share: empties the clipboard's text.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CajaImporte.h"
 #include "Grilla.h"
 #include "Vb.h"
 
@@ -72,8 +73,9 @@ void VentanaLista::Salir() {
 void VentanaLista::reject() { Salir(); }
 
 QLineEdit* VentanaLista::CajaTotal(const QString& nombre) {
-    auto* caja = new QLineEdit(fraGrid);
+    auto* caja = new CajaImporte(fraGrid);
     caja->setObjectName(nombre);
+    caja->FijaFormatos(QString(), QString());
     caja->setEnabled(false);
     caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caja->setMinimumWidth(lblTotal->minimumWidth());

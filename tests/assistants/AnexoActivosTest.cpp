@@ -70,6 +70,56 @@ TEST_F(AnexoActivos, MovimientosDesdeLaCasilla317HastaSusFilas) {
     EXPECT_TRUE(w->AlgunCambio());
 }
 
+// Amounts of ten digits: a stored class-1 balance loaded whole, typed
+// amounts kept whole as the focus walks back through their boxes, and the
+// casilla's total handed back whole by "&Aceptar" and by "&Cancelar".
+TEST_F(AnexoActivos, ImportesDeDiezCifrasSeCarganTecleanYDevuelvenEnteros) {
+    Ejecuta("INSERT INTO FQVGMOV_IME (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, claseact, saldoini, "
+            "SaldoFin, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '317', '1', '2500000000', '2500000000', '000000')",
+            {kRuc});
+    auto w = Declaracion("1");
+    auto textos = [](QDialog* d) {
+        QStringList t;
+        for (const char* caja : {"TxtSaldoIni", "TxtAdiCompMej", "TxtAdiAportes", "TxtTotal"}) t << C(d, caja, 1)->text();
+        return (t << static_cast<AnexoActivo*>(d)->TxtTotalCas->text()).join(u' ');
+    };
+    QStringList vistos;
+    // The annex opens with the focus in the first balance: plain digits there.
+    actua["FrmAnexo317A"] = [&](QDialog* d) {
+        CajaImporte* saldo = C(d, "TxtSaldoIni", 1);
+        EXPECT_TRUE(saldo->hasFocus());
+        vistos << textos(d);
+        saldo->selectAll();
+        QTest::keyClicks(saldo, "1234567890");
+        Teclea(C(d, "TxtAdiCompMej", 1), "123456789");
+        Teclea(C(d, "TxtAdiAportes", 1), "12345678");
+        for (const char* caja : {"TxtAdiCompMej", "TxtSaldoIni", "TxtAdiAportes"}) C(d, caja, 1)->setFocus();
+        C(d, "TxtSaldoIni", 2)->setFocus();
+        vistos << textos(d);
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->CmdGrabar, Qt::LeftButton);
+    };
+    QTest::keyClick(w->txtValor(317), Qt::Key_Return);
+    EXPECT_EQ(vistos, QStringList({"2500000000   2,500,000,000 2,500,000,000",
+                                   "1,234,567,890 123,456,789 12,345,678 1,370,370,357 1,370,370,357"}));
+    EXPECT_EQ(w->txtValor(317)->text(), "1,370,370,357");
+    EXPECT_EQ(Det("318"), "1370370357");
+    EXPECT_EQ(Mov("FQVGMOV_IME", "317").value(0), "1|1234567890|123456789|||1370370357");
+    // Opened again, every box entered and left, then "&Cancelar".
+    vistos.clear();
+    actua["FrmAnexo317A"] = [&](QDialog* d) {
+        vistos << textos(d);
+        for (const char* caja : {"TxtAdiAportes", "TxtAdiCompMej", "TxtSaldoIni", "TxtTotal"}) C(d, caja, 1)->setFocus();
+        C(d, "TxtSaldoIni", 2)->setFocus();
+        vistos << textos(d);
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->cmdCerrar, Qt::LeftButton);
+    };
+    QTest::keyClick(w->txtValor(317), Qt::Key_Return);
+    EXPECT_EQ(vistos, QStringList({"1234567890 123,456,789 12,345,678 1,370,370,357 1,370,370,357",
+                                   "1,234,567,890 123,456,789 12,345,678 1,370,370,357 1,370,370,357"}));
+    EXPECT_EQ(w->txtValor(317)->text(), "1,370,370,357");
+    EXPECT_EQ(Det("318"), "1370370357");
+}
+
 struct CasoClase {
     const char* casilla;
     const char* clave;

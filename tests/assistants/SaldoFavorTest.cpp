@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"100", "60", "40", "0", false, {"202|100|01", "203|60|01", "204|40|01"}, "(0)"},
                       Caso{"100", "70", "40", "0", true, {}, ""},
                       Caso{"1500", "", "", "1,500", false, {"202|1500|01"}, "(1,500)"},
+                      // A balance of ten digits: the result is shown and handed back whole.
+                      Caso{"1500000000", "250000", "", "1,499,750,000", false, {"202|1500000000|01", "203|250000|01"},
+                           "(1,499,750,000)"},
                       Caso{"", "5", "", "0", true, {}, ""}));
 
 TEST_F(SaldoFavorVentana, CargaDETYBorraLoQueSeVacia) {

@@ -66,6 +66,28 @@ TEST_F(PruebaAdicDeduc, ImportesPorConceptoYSuTotal) {
     EXPECT_EQ(Cuenta("TMPFQVRADMINH"), 0);
 }
 
+// Nine digits typed, left, entered and left again: shown, stored and handed back whole.
+TEST_F(PruebaAdicDeduc, NueveCifrasSeMuestranGuardanYDevuelvenEnteras) {
+    QStringList vistos;
+    AlAbrir<AsistenteConceptos>("DetAdicionesMH", [&](AsistenteConceptos* a) {
+        Activa(a);
+        Teclea(a, "TxtMonto(16)", "123456789");
+        for (int vez = 0; vez < 2; ++vez) {
+            a->TxtMonto(28)->setFocus();
+            vistos << a->TxtMonto(16)->text();
+            a->TxtMonto(16)->setFocus();
+            vistos << a->TxtMonto(16)->text();
+        }
+        a->TxtMonto(28)->setFocus();
+        vistos << a->TxtTotal->text();
+        Pulsa(a, "CmdGrabar");
+    });
+    EXPECT_EQ(Abre("DetAdicionesMH"), "123456789");
+    EXPECT_EQ(vistos, QStringList({"123,456,789", "123456789", "123,456,789", "123456789", "123,456,789"}));
+    EXPECT_EQ(Adiciones()["mto_adicion_17"], "123456789");
+    EXPECT_EQ(Adiciones()["mto_adicion_tot"], "123456789");
+}
+
 TEST_F(PruebaAdicDeduc, OtrosDesdeSuListaYCancelarGuardaSoloOtros) {
     Guardada({{"mto_adicion_1", "100"}, {"mto_adicion_tot", "999"}});
     AlAbrir<AsistenteConceptos>("DetAdicionesMH", [](AsistenteConceptos* a) {

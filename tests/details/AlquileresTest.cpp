@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CajaImporte.h"
 #include "PruebaRegistro.h"
 #include "registros/frmDetalleAlquileres.h"
 
@@ -118,12 +119,12 @@ TEST_F(PruebaAlquileres, TheGoodDecidesItsIdentificationAndTheWindowStaysStill) 
     quieta("mueble");
     Elige(d.get(), "cboMueble", QStringLiteral("1"));
     EXPECT_EQ(C<QLabel>(d.get(), "lblEtiqueta")->text(), QStringLiteral("Número de Placa"));
-    EXPECT_EQ(C<QLineEdit>(d.get(), "txtDes")->maxLength(), 7);
+    EXPECT_EQ(C<CajaImporte>(d.get(), "txtDes")->maxLength(), 7);
     quieta("vehículo");
     Bien(d.get(), 3);
     Elige(d.get(), "cboMueble", QStringLiteral("1"));
     EXPECT_EQ(C<QLabel>(d.get(), "lblEtiqueta")->text(), QStringLiteral("Partida Registral"));
-    EXPECT_EQ(C<QLineEdit>(d.get(), "txtDes")->maxLength(), 50);
+    EXPECT_EQ(C<CajaImporte>(d.get(), "txtDes")->maxLength(), 50);
     quieta("concesión");
     Bien(d.get(), 2);
     EXPECT_FALSE(C(d.get(), "frmBien")->isVisible());

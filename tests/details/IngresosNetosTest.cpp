@@ -116,6 +116,49 @@ TEST_F(PruebaIngresos, Casilla705DesdeSuDetalleYSoloQuedaLaCasillaQueAplica) {
     EXPECT_FALSE(HayDet("716"));
 }
 
+// A large company: an income of thirteen digits and deductions of ten,
+// entered again after they were left; every box, the total handed back and
+// the stored rows whole, and so when the window is opened again.
+TEST_F(PruebaIngresos, Casilla705ConImportesDeTreceCifras) {
+    auto entraYSale = [](frmvehcas705* d) {
+        QStringList t;
+        for (int c : {707, 708, 709}) {
+            d->Caja(c)->setFocus();
+            t << d->Caja(c)->text();
+            d->cmdCancelar->setFocus();
+            t << d->Caja(c)->text();
+        }
+        return (t << d->Caja(705)->text()).join(u' ');
+    };
+    const QString vistos = "1234567890123 1,234,567,890,123 1000000000 (1,000,000,000) 1000000000 (1,000,000,000) "
+                           "1,232,567,890,123";
+    for (bool otra : {false, true}) {
+        AlAbrir<frmVehIngresosNetos>("frmVehIngresosNetos", [&](frmVehIngresosNetos* w) {
+            Activa(w);
+            if (!otra) Fecha(w, "15/06/2010");
+            AlAbrir<frmvehcas705>("frmvehcas705", [&](frmvehcas705* d) {
+                Activa(d);
+                if (!otra) {
+                    Teclea(d, "txtValor(707)", "1234567890123");
+                    Teclea(d, "txtValor(708)", "1000000000");
+                    Teclea(d, "txtValor(709)", "1000000000");
+                }
+                EXPECT_EQ(entraYSale(d), vistos);
+                Pulsa(d, "cmdGrabar");
+            });
+            w->txtValor705->setFocus();
+            QTest::keyClick(w->txtValor705, Qt::Key_Return);
+            w->cmdCancelar->setFocus();
+            EXPECT_EQ(w->txtValor705->text(), "1232567890123");
+            Pulsa(w, "cmdGrabar");
+        });
+        EXPECT_EQ(Abre(), "1232567890123");
+        for (auto [c, v] : {std::pair{"707", "1234567890123"}, {"708", "-1000000000"}, {"709", "-1000000000"},
+                            {"705", "1232567890123"}})
+            EXPECT_EQ(Det(c), v) << c;
+    }
+}
+
 TEST_F(PruebaIngresos, Casilla706DesdeLosMesesDelEjercicio) {
     FilaDet("705", "7000");
     Mes("715", 3, "100");

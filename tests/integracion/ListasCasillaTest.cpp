@@ -6,41 +6,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "Recorrido.h"
+#include "Llenados.h"
 #include "Verificacion.h"
 
 namespace {
 
-Llena Credito(const char* numero, const char* monto) {
-    return [=](QDialog* d) {
-        Lista(d, "cboNorma", QStringLiteral("Ley"));
-        Caja(d, "txtNumero", QString::fromLatin1(numero));
-        Caja(d, "TxtMtoRetenido", QString::fromLatin1(monto));
-    };
-}
-Llena Donacion(const char* ruc, const char* fecha, const char* monto) {
-    return [=](QDialog* d) {
-        Lista(d, "cboTipo", QStringLiteral("Entidades"));
-        Lista(d, "cboModalidad", QStringLiteral("1"));
-        Lista(d, "CmbTipDoc245", QStringLiteral("6"));
-        Caja(d, "txtNumRUC", QString::fromLatin1(ruc));
-        Caja(d, "txtNombres", QStringLiteral("cruz roja"));
-        Caja(d, "mkeFecDonacion", QString::fromLatin1(fecha));
-        Caja(d, "txtMontoDonacion", QString::fromLatin1(monto));
-    };
-}
-Llena FuenteExterna(const char* numero, const char* impuesto) {
-    return [=](QDialog* d) {
-        Lista(d, "CboTipDocND", QStringLiteral("07"));
-        Caja(d, "txtNumDocND", QString::fromLatin1(numero));
-        Lista(d, "cboPais", QStringLiteral("CHILE"));
-        Caja(d, "TxtMtoImpuesto", QString::fromLatin1(impuesto));
-        Caja(d, "txtmtoAlicuota", QStringLiteral("12.5"));
-    };
-}
-Llena Monto(const char* caja, const char* monto) {
-    return [=](QDialog* d) { Caja(d, caja, QString::fromLatin1(monto)); };
-}
+using namespace Llenados;
 
 struct ListaCasilla {
     const char* nombre;

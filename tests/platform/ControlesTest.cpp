@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QInputMethodEvent>
 #include <QVBoxLayout>
 
 #include "CajaFecha.h"
@@ -17,6 +18,7 @@
 #include "FormaDePagoZOV.h"
 #include "OpcionSiNo.h"
 #include "Utilitarios.h"
+#include "Vb.h"
 
 namespace {
 
@@ -134,6 +136,93 @@ TEST_F(CajaImporteTest, FocusFormatsFollowThePictures) {
     EXPECT_EQ(caja->text(), "(1,500)");
     caja->setFocus();
     EXPECT_EQ(caja->text(), "(1,500)");  // no focus picture: left alone
+}
+
+// The typing limit binds keys and composed text, a selection counting as
+// replaced; what the program writes is never cut, whatever the limit.
+TEST_F(CajaImporteTest, TypingStopsAtTheLimit) {
+    struct Caso {
+        const char* como;
+        const char* antes;
+        int desde, largo;  // the selection (largo 0: the cursor at the end)
+        std::function<void()> teclea;
+        const char* despues;
+    };
+    const Caso casos[] = {
+        {"keys", "", 0, 0, [&] { Escribe("1234567"); }, "12345"},
+        {"key at the limit", "12345", 0, 0, [&] { Escribe("6"); }, "12345"},
+        {"selection replaced", "12345", 1, 2, [&] { Escribe("987"); }, "19845"},
+        {"all selected", "12345", 0, 5, [&] { Escribe("6789012"); }, "67890"},
+        {"composed text", "123", 0, 0,
+         [&] {
+             QInputMethodEvent e;
+             e.setCommitString(QStringLiteral("4a567"));
+             QApplication::sendEvent(caja, &e);
+         },
+         "12345"},
+        {"a key that types several characters", "1", 0, 0,
+         [&] {
+             QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("23x456"));
+             QApplication::sendEvent(caja, &e);
+         },
+         "12345"},
+        {"backspace at the limit", "12345", 0, 0, [&] { QTest::keyClick(caja, Qt::Key_Backspace); }, "1234"},
+    };
+    for (const Caso& c : casos) {
+        caja->FijaFormatos(QString(), QString());
+        caja->setMaxLength(5);
+        caja->setText(QString::fromLatin1(c.antes));
+        if (c.largo) caja->setSelection(c.desde, c.largo);
+        else caja->end(false);
+        c.teclea();
+        EXPECT_EQ(caja->text(), c.despues) << c.como;
+    }
+    // A text longer than the limit, written by the program, stays whole;
+    // nothing more is typed into it, and a selection makes room again.
+    caja->setText(QStringLiteral("123456789012"));
+    EXPECT_EQ(caja->text(), "123456789012");
+    Escribe("3");
+    EXPECT_EQ(caja->text(), "123456789012");
+    caja->setSelection(0, 12);
+    Escribe("9");
+    EXPECT_EQ(caja->text(), "9");
+    // Qt's own limit, which would cut written texts, is never touched.
+    EXPECT_EQ(static_cast<QLineEdit*>(caja)->maxLength(), 32767);
+}
+
+TEST_F(CajaImporteTest, FocusSwitchesLimitsAndPicturesWithoutCuttingAnything) {
+    caja->FijaFormatos(QStringLiteral("#########0"), QStringLiteral("#,###,###,##0;(#,###,###,##0)"));
+    caja->FijaLargos(10, 13);
+    despues->setFocus();
+    // Loaded amounts far longer than either limit.
+    for (const char* cargado : {"123,456,789,012", "(1,500,000,000)", "-99999999999999"}) {
+        caja->setText(QString::fromLatin1(cargado));
+        const QString plano = Vb::Formato(QString::fromLatin1(cargado), QStringLiteral("#########0"));
+        caja->setFocus();
+        EXPECT_EQ(caja->text(), plano) << cargado;
+        EXPECT_EQ(caja->maxLength(), 10);
+        despues->setFocus();
+        EXPECT_EQ(caja->text(), Vb::Formato(plano, QStringLiteral("#,###,###,##0;(#,###,###,##0)"))) << cargado;
+        EXPECT_EQ(caja->maxLength(), 13);
+    }
+    // Typed with the focus: ten characters at most, shown with separators once left.
+    caja->clear();
+    caja->setFocus();
+    Escribe("99999999999");
+    EXPECT_EQ(caja->text(), "9999999999");
+    despues->setFocus();
+    EXPECT_EQ(caja->text(), "9,999,999,999");
+    // -1 keeps whatever limit is in force; a window's handler may change it.
+    caja->FijaLargos(-1, -1);
+    caja->setMaxLength(3);
+    caja->setFocus();
+    EXPECT_EQ(caja->maxLength(), 3);
+    caja->setMaxLength(0);  // no limit
+    caja->FijaFormatos(QString(), QString());
+    caja->selectAll();
+    Escribe(QString(40, u'7'));
+    EXPECT_EQ(caja->text(), QString(40, u'7'));
+    EXPECT_EQ(static_cast<QLineEdit*>(caja)->maxLength(), 32767);
 }
 
 TEST(CajaFecha, EmptyMaskAndReading) {

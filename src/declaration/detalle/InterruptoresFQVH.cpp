@@ -181,7 +181,8 @@ void SeccionesFQVH::cboTipDocRepLegal_Click() {
     if (codigo != lblocul->text() && !w_->Cargando()) m.FijaTexto(226, QString());
     lblocul->setText(codigo);
     m.FijaTexto(225, codigo);
-    if (QLineEdit* caja = w_->txtValor(226)) {
+    // The typing limit of the number follows its type; the box holds it itself.
+    if (CajaImporte* caja = w_->txtValor(226)) {
         const int largo = static_cast<int>(Vb::Val(Vb::Mid(item, 68, 3)));
         caja->setMaxLength(largo > 0 ? largo : 32767);
     }

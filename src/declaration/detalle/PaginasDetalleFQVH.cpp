@@ -160,7 +160,9 @@ void SeccionesFQVH::DefineSecciones() {
     auto* h = new QHBoxLayout;
     h->addStretch();
     h->addWidget(new QLabel(QStringLiteral("Total :"), nd));
-    txtTotalNoSujeto = new QLineEdit(nd);
+    auto* total = new CajaImporte(nd);  // the grid's total, shown as written
+    total->FijaFormatos(QString(), QString());
+    txtTotalNoSujeto = total;
     txtTotalNoSujeto->setObjectName(QStringLiteral("txtTotalNoSujeto"));
     txtTotalNoSujeto->setReadOnly(true);
     txtTotalNoSujeto->setFocusPolicy(Qt::NoFocus);

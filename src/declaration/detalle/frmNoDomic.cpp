@@ -83,13 +83,8 @@ frmNoDomic::frmNoDomic(QWidget* parent) : DialogoEntrada(parent) {
     auto* hg = new QHBoxLayout(gasto);
     hg->addWidget(new QLabel(QStringLiteral("Importe del Gasto :"), gasto));
     // Twelve digits are typed; the separators shown on leaving make fifteen.
-    txtSinRetencion = CajaEntrada(
-        gasto, QStringLiteral("txtSinRetencion"), 15,
-        [this](int t) {
-            const bool lleno = txtSinRetencion->text().size() >= 12 && !txtSinRetencion->hasSelectedText();
-            return t >= '0' && t <= '9' && lleno ? 0 : FiltrosEntrada::Importe(t);
-        },
-        true);
+    txtSinRetencion = CajaEntrada(gasto, QStringLiteral("txtSinRetencion"), 15, FiltrosEntrada::Importe, true);
+    txtSinRetencion->FijaLargos(12, 15);
     txtSinRetencion->setAlignment(Qt::AlignRight);
     txtSinRetencion->setMaximumWidth(180);
     hg->addWidget(txtSinRetencion);

@@ -32,10 +32,6 @@ const struct {
 
 bool Letra(int k) { return (k >= 65 && k <= 90) || (k >= 97 && k <= 122); }
 bool Digito(int k) { return k >= 48 && k <= 57; }
-
-void VaciaPortapapeles() {
-    if (QClipboard* c = QApplication::clipboard()) c->setText(QString());
-}
 }  // namespace
 
 TeclasIdent::TeclasIdent(FrmQVH* w) : QObject(w), w_(w) {}
@@ -101,6 +97,11 @@ bool TeclasIdent::eventFilter(QObject* obj, QEvent* ev) {
         // Composed text goes through the same filter as typed keys.
         auto* e = static_cast<QInputMethodEvent*>(ev);
         if (e->commitString().isEmpty() || f == SoloRaton) return false;
+        // An amount box filters composed text itself, within its typing limit.
+        if (qobject_cast<CajaImporte*>(caja)) {
+            w_->FijaAlgunCambio(true);
+            return false;
+        }
         for (QChar c : e->commitString()) {
             bool cambia = false;
             const int r = Filtra(f, c.unicode(), caja->text(), &cambia);

@@ -26,19 +26,6 @@ QString Plano(const QString& texto) {
     return t.isEmpty() ? QString() : Vb::Formato(t, QStringLiteral("###########0"));
 }
 
-void LimitaDigitos(CajaImporte* caja, int n) {
-    caja->setMaxLength(32767);
-    caja->FijaFiltro([caja, n](int tecla) {
-        const int t = oUtilidad.TeclaNumerica(tecla, false, 0, 0);
-        if (t < '0' || t > '9') return t;
-        QString sinSeleccion = caja->text();
-        if (caja->hasSelectedText()) sinSeleccion.remove(caja->selectionStart(), caja->selectedText().size());
-        int digitos = 0;
-        for (QChar c : sinSeleccion) digitos += c.isDigit() ? 1 : 0;
-        return digitos >= n ? 0 : t;
-    });
-}
-
 QGroupBox* Marco(QWidget* padre, const QString& nombre, const QString& titulo,
                  const std::vector<std::pair<QString, QWidget*>>& filas) {
     auto* m = new QGroupBox(titulo, padre);

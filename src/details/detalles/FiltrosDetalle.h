@@ -21,10 +21,6 @@ int Informe(int tecla);
 // digits it is stored as ("1,500" and "001500" give "1500"; blanks give "").
 QString Plano(const QString& texto);
 
-// An amount box that takes at most n digits while its text has no separators
-// and shows them on leaving (a longer formatted text is never cut).
-void LimitaDigitos(CajaImporte* caja, int n);
-
 // A further frame of captioned rows (label, control; a null control makes the
 // label span the row, an empty label the control), for dialogs with more
 // than one frame.

@@ -97,7 +97,7 @@ frmDetalleCredReinversIng::frmDetalleCredReinversIng(QWidget* parent)
         TxtMonto[i]->setObjectName(QStringLiteral("TxtMonto(%1)").arg(i));
         TxtMonto[i]->setAlignment(Qt::AlignRight);
         TxtMonto[i]->FijaFormatos(QStringLiteral("#########0"), QStringLiteral("#,###,###,##0"));
-        FiltrosDetalle::LimitaDigitos(TxtMonto[i], 10);
+        TxtMonto[i]->setMaxLength(10);
         g->addWidget(TxtMonto[i], 2, i + 1);
         connect(TxtMonto[i], &QLineEdit::textChanged, this, [this] { AplicaEleccion(); });
     }

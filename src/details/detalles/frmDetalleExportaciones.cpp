@@ -24,7 +24,7 @@ frmDetalleExportaciones::frmDetalleExportaciones(QWidget* parent)
         txtMontoMerma[i]->setAlignment(Qt::AlignRight);
         txtMontoMerma[i]->setMaximumWidth(160);
         txtMontoMerma[i]->FijaFormatos(QStringLiteral("###########0"), QStringLiteral("#,###,###,##0"));
-        FiltrosDetalle::LimitaDigitos(txtMontoMerma[i], 12);
+        txtMontoMerma[i]->setMaxLength(12);
     }
     Renglon(QStringLiteral("Fecha de Embarque"), mkeFecInfTecnico);
     Renglon(QStringLiteral("Número de DAM :"), txtNum[0]);

@@ -180,8 +180,10 @@ DialogoEntrada::Registro frmRentaInternacional::DefRegistro() {
          }},
         {QStringLiteral("ind_convenio"),
          [this] { return QString::number(static_cast<int>(Vb::Val(Codigo(865)))); }},
+        // The whole amount: its first fifteen characters, separators
+        // included, would drop the last digits of a large one.
         {QStringLiteral("mto_renta"), [this] {
-             return Vb::Formato(Vb::Left(txtDes[0]->text(), 15).trimmed(), QStringLiteral("########0"));
+             return Vb::Formato(txtDes[0]->text().trimmed(), QStringLiteral("########0"));
          }}};
     return r;
 }

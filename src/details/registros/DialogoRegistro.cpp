@@ -118,7 +118,7 @@ QLineEdit* DialogoRegistro::Muestra(const QString& nombre) {
     return e;
 }
 
-void DialogoRegistro::TipoDocumento_Click(ComboCodigo* combo, QLineEdit* numero, QLineEdit* descripcion,
+void DialogoRegistro::TipoDocumento_Click(ComboCodigo* combo, CajaImporte* numero, QLineEdit* descripcion,
                                           int desde, int largo) {
     AnchoCombo(this, combo, 40);
     const QString item = combo->currentText();

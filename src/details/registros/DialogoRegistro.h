@@ -49,7 +49,7 @@ protected:
 
     // The document-type list's choice: the number's length from the item
     // (positions desde..desde+largo-1), the number emptied, the long name shown.
-    void TipoDocumento_Click(ComboCodigo* combo, QLineEdit* numero, QLineEdit* descripcion, int desde = 68,
+    void TipoDocumento_Click(ComboCodigo* combo, CajaImporte* numero, QLineEdit* descripcion, int desde = 68,
                              int largo = 2);
     // The chosen type: its code as typed in the item ("06") and as a number (6).
     static QString CodigoTipo(const QComboBox* combo, int n = 2);
