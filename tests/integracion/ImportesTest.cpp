@@ -392,6 +392,8 @@ public:
     static void Casilla876(Importes& t, FrmQVH& w) {
         t.AlMostrar(QStringLiteral("frmvehcas705"), [](QDialog* c) {
             Caja(c, "txtValor(707)", QStringLiteral("70500000"));
+            Caja(c, "txtValor(708)", QStringLiteral("0"));
+            Caja(c, "txtValor(709)", QStringLiteral("0"));
             Pulsa(c, QStringLiteral("cmdGrabar"));
         });
         IngresosNetos("15062010", [](Importes&, QDialog* d, bool) {
