@@ -398,7 +398,7 @@ void AnexoActivo::CmdGrabar_Click() {
     try {
         Transaccion t;
         Graba();
-        if (!t.Confirma()) throw FalloSQL{{3051, DescripcionJet(3051)}};
+        if (!t.Confirma()) throw FalloSQL{t.Error()};
     } catch (const FalloSQL& f) {
         // Nothing of the annex was kept: the window stays open with what was typed.
         MuestraFallo(f);

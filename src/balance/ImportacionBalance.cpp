@@ -167,7 +167,7 @@ FinBalance ImportaBalance(const ProcesoBalance& p, Importacion::Avance* avance) 
     }
     try {
         lineas.Escribe();
-        if (!t->Confirma()) throw FalloSQL{{3051, DescripcionJet(3051)}};
+        if (!t->Confirma()) throw FalloSQL{t->Error()};
     } catch (const FalloSQL& f) {
         t.reset();
         return Tecnico(fin, f.error.numero, f.error.texto + u'\n' + Importacion::MensajeNadaGrabado());

@@ -203,7 +203,7 @@ void PestanaBalanceFQVH::CmdEliminar_Click() {
                 EjecutaOFalla(QStringLiteral("DELETE FROM TMPFQVUBALANCE"));
             else
                 Balance::LlenaCuentas(QString::number(Plan()), false);
-            if (!t.Confirma()) throw FalloSQL{{3051, DescripcionJet(3051)}};
+            if (!t.Confirma()) throw FalloSQL{t.Error()};
         } catch (const FalloSQL& f) {
             MuestraFallo(f);
             return;

@@ -179,7 +179,7 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             }
         }
         leido = !lector.Fallo();
-        if (leido && !t.Confirma()) throw FalloSQL{{3051, DescripcionJet(3051)}};
+        if (leido && !t.Confirma()) throw FalloSQL{t.Error()};
     } catch (const FalloSQL& f) {
         Avisa(QStringLiteral("No se importó ningún pago: la línea %1 del archivo no se pudo grabar.\nError Número : %2\n%3")
                   .arg(numero)

@@ -114,8 +114,8 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
     Transaccion t;
     if (!t.Activa()) {
         r.estado = Estado::Error;
-        r.numeroError = 3051;
-        r.error = DescripcionJet(3051);
+        r.numeroError = t.Error().numero;
+        r.error = t.Error().texto;
         return r;
     }
     Campos aCampos;
@@ -193,8 +193,8 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
     }
     if (!t.Confirma()) {
         r.estado = Estado::Error;
-        r.numeroError = 3051;
-        r.error = DescripcionJet(3051);
+        r.numeroError = t.Error().numero;
+        r.error = t.Error().texto;
         tipo.Descarta();
         return r;
     }

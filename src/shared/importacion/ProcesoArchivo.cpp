@@ -120,7 +120,10 @@ FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
     // A report that could not be written whole would hide refused lines.
     if (!reporteEscrito)
         return descarta(61, QStringLiteral("No se pudo escribir el reporte de errores ") + informe.Ruta());
-    if (!importacion->Confirma()) return descarta(3051, DescripcionJet(3051));
+    if (!importacion->Confirma()) {
+        const ErrorSQL e = importacion->Error();
+        return descarta(e.numero, e.texto);
+    }
     importacion.reset();
     fin.conteos = r.conteos;
     fin.archivoReporte = informe.Archivo();
