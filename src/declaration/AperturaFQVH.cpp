@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QSignalBlocker>
+#include <QRadioButton>
 #include <QTableView>
 
 #include "CursorOcupado.h"
@@ -44,6 +45,7 @@ void FrmQVH::Form_Load() {
     calc_.bHistorico = bHistorico;
     for (int t : {3, 4, 5}) SSTab3->setTabVisible(t, false);
     LlenaCombos();
+    AplicaRespuestasIniciales();
     BorrarArray();
     if (auto* f = qobject_cast<QFormLayout*>(CmbRuc->parentWidget()->layout())) {
         f->setRowVisible(CmbRuc, iAccion == 0);
@@ -260,28 +262,70 @@ void FrmQVH::TxtRazon_Change() {
 
 void FrmQVH::CargaUIT2() { calc_.CargaUIT2(); }
 
+// The answers a window is designed with (inafectation, exoneration and the
+// stability agreement "No") are chosen without their handlers; the controls
+// they govern start as those handlers leave them, so a "No" the user leaves
+// alone and a "No" the user clicks give the same window.
+void FrmQVH::AplicaRespuestasIniciales() {
+    for (const char* par : {"OptInafectacion", "OptTipoCont", "OptConvEstab"}) opciones_.value(QString::fromLatin1(par))->Aplica(0);
+}
+
 void FrmQVH::pCargaIdent() {
     if (iAccion != 1) {
         opciones_.value(QStringLiteral("OptLeyAmazonia"))->Selecciona(0);
         opciones_.value(QStringLiteral("OptUbicAmazonia"))->Selecciona(0);
         return;
     }
-    // Each answer from its stored casilla: "0" selects element 0, "1" element 1.
+    // The lists and boxes of the identification page as the return stored
+    // them: an answer's handler may empty them on its way (the stability
+    // agreement's "No" clears the benefit chosen), and the user gave them
+    // after the answer that opened them.
+    QWidget* pagina = SSTab1->widget(0);
+    QHash<int, QString> guardadas;
+    for (auto it = cajas_.cbegin(); it != cajas_.cend(); ++it)
+        if (pagina->isAncestorOf(it.value()) && !modelo_.Texto(it.key()).isEmpty())
+            guardadas.insert(it.key(), modelo_.Texto(it.key()));
+    QHash<QComboBox*, int> elegidos;
+    for (QComboBox* c : {cboBaseLegalExonera, cboBaseLegalInafecta, cboBeneficiosTrib, cboTipoReorganizacion})
+        if (c->currentIndex() > 0) elegidos.insert(c, c->currentIndex());
+    const auto repone = [&] {
+        for (auto it = elegidos.cbegin(); it != elegidos.cend(); ++it)
+            if (it.key()->isEnabled() && it.key()->currentIndex() <= 0) it.key()->setCurrentIndex(it.value());
+        for (auto it = guardadas.cbegin(); it != guardadas.cend(); ++it)
+            if (modelo_.Texto(it.key()).isEmpty() && modelo_.Habilitada(it.key())) modelo_.FijaTexto(it.key(), it.value());
+    };
+    // The answers are given again in the order of the pages, as the user
+    // gives them, each from its stored casilla ("0" element 0, "1" element
+    // 1): its handler runs, even when the window had the answer chosen.
     const std::pair<int, const char*> pares[] = {
-        {807, "OptDomiciliado"},  {803, "OptTipoCont"},       {217, "OptInafectacion"}, {802, "OptBeneficiosTrib"},
-        {804, "OptConvEstab"},    {810, "OptLeyAmazonia"},    {809, "OptUbicAmazonia"}, {860, "OptDomFiscal"},
-        {811, "OptZona"},         {878, "OptITF"},            {822, "OptMineria"},      {820, "OptHidrocarburos"},
-        {823, "OptReorganizacion"}, {819, "OptDonaciones"},   {821, "OptActEco"},       {213, "OpRegRenta"},
-        {870, "OptPlan"},         {292, "OptColab"},          {824, "OptItan"},         {825, "OptItanAnexo"},
-        {813, "OptContMonExt"},   {816, "OptDecPagMonExt"},   {895, "optAutos"},        {840, "optRentasInternacionales"},
-        {874, "OptMermas"},       {873, "OptDesmedros"},      {875, "OptRegalias"},     {218, "OptOperFinAdmin"},
-        {219, "OptOperAdminFin"}, {827, "OptPerdidaExtraord"}, {830, "optDesuso"},      {829, "OptAlquileres"},
+        {807, "OptDomiciliado"},  {213, "OpRegRenta"},        {821, "OptActEco"},        {878, "OptITF"},
+        {870, "OptPlan"},         {292, "OptColab"},          {803, "OptTipoCont"},      {217, "OptInafectacion"},
+        {804, "OptConvEstab"},    {813, "OptContMonExt"},     {816, "OptDecPagMonExt"},  {802, "OptBeneficiosTrib"},
+        {819, "OptDonaciones"},   {820, "OptHidrocarburos"},  {822, "OptMineria"},       {810, "OptLeyAmazonia"},
+        {809, "OptUbicAmazonia"}, {860, "OptDomFiscal"},      {811, "OptZona"},          {823, "OptReorganizacion"},
+        {824, "OptItan"},         {825, "OptItanAnexo"},      {895, "optAutos"},         {840, "optRentasInternacionales"},
+        {874, "OptMermas"},       {873, "OptDesmedros"},      {875, "OptRegalias"},      {218, "OptOperFinAdmin"},
+        {219, "OptOperAdminFin"}, {827, "OptPerdidaExtraord"}, {830, "optDesuso"},       {829, "OptAlquileres"},
         {780, "Opttecno"},        {661, "optIns"}};
+    // Under the agreement, mining opens with the hydrocarbons "No"; a mining
+    // answer was given after it, even when it then cleared that "No".
+    const QHash<QString, std::pair<QString, int>> abiertaPor = {
+        {QStringLiteral("OptMineria"), {QStringLiteral("OptHidrocarburos"), 0}}};
+    const QHash<int, QString> respuestas = sCas_;  // the handlers write some of them
     for (const auto& [cas, nombre] : pares) {
         ParOpciones* p = opciones_.value(QString::fromLatin1(nombre));
-        const QString v = sCas_.value(cas);
-        if (p->Boton(v.toInt()) && !v.isEmpty()) p->Selecciona(v.toInt());
-        else if (cas != 870 && cas != 213) p->Limpia();
+        const QString v = respuestas.value(cas);
+        if (QRadioButton* b = v.isEmpty() ? nullptr : p->Boton(v.toInt())) {
+            if (const auto abre = abiertaPor.find(QString::fromLatin1(nombre)); !b->isEnabled() && abre != abiertaPor.cend())
+                if (ParOpciones* q = opciones_.value(abre->first); q && q->Boton(abre->second)->isEnabled())
+                    q->Aplica(abre->second);
+            // An answer an earlier one closed and kept (inafectation after
+            // "No Domiciliado") stays as it is: the user could not give it.
+            if (b->isEnabled() || p->Seleccion() != v.toInt()) p->Aplica(v.toInt());
+        } else if (cas != 870 && cas != 213) {
+            p->Limpia();
+        }
+        repone();
     }
     // Answers stored as "A" (element 0) or "B" (element 1).
     const std::pair<int, const char*> letras[] = {{293, "Optmetodo"}, {662, "optSistema"}};

@@ -75,6 +75,7 @@ public:
     void ConstruyeBalance(const QString& ruc);
     void SumaBalance();
     void pCargaIdent();
+    void AplicaRespuestasIniciales();
     void BorrarArray();
     void CargaUIT2();
     QString sUITEjercicio() const { return calc_.sUITEjercicio; }

@@ -28,6 +28,12 @@ void ParOpciones::Selecciona(int indice) {
     opcion_->FijaValor(QString::number(indice - primero_));
 }
 
+void ParOpciones::Aplica(int indice) {
+    if (!Boton(indice)) return;
+    if (Seleccion() != indice) return Selecciona(indice);
+    if (alClic) alClic(indice);
+}
+
 void ParOpciones::Limpia() { opcion_->FijaValor(QString()); }
 
 QRadioButton* ParOpciones::Boton(int indice) const {

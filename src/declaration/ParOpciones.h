@@ -16,6 +16,10 @@ public:
     int Seleccion() const;  // the selected index, -1 for none
     // Selecting runs the click handler, as a code selection does.
     void Selecciona(int indice);
+    // Selects the option and runs its click handler even when it was chosen
+    // already, as the load applies a stored answer: the controls the answer
+    // governs end as its handler leaves them, whatever chose it before.
+    void Aplica(int indice);
     // Unselects both without running the handler.
     void Limpia();
     QRadioButton* Boton(int indice) const;

@@ -154,14 +154,14 @@ TEST_F(MarcosIdent, LasRespuestasApaganSusMarcosYRotulos) {
          },
          [&] { Responde("OptMineria", 1); },
          {"Label1(41)", "Label1(6)"},
-         {}},
+         {"Label1(43)"}},
         {"hidrocarburos Si",
          [&] {
              Responde("OptConvEstab", 1);
              Responde("OptHidrocarburos", 0);
          },
          [&] { Responde("OptHidrocarburos", 1); },
-         {"Label1(43)", "Label1(44)", "Label1(6)"},
+         {"Label1(44)", "Label1(6)"},
          {"Label1(42)"}},
         {"donaciones No",
          [&] { Responde("OptDonaciones", 1); },

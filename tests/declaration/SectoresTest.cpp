@@ -57,6 +57,8 @@ protected:
 // With mining answered "Si", casilla 504 is the annexes' tax less the credits,
 // from the load on, whatever casilla changes.
 TEST_F(Sectores, TheMiningTotalIsLoadedAndKeepsCasilla504Right) {
+    // Mining and hydrocarbons are asked only under a stability agreement.
+    FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("804"), QStringLiteral("1"));
     FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("822"), QStringLiteral("1"));
     Anexo("FQVRMINERIA", "C-1", 1, "1000");
     Anexo("FQVRMINERIA", "C-2", 2, "500");
@@ -71,6 +73,8 @@ TEST_F(Sectores, TheMiningTotalIsLoadedAndKeepsCasilla504Right) {
 }
 
 TEST_F(Sectores, ANewAnnexTakesANumberNoRowHoldsAndADeleteKeepsTheOtherSectorsRows) {
+    // Mining and hydrocarbons are asked only under a stability agreement.
+    FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("804"), QStringLiteral("1"));
     FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("822"), QStringLiteral("1"));
     for (int n = 1; n <= 4; ++n) Anexo("FQVRMINERIA", QStringLiteral("C-%1").arg(n).toLatin1().constData(), n, "0");
     // A hydrocarbon block with the code of a concession keeps its own detail.
@@ -103,6 +107,8 @@ TEST_F(Sectores, ANewAnnexTakesANumberNoRowHoldsAndADeleteKeepsTheOtherSectorsRo
 }
 
 TEST_F(Sectores, TheLossCarryChoiceIsOfferedOnlyForALossWithoutEarlierLosses) {
+    // Mining and hydrocarbons are asked only under a stability agreement.
+    FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("804"), QStringLiteral("1"));
     FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("822"), QStringLiteral("1"));
     Anexo("FQVRMINERIA", "C-1", 1, "", "350");
     auto w = Abre();
@@ -122,6 +128,8 @@ TEST_F(Sectores, TheLossCarryChoiceIsOfferedOnlyForALossWithoutEarlierLosses) {
 }
 
 TEST_F(Sectores, AHydrocarbonBlockWithReiOpensCasilla142) {
+    // Mining and hydrocarbons are asked only under a stability agreement.
+    FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("804"), QStringLiteral("1"));
     FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("820"), QStringLiteral("1"));
     Anexo("FQVJHIDROCAR", "L-1", 1, "700");
     auto w = Abre();
@@ -142,6 +150,8 @@ TEST_F(Sectores, AHydrocarbonBlockWithReiOpensCasilla142) {
 // With hydrocarbons answered "Si", casilla 504 is the blocks' tax less the
 // credits: a block added, changed or deleted carries into 504 and the debt.
 TEST_F(Sectores, TheHydrocarbonTotalCarriesIntoCasilla504AfterEveryChange) {
+    // Mining and hydrocarbons are asked only under a stability agreement.
+    FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("804"), QStringLiteral("1"));
     FilaDet(QStringLiteral("DET"), kRuc, QStringLiteral("820"), QStringLiteral("1"));
     Anexo("FQVJHIDROCAR", "L-1", 1, "700");
     auto w = Abre();

@@ -121,6 +121,8 @@ TEST_F(PruebaOtras, MineriaEHidrocarburosSeExcluyenYVacian142) {
     } casos[] = {{"OptMineria", "OptHidrocarburos", 4, 5, false},
                  {"OptHidrocarburos", "OptMineria", 5, 4, false},
                  {"OptMineria", "OptHidrocarburos", 4, 5, true}};
+    // Only a company with a stability agreement is asked about them.
+    Responde("OptConvEstab", 1);
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.par) + (c.cargando ? " cargando" : ""));
         Op(c.par)->Limpia();

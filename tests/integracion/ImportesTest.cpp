@@ -260,6 +260,7 @@ public:
     // The sector questions and counts that open the annexes' grids.
     static std::function<void(FrmQVH&)> Mineria() {
         return [](FrmQVH& w) {
+            Recorrido::RespondeConvenio(w, 0);
             Responde(w, "OptMineria", 1);
             Recorrido::Casilla(w, 238, QStringLiteral("1"));
             Recorrido::Casilla(w, 228, QStringLiteral("0"));
@@ -267,7 +268,7 @@ public:
     }
     static std::function<void(FrmQVH&)> Hidrocarburos() {
         return [](FrmQVH& w) {
-            Responde(w, "OptHidrocarburos", 1);
+            Recorrido::RespondeConvenio(w, 1);
             Recorrido::Casilla(w, 275, QStringLiteral("1"));
             Recorrido::Casilla(w, 276, QStringLiteral("0"));
             Recorrido::Casilla(w, 277, QStringLiteral("0"));

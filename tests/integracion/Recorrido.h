@@ -168,6 +168,15 @@ protected:
         ASSERT_EQ(w.SSTab1->currentIndex(), 1) << "the identification page keeps the user";
         w.SSTab1->setCurrentIndex(0);
     }
+    // The stability agreement answered "Si" with the number of the form that
+    // communicated it and its currency questions: only under it are the mining
+    // and hydrocarbon questions asked; a hydrocarbons "No" opens mining.
+    static void RespondeConvenio(FrmQVH& w, int hidrocarburos) {
+        Responde(w, "OptConvEstab", 1);
+        Casilla(w, 224, QStringLiteral("12345678"));
+        Responde(w, "OptContMonExt", 0);
+        Responde(w, "OptHidrocarburos", hidrocarburos);
+    }
     // Everything a domiciled company with no special case must answer
     // before its return can be sent (the identification answered first).
     void Completa(FrmQVH& w) {

@@ -46,6 +46,7 @@ TEST_F(Sectores, UnaConcesionMineraVuelveConSuImpuesto) {
     DeclaracionGuardada();
     QStringList fila;
     Modifica([&](FrmQVH& w) {
+        RespondeConvenio(w, 0);
         Responde(w, "OptMineria", 1);
         Casilla(w, 238, QStringLiteral("1"));  // one concession linked to stabilised investments
         Casilla(w, 228, QStringLiteral("0"));
@@ -95,7 +96,7 @@ TEST_F(Sectores, UnLoteDeHidrocarburosVuelveConSuImpuesto) {
     DeclaracionGuardada();
     QString impuesto;
     Modifica([&](FrmQVH& w) {
-        Responde(w, "OptHidrocarburos", 1);
+        RespondeConvenio(w, 1);
         Casilla(w, 275, QStringLiteral("1"));
         Casilla(w, 276, QStringLiteral("0"));
         Casilla(w, 277, QStringLiteral("0"));
