@@ -129,7 +129,39 @@ std::string Diferencias(const QStringList& a, const QStringList& b) {
     return d.join(u'\n').toStdString();
 }
 
-class ReaperturaIdent : public Recorrido, public ::testing::WithParamInterface<std::tuple<int, Modo>> {
+class Reapertura : public Recorrido {
+protected:
+    // Every tab the user can reach is reached, and nothing is said but the
+    // notices some pages give whenever they are entered.
+    void RecorrePestanas(FrmQVH& w, const char* cuando) {
+        mensajes_->Limpia();
+        for (QTabWidget* t : {w.SSTab2, w.SSTab1}) {
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabVisible(i) || !t->isTabEnabled(i)) continue;
+                t->setCurrentIndex(i);
+                EXPECT_EQ(t->currentIndex(), i) << cuando << ": " << t->objectName().toStdString() << " keeps the user from tab " << i;
+            }
+            t->setCurrentIndex(0);
+        }
+        QStringList dichos;
+        for (const MensajeGrabado& m : mensajes_->mensajes)
+            if (!m.texto.startsWith(QStringLiteral("La información del Resumen de los EEFF")) &&
+                m.texto != QStringLiteral("Debe ingresar la información ajustada por inflación"))
+                dichos << m.texto;
+        EXPECT_TRUE(dichos.isEmpty()) << cuando << ": " << dichos.join(u'\n').toStdString();
+    }
+    // What "Validar" tells: its message and the list it writes.
+    QStringList Valida(FrmQVH& w) {
+        QFile::remove(sSysPath + QStringLiteral("Mens.txt"));
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdValidar"));
+        QStringList lineas;
+        TextoWin::LeeLineas(sSysPath + QStringLiteral("Mens.txt"), &lineas);
+        return lineas << mensajes_->Textos();
+    }
+};
+
+class ReaperturaIdent : public Reapertura, public ::testing::WithParamInterface<std::tuple<int, Modo>> {
 protected:
     const Perfil& P() const { return Perfiles().at(static_cast<size_t>(std::get<0>(GetParam()))); }
 
@@ -187,34 +219,6 @@ protected:
         c->clearFocus();
         w.SSTab1->setCurrentIndex(0);
     }
-    // Every tab the user can reach is reached, and nothing is said but the
-    // notices some pages give whenever they are entered.
-    void RecorrePestanas(FrmQVH& w, const char* cuando) {
-        mensajes_->Limpia();
-        for (QTabWidget* t : {w.SSTab2, w.SSTab1}) {
-            for (int i = 0; i < t->count(); ++i) {
-                if (!t->isTabVisible(i) || !t->isTabEnabled(i)) continue;
-                t->setCurrentIndex(i);
-                EXPECT_EQ(t->currentIndex(), i) << cuando << ": " << t->objectName().toStdString() << " keeps the user from tab " << i;
-            }
-            t->setCurrentIndex(0);
-        }
-        QStringList dichos;
-        for (const MensajeGrabado& m : mensajes_->mensajes)
-            if (!m.texto.startsWith(QStringLiteral("La información del Resumen de los EEFF")) &&
-                m.texto != QStringLiteral("Debe ingresar la información ajustada por inflación"))
-                dichos << m.texto;
-        EXPECT_TRUE(dichos.isEmpty()) << cuando << ": " << dichos.join(u'\n').toStdString();
-    }
-    // What "Validar" tells: its message and the list it writes.
-    QStringList Valida(FrmQVH& w) {
-        QFile::remove(sSysPath + QStringLiteral("Mens.txt"));
-        mensajes_->Limpia();
-        Pulsa(&w, QStringLiteral("CmdValidar"));
-        QStringList lineas;
-        TextoWin::LeeLineas(sSysPath + QStringLiteral("Mens.txt"), &lineas);
-        return lineas << mensajes_->Textos();
-    }
 };
 
 TEST_P(ReaperturaIdent, ReabreComoLoDejaronLasRespuestas) {
@@ -247,6 +251,37 @@ TEST_P(ReaperturaIdent, ReabreComoLoDejaronLasRespuestas) {
         const QStringList validaDespues = Valida(w);
         EXPECT_EQ(validaDespues, validaAntes) << Diferencias(validaAntes, validaDespues);
         EXPECT_FALSE(w.AlgunCambio());
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+// A return saved by a walk that left the window's own "No" answers alone,
+// before those answers closed what they govern: it comes back with the
+// agreement's questions, the legal bases and the sector page closed, and the
+// identification page lets the user go on.
+class ReaperturaGuardada : public Reapertura {};
+
+TEST_F(ReaperturaGuardada, LasRespuestasNoCierranLoQueGobiernan) {
+    Ejecuta(QStringLiteral("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, estado, rectifica, cNumero) "
+                           "VALUES (6, ?, '2019', '0QVZ', '15/12/2026', 9, '0', '699105')"),
+            {kRuc});
+    const char* guardadas =
+        "100=0 101=-4000 106=0 107=-4000 108=0 110=0 111=-4000 113=0 128=-4000 138=-4000 139=0 146=0 461=200000000 "
+        "462=-200000000 463=0 464=-4000 504=0 505=0 506=-4000 610=0.0150 686=0 002=20102345674 805=0 871=0 005=0 "
+        "007=2019 802=0 803=0 804=0 807=1 809=0 810=0 821=1 217=0 819=0 823=0 824=0 829=1 826=0 828=0 213=1 878=0 "
+        "870=2 880=0 721=1.0 670=200000000";
+    for (const QString& par : QString::fromLatin1(guardadas).split(u' '))
+        Ejecuta(QStringLiteral("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, i_valor, "
+                               "idcasilla, estado, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, ?, ?, '01', 0, '000000')"),
+                {kRuc, par.section(u'=', 0, 0), par.section(u'=', 1)});
+    Modifica([&](FrmQVH& w) {
+        for (const char* c : {"OptContMonExt(0)", "OptContMonExt(1)", "OptDecPagMonExt(1)", "OptDecPagMonExt(2)",
+                              "txtValor(224)", "cboBaseLegalExonera", "cboBaseLegalInafecta", "cboBeneficiosTrib"})
+            EXPECT_FALSE(w.findChild<QWidget*>(QString::fromLatin1(c))->isEnabled()) << c;
+        EXPECT_FALSE(w.SSTab2->isTabVisible(3));
+        EXPECT_EQ(w.Opcion(QStringLiteral("OptBeneficiosTrib"))->Seleccion(), 0);
+        RecorrePestanas(w, "reopened");
+        mensajes_->Responde(Msg::RNo);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
 }
