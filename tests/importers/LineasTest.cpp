@@ -170,6 +170,17 @@ std::vector<Caso> CasosActivos() {
         {"7", "1|100|100|" + ceros, true, {}},
         {"7", "1|100|10|2.5|0|0|0|0|0|0|", false, {G5("1", "100") + "El importe 2.5 no es valido."}},
         {"7", "1|100|10|-2|0|0|0|0|0|0|", false, {G5("1", "-2") + "El importe no puede ser negativo "}},
+        // What the annex would store must fit its column: fifteen digits do;
+        // a retirement is stored negative, so fifteen digits of it do not.
+        {"6", "1|123456789012345|" + ceros + "0|", true, {}},
+        {"6",
+         "1|0|" + ceros + "123456789012345|",
+         false,
+         {"Línea 1: el campo 10 (RetOtros) tiene 16 caracteres; admite hasta 15."}},
+        {"7",
+         "1|100|10|1,234,567,890,123,456|0|0|0|0|0|0|",
+         false,
+         {"Línea 1: el campo 4 (CarDPSaldoIni) tiene 16 caracteres; admite hasta 15."}},
     };
 }
 
