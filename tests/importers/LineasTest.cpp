@@ -3,6 +3,8 @@
 #include "ApoyoImportacion.h"
 #include "Globales.h"
 #include "LineasDetalle.h"
+#include "LineasSocios.h"
+#include "importacion/LargosColumnas.h"
 
 namespace {
 
@@ -354,5 +356,19 @@ INSTANTIATE_TEST_SUITE_P(Activos, Lineas, ::testing::ValuesIn(CasosActivos()));
 INSTANTIATE_TEST_SUITE_P(Pagos, Lineas, ::testing::ValuesIn(CasosPagos()));
 INSTANTIATE_TEST_SUITE_P(Alquileres, Lineas, ::testing::ValuesIn(CasosAlquileres()));
 INSTANTIATE_TEST_SUITE_P(Colabora, Lineas, ::testing::ValuesIn(CasosColabora()));
+
+}  // namespace
+
+namespace {
+
+// Every column a kind names for the widths of its fields is a sized text
+// column of the schema: a misspelt one would leave its field unchecked.
+TEST_F(PruebaImportacion, EveryKindsColumnsAreKnownWithTheirWidths) {
+    for (const char* sTipo : {"3", "5", "6", "7", "8", "9", "10", "11", "12"})
+        ASSERT_TRUE(Importadores::CreaTipoDetalle(QString::fromLatin1(sTipo), kRuc, QStringLiteral("317")));
+    QString regActuales = QStringLiteral("0");
+    ASSERT_TRUE(Importadores::CreaSocios(kRuc, regActuales, QString()));
+    EXPECT_EQ(Importacion::DestinosSinTamano(), QStringList());
+}
 
 }  // namespace

@@ -22,12 +22,24 @@ int Caracteres(const QString& texto) {
     return n;
 }
 
+namespace {
+QStringList& SinTamano() {
+    static QStringList l;
+    return l;
+}
+}  // namespace
+
+QStringList DestinosSinTamano() { return SinTamano(); }
+
 LargosColumnas::LargosColumnas(std::vector<Destino> destinos) {
     for (Destino& d : destinos) {
         const int tamano = TamanoColumna(QString::fromLatin1(d.tabla), QString::fromLatin1(d.columna));
-        // A column without a size cannot be overrun: nothing to check.
-        Q_ASSERT(tamano > 0);
-        if (tamano > 0) destinos_.push_back({std::move(d), tamano});
+        if (tamano > 0) {
+            destinos_.push_back({std::move(d), tamano});
+            continue;
+        }
+        const QString nombre = QString::fromLatin1(d.tabla) + u'.' + QString::fromLatin1(d.columna);
+        if (!SinTamano().contains(nombre)) SinTamano() << nombre;
     }
 }
 

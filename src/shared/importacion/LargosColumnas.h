@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,11 @@ private:
     };
     std::vector<Medido> destinos_;
 };
+
+// The destinations named so far whose column the schema does not know, or
+// knows without a size ("TABLA.columna"): a misspelt name would leave its
+// field unchecked. A test builds every kind and expects none.
+QStringList DestinosSinTamano();
 
 // The size of a text column of the schema; 0 when it has none (or is unknown).
 int TamanoColumna(const QString& tabla, const QString& columna);
