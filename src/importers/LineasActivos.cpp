@@ -3,6 +3,7 @@
 #include "Globales.h"
 #include "LineasDetalle.h"
 #include "Vb.h"
+#include "importacion/LargosColumnas.h"
 #include "importacion/ReglasLinea.h"
 
 namespace Importadores {
@@ -26,9 +27,41 @@ QString Parentesis(const QString& t) {
     return Vb::Formato(ValorNumerico(t), QStringLiteral("(###########)"));
 }
 
+// What the annex stores of an imported amount once it is in its box: the
+// whole number's digits, a retirement as a negative number. Anything else is
+// refused by the checks or stored as the annex reads it.
+std::function<QString(const Campos&)> Guardado(int campo, bool retiro) {
+    return [campo, retiro](const Campos& c) {
+        const QString& t = c[campo - 1];
+        if (t.trimmed().isEmpty() || !EsEnteroEscrito(t)) return QString();
+        const Decimal v = ValorNumerico(t);
+        const QString cifras = Vb::Formato(v.Abs(), QStringLiteral("#########0"));
+        return retiro && v != Decimal(0) ? u'-' + cifras : cifras;
+    };
+}
+
+// The annex columns the fields of a line end in (the depreciation rate has
+// its own check).
+std::vector<Importacion::Destino> Destinos(bool depreciacion) {
+    const char* tabla = depreciacion ? "FQVGMOVDA_IME" : "FQVGMOV_IME";
+    const std::vector<const char*> columnas =
+        depreciacion ? std::vector<const char*>{"saldoini", nullptr, "CarDPSaldoIni", "CarDPCompMej", "CarDPCosto",
+                                                "CarDPIncMayorVal", "CarDPIncRevVol", "CarDPOtras", "RetVentas"}
+                     : std::vector<const char*>{"saldoini", "AdiCompMej", "AdiAportes", "AdiCosto", "AdiIncMayorVal",
+                                                "AdiIncRevVol", "AdiOtras", "RetVentas", "RetOtros"};
+    std::vector<Importacion::Destino> v;
+    for (int k = 0; k < 9; ++k) {
+        if (!columnas[static_cast<size_t>(k)]) continue;
+        const int campo = k + 2;
+        const bool retiro = QLatin1String(columnas[static_cast<size_t>(k)]).startsWith(QLatin1String("Ret"));
+        v.push_back({campo, tabla, columnas[static_cast<size_t>(k)], Guardado(campo, retiro)});
+    }
+    return v;
+}
+
 class Activos : public Importacion::TipoLinea {
 public:
-    explicit Activos(bool depreciacion) : depreciacion_(depreciacion) {
+    explicit Activos(bool depreciacion) : depreciacion_(depreciacion), largos_(Destinos(depreciacion)) {
         using R = Regla<LineaActivo>;
         // Formats: 0 = field 2 in the second column; 1 + k = field k + 1.
         reglas_.push_back(R(
@@ -75,7 +108,8 @@ public:
         const auto columnas = [](const LineaActivo& l, int fmt) {
             return Izq(l.c[0], 14) + Izq(fmt == 0 ? l.c[1] : l.c[fmt - 1], 20);
         };
-        return Importacion::AplicaReglas<LineaActivo>(reglas_, LineaActivo{c}, columnas, informe);
+        const bool valida = Importacion::AplicaReglas<LineaActivo>(reglas_, LineaActivo{c}, columnas, informe);
+        return largos_.Revisa(c, iLinea, informe) && valida;
     }
 
     void GrabaLinea(const Campos& c) override {
@@ -94,6 +128,7 @@ public:
 
 private:
     bool depreciacion_;
+    Importacion::LargosColumnas largos_;
     std::vector<Regla<LineaActivo>> reglas_;
     QString antes_[11][10];
 };

@@ -3,6 +3,7 @@
 #include "LineasDetalle.h"
 #include "Utilitarios.h"
 #include "Vb.h"
+#include "importacion/LargosColumnas.h"
 #include "importacion/ReglasLinea.h"
 
 namespace Importadores {
@@ -114,7 +115,8 @@ public:
             const QString tipo = fmt == 1 || fmt == 3 ? x.c[0] : x.tipoDoc;
             return Izq(x.tipos.Corto(tipo), fmt < 2 ? 15 : 17) + Izq(x.c[1], 20);
         };
-        return Importacion::AplicaReglas<LineaAlquiler>(Reglas(), l, columnas, informe);
+        const bool valida = Importacion::AplicaReglas<LineaAlquiler>(Reglas(), l, columnas, informe);
+        return largos_.Revisa(c, iLinea, informe) && valida;
     }
 
     void GrabaLinea(const Campos& c) override {
@@ -136,6 +138,13 @@ public:
 private:
     QString sRuc_;
     TiposDocumento tipos_;
+    // The identification of the good has its limits by kind and class above.
+    const Importacion::LargosColumnas largos_{
+        {{2, "TMPFQVUALQUILER", "nro_doc", [](const Campos& c) { return c[1].toUpper(); }},
+         {3, "TMPFQVUALQUILER", "mto_alquiler", [](const Campos& c) {
+              // A whole number is written as its digits; anything else is refused above.
+              return Vb::EsNumero(c[2]) ? Vb::ANumero(c[2]).Texto() : QString();
+          }}}};
     long long correl_ = -1;
     Importacion::Sentencia maximo_{QStringLiteral("SELECT max(correl_pred) FROM TMPFQVUALQUILER")};
     Importacion::Sentencia agrega_{

@@ -4,6 +4,7 @@
 #include "LineasDetalle.h"
 #include "Utilitarios.h"
 #include "Vb.h"
+#include "importacion/LargosColumnas.h"
 #include "importacion/ReglasLinea.h"
 
 namespace Importadores {
@@ -80,7 +81,8 @@ public:
             return Izq(x.c[0], 5) + Izq(x.c[1], 20) + u' ' + Izq(x.tipos.Corto(x.tipoDoc), 8) + u' ' +
                    x.c[3] + u' ';
         };
-        return Importacion::AplicaReglas<LineaColabora>(Reglas(), l, columnas, informe);
+        const bool valida = Importacion::AplicaReglas<LineaColabora>(Reglas(), l, columnas, informe);
+        return largos_.Revisa(c, iLinea, informe) && valida;
     }
 
     void GrabaLinea(const Campos& c) override {
@@ -93,6 +95,10 @@ public:
 private:
     QString sRuc_;
     TiposDocumento tipos_;
+    // The names are cut to their columns; the percentage and the role have
+    // their own length checks above.
+    const Importacion::LargosColumnas largos_{
+        {{1, "TMPFQVUCOLCAB", "cod_contrato"}, {4, "TMPFQVUCOLDET", "nro_doc"}}};
     const QStringList fijas_ = {QStringLiteral("tip_doc_d=6"), QStringLiteral("semana=0")};
     const QStringList clave_ = {QStringLiteral("doc_id_d"), QStringLiteral("periodo"),
                                 QStringLiteral("formulario"), QStringLiteral("cod_contrato")};

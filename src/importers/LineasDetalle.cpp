@@ -7,17 +7,18 @@ namespace Importadores {
 namespace {
 
 const DefinicionTipo kTipos[] = {
-    {"3", 3, "RPJ110", "", "GASTOSREP.TXT", "GASTOSREP.xls", true, "grdgastosPresent"},
+    {"3", 3, "RPJ110", "", "GASTOSREP.TXT", "GASTOSREP.xls", true, "grdgastosPresent", false},
     {"5", 5, "RPJ111", "Importar detalle de exportaciones", "EXPORTACIONES.TXT", "EXPORTACIONES.xls", true,
-     "grdExportaciones"},
-    {"6", 10, "RPJ112", "K", "", "", false, nullptr},
-    {"7", 10, "RPJ112", "K", "", "", false, nullptr},
-    {"8", 6, "RPJ112", "K", "", "", false, nullptr},
-    {"9", 2, "RPJ112", "K", "", "", false, nullptr},
-    {"10", 2, "RPJ112", "K", "", "", false, nullptr},
-    {"11", 6, "RPJ113", "Importar detalle de alquileres", "ALQUILERES.TXT", "ALQUILERES.xls", false, nullptr},
+     "grdExportaciones", false},
+    {"6", 10, "RPJ112", "K", "", "", false, nullptr, true},
+    {"7", 10, "RPJ112", "K", "", "", false, nullptr, true},
+    {"8", 6, "RPJ112", "K", "", "", false, nullptr, true},
+    {"9", 2, "RPJ112", "K", "", "", false, nullptr, true},
+    {"10", 2, "RPJ112", "K", "", "", false, nullptr, true},
+    {"11", 6, "RPJ113", "Importar detalle de alquileres", "ALQUILERES.TXT", "ALQUILERES.xls", false, nullptr,
+     false},
     {"12", 7, "RPJ105", "Importar detalle de Contratos de Colaboración", "COLABORA.TXT", "COLABORA.xls", true,
-     "grdColabEmpresarial"},
+     "grdColabEmpresarial", false},
 };
 
 QString Prefijo(const QString& sRuc) { return sCodFormulario + sEjercicio + sRuc; }

@@ -24,6 +24,7 @@ struct DefinicionTipo {
     const char* libro;    // ending of the workbook's name
     bool cierra;          // the window closes after one import (and its grid is refreshed)
     const char* grilla;   // the declaration window's grid to refresh
+    bool asistente;       // an assistant or annex opens it and takes what it kept
 };
 
 // The kind's row of the table, nullptr for an unknown kind.

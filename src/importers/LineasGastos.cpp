@@ -4,6 +4,7 @@
 #include "Utilitarios.h"
 #include "Validaciones.h"
 #include "Vb.h"
+#include "importacion/LargosColumnas.h"
 #include "importacion/ReglasLinea.h"
 
 namespace Importadores {
@@ -60,9 +61,10 @@ public:
             return Izq(tipos_.Corto(QStringLiteral("6")), 17) + Izq(x.c[0], 20);
         };
         const bool datos = Importacion::AplicaReglas<LineaGasto>(kDatos, l, columnas, informe);
+        const bool caben = largos_.Revisa(c, iLinea, informe);
         // The key is looked up only for a line whose RUC and name passed: a
         // known RUC is then updated, even when its amount is refused.
-        if (datos) {
+        if (datos && caben) {
             bNuevo = !Existe(c);
             if (!bNuevo) {
                 ++iModificados;
@@ -73,7 +75,7 @@ public:
             }
         }
         const bool importe = Importacion::AplicaReglas<LineaGasto>(kImporte, l, columnas, informe);
-        return datos && importe;
+        return datos && caben && importe;
     }
 
     void GrabaLinea(const Campos& c) override { filas_.Graba(Clave(c), {Importacion::MayusculasCortadas(c[1], 100), c[2]}); }
@@ -84,6 +86,8 @@ private:
 
     QString sRuc_;
     TiposDocumento tipos_;
+    // The name is cut to its column; the RUC is checked for what it is.
+    const Importacion::LargosColumnas largos_{{{3, "TMPFQVTGASREP", "mto_anual"}}};
     FilaPorClave filas_{QStringLiteral("TMPFQVTGASREP"),
                         {QStringLiteral("tip_doc_d=6"), QStringLiteral("semana=0"), QStringLiteral("tipo_doc=6")},
                         {QStringLiteral("doc_id_d"), QStringLiteral("periodo"), QStringLiteral("formulario"),
@@ -134,7 +138,8 @@ public:
         const bool antes = Importacion::AplicaReglas<LineaExporta>(kAntes, l, columnas, informe);
         c[3] = Vb::Formato(c[3], QStringLiteral("00000000"));
         const bool despues = Importacion::AplicaReglas<LineaExporta>(kDespues, l, columnas, informe);
-        if (!antes || !despues) return false;
+        const bool caben = largos_.Revisa(c, iLinea, informe);
+        if (!antes || !despues || !caben) return false;
         bNuevo = !Existe(c);
         if (!bNuevo) {
             ++iModificados;
@@ -152,6 +157,9 @@ private:
     bool Existe(const Campos& c) { return filas_.Existe(Clave(c)); }
 
     QString sRuc_;
+    // The DAM and the invoice have their exact lengths checked above.
+    const Importacion::LargosColumnas largos_{
+        {{3, "TMPFQVUEXPORTA", "mto_dam"}, {5, "TMPFQVUEXPORTA", "mto_factura"}}};
     FilaPorClave filas_{QStringLiteral("TMPFQVUEXPORTA"),
                         {QStringLiteral("tip_doc_d=6")},
                         {QStringLiteral("doc_id_d"), QStringLiteral("periodo"), QStringLiteral("formulario"),

@@ -4,6 +4,7 @@
 #include "Globales.h"
 #include "LineasDetalle.h"
 #include "Vb.h"
+#include "importacion/LargosColumnas.h"
 #include "importacion/ReglasLinea.h"
 
 namespace Importadores {
@@ -64,9 +65,24 @@ std::vector<Regla<LineaPago>> Reglas(int tipo) {
     return v;
 }
 
+// The amount of a casilla 131 or 126 line as its saver writes it.
+QString Saluti(const Campos& c) {
+    return c[1].trimmed().isEmpty() ? QStringLiteral(" ") : Vb::Formato(c[1], QStringLiteral("#########0"));
+}
+
+// The columns of the amounts (the period has its own check).
+std::vector<Importacion::Destino> Destinos(int tipo) {
+    if (tipo != 8) return {{2, "TMPACTA", "saluti", Saluti}};
+    return {{2, "TMPACTA", "saluti"},
+            {3, "TMPACTA", "compen"},
+            {4, "TMPACTA", "pago_iean"},
+            {5, "TMPACTA", "otrcre"},
+            {6, "TMPACTA", "pago_r"}};
+}
+
 class Pagos : public Importacion::TipoLinea {
 public:
-    explicit Pagos(int tipo) : tipo_(tipo), reglas_(Reglas(tipo)) {
+    explicit Pagos(int tipo) : tipo_(tipo), reglas_(Reglas(tipo)), largos_(Destinos(tipo)) {
         asist_ = tipo == 8 ? QStringLiteral("4") : tipo == 9 ? QStringLiteral("9") : QStringLiteral("7");
     }
 
@@ -77,7 +93,8 @@ public:
         else
             Importacion::QuitaSeparadoresMiles(c, {1});
         const auto columnas = [](const LineaPago& l, int) { return Izq(l.c[0], 14) + Izq(l.c[1], 20); };
-        return Importacion::AplicaReglas<LineaPago>(reglas_, LineaPago{c, tipo_}, columnas, informe);
+        const bool valida = Importacion::AplicaReglas<LineaPago>(reglas_, LineaPago{c, tipo_}, columnas, informe);
+        return largos_.Revisa(c, iLinea, informe) && valida;
     }
 
     // The month's row of the kind is replaced; the deletion belongs to the
@@ -88,15 +105,14 @@ public:
             agrega8_.Ejecuta({c[0], c[1], c[2], c[3], c[4], c[5]});
             return;
         }
-        const QString saluti =
-            c[1].trimmed().isEmpty() ? QStringLiteral(" ") : Vb::Formato(c[1], QStringLiteral("#########0"));
-        agrega_.Ejecuta({c[0], saluti, asist_});
+        agrega_.Ejecuta({c[0], Saluti(c), asist_});
     }
 
 private:
     int tipo_;
     QString asist_;
     std::vector<Regla<LineaPago>> reglas_;
+    Importacion::LargosColumnas largos_;
     Importacion::Sentencia borra_{QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist=? AND per_pag=?")};
     Importacion::Sentencia agrega8_{QStringLiteral(
         "INSERT INTO TMPACTA (per_pag, saluti, compen, pago_iean, otrcre, pago_r, tipo_asist, factor) "

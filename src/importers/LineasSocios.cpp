@@ -6,6 +6,7 @@
 #include "Parametros.h"
 #include "Utilitarios.h"
 #include "Vb.h"
+#include "importacion/LargosColumnas.h"
 #include "importacion/ReglasLinea.h"
 
 namespace Importadores {
@@ -161,6 +162,7 @@ public:
         } else {
             valida = Importacion::AplicaReglas<LineaSocio>(ReglasFechas(), l, columnas, informe) && valida;
         }
+        valida = largos_.Revisa(c, iLinea, informe) && valida;
         if (!valida) return false;
         bNuevo = !Busca(c).isValid();
         if (!bNuevo) {
@@ -213,10 +215,15 @@ private:
         return Vb::Formato(ValorNumerico(campo), QStringLiteral("00"));
     }
 
-    // The row of the line's partner (its rowid), compared on the type as
-    // stored; a type-4 partner without a document type matches any.
+    // The row of the line's partner (its rowid), compared on the type and
+    // key as stored: the consolidated line of the other partners (type 5)
+    // is stored under "99" and "000000000000", whatever its file fields say;
+    // a type-4 partner without a document type matches any.
     QVariant Busca(const Campos& c) {
         const int tipo = Entero(ValorNumerico(c[0]));
+        if (tipo == 5)
+            return busca_.Valor({sRuc_, sEjercicio, sCodFormulario, TipoSocio(c[0]), 1, 99,
+                                 QStringLiteral("000000000000")});
         const bool conDoc = !c[1].isEmpty() || tipo != 4;
         return busca_.Valor({sRuc_, sEjercicio, sCodFormulario, TipoSocio(c[0]), conDoc ? 1 : 0,
                              Entero(ValorNumerico(c[1])), c[2]});
@@ -238,6 +245,13 @@ private:
     QString antes_;
     QString titulo_;
     TiposDocumento tipos_;
+    // The name is cut to its column; the percentage has its own checks.
+    const Importacion::LargosColumnas largos_{
+        {{3, "TMPFQVGSOCIOS", "nro_doc_socio"}, {6, "TMPFQVGSOCIOS", "cod_pais", [](const Campos& c) {
+              // Only the foreign partners (types 3 and 4) keep a country.
+              const int tipo = Entero(ValorNumerico(c[0]));
+              return tipo == 3 || tipo == 4 ? c[5] : QString();
+          }}}};
     Importacion::Sentencia busca_{QStringLiteral(
         "SELECT rowid FROM TMPFQVGSOCIOS WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=? AND "
         "tipo_socio=? AND (?=0 OR tipo_doc_socio=?) AND nro_doc_socio=?")};

@@ -43,6 +43,13 @@ void frmImportarGastoPresent::ProcesaArchivo() {
     p.ruc = sRuc;
     p.cabecera = Importadores::CabeceraTipo(sTipo, sCasilla);
     const Importacion::FinProceso fin = Importa(p, *tipo);
+    if (d->asistente) {
+        // What an import kept is already in the assistant's months or in the
+        // annex's matrix, refused lines or not: the opener must take it, or
+        // its "&Aceptar" would write its older boxes over it.
+        if (fin.conteos.adicionados + fin.conteos.modificados > 0) bEstado = true;
+        return;
+    }
     if (fin.final == Importacion::Final::Satisfactorio) bEstado = true;
     if (fin.final == Importacion::Final::ConReporte) bEstado = false;
 }

@@ -3,7 +3,9 @@
 
 // The detail importer: one window for the nine kinds of detail file, chosen
 // by its opener through sTipo. Its result bEstado is True when the last
-// import that ran to its end added every line without a refusal or an update.
+// import that ran to its end added every line without a refusal or an update;
+// for the kinds an assistant or annex opens (6 to 10), True once an import
+// of this opening kept a line, so that the opener takes what was kept.
 class frmImportarGastoPresent : public VentanaImportacion {
     Q_OBJECT
     Q_PROPERTY(QString sRuc MEMBER sRuc)

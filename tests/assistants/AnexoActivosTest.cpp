@@ -254,6 +254,29 @@ TEST_F(AnexoActivos, ImportarLlenaLasClasesDelArchivoYNadaSeGuardaAntes) {
     EXPECT_EQ(abiertas, QStringList({"FrmAnexo317A", "frmImportarGastoPresent"}));
 }
 
+// An import that refused one of its lines: the classes it kept reach the
+// boxes all the same, so "&Aceptar" stores them, not the boxes as they were
+// before the import.
+TEST_F(AnexoActivos, ImportarConUnaLineaRechazadaLlevaLasClasesGuardadasYAceptarLasGuarda) {
+    const QString archivo = "0QVZ2019" + kRuc + "317.TXT";
+    EscribeArchivo(archivo, "1|1000|100|0|0|0|0|0|50||\r\n2|12.5|||||||||\r\n3|7|||||||||\r\n");
+    actua["frmImportarGastoPresent"] = [&](QDialog* d) { Importa(d, archivo); };
+    QStringList visto;
+    actua["FrmAnexo317A"] = [&](QDialog* d) {
+        Teclea(C(d, "TxtSaldoIni", 4), "77");
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->cmdImportar, Qt::LeftButton);
+        for (int k : {1, 2, 3}) visto << C(d, "TxtSaldoIni", k)->text();
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->CmdGrabar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre("317", "frmanexo317A"), "1057");
+    EXPECT_EQ(visto, QStringList({"1000", "", "7"}));
+    EXPECT_EQ(vistos.size(), 1);  // the report of the refused line was shown
+    const QStringList filas = Mov("FQVGMOV_IME", "317");
+    ASSERT_EQ(filas.size(), 10);
+    EXPECT_EQ(filas[0], "1|1000|100|-50||1050");
+    EXPECT_EQ(filas[2], "3|7||||7");
+}
+
 TEST_F(AnexoActivos, UnaCopiaEnviadaSoloSeMira) {
     Ejecuta("INSERT INTO HFQVGMOV_IME (tip_doc_d, doc_id_d, periodo, formulario, semana, correl, casilla, claseact, saldoini, "
             "SaldoFin, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '002', '382', '4', '900', '900', '000000')",

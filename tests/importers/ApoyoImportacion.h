@@ -38,6 +38,7 @@ inline Revision Revisa(Importacion::TipoLinea& tipo, const QString& linea, int c
     Importacion::SeparaCampos(linea, campos, r.campos, tamano);
     InformeGrabado informe;
     r.bNuevo = true;
+    tipo.iLinea = 1;  // the first line of a file
     r.valida = tipo.ValidaLinea(r.campos, r.bNuevo, r.modificados, informe);
     r.lineas = informe.lineas;
     return r;

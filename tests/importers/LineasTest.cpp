@@ -3,6 +3,8 @@
 #include "ApoyoImportacion.h"
 #include "Globales.h"
 #include "LineasDetalle.h"
+#include "LineasSocios.h"
+#include "importacion/LargosColumnas.h"
 
 namespace {
 
@@ -170,6 +172,17 @@ std::vector<Caso> CasosActivos() {
         {"7", "1|100|100|" + ceros, true, {}},
         {"7", "1|100|10|2.5|0|0|0|0|0|0|", false, {G5("1", "100") + "El importe 2.5 no es valido."}},
         {"7", "1|100|10|-2|0|0|0|0|0|0|", false, {G5("1", "-2") + "El importe no puede ser negativo "}},
+        // What the annex would store must fit its column: fifteen digits do;
+        // a retirement is stored negative, so fifteen digits of it do not.
+        {"6", "1|123456789012345|" + ceros + "0|", true, {}},
+        {"6",
+         "1|0|" + ceros + "123456789012345|",
+         false,
+         {"Línea 1: el campo 10 (RetOtros) tiene 16 caracteres; admite hasta 15."}},
+        {"7",
+         "1|100|10|1,234,567,890,123,456|0|0|0|0|0|0|",
+         false,
+         {"Línea 1: el campo 4 (CarDPSaldoIni) tiene 16 caracteres; admite hasta 15."}},
     };
 }
 
@@ -343,5 +356,19 @@ INSTANTIATE_TEST_SUITE_P(Activos, Lineas, ::testing::ValuesIn(CasosActivos()));
 INSTANTIATE_TEST_SUITE_P(Pagos, Lineas, ::testing::ValuesIn(CasosPagos()));
 INSTANTIATE_TEST_SUITE_P(Alquileres, Lineas, ::testing::ValuesIn(CasosAlquileres()));
 INSTANTIATE_TEST_SUITE_P(Colabora, Lineas, ::testing::ValuesIn(CasosColabora()));
+
+}  // namespace
+
+namespace {
+
+// Every column a kind names for the widths of its fields is a sized text
+// column of the schema: a misspelt one would leave its field unchecked.
+TEST_F(PruebaImportacion, EveryKindsColumnsAreKnownWithTheirWidths) {
+    for (const char* sTipo : {"3", "5", "6", "7", "8", "9", "10", "11", "12"})
+        ASSERT_TRUE(Importadores::CreaTipoDetalle(QString::fromLatin1(sTipo), kRuc, QStringLiteral("317")));
+    QString regActuales = QStringLiteral("0");
+    ASSERT_TRUE(Importadores::CreaSocios(kRuc, regActuales, QString()));
+    EXPECT_EQ(Importacion::DestinosSinTamano(), QStringList());
+}
 
 }  // namespace

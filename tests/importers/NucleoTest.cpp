@@ -382,6 +382,60 @@ TEST_F(Transaccion1, AFailedLookUpRefusesItsLineOnly) {
     EXPECT_EQ(Filas("SELECT per_pag FROM TMPACTA ORDER BY per_pag"), QStringList({"antes", "ok1"}));
 }
 
+// A rule of the table that the engine still finds broken while a line is
+// saved (its kind let a value through) ends the import, keeping nothing, and
+// is told with the system's number and text, the column and the line, never
+// in the engine's own words.
+class TipoMotor : public Importacion::TipoLinea {
+public:
+    bool ValidaLinea(Importacion::Campos&, bool& bNuevo, int&, Importacion::Informe&) override {
+        bNuevo = true;
+        return true;
+    }
+    void GrabaLinea(const Importacion::Campos& c) override {
+        agrega_.Ejecuta({c[0] == QLatin1String("nulo") ? QVariant() : QVariant(c[0])});
+    }
+
+private:
+    Importacion::Sentencia agrega_{QStringLiteral("INSERT INTO TMPACTA (per_pag, tipo_asist) VALUES (?, '4')")};
+};
+
+struct CasoMotor {
+    const char* nombre;
+    QByteArray texto;
+    int numero;
+    const char* error;
+};
+
+class FalloMotor : public Transaccion1, public ::testing::WithParamInterface<CasoMotor> {};
+
+TEST_P(FalloMotor, IsToldInTheSystemsWordsWithItsLine) {
+    TipoMotor t;
+    const QString ruta = Carpeta() + QStringLiteral("lineas.txt");
+    EscribeBytes(ruta, GetParam().texto);
+    LectorLineas l;
+    ASSERT_TRUE(l.Abre(ruta));
+    InformeGrabado inf;
+    const auto r = Importacion::ImportaLineas(l, 1, t, inf);
+    EXPECT_EQ(r.estado, Importacion::Estado::Error);
+    EXPECT_EQ(r.numeroError, GetParam().numero);
+    EXPECT_EQ(r.error, QString::fromUtf8(GetParam().error));
+    EXPECT_EQ(Filas("SELECT per_pag FROM TMPACTA"), QStringList({"antes"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglas, FalloMotor,
+    ::testing::Values(
+        CasoMotor{"Largo", "201901|\r\n2019012|\r\n", 3163,
+                  "Línea 2: El campo es demasiado pequeño para aceptar la cantidad de datos que intentó agregar. "
+                  "(per_pag)"},
+        CasoMotor{"Repetido", "201901|\r\n201902|\r\n201901|\r\n", 3022,
+                  "Línea 3: Los cambios solicitados en la tabla no se realizaron correctamente porque crearían "
+                  "valores duplicados en el índice, clave principal o relación. (per_pag, tipo_asist)"},
+        CasoMotor{"Nulo", "nulo|\r\n", 3058,
+                  "Línea 1: El índice o la clave principal no puede contener un valor nulo. (per_pag)"}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
 TEST_F(Transaccion1, CancelWritesNothing) {
     struct Cancela : Importacion::Avance {
         int llamadas = 0;

@@ -218,6 +218,48 @@ TEST_F(VentanaSocios, AcceptedPartnersAreKeptBesideARefusedOne) {
                                "Ya existe el tipo y número de documento. Se está actualizando el existente"}));
 }
 
+// The same file imported twice: the second run updates every partner, the
+// consolidated line of the other partners included (it is stored under its
+// own key "99"/"000000000000", so its row is the one being replaced in the
+// percentage sum), and refuses none.
+TEST_F(VentanaSocios, TheSameFileTwiceUpdatesEveryPartnerTheConsolidatedOneIncluded) {
+    EscribeBytes(carpeta_ + u'/' + nombre_,
+                 "1|1|11111111|Socio Uno|01/01/1980||60|01/01/2000|\r\n"
+                 "5||||||40||\r\n");
+    QStringList etiquetas;
+    EXPECT_EQ(Importa("0", &etiquetas), "2");
+    EXPECT_EQ(etiquetas, QStringList({"2  Registros Adicionados.", "0  Registros Modificados.", "0  Registros Rechazados."}));
+    // What the second run must write again.
+    Ejecuta("UPDATE TMPFQVGSOCIOS SET des_nom_razon = 'OTRO', cnumero = '123456'");
+    EXPECT_EQ(Importa("2", &etiquetas), "2");
+    EXPECT_EQ(etiquetas, QStringList({"0  Registros Adicionados.", "2  Registros Modificados.", "0  Registros Rechazados."}));
+    EXPECT_EQ(Filas("SELECT tipo_socio, tipo_doc_socio, nro_doc_socio, des_nom_razon, porcentaje, cnumero "
+                    "FROM TMPFQVGSOCIOS ORDER BY tipo_socio"),
+              QStringList({"01|1|11111111|SOCIO UNO|60.00|000000",
+                           "05|99|000000000000|CONSOLIDADO OTROS SOCIOS|40.00|000000"}));
+    ASSERT_EQ(vistos_.size(), 1);
+    const QString aviso = QStringLiteral("Ya existe el tipo y número de documento. Se está actualizando el existente");
+    EXPECT_EQ(CuerpoReporte(vistos_[0]),
+              QStringList({Col("DNI", 15) + Col("11111111", 20) + aviso, Col("CONSOLIDADO", 15) + Col("000000000000", 20) + aviso}));
+}
+
+// A document number longer than its column (the consolidated type allows
+// sixteen characters) is refused with a line naming the field; the other
+// partners are kept.
+TEST_F(VentanaSocios, ADocumentNumberLongerThanItsColumnIsRefusedAlone) {
+    EscribeBytes(carpeta_ + u'/' + nombre_,
+                 "1|1|11111111|Socio Uno|01/01/1980||60|01/01/2000|\r\n"
+                 "1|99|1234567890123456|Socio Dos|||10|01/01/2000|\r\n");
+    QStringList etiquetas;
+    EXPECT_EQ(Importa("0", &etiquetas), "1");
+    EXPECT_EQ(etiquetas, QStringList({"1  Registros Adicionados.", "0  Registros Modificados.", "1  Registros Rechazados."}));
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(Filas("SELECT nro_doc_socio FROM TMPFQVGSOCIOS"), QStringList({"11111111"}));
+    ASSERT_EQ(vistos_.size(), 1);
+    EXPECT_EQ(CuerpoReporte(vistos_[0]),
+              QStringList({"Línea 2: el campo 3 (nro_doc_socio) tiene 16 caracteres; admite hasta 15."}));
+}
+
 TEST_F(VentanaSocios, AnEmptyFileGoesThroughTheGeneralError) {
     EscribeBytes(carpeta_ + u'/' + nombre_, "");
     Importa("0");

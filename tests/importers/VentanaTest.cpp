@@ -143,6 +143,7 @@ struct CasoConserva {
     QStringList filas;
     QStringList etiquetas;  // added, modified, refused
     QStringList reporte;    // the report's body
+    bool resultado = false;  // what the opener gets: True once a line went in for an assistant
 };
 
 class Conserva : public VentanaImportar, public ::testing::WithParamInterface<CasoConserva> {};
@@ -164,7 +165,7 @@ TEST_P(Conserva, AcceptedLinesAreKeptAndRefusedOnesReported) {
         GuardaEtiquetas(w);
         if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
     };
-    EXPECT_FALSE(Abre(c.sTipo, c.sCasilla).toBool());
+    EXPECT_EQ(Abre(c.sTipo, c.sCasilla).toBool(), c.resultado);
     EXPECT_EQ(Filas(QString::fromLatin1(c.consulta)), c.filas);
     EXPECT_EQ(etiquetas_, c.etiquetas);
     ASSERT_EQ(vistos_.size(), 1);
@@ -204,14 +205,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {"201905|12500|1", "201906|2|<null>", "201907||"},
                      Etiquetas(2, 0, 2),
                      {Col("202005", 14) + Col("5", 20) + "El periodo no es valido",
-                      Col("201906", 14) + Col("1,50", 20) + "El importe 1,50 no es valido."}},
+                      Col("201906", 14) + Col("1,50", 20) + "El importe 1,50 no es valido."},
+                     true},
         CasoConserva{"Pagos126", "10", "126", "126.TXT",
                      {"INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '7', 1)"},
                      "201905|100|\r\n202001|5|\r\n",
                      "SELECT per_pag, saluti FROM TMPACTA",
                      {"201905|100"},
                      Etiquetas(1, 0, 1),
-                     {Col("202001", 14) + Col("5", 20) + "El periodo no es valido"}},
+                     {Col("202001", 14) + Col("5", 20) + "El periodo no es valido"},
+                     true},
         CasoConserva{"Alquileres", "11", "", "ALQUILERES.TXT", {},
                      "6|" + R1 + "|12,500|1|1|ABC12|\r\n6|" + R1 + "|45,00|2|||\r\n1|12345678|900|2|||\r\n",
                      "SELECT correl_pred, nro_doc, mto_alquiler FROM TMPFQVUALQUILER ORDER BY correl_pred",
@@ -235,13 +238,104 @@ TEST_F(VentanaImportar, AssetClassesOfGoodLinesReachTheMatrixBesideARefusedOne) 
         GuardaEtiquetas(w);
         QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
     };
-    EXPECT_FALSE(Abre("6", "317").toBool());
+    // The classes kept reach the annex that opened the window.
+    EXPECT_TRUE(Abre("6", "317").toBool());
     EXPECT_EQ(aImportaActivos[1][1], "1500");
     EXPECT_EQ(aImportaActivos[1][8], "(1500)");
     EXPECT_EQ(aImportaActivos[2][1], "");
     EXPECT_EQ(aImportaActivos[3][1], "7");
     EXPECT_EQ(etiquetas_, Etiquetas(2, 0, 1));
     EXPECT_EQ(CuerpoReporte(), QStringList({Col("2", 14) + Col("45,00", 20) + "El importe 45,00 no es valido."}));
+}
+
+// A value longer than the column it goes into, among good lines: the good
+// lines are kept, the long one is refused with a report line that names its
+// field, and nothing of the engine's own words reaches the user. The kinds
+// that feed an assistant answer True, since their months were kept.
+struct CasoLargo {
+    const char* nombre;
+    const char* sTipo;
+    const char* sCasilla;
+    const char* archivo;
+    QString texto;
+    const char* consulta;
+    QStringList filas;
+    QString reporte;
+    bool resultado;
+};
+
+class Largos : public VentanaImportar, public ::testing::WithParamInterface<CasoLargo> {};
+
+TEST_P(Largos, TheLongValueIsRefusedAndTheGoodLinesKept) {
+    const CasoLargo& c = GetParam();
+    const QString nombre = Archivo(QString::fromLatin1(c.archivo));
+    Escribe(nombre, c.texto.toUtf8());
+    accion_ = [&](VentanaImportacion* w) {
+        EligeYAcepta(w, nombre);
+        GuardaEtiquetas(w);
+        if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre(c.sTipo, c.sCasilla).toBool(), c.resultado);
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(Filas(QString::fromLatin1(c.consulta)), c.filas);
+    EXPECT_EQ(etiquetas_, Etiquetas(c.filas.size(), 0, 1));
+    ASSERT_EQ(vistos_.size(), 1);
+    EXPECT_EQ(CuerpoReporte(), QStringList{c.reporte});
+}
+
+const QString k16 = QStringLiteral("1234567890123456");
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, Largos,
+    ::testing::Values(
+        CasoLargo{"Alquileres", "11", "", "ALQUILERES.TXT",
+                  "6|" + R1 + "|1500|1|1|ABC123|\r\n6|" + R1 + "|" + k16 + "|1|1|ABC123|\r\n1|12345678|900|2|||\r\n",
+                  "SELECT nro_doc, mto_alquiler FROM TMPFQVUALQUILER ORDER BY correl_pred",
+                  {R1 + "|1500", "12345678|900"},
+                  "Línea 2: el campo 3 (mto_alquiler) tiene 16 caracteres; admite hasta 15.", false},
+        CasoLargo{"Gastos", "3", "", "GASTOSREP.TXT",
+                  R1 + "|Uno|10|\r\n" + R2 + "|Dos|" + k16 + "|\r\n",
+                  "SELECT nro_doc, mto_anual FROM TMPFQVTGASREP", {R1 + "|10"},
+                  "Línea 2: el campo 3 (mto_anual) tiene 16 caracteres; admite hasta 15.", false},
+        CasoLargo{"Exportaciones", "5", "", "EXPORTACIONES.TXT",
+                  "15/03/2019|" + kDam + "|1,234,567,890,123,456|123|1|\r\n15/03/2019|" + kDam + "|20|124|30|\r\n",
+                  "SELECT num_factura, mto_dam FROM TMPFQVUEXPORTA", {"00000124|20"},
+                  "Línea 1: el campo 3 (mto_dam) tiene 16 caracteres; admite hasta 15.", false},
+        CasoLargo{"Pagos128", "8", "128", "128.TXT",
+                  "201905|100|||||\r\n201906|1|" + k16 + "||||\r\n",
+                  "SELECT per_pag, saluti FROM TMPACTA", {"201905|100"},
+                  "Línea 2: el campo 3 (compen) tiene 16 caracteres; admite hasta 15.", true},
+        CasoLargo{"Pagos131", "9", "131", "131.TXT",
+                  "201905|100|\r\n201906|-" + k16.left(15) + "|\r\n",
+                  "SELECT per_pag, saluti FROM TMPACTA", {"201905|100"},
+                  "Línea 2: el campo 2 (saluti) tiene 16 caracteres; admite hasta 15.", true},
+        CasoLargo{"Contratos", "12", "", "COLABORA.TXT",
+                  "12345678901|Consorcio|6|" + R1 + "|Socio|50|0|\r\n1|Consorcio|6|" + R1 + "|Socio|50|0|\r\n",
+                  "SELECT cod_contrato FROM TMPFQVUCOLCAB", {"1"},
+                  "Línea 1: el campo 1 (cod_contrato) tiene 11 caracteres; admite hasta 10.", false}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// Several imports in one opening of an assistant's importer: once one of
+// them kept a month, the assistant must read its months again, even when a
+// later file of the same opening went in whole or not at all.
+TEST_F(VentanaImportar, AnAssistantIsToldOnceAnyImportOfTheOpeningKeptAMonth) {
+    Escribe(Archivo("131.TXT"), "201905|100|\r\n201913|5|\r\n");
+    accion_ = [&](VentanaImportacion* w) {
+        EligeYAcepta(w, Archivo("131.TXT"));
+        Escribe(Archivo("131.TXT"), "201913|5|\r\n");
+        EligeYAcepta(w, Archivo("131.TXT"));
+        GuardaEtiquetas(w);
+        QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+    };
+    EXPECT_TRUE(Abre("9", "131").toBool());
+    EXPECT_EQ(etiquetas_, Etiquetas(0, 0, 1));
+    EXPECT_EQ(Filas("SELECT per_pag, saluti FROM TMPACTA"), QStringList{"201905|100"});
+    // A file whose every line was refused keeps nothing: nothing to read again.
+    accion_ = [&](VentanaImportacion* w) {
+        EligeYAcepta(w, Archivo("131.TXT"));
+        QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+    };
+    EXPECT_FALSE(Abre("9", "131").toBool());
 }
 
 // Two good rental lines and a refused one: two rows, and the window says so.

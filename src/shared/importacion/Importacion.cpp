@@ -7,6 +7,7 @@
 #include "Base.h"
 #include "Ejecucion.h"
 #include "Vb.h"
+#include "importacion/LargosColumnas.h"
 
 namespace Importacion {
 
@@ -143,10 +144,12 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
             }
             bool bNuevo = true;
             bool valida = false;
+            tipo.iLinea = numero;
             try {
                 valida = tipo.ValidaLinea(aCampos, bNuevo, iModificados, informe);
             } catch (const FalloSQL& f) {
-                if (falloValidacion) falloValidacion(f.error.numero, f.error.texto);
+                const ErrorSQL e = ErrorDelSistema(f.error, numero);
+                if (falloValidacion) falloValidacion(e.numero, e.texto);
                 valida = false;
             } catch (const ErrorEjecucion& e) {
                 // A number past what an amount can hold refuses its line
@@ -167,9 +170,10 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
             tipo.GrabaLinea(aCampos);
         }
     } catch (const FalloSQL& f) {
+        const ErrorSQL e = ErrorDelSistema(f.error, numero);
         r.estado = Estado::Error;
-        r.numeroError = f.error.numero;
-        r.error = f.error.texto;
+        r.numeroError = e.numero;
+        r.error = e.texto;
         tipo.Descarta();
         return r;
     } catch (const ErrorEjecucion& e) {

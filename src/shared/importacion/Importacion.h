@@ -69,6 +69,10 @@ public:
     // The import ends without keeping its rows: undo what the saver keeps
     // outside the database (a shared matrix, a counter).
     virtual void Descarta() {}
+
+    // The line being checked and saved, from 1 (ImportaLineas sets it), for
+    // the report lines that name their line.
+    qint64 iLinea = 0;
 };
 
 struct Conteos {
@@ -156,6 +160,9 @@ struct ResultadoImportacion {
 // line whose number overflows. A failure inside ValidaLinea (a look-up) is
 // handed to `falloValidacion` and the line counts as refused. A saver's or
 // the file's failure, or a cancel, rolls back and calls TipoLinea::Descarta.
+// A rule of the tables that the engine still finds broken (the kinds check
+// the widths first, LargosColumnas.h) is told in the system's words, with
+// its line (ErrorDelSistema).
 ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& tipo, Informe& informe,
                                    Avance* avance = nullptr, int tamanoCampos = 21,
                                    const std::function<void(int, const QString&)>& falloValidacion = {});
