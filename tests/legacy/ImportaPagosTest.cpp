@@ -4,6 +4,7 @@
 // libzip (a good, a damaged and a hostile archive, written here with libzip).
 #include <zip.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "ApoyoSinMenu.h"
 #include "DescomprimeZip.h"
@@ -417,6 +419,98 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoZip{"MiembroMayorQueSuEntrada", 5,
                               "El archivo de pagos %2 del archivo %1 es más grande que cualquier archivo de pagos."}),
     [](const auto& i) { return std::string(i.param.nombre); });
+
+struct CasoUnidad {
+    const char* nombre;
+    int causa;          // what the drive's folder answers; 0: the real folder answers
+    const char* drive;  // the folder picked, under the program's: "otra" (a folder), "nada", "archivo"
+    const char* mensaje;  // "" for the system's text of the cause
+};
+
+class UnidadFallida : public ImportaPagos, public ::testing::WithParamInterface<CasoUnidad> {
+protected:
+    void TearDown() override {
+        ImportadorPagos::FijaSondaUnidad({});
+        ImportaPagos::TearDown();
+    }
+};
+
+// The user picks a drive whose folder cannot be listed: the message of its
+// cause, titled with the window's caption, then the drive list is back on
+// the drive of the folder still shown. A full disk or a failing device
+// cannot be made here: for those the folder's answer is given.
+TEST_P(UnidadFallida, ADriveChangeTellsItsCauseAndGoesBack) {
+    const CasoUnidad& c = GetParam();
+    ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("otra")));
+    Archivo(QStringLiteral("archivo"), {"x"});
+    const QString unidad = QDir(Programa()).filePath(QString::fromLatin1(c.drive));
+    if (c.causa != 0)
+        ImportadorPagos::FijaSondaUnidad([&](const QString& u) { return u == unidad ? c.causa : 0; });
+    Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
+        const QString carpeta = v->DirList->Path(), raiz = v->DrvLst->Unidad();
+        v->DrvLst->addItem(unidad);
+        v->DrvLst->setFocus();
+        QTest::keyClick(v->DrvLst, Qt::Key_End);
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        const QString esperado =
+            *c.mensaje ? QString::fromUtf8(c.mensaje)
+                       : QStringLiteral("Error tecnico:  %1\n%2\nIntente nuevamente por favor.")
+                             .arg(c.causa)
+                             .arg(qt_error_string(c.causa));
+        EXPECT_EQ(mensajes_->mensajes[0].texto, esperado);
+        EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Importar Pagos a Cuenta"));
+        EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+        EXPECT_EQ(v->DirList->Path(), carpeta);
+        EXPECT_EQ(v->DrvLst->Unidad(), raiz);
+        EXPECT_EQ(v->DrvLst->currentText(), raiz);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        v->CmdCancelar_Click();
+    });
+}
+
+const char kLleno[] = "El disquete del Driver / esta lleno.\nRetire el disquete y cámbielo por otro disquete en blanco.\n"
+                      "Intente nuevamente por favor.";
+const char kNoDisponible[] = "Driver / seleccionado no esta disponible.\nEsta seleccionando un driver que no existe.\n"
+                             "Intente nuevamente por favor.";
+const char kProtegido[] = "El disquete / esta protegido contra escritura. \nVerifique la correcta disposición del "
+                          "disquete.\nIntente nuevamente por favor.";
+const char kNoListo[] = "El disquete no esta listo. Verifique.";
+const char kSinRuta[] = "Ruta de Directorio no encontrado en Driver:/\nVerifique el correcto colocado del disquete.\n"
+                        "Intente nuevamente por favor.";
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportaPagos, UnidadFallida,
+    ::testing::Values(
+        CasoUnidad{"ArgumentoInvalido", EINVAL, "otra",
+                   "Llamada a función equivocada.\nSiga correctamente los pasos que se le indica.\n"
+                   "Intente nuevamente por favor."},
+        CasoUnidad{"NoExiste", 0, "nada", "Archivo no existente.\nIntente nuevamente por favor."},
+        CasoUnidad{"FalloDeDispositivo", EIO, "otra",
+                   "Driver esta protegido contra escritura.\nRetire el disquete , desprotéjalo y coloquelo en el "
+                   "driver .\nIntente nuevamente por favor."},
+        CasoUnidad{"DiscoLleno", ENOSPC, "otra", kLleno}, CasoUnidad{"CuotaLlena", EDQUOT, "otra", kLleno},
+        CasoUnidad{"SinDispositivo", ENXIO, "otra", kNoDisponible},
+        CasoUnidad{"DispositivoAusente", ENODEV, "otra", kNoDisponible},
+        CasoUnidad{"SinPermiso", EACCES, "otra", kProtegido}, CasoUnidad{"NoPermitido", EPERM, "otra", kProtegido},
+        CasoUnidad{"SoloLectura", EROFS, "otra", kProtegido}, CasoUnidad{"SinMedio", ENOMEDIUM, "otra", kNoListo},
+        CasoUnidad{"Desconectado", ENOTCONN, "otra", kNoListo}, CasoUnidad{"Caducado", ESTALE, "otra", kNoListo},
+        CasoUnidad{"NoEsCarpeta", 0, "archivo", kSinRuta}, CasoUnidad{"Bucle", ELOOP, "otra", kSinRuta},
+        CasoUnidad{"OtraCausa", EMFILE, "otra", ""}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// A drive that answers: the folder list goes there, nothing is said.
+TEST_F(ImportaPagos, ADriveThatAnswersShowsItsFolder) {
+    ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("otra")));
+    const QString unidad = QDir(Programa()).filePath(QStringLiteral("otra"));
+    Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
+        v->DrvLst->addItem(unidad);
+        v->DrvLst->setFocus();
+        QTest::keyClick(v->DrvLst, Qt::Key_End);
+        EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(v->DirList->Path(), unidad);
+        v->CmdCancelar_Click();
+    });
+}
 
 TEST_F(ImportaPagos, TheAccessRetryQuestion) {
     Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
