@@ -67,9 +67,9 @@ struct CausaError {
     int numero;
 };
 const CausaError kCausasUnidad[] = {
-    {EINVAL, 5},   {ENOENT, 53},    {EIO, 57},       {ENOSPC, 61},   {EDQUOT, 61},
-    {ENXIO, 68},   {ENODEV, 68},    {EACCES, 70},    {EPERM, 70},    {EROFS, 70},
-    {ENOMEDIUM, 71}, {ENOTCONN, 71}, {ESTALE, 71},   {ENOTDIR, 76},  {ELOOP, 76},
+    {EINVAL, 5},     {ENOENT, 53},   {EIO, 57},    {ENOSPC, 61},  {EDQUOT, 61},
+    {ENXIO, 68},     {ENODEV, 68},   {EACCES, 70}, {EPERM, 70},   {EROFS, 70},
+    {ENOMEDIUM, 71}, {ENOTCONN, 71}, {ESTALE, 71}, {ENOTDIR, 76}, {ELOOP, 76},
 };
 
 // Why a folder cannot be listed: the system's error number, 0 when it can.
@@ -107,7 +107,8 @@ QString MensajeUnidad(int causa, const QString& letra) {
         if (e.numero == numero)
             for (const char* x : e.lineas) l << QString::fromUtf8(x).replace(QStringLiteral("%1"), letra);
     if (l.isEmpty())
-        l << QStringLiteral("Error tecnico: ") + (causa >= 0 ? QStringLiteral(" ") : QString()) + QString::number(causa)
+        l << QStringLiteral("Error tecnico: ") + (causa >= 0 ? QStringLiteral(" ") : QString()) +
+                 QString::number(causa)
           << qt_error_string(causa) << QStringLiteral("Intente nuevamente por favor.");
     return l.join(u'\n');
 }
@@ -116,7 +117,9 @@ QString MensajeUnidad(int causa, const QString& letra) {
 
 void ImportadorPagos::FijaCarpetaPrograma(const QString& carpeta) { g_carpetaPrograma = carpeta; }
 
-void ImportadorPagos::FijaSondaUnidad(std::function<int(const QString&)> sonda) { g_sondaUnidad = std::move(sonda); }
+void ImportadorPagos::FijaSondaUnidad(std::function<int(const QString&)> sonda) {
+    g_sondaUnidad = std::move(sonda);
+}
 
 int ImportadorPagos::CausaUnidad(const QString& unidad) {
     return g_sondaUnidad ? g_sondaUnidad(unidad) : CausaCarpeta(unidad);

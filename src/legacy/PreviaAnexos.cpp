@@ -8,8 +8,8 @@
 #include "AsistentesImpresos.h"
 #include "Escritor.h"
 #include "Globales.h"
-#include "Marcado.h"
 #include "HojasPrevia.h"
+#include "Marcado.h"
 #include "Utilitarios.h"
 #include "Vb.h"
 

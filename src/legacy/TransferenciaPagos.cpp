@@ -214,7 +214,8 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
         if (leido && !t.Confirma()) throw FalloSQL{t.Error()};
     } catch (const FalloSQL& f) {
         // The system's text of the error, never the engine's own words.
-        Avisa(QStringLiteral("No se importó ningún pago: la línea %1 del archivo no se pudo grabar.\nError Número : %2\n%3")
+        Avisa(QStringLiteral("No se importó ningún pago: la línea %1 del archivo no se pudo grabar.\nError "
+                             "Número : %2\n%3")
                   .arg(numero)
                   .arg(f.error.numero)
                   .arg(DescripcionJet(f.error.numero)));

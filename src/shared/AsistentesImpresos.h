@@ -11,8 +11,8 @@
 // printer when its windows are registered.
 struct DeclaracionAnexos {
     QString ruc;
-    bool historico = false;  // a sent copy, read from the history tables
-    QString correl;          // its CORREL
+    bool historico = false;            // a sent copy, read from the history tables
+    QString correl;                    // its CORREL
     std::array<QString, 900> valores;  // the return's casilla values by number, 1..899
 };
 

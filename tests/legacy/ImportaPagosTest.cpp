@@ -177,17 +177,22 @@ TEST_F(ImportaPagos, AFailedImportChangesNothingAndIsNoSuccess) {
     mensajes_->Limpia();
     bImportado = true;
     const QString ddl =
-        dbBase.Valor(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name='TMPACTA'")).toString();
+        dbBase.Valor(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name='TMPACTA'"))
+            .toString();
     ASSERT_TRUE(ddl.contains(QStringLiteral("length(saluti) <= 15")));
     Ejecuta(QStringLiteral("ALTER TABLE TMPACTA RENAME TO TMPACTA_ANTES"));
-    Ejecuta(QString(ddl).replace(QStringLiteral("length(saluti) <= 15"), QStringLiteral("length(saluti) <= 3")));
+    Ejecuta(
+        QString(ddl).replace(QStringLiteral("length(saluti) <= 15"), QStringLiteral("length(saluti) <= 3")));
     Ejecuta(QStringLiteral("INSERT INTO TMPACTA SELECT * FROM TMPACTA_ANTES"));
-    Archivo(kArchivoPagos, {"201905|1|2|3|4|5|6|", "201906|1|2|3|4|5|6|", "201907|1|2|3|4|5|6|", "201908|1234|2|3|4|5|6|"});
+    Archivo(kArchivoPagos,
+            {"201905|1|2|3|4|5|6|", "201906|1|2|3|4|5|6|", "201907|1|2|3|4|5|6|", "201908|1234|2|3|4|5|6|"});
     Importa<FrmImportar>(QStringLiteral("FrmImportar"));
     ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
-    EXPECT_EQ(mensajes_->mensajes[0].texto,
-              QStringLiteral("No se importó ningún pago: la línea 4 del archivo no se pudo grabar.\nError Número : 3163\n"
-                             "El campo es demasiado pequeño para aceptar la cantidad de datos que intentó agregar."));
+    EXPECT_EQ(
+        mensajes_->mensajes[0].texto,
+        QStringLiteral(
+            "No se importó ningún pago: la línea 4 del archivo no se pudo grabar.\nError Número : 3163\n"
+            "El campo es demasiado pequeño para aceptar la cantidad de datos que intentó agregar."));
     EXPECT_FALSE(bImportado);
     EXPECT_EQ(Acta(), antes);
 }
@@ -224,9 +229,11 @@ TEST_P(CampoPagos, EachFieldIsCheckedWithItsLine) {
     EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
     if (*c.omitida) {
         EXPECT_EQ(mensajes_->mensajes[1].texto,
-                  QStringLiteral("No se importaron estas líneas del archivo:\nLínea 2: ") + QString::fromUtf8(c.omitida));
+                  QStringLiteral("No se importaron estas líneas del archivo:\nLínea 2: ") +
+                      QString::fromUtf8(c.omitida));
     }
-    QStringList esperadas{"1|201901|7|N|N|N|N|N|N", "4|201905|1|2|3|4|5|6|N", "4|201906|1|||||1|N", "9|201901|50|N|N|N|N|N|N"};
+    QStringList esperadas{"1|201901|7|N|N|N|N|N|N", "4|201905|1|2|3|4|5|6|N", "4|201906|1|||||1|N",
+                          "9|201901|50|N|N|N|N|N|N"};
     if (*c.fila) esperadas << QString::fromUtf8(c.fila);
     esperadas.sort();
     EXPECT_EQ(Acta(), esperadas);
@@ -234,15 +241,19 @@ TEST_P(CampoPagos, EachFieldIsCheckedWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     ImportaPagos, CampoPagos,
-    ::testing::Values(
-        CasoCampo{"Tabulador", "201907|1\t2| \t3|4|5|6|7|", "4|201907|1\t2|\t3|4|5|6|7|N", ""},
-        CasoCampo{"Nulo", QByteArray("201907|1|2\0002|4|5|6|7|", 21), "", "el campo 3 contiene un carácter de control."},
-        CasoCampo{"RetornoDentro", "201907|1\r2|3|4|5|6|7|", "", ""},
-        CasoCampo{"SaltoDentro", "201907|1|2|3\n4|5|6|7|", "", ""},
-        CasoCampo{"PeriodoLargo", "2019077|1|2|3|4|5|6|", "", "el campo 1 tiene más de 6 caracteres."},
-        CasoCampo{"MontoLargo", "201907|1234567890123456|2|3|4|5|6|", "", "el campo 2 tiene más de 15 caracteres."},
-        CasoCampo{"UltimoLargo", "201907|1|2|3|4|5|1234567890123456|", "", "el campo 7 tiene más de 15 caracteres."},
-        CasoCampo{"CabeSinSeparadores", "201907|123,456,789,012,345|2|3|4|5|6|", "4|201907|123456789012345|2|3|4|5|6|N", ""}),
+    ::testing::Values(CasoCampo{"Tabulador", "201907|1\t2| \t3|4|5|6|7|", "4|201907|1\t2|\t3|4|5|6|7|N", ""},
+                      CasoCampo{"Nulo", QByteArray("201907|1|2\0002|4|5|6|7|", 21), "",
+                                "el campo 3 contiene un carácter de control."},
+                      CasoCampo{"RetornoDentro", "201907|1\r2|3|4|5|6|7|", "", ""},
+                      CasoCampo{"SaltoDentro", "201907|1|2|3\n4|5|6|7|", "", ""},
+                      CasoCampo{"PeriodoLargo", "2019077|1|2|3|4|5|6|", "",
+                                "el campo 1 tiene más de 6 caracteres."},
+                      CasoCampo{"MontoLargo", "201907|1234567890123456|2|3|4|5|6|", "",
+                                "el campo 2 tiene más de 15 caracteres."},
+                      CasoCampo{"UltimoLargo", "201907|1|2|3|4|5|1234567890123456|", "",
+                                "el campo 7 tiene más de 15 caracteres."},
+                      CasoCampo{"CabeSinSeparadores", "201907|123,456,789,012,345|2|3|4|5|6|",
+                                "4|201907|123456789012345|2|3|4|5|6|N", ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(ImportaPagos, ARepeatedPeriodIsLeftOutAndTheRestLoaded) {
@@ -483,8 +494,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasoUnidad {
     const char* nombre;
-    int causa;          // what the drive's folder answers; 0: the real folder answers
-    const char* drive;  // the folder picked, under the program's: "otra" (a folder), "nada", "archivo"
+    int causa;            // what the drive's folder answers; 0: the real folder answers
+    const char* drive;    // the folder picked, under the program's: "otra" (a folder), "nada", "archivo"
     const char* mensaje;  // "" for the system's text of the cause
 };
 
@@ -513,11 +524,11 @@ TEST_P(UnidadFallida, ADriveChangeTellsItsCauseAndGoesBack) {
         v->DrvLst->setFocus();
         QTest::keyClick(v->DrvLst, Qt::Key_End);
         ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
-        const QString esperado =
-            *c.mensaje ? QString::fromUtf8(c.mensaje)
-                       : QStringLiteral("Error tecnico:  %1\n%2\nIntente nuevamente por favor.")
-                             .arg(c.causa)
-                             .arg(qt_error_string(c.causa));
+        const QString esperado = *c.mensaje
+                                     ? QString::fromUtf8(c.mensaje)
+                                     : QStringLiteral("Error tecnico:  %1\n%2\nIntente nuevamente por favor.")
+                                           .arg(c.causa)
+                                           .arg(qt_error_string(c.causa));
         EXPECT_EQ(mensajes_->mensajes[0].texto, esperado);
         EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Importar Pagos a Cuenta"));
         EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
@@ -529,15 +540,19 @@ TEST_P(UnidadFallida, ADriveChangeTellsItsCauseAndGoesBack) {
     });
 }
 
-const char kLleno[] = "El disquete del Driver / esta lleno.\nRetire el disquete y cámbielo por otro disquete en blanco.\n"
-                      "Intente nuevamente por favor.";
-const char kNoDisponible[] = "Driver / seleccionado no esta disponible.\nEsta seleccionando un driver que no existe.\n"
-                             "Intente nuevamente por favor.";
-const char kProtegido[] = "El disquete / esta protegido contra escritura. \nVerifique la correcta disposición del "
-                          "disquete.\nIntente nuevamente por favor.";
+const char kLleno[] =
+    "El disquete del Driver / esta lleno.\nRetire el disquete y cámbielo por otro disquete en blanco.\n"
+    "Intente nuevamente por favor.";
+const char kNoDisponible[] =
+    "Driver / seleccionado no esta disponible.\nEsta seleccionando un driver que no existe.\n"
+    "Intente nuevamente por favor.";
+const char kProtegido[] =
+    "El disquete / esta protegido contra escritura. \nVerifique la correcta disposición del "
+    "disquete.\nIntente nuevamente por favor.";
 const char kNoListo[] = "El disquete no esta listo. Verifique.";
-const char kSinRuta[] = "Ruta de Directorio no encontrado en Driver:/\nVerifique el correcto colocado del disquete.\n"
-                        "Intente nuevamente por favor.";
+const char kSinRuta[] =
+    "Ruta de Directorio no encontrado en Driver:/\nVerifique el correcto colocado del disquete.\n"
+    "Intente nuevamente por favor.";
 
 INSTANTIATE_TEST_SUITE_P(
     ImportaPagos, UnidadFallida,
@@ -546,17 +561,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "Llamada a función equivocada.\nSiga correctamente los pasos que se le indica.\n"
                    "Intente nuevamente por favor."},
         CasoUnidad{"NoExiste", 0, "nada", "Archivo no existente.\nIntente nuevamente por favor."},
-        CasoUnidad{"FalloDeDispositivo", EIO, "otra",
-                   "Driver esta protegido contra escritura.\nRetire el disquete , desprotéjalo y coloquelo en el "
-                   "driver .\nIntente nuevamente por favor."},
+        CasoUnidad{
+            "FalloDeDispositivo", EIO, "otra",
+            "Driver esta protegido contra escritura.\nRetire el disquete , desprotéjalo y coloquelo en el "
+            "driver .\nIntente nuevamente por favor."},
         CasoUnidad{"DiscoLleno", ENOSPC, "otra", kLleno}, CasoUnidad{"CuotaLlena", EDQUOT, "otra", kLleno},
         CasoUnidad{"SinDispositivo", ENXIO, "otra", kNoDisponible},
         CasoUnidad{"DispositivoAusente", ENODEV, "otra", kNoDisponible},
-        CasoUnidad{"SinPermiso", EACCES, "otra", kProtegido}, CasoUnidad{"NoPermitido", EPERM, "otra", kProtegido},
-        CasoUnidad{"SoloLectura", EROFS, "otra", kProtegido}, CasoUnidad{"SinMedio", ENOMEDIUM, "otra", kNoListo},
-        CasoUnidad{"Desconectado", ENOTCONN, "otra", kNoListo}, CasoUnidad{"Caducado", ESTALE, "otra", kNoListo},
-        CasoUnidad{"NoEsCarpeta", 0, "archivo", kSinRuta}, CasoUnidad{"Bucle", ELOOP, "otra", kSinRuta},
-        CasoUnidad{"OtraCausa", EMFILE, "otra", ""}),
+        CasoUnidad{"SinPermiso", EACCES, "otra", kProtegido},
+        CasoUnidad{"NoPermitido", EPERM, "otra", kProtegido},
+        CasoUnidad{"SoloLectura", EROFS, "otra", kProtegido},
+        CasoUnidad{"SinMedio", ENOMEDIUM, "otra", kNoListo},
+        CasoUnidad{"Desconectado", ENOTCONN, "otra", kNoListo},
+        CasoUnidad{"Caducado", ESTALE, "otra", kNoListo}, CasoUnidad{"NoEsCarpeta", 0, "archivo", kSinRuta},
+        CasoUnidad{"Bucle", ELOOP, "otra", kSinRuta}, CasoUnidad{"OtraCausa", EMFILE, "otra", ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // A drive that answers: the folder list goes there, nothing is said.

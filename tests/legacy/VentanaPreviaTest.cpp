@@ -139,7 +139,8 @@ TEST_F(Ventana_, TheAssistantSheetsFollowWithTheFiguresOfTheReturnShown) {
         ASSERT_EQ(static_cast<int>(v->picPrevia().size()), primera + 5);  // and the spare picture
         for (int i = 0; i < 4; ++i) {
             const QStringList t = Textos(*v, primera + i);
-            const QString titulo = QStringLiteral("ASISTENTE DE LA CASILLA ") + QString::fromLatin1(casillas[i]);
+            const QString titulo =
+                QStringLiteral("ASISTENTE DE LA CASILLA ") + QString::fromLatin1(casillas[i]);
             EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const QString& x) { return x.contains(titulo); }))
                 << casillas[i];
             for (const QString& cifra : propias[i]) EXPECT_TRUE(t.contains(cifra)) << cifra.toStdString();
