@@ -175,6 +175,7 @@ bool HojasPrevia::pCargar() {
         if (bAnexo) {
             Salto();
             ReporteAnexos1();
+            AsistentesCasilla();
         }
         pImpritext({QStringLiteral("Fin")});
         if (sObjetoPrevia == kImprimir) TerminaDocumento();

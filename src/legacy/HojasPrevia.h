@@ -57,6 +57,9 @@ public:
     void pHoja4();
     void pHoja5();
     void ReporteAnexos1();
+    // The assistants of casillas 317, 328, 417 and 128 of the return shown,
+    // on the sheets after Annex II.
+    void AsistentesCasilla();
 
     // Payment data of the return's header: true when it names a bank.
     bool fCargaPago();

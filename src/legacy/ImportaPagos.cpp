@@ -1,8 +1,10 @@
 #include "ImportaPagos.h"
 
+#include <dirent.h>
+
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <functional>
 #include <optional>
 
 #include "ConvierteExcel.h"
@@ -29,15 +33,23 @@ namespace {
 
 QString g_carpetaPrograma;
 
-// The messages of a drive that cannot be read, by the error it gave: a
-// folder missing (76), not readable (70), or not answering (71); %1 is the
-// drive.
+// The messages of a drive change that failed, by the error it gave; %1 is
+// the drive letter.
 struct ErrorUnidad {
     int numero;
     std::vector<const char*> lineas;
 };
 const std::vector<ErrorUnidad>& ErroresUnidad() {
     static const std::vector<ErrorUnidad> t = {
+        {5, {"Llamada a función equivocada.", "Siga correctamente los pasos que se le indica.",
+             "Intente nuevamente por favor."}},
+        {53, {"Archivo no existente.", "Intente nuevamente por favor."}},
+        {57, {"Driver esta protegido contra escritura.", "Retire el disquete , desprotéjalo y coloquelo en el driver .",
+              "Intente nuevamente por favor."}},
+        {61, {"El disquete del Driver %1 esta lleno.", "Retire el disquete y cámbielo por otro disquete en blanco.",
+              "Intente nuevamente por favor."}},
+        {68, {"Driver %1 seleccionado no esta disponible.", "Esta seleccionando un driver que no existe.",
+              "Intente nuevamente por favor."}},
         {70, {"El disquete %1 esta protegido contra escritura. ", "Verifique la correcta disposición del disquete.",
               "Intente nuevamente por favor."}},
         {71, {"El disquete no esta listo. Verifique."}},
@@ -46,6 +58,32 @@ const std::vector<ErrorUnidad>& ErroresUnidad() {
     };
     return t;
 }
+
+// The causes this system gives for a folder it cannot list (errno), by the
+// error of the table above they are: a full disk, a device that is not
+// there or holds no medium, a failing device, a missing or denied folder.
+struct CausaError {
+    int causa;
+    int numero;
+};
+const CausaError kCausasUnidad[] = {
+    {EINVAL, 5},     {ENOENT, 53},   {EIO, 57},    {ENOSPC, 61},  {EDQUOT, 61},
+    {ENXIO, 68},     {ENODEV, 68},   {EACCES, 70}, {EPERM, 70},   {EROFS, 70},
+    {ENOMEDIUM, 71}, {ENOTCONN, 71}, {ESTALE, 71}, {ENOTDIR, 76}, {ELOOP, 76},
+};
+
+// Why a folder cannot be listed: the system's error number, 0 when it can.
+int CausaCarpeta(const QString& ruta) {
+    errno = 0;
+    DIR* d = ::opendir(QFile::encodeName(ruta).constData());
+    if (d) {
+        ::closedir(d);
+        return 0;
+    }
+    return errno != 0 ? errno : EIO;
+}
+
+std::function<int(const QString&)> g_sondaUnidad;
 
 // The lines a load left out: the first twenty, and how many more.
 QString TextoOmitidas(const QStringList& omitidas) {
@@ -57,17 +95,35 @@ QString TextoOmitidas(const QStringList& omitidas) {
     return t;
 }
 
-QString MensajeUnidad(int numero, const QString& letra) {
+// The message of a drive that failed with a cause; a cause outside the
+// table gives its own number and the system's text for it (the text Qt's
+// files give for that error number).
+QString MensajeUnidad(int causa, const QString& letra) {
+    int numero = 0;
+    for (const CausaError& c : kCausasUnidad)
+        if (c.causa == causa) numero = c.numero;
     QStringList l;
     for (const ErrorUnidad& e : ErroresUnidad())
         if (e.numero == numero)
-            for (const char* x : e.lineas) l << QString::fromUtf8(x).arg(letra);
+            for (const char* x : e.lineas) l << QString::fromUtf8(x).replace(QStringLiteral("%1"), letra);
+    if (l.isEmpty())
+        l << QStringLiteral("Error tecnico: ") + (causa >= 0 ? QStringLiteral(" ") : QString()) +
+                 QString::number(causa)
+          << qt_error_string(causa) << QStringLiteral("Intente nuevamente por favor.");
     return l.join(u'\n');
 }
 
 }  // namespace
 
 void ImportadorPagos::FijaCarpetaPrograma(const QString& carpeta) { g_carpetaPrograma = carpeta; }
+
+void ImportadorPagos::FijaSondaUnidad(std::function<int(const QString&)> sonda) {
+    g_sondaUnidad = std::move(sonda);
+}
+
+int ImportadorPagos::CausaUnidad(const QString& unidad) {
+    return g_sondaUnidad ? g_sondaUnidad(unidad) : CausaCarpeta(unidad);
+}
 
 QString ImportadorPagos::CarpetaPrograma() {
     return g_carpetaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : g_carpetaPrograma;
@@ -129,7 +185,9 @@ void ImportadorPagos::ConstruyeControles() {
     connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
 
-    connect(DrvLst, &ListaUnidades::Cambio, this, [this] { CambiaUnidad(); });
+    // The drive the user picks, also one the list cannot take: its change
+    // says why it failed.
+    connect(DrvLst, &QComboBox::activated, this, [this](int i) { CambiaUnidad(DrvLst->itemText(i)); });
     connect(DirList, &ListaCarpetas::Cambio, this, [this] { CambiaCarpeta(); });
     DrvLst->installEventFilter(this);
     DirList->installEventFilter(this);
@@ -148,16 +206,16 @@ void ImportadorPagos::Form_Load() {
 
 // ---- the lists ----
 
-void ImportadorPagos::CambiaUnidad() {
-    const QString unidad = DrvLst->Unidad();
+void ImportadorPagos::CambiaUnidad(const QString& unidad) {
     const QString letra = unidad.left(1).toUpper();
-    if (DirList->FijaPath(unidad)) return;
+    int causa = CausaUnidad(unidad);
+    if (causa == 0 && DirList->FijaPath(unidad)) return;
     // The drive cannot be read: say why, and go back to the folder still shown.
-    const QFileInfo f(unidad);
-    const int numero = !f.exists() ? 76 : (!f.isReadable() ? 70 : 71);
+    if (causa == 0) causa = CausaUnidad(unidad);
+    if (causa == 0) causa = EIO;
     {
         CursorOcupado ocupado;
-        Mensajes::Muestra(MensajeUnidad(numero, letra), Msg::Aceptar | Msg::Critico, windowTitle());
+        Mensajes::Muestra(MensajeUnidad(causa, letra), Msg::Aceptar | Msg::Critico, windowTitle());
     }
     DrvLst->FijaUnidad(DirList->Path());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "Ventanas.h"
@@ -27,8 +28,8 @@ class LectorLineas;
 // lives in TransferenciaPagos.cpp. An import is one transaction: the kind's
 // rows are replaced by the file's, or, when anything fails or the user stops
 // it, nothing changes. A line the table cannot take (a period already
-// loaded) or that holds no period or a control character is left out, and
-// told after the import.
+// loaded) or that holds no period, a control character (a tab is none) or a
+// field longer than its column is left out, and told after the import.
 class ImportadorPagos : public Ventana {
     Q_OBJECT
 public:
@@ -71,6 +72,11 @@ public:
     // point it elsewhere before the window loads).
     static void FijaCarpetaPrograma(const QString& carpeta);
     static QString CarpetaPrograma();
+    // Why a drive's folder cannot be listed (the system's error number, 0
+    // when it can); tests answer for causes they cannot make (a full or
+    // failing device). An empty function restores the folder's own answer.
+    static void FijaSondaUnidad(std::function<int(const QString&)> sonda);
+    static int CausaUnidad(const QString& unidad);
 
     QGroupBox *Frame1, *Frame3;
     QLabel* Label1[6];  // 0, 3, 4 and 5
@@ -98,7 +104,7 @@ protected:
 
 private:
     void ConstruyeControles();
-    void CambiaUnidad();
+    void CambiaUnidad(const QString& unidad);
     void CambiaCarpeta();
     void EligeArchivo();
     void Paso(int valor, const QString& texto);

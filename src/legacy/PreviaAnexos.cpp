@@ -1,11 +1,15 @@
 // The annex sheets of the preview: the assistants of casillas 103 (Annex I,
 // additions, on two sheets) and 105 (Annex II, deductions, below Annex I's
-// total on its second sheet).
+// total on its second sheet), then the printed assistants of casillas 317,
+// 328, 417 and 128, one sheet each.
 #include <array>
 #include <vector>
 
+#include "AsistentesImpresos.h"
+#include "Escritor.h"
 #include "Globales.h"
 #include "HojasPrevia.h"
+#include "Marcado.h"
 #include "Utilitarios.h"
 #include "Vb.h"
 
@@ -221,4 +225,30 @@ void HojasPrevia::ReporteAnexos1() {
         a);
     for (const RenglonAnexo& f : kDeducciones) FilaAnexo(f.lineas, a.aAnexo[f.slot], a, true);
     FilaAnexo({"TOTAL DEDUCCIONES"}, a.dTotalDeducciones.Texto(), a, true);
+}
+
+void HojasPrevia::AsistentesCasilla() {
+    // The report annexes' own printer writes them, for the return this
+    // window shows (never the return of a print job, which may be another
+    // taxpayer's), keyed as Annexes I and II are. Its lines are kept apart
+    // from any report being written and drawn here as the next sheets, so
+    // they show on screen and go to the printer and the spool file with the rest.
+    DeclaracionAnexos declaracion{sRuc.trimmed(), bHistorico, sCorrel, aCasillaPrevia};
+    QStringList lineas;
+    {
+        Escritor::CapturaReporte captura;
+        iHojaReporte = static_cast<short>(iUltimaHoja + 2);
+        for (const char* casilla : {"317", "328", "417", "128"})
+            if (!ImprimeAsistenteDe(declaracion, QString::fromLatin1(casilla))) return;
+        lineas = captura.Lineas();
+    }
+    for (const QString& linea : lineas) {
+        const LineaMarcado l = Marcado::LeeLinea(linea);
+        if (l.tipo == LineaMarcado::Texto)
+            Texto(l.x, l.y, l.texto, l.negrita, l.tamano, l.hoja);
+        else if (l.tipo == LineaMarcado::Cuadro)
+            Caja(l.x, l.y, l.x2, l.y2, l.hoja);
+        else if (l.tipo == LineaMarcado::NuevaHoja)
+            Salto();
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "Base.h"
 #include "Ejecucion.h"
+#include "Esquema.h"
 #include "Globales.h"
 #include "ImportaPagos.h"
 #include "Mensajes.h"
@@ -48,6 +49,30 @@ QStringList Campos(const QString& linea) {
         c = c.mid(i, f - i).toUpper();
     }
     return campos;
+}
+
+// The first of the first `n` fields (from 1) that holds a control character.
+// A tab is an ordinary character of a payment file: only the others count.
+int CampoConControl(QStringList campos, int n) {
+    for (QString& c : campos) c.replace(u'\t', u' ');
+    return Importacion::CampoConControl(campos, n);
+}
+
+// The first field (from 1) longer than the column it fills, 0 when every one
+// fits; *tam gets that column's size. Characters are counted as the table
+// counts them.
+int CampoLargo(const QStringList& campos, const QStringList& columnas, int* tam) {
+    const Tabla* t = Esquema::Busca(QStringLiteral("TMPACTA"));
+    if (!t) return 0;
+    for (int k = 0; k < campos.size() && k < columnas.size(); ++k) {
+        const int i = t->Indice(columnas[k]);
+        if (i < 0 || t->columnas[i].tam <= 0) continue;
+        if (campos[k].toUcs4().size() > t->columnas[i].tam) {
+            *tam = t->columnas[i].tam;
+            return k + 1;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -151,7 +176,7 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             ++numero;
             if (EsLineaBlanca(linea)) break;
             QStringList campos = Campos(linea);
-            if (const int k = Importacion::CampoConControl(campos, static_cast<int>(columnas.size()))) {
+            if (const int k = CampoConControl(campos, static_cast<int>(columnas.size()))) {
                 omite(numero, QStringLiteral("el campo %1 contiene un carácter de control.").arg(k));
                 continue;
             }
@@ -161,6 +186,13 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
                 continue;
             }
             for (int i = 1; i < campos.size(); ++i) campos[i] = Importacion::SinSeparadoresMiles(campos[i]);
+            // A field longer than its column is refused here, with the line's
+            // other checks, not by the table.
+            int tam = 0;
+            if (const int k = CampoLargo(campos, columnas, &tam)) {
+                omite(numero, QStringLiteral("el campo %1 tiene más de %2 caracteres.").arg(k).arg(tam));
+                continue;
+            }
             QVariantList valores;
             for (int i = 0; i < columnas.size(); ++i) valores << (i < campos.size() ? campos[i] : QString());
             valores << tipo;
@@ -181,10 +213,12 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
         leido = !lector.Fallo();
         if (leido && !t.Confirma()) throw FalloSQL{t.Error()};
     } catch (const FalloSQL& f) {
-        Avisa(QStringLiteral("No se importó ningún pago: la línea %1 del archivo no se pudo grabar.\nError Número : %2\n%3")
+        // The system's text of the error, never the engine's own words.
+        Avisa(QStringLiteral("No se importó ningún pago: la línea %1 del archivo no se pudo grabar.\nError "
+                             "Número : %2\n%3")
                   .arg(numero)
                   .arg(f.error.numero)
-                  .arg(f.error.texto));
+                  .arg(DescripcionJet(f.error.numero)));
         return false;
     }
     if (!leido) {

@@ -5,6 +5,7 @@
 
 #include "Anexos.h"
 #include "ApoyoAnexos.h"
+#include "AsistentesImpresos.h"
 #include "EstadoImpresion.h"
 #include "Globales.h"
 #include "ReporteDeclaracion.h"
@@ -249,4 +250,24 @@ void ImprimeAsistenteCasilla(const QString& casilla, bool /*bAnexo332*/) {
         Asistente128();
     else if (casilla == QLatin1String("131"))
         Asistente131();
+}
+
+void ImprimeAsistenteDeclaracion(const DeclaracionAnexos& declaracion, const QString& casilla) {
+    struct Apartado {
+        QString ruc = sRucActual, correl = sCorrelActual;
+        bool historico = bHistoricoImpresion, historicoReporte = bHistoricoReporte;
+        std::array<QString, 900> valores = aValorCasilla;
+        ~Apartado() {
+            sRucActual = ruc;
+            sCorrelActual = correl;
+            bHistoricoImpresion = historico;
+            bHistoricoReporte = historicoReporte;
+            aValorCasilla = valores;
+        }
+    } apartado;
+    sRucActual = declaracion.ruc;
+    sCorrelActual = declaracion.correl;
+    bHistoricoImpresion = declaracion.historico;
+    aValorCasilla = declaracion.valores;
+    ImprimeAsistenteCasilla(casilla, false);
 }

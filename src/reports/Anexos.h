@@ -22,6 +22,11 @@ void ImprimeAsistentesResultados(int hoja);
 
 // One casilla's assistant: fixed assets, depreciation, monthly payments.
 void ImprimeAsistenteCasilla(const QString& casilla, bool bAnexo332);
+// The same for a return named by the caller instead of the print job's: the
+// print job's return and casilla values are set aside for the call and put
+// back after it, also when it fails.
+struct DeclaracionAnexos;
+void ImprimeAsistenteDeclaracion(const DeclaracionAnexos& declaracion, const QString& casilla);
 
 // Listings of a casilla's detail, 50 rows a sheet.
 void ImprimeAnexoCasilla(short casilla);

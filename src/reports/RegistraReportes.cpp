@@ -1,3 +1,5 @@
+#include "Anexos.h"
+#include "AsistentesImpresos.h"
 #include "FrmTipPrnR.h"
 #include "frmImpxPag.h"
 #include "frmPreview.h"
@@ -9,4 +11,5 @@ void RegistraReportesVentanas() {
     FijaImpresorDirecto([](QDialog* visor, const QString& archivo, const QString& tipo) {
         if (auto* v = qobject_cast<frmPreview*>(visor)) v->pDesencripta(archivo, tipo);
     });
+    FijaImpresorAsistente(ImprimeAsistenteDeclaracion);
 }

@@ -17,12 +17,16 @@ QString sRazonActual;
 namespace {
 
 std::unique_ptr<TextoWin::ArchivoTexto> g_archivo;
+Escritor::CapturaReporte* g_captura = nullptr;
 std::function<QDateTime()> g_reloj;
 
 const QString kNuevaHoja = QStringLiteral("pNuevaHoja");
 
 void Escribe(const QString& linea) {
-    if (g_archivo) g_archivo->EscribeLinea(linea);
+    if (g_captura)
+        g_captura->Agrega(linea);
+    else if (g_archivo)
+        g_archivo->EscribeLinea(linea);
 }
 
 QString Blancos(int n) { return QString(qMax(0, n), QLatin1Char(' ')); }
@@ -66,6 +70,25 @@ bool CierraReporte() {
 }
 
 bool ReporteAbierto() { return g_archivo != nullptr; }
+
+CapturaReporte::CapturaReporte()
+    : anterior_(g_captura),
+      linea_(iLineaReporte),
+      pagina_(iPaginaReporte),
+      hoja_(iHojaReporte),
+      posY_(iPosY),
+      ancho_(iAnchoReporte) {
+    g_captura = this;
+}
+
+CapturaReporte::~CapturaReporte() {
+    g_captura = anterior_;
+    iLineaReporte = linea_;
+    iPaginaReporte = pagina_;
+    iHojaReporte = hoja_;
+    iPosY = posY_;
+    iAnchoReporte = ancho_;
+}
 
 void FijaReloj(std::function<QDateTime()> reloj) { g_reloj = std::move(reloj); }
 

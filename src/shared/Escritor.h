@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The writer core of the print markup: every line of a report file goes
@@ -39,6 +40,25 @@ int LineasPorHoja(int ancho);
 
 // A "|" would shift every later field of its line: it is written as "¦".
 QString TextoSeguro(const QString& texto);
+
+// While it lives, the writer's lines are kept here instead of going to the
+// report file (a window that draws report sheets on pages of its own). A
+// report that is open meanwhile gets none of them, and its line, page, sheet
+// and position counters are as they were when the capture ends.
+class CapturaReporte {
+public:
+    CapturaReporte();
+    ~CapturaReporte();
+    CapturaReporte(const CapturaReporte&) = delete;
+    CapturaReporte& operator=(const CapturaReporte&) = delete;
+    const QStringList& Lineas() const { return lineas_; }
+    void Agrega(const QString& linea) { lineas_ << linea; }
+
+private:
+    QStringList lineas_;
+    CapturaReporte* anterior_;
+    short linea_, pagina_, hoja_, posY_, ancho_;
+};
 
 }  // namespace Escritor
 

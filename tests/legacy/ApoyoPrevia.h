@@ -11,6 +11,7 @@
 #include "HojasPrevia.h"
 #include "Impresion.h"
 #include "ImprimeQString.h"
+#include "Reportes.h"
 #include "TextoWin.h"
 
 // The return the preview tests draw: a seeded taxpayer's working return.
@@ -45,6 +46,8 @@ class PruebaPrevia : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
+        // As in the program: the report annexes' printer is there for the preview's annex sheets.
+        RegistraReportesVentanas();
         QDir().mkpath(sRutaRpt);
         pdf_ = Carpeta() + QStringLiteral("previa.pdf");
         Impresion::FijaArchivoPdf(pdf_);
@@ -101,6 +104,37 @@ protected:
     }
 
     static void LlenaDeclaracion();
+
+    // The rows behind the printed assistants of a taxpayer's working return:
+    // class 1 of the asset movements of 317 and of their depreciation (328),
+    // the final balance of class 2 for 417, and the March payment on account (128).
+    static void FilasAsistentes(const QString& ruc, const char* saldo317, const char* saldo328,
+                                const char* final417, const char* pago128) {
+        const auto clave = [&ruc](const char* casilla) {
+            return QList<QPair<QString, QVariant>>{{QStringLiteral("tip_doc_d"), 6},
+                                                   {QStringLiteral("doc_id_d"), ruc},
+                                                   {QStringLiteral("periodo"), sEjercicio},
+                                                   {QStringLiteral("formulario"), sCodFormulario},
+                                                   {QStringLiteral("casilla"), QString::fromLatin1(casilla)}};
+        };
+        auto fila = clave("317");
+        fila << qMakePair(QStringLiteral("claseact"), QVariant(QStringLiteral("1")))
+             << qMakePair(QStringLiteral("saldoini"), QVariant(QString::fromLatin1(saldo317)));
+        InsertaRellenando(QStringLiteral("FQVGMOV_IME"), fila);
+        fila = clave("328");
+        fila << qMakePair(QStringLiteral("claseact"), QVariant(QStringLiteral("1")))
+             << qMakePair(QStringLiteral("saldoini"), QVariant(QString::fromLatin1(saldo328)));
+        InsertaRellenando(QStringLiteral("FQVGMOVDA_IME"), fila);
+        fila = clave("417");
+        fila << qMakePair(QStringLiteral("claseact"), QVariant(QStringLiteral("2")))
+             << qMakePair(QStringLiteral("SaldoFin"), QVariant(QString::fromLatin1(final417)));
+        InsertaRellenando(QStringLiteral("FQVGMOV_IME"), fila);
+        fila = clave("128").mid(0, 4);
+        fila << qMakePair(QStringLiteral("per_pag"), QVariant(sEjercicio + QStringLiteral("03")))
+             << qMakePair(QStringLiteral("tipo_asist"), QVariant(QStringLiteral("4")))
+             << qMakePair(QStringLiteral("saluti"), QVariant(QString::fromLatin1(pago128)));
+        InsertaRellenando(QStringLiteral("ACTA"), fila);
+    }
 
     QString pdf_;
 };
@@ -179,4 +213,5 @@ inline void PruebaPrevia::LlenaDeclaracion() {
              QString::fromLatin1(paises[i % 5]), QString::number(100 + i),
              QStringLiteral("PROVEEDOR EXTERIOR %1").arg(i, 2, 10, QLatin1Char('0')),
              QString::number(15000 * i + 250)});
+    FilasAsistentes(kRucPrevia, "1850000", "-420000", "760000", "18500");
 }

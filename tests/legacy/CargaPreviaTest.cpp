@@ -101,13 +101,14 @@ TEST_F(Carga, APrintRunDrawsWhatTheScreenShowsPageByPage) {
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), static_cast<int>(Msg::Informacion));
 
     const std::vector<QStringList> hojas = PorHoja(LeeSpool(p.ArchivoSpool()));
-    // Sheets 0 to 3, the list on 4 and 5, the annexes on 6 and 7.
-    ASSERT_EQ(hojas.size(), 8u);
-    ASSERT_EQ(p.picPrevia().size(), 9u);
-    for (int h = 0; h < 8; ++h) EXPECT_EQ(hojas[h], Lineas(p, h)) << "sheet " << h;
-    EXPECT_TRUE(p.picPrevia()[8].lineas.empty());
+    // Sheets 0 to 3, the list on 4 and 5, Annexes I and II on 6 and 7, the
+    // assistants of 317, 328, 417 and 128 on 8 to 11.
+    ASSERT_EQ(hojas.size(), 12u);
+    ASSERT_EQ(p.picPrevia().size(), 13u);
+    for (int h = 0; h < 12; ++h) EXPECT_EQ(hojas[h], Lineas(p, h)) << "sheet " << h;
+    EXPECT_TRUE(p.picPrevia()[12].lineas.empty());
     // One upright PDF page per sheet.
-    EXPECT_EQ(PaginasPdf(pdf_), std::vector<bool>(8, false));
+    EXPECT_EQ(PaginasPdf(pdf_), std::vector<bool>(12, false));
 }
 
 TEST_F(Carga, APrintRunWithAnnexesWritesOnlyIntoItsOwnSpoolFile) {

@@ -4,6 +4,7 @@
 // libzip (a good, a damaged and a hostile archive, written here with libzip).
 #include <zip.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "ApoyoSinMenu.h"
 #include "DescomprimeZip.h"
@@ -170,17 +172,89 @@ TEST_F(ImportaPagos, AFailedImportChangesNothingAndIsNoSuccess) {
     EXPECT_FALSE(bImportado);
     EXPECT_EQ(Acta(), antes);
 
+    // A table narrower than this edition's (an older installation) refuses
+    // an amount the line's checks let through: told in the system's words.
     mensajes_->Limpia();
     bImportado = true;
-    Archivo(kArchivoPagos, {"201905|1|2|3|4|5|6|", "201906|1|2|3|4|5|6|", "201907|1|2|3|4|5|6|", "2019088|1|2|3|4|5|6|"});
+    const QString ddl =
+        dbBase.Valor(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name='TMPACTA'"))
+            .toString();
+    ASSERT_TRUE(ddl.contains(QStringLiteral("length(saluti) <= 15")));
+    Ejecuta(QStringLiteral("ALTER TABLE TMPACTA RENAME TO TMPACTA_ANTES"));
+    Ejecuta(
+        QString(ddl).replace(QStringLiteral("length(saluti) <= 15"), QStringLiteral("length(saluti) <= 3")));
+    Ejecuta(QStringLiteral("INSERT INTO TMPACTA SELECT * FROM TMPACTA_ANTES"));
+    Archivo(kArchivoPagos,
+            {"201905|1|2|3|4|5|6|", "201906|1|2|3|4|5|6|", "201907|1|2|3|4|5|6|", "201908|1234|2|3|4|5|6|"});
     Importa<FrmImportar>(QStringLiteral("FrmImportar"));
     ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
-    EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith(
-        QStringLiteral("No se importó ningún pago: la línea 4 del archivo no se pudo grabar.\nError Número : 3163")))
-        << mensajes_->mensajes[0].texto.toStdString();
+    EXPECT_EQ(
+        mensajes_->mensajes[0].texto,
+        QStringLiteral(
+            "No se importó ningún pago: la línea 4 del archivo no se pudo grabar.\nError Número : 3163\n"
+            "El campo es demasiado pequeño para aceptar la cantidad de datos que intentó agregar."));
     EXPECT_FALSE(bImportado);
     EXPECT_EQ(Acta(), antes);
 }
+
+struct CasoCampo {
+    const char* nombre;
+    QByteArray linea;     // the second of three lines; the first and the third are right
+    const char* fila;     // the row it gives, "" for none
+    const char* omitida;  // why it is left out, "" when it is not
+};
+
+class CampoPagos : public ImportaPagos, public ::testing::WithParamInterface<CasoCampo> {};
+
+// A tab is an ordinary character of a field; NUL refuses its line, a line
+// break inside a field breaks the line and so the file. A field longer than
+// its column refuses its line, told with the field, and the others are kept.
+TEST_P(CampoPagos, EachFieldIsCheckedWithItsLine) {
+    const CasoCampo& c = GetParam();
+    QFile f(QDir(Programa()).filePath(kArchivoPagos));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("201905|1|2|3|4|5|6|\r\n" + c.linea + "\r\n201906|1|||||1|\r\n");
+    f.close();
+    const QStringList antes = Acta();
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"));
+    const bool danado = !*c.fila && !*c.omitida;
+    if (danado) {
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("El Archivo esta dañado"));
+        EXPECT_FALSE(bImportado);
+        EXPECT_EQ(Acta(), antes);
+        return;
+    }
+    EXPECT_TRUE(bImportado);
+    ASSERT_EQ(mensajes_->mensajes.size(), *c.omitida ? 2u : 1u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
+    if (*c.omitida) {
+        EXPECT_EQ(mensajes_->mensajes[1].texto,
+                  QStringLiteral("No se importaron estas líneas del archivo:\nLínea 2: ") +
+                      QString::fromUtf8(c.omitida));
+    }
+    QStringList esperadas{"1|201901|7|N|N|N|N|N|N", "4|201905|1|2|3|4|5|6|N", "4|201906|1|||||1|N",
+                          "9|201901|50|N|N|N|N|N|N"};
+    if (*c.fila) esperadas << QString::fromUtf8(c.fila);
+    esperadas.sort();
+    EXPECT_EQ(Acta(), esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportaPagos, CampoPagos,
+    ::testing::Values(CasoCampo{"Tabulador", "201907|1\t2| \t3|4|5|6|7|", "4|201907|1\t2|\t3|4|5|6|7|N", ""},
+                      CasoCampo{"Nulo", QByteArray("201907|1|2\0002|4|5|6|7|", 21), "",
+                                "el campo 3 contiene un carácter de control."},
+                      CasoCampo{"RetornoDentro", "201907|1\r2|3|4|5|6|7|", "", ""},
+                      CasoCampo{"SaltoDentro", "201907|1|2|3\n4|5|6|7|", "", ""},
+                      CasoCampo{"PeriodoLargo", "2019077|1|2|3|4|5|6|", "",
+                                "el campo 1 tiene más de 6 caracteres."},
+                      CasoCampo{"MontoLargo", "201907|1234567890123456|2|3|4|5|6|", "",
+                                "el campo 2 tiene más de 15 caracteres."},
+                      CasoCampo{"UltimoLargo", "201907|1|2|3|4|5|1234567890123456|", "",
+                                "el campo 7 tiene más de 15 caracteres."},
+                      CasoCampo{"CabeSinSeparadores", "201907|123,456,789,012,345|2|3|4|5|6|",
+                                "4|201907|123456789012345|2|3|4|5|6|N", ""}),
+    [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(ImportaPagos, ARepeatedPeriodIsLeftOutAndTheRestLoaded) {
     Archivo(kArchivoPagos, {"201905|1||||||", "201905|2||||||", "201906|3||||||"});
@@ -417,6 +491,105 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoZip{"MiembroMayorQueSuEntrada", 5,
                               "El archivo de pagos %2 del archivo %1 es más grande que cualquier archivo de pagos."}),
     [](const auto& i) { return std::string(i.param.nombre); });
+
+struct CasoUnidad {
+    const char* nombre;
+    int causa;            // what the drive's folder answers; 0: the real folder answers
+    const char* drive;    // the folder picked, under the program's: "otra" (a folder), "nada", "archivo"
+    const char* mensaje;  // "" for the system's text of the cause
+};
+
+class UnidadFallida : public ImportaPagos, public ::testing::WithParamInterface<CasoUnidad> {
+protected:
+    void TearDown() override {
+        ImportadorPagos::FijaSondaUnidad({});
+        ImportaPagos::TearDown();
+    }
+};
+
+// The user picks a drive whose folder cannot be listed: the message of its
+// cause, titled with the window's caption, then the drive list is back on
+// the drive of the folder still shown. A full disk or a failing device
+// cannot be made here: for those the folder's answer is given.
+TEST_P(UnidadFallida, ADriveChangeTellsItsCauseAndGoesBack) {
+    const CasoUnidad& c = GetParam();
+    ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("otra")));
+    Archivo(QStringLiteral("archivo"), {"x"});
+    const QString unidad = QDir(Programa()).filePath(QString::fromLatin1(c.drive));
+    if (c.causa != 0)
+        ImportadorPagos::FijaSondaUnidad([&](const QString& u) { return u == unidad ? c.causa : 0; });
+    Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
+        const QString carpeta = v->DirList->Path(), raiz = v->DrvLst->Unidad();
+        v->DrvLst->addItem(unidad);
+        v->DrvLst->setFocus();
+        QTest::keyClick(v->DrvLst, Qt::Key_End);
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        const QString esperado = *c.mensaje
+                                     ? QString::fromUtf8(c.mensaje)
+                                     : QStringLiteral("Error tecnico:  %1\n%2\nIntente nuevamente por favor.")
+                                           .arg(c.causa)
+                                           .arg(qt_error_string(c.causa));
+        EXPECT_EQ(mensajes_->mensajes[0].texto, esperado);
+        EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Importar Pagos a Cuenta"));
+        EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+        EXPECT_EQ(v->DirList->Path(), carpeta);
+        EXPECT_EQ(v->DrvLst->Unidad(), raiz);
+        EXPECT_EQ(v->DrvLst->currentText(), raiz);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        v->CmdCancelar_Click();
+    });
+}
+
+const char kLleno[] =
+    "El disquete del Driver / esta lleno.\nRetire el disquete y cámbielo por otro disquete en blanco.\n"
+    "Intente nuevamente por favor.";
+const char kNoDisponible[] =
+    "Driver / seleccionado no esta disponible.\nEsta seleccionando un driver que no existe.\n"
+    "Intente nuevamente por favor.";
+const char kProtegido[] =
+    "El disquete / esta protegido contra escritura. \nVerifique la correcta disposición del "
+    "disquete.\nIntente nuevamente por favor.";
+const char kNoListo[] = "El disquete no esta listo. Verifique.";
+const char kSinRuta[] =
+    "Ruta de Directorio no encontrado en Driver:/\nVerifique el correcto colocado del disquete.\n"
+    "Intente nuevamente por favor.";
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportaPagos, UnidadFallida,
+    ::testing::Values(
+        CasoUnidad{"ArgumentoInvalido", EINVAL, "otra",
+                   "Llamada a función equivocada.\nSiga correctamente los pasos que se le indica.\n"
+                   "Intente nuevamente por favor."},
+        CasoUnidad{"NoExiste", 0, "nada", "Archivo no existente.\nIntente nuevamente por favor."},
+        CasoUnidad{
+            "FalloDeDispositivo", EIO, "otra",
+            "Driver esta protegido contra escritura.\nRetire el disquete , desprotéjalo y coloquelo en el "
+            "driver .\nIntente nuevamente por favor."},
+        CasoUnidad{"DiscoLleno", ENOSPC, "otra", kLleno}, CasoUnidad{"CuotaLlena", EDQUOT, "otra", kLleno},
+        CasoUnidad{"SinDispositivo", ENXIO, "otra", kNoDisponible},
+        CasoUnidad{"DispositivoAusente", ENODEV, "otra", kNoDisponible},
+        CasoUnidad{"SinPermiso", EACCES, "otra", kProtegido},
+        CasoUnidad{"NoPermitido", EPERM, "otra", kProtegido},
+        CasoUnidad{"SoloLectura", EROFS, "otra", kProtegido},
+        CasoUnidad{"SinMedio", ENOMEDIUM, "otra", kNoListo},
+        CasoUnidad{"Desconectado", ENOTCONN, "otra", kNoListo},
+        CasoUnidad{"Caducado", ESTALE, "otra", kNoListo}, CasoUnidad{"NoEsCarpeta", 0, "archivo", kSinRuta},
+        CasoUnidad{"Bucle", ELOOP, "otra", kSinRuta}, CasoUnidad{"OtraCausa", EMFILE, "otra", ""}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// A drive that answers: the folder list goes there, nothing is said.
+TEST_F(ImportaPagos, ADriveThatAnswersShowsItsFolder) {
+    ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("otra")));
+    const QString unidad = QDir(Programa()).filePath(QStringLiteral("otra"));
+    Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
+        v->DrvLst->addItem(unidad);
+        v->DrvLst->setFocus();
+        QTest::keyClick(v->DrvLst, Qt::Key_End);
+        EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(v->DirList->Path(), unidad);
+        v->CmdCancelar_Click();
+    });
+}
 
 TEST_F(ImportaPagos, TheAccessRetryQuestion) {
     Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {

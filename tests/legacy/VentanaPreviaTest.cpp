@@ -8,6 +8,7 @@
 
 #include "ApoyoPrevia.h"
 #include "Base.h"
+#include "EstadoImpresion.h"
 #include "PaginasPdf.h"
 #include "PreviaAnterior.h"
 #include "Ventanas.h"
@@ -100,15 +101,66 @@ TEST_F(Ventana_, TheToolbarPagesForwardAndBackWithinTheCount) {
 TEST_F(Ventana_, SheetsTheCountAnnouncesButNothingDrawsShowEmpty) {
     Abre(true, 0, [&](frmVPrevia* v) {
         EXPECT_EQ(Pagina(v), QStringLiteral("1/12"));
-        for (int i = 1; i < 7; ++i) Clic(v, 3);
-        EXPECT_EQ(Mostrada(v), QStringLiteral("picPrevia(6)"));  // Annex I's second sheet
+        for (int i = 1; i < 11; ++i) Clic(v, 3);
+        EXPECT_EQ(Mostrada(v), QStringLiteral("picPrevia(10)"));  // the assistant of casilla 128
         Clic(v, 3);
-        EXPECT_EQ(Pagina(v), QStringLiteral("8/12"));
+        EXPECT_EQ(Pagina(v), QStringLiteral("12/12"));
         EXPECT_EQ(Mostrada(v), QStringLiteral("picVacia"));
-        for (int i = 8; i < 14; ++i) Clic(v, 3);
+        for (int i = 12; i < 14; ++i) Clic(v, 3);
         EXPECT_EQ(Pagina(v), QStringLiteral("12/12"));
         EXPECT_EQ(Mostrada(v), QStringLiteral("picVacia"));
     });
+}
+
+// The texts drawn on a sheet, without their blanks at the ends.
+QStringList Textos(const MotorPrevia& m, int hoja) {
+    QStringList t;
+    for (const LineaMarcado& l : m.picPrevia().at(hoja).lineas)
+        if (l.tipo == LineaMarcado::Texto) t << l.texto.trimmed();
+    return t;
+}
+
+// After Annex II come the printed assistants of casillas 317, 328, 417 and
+// 128, one sheet each in that order, with the figures of the return the
+// window shows, while the report state holds another taxpayer's print job;
+// that state is as it was afterwards, and a print gives the same sheets.
+TEST_F(Ventana_, TheAssistantSheetsFollowWithTheFiguresOfTheReturnShown) {
+    const QString otro = QStringLiteral("20999999999");
+    FilasAsistentes(kRucPrevia, "1234567", "222333", "444555", "66777");
+    FilasAsistentes(otro, "9876543", "987000", "986000", "985000");
+    Casilla(QStringLiteral("202"), QStringLiteral("88999"));
+    sRucActual = otro;
+    aValorCasilla[202] = QStringLiteral("984000");
+    const char* casillas[] = {"317", "328", "417", "128"};
+    const QStringList propias[] = {{"1,234,567"}, {"222,333"}, {"444,555"}, {"66,777", "88,999"}};
+    Abre(true, 0, [&](frmVPrevia* v) {
+        EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+        const int primera = v->iUltimaHoja + 3;  // Annexes I and II take the two sheets before
+        ASSERT_EQ(static_cast<int>(v->picPrevia().size()), primera + 5);  // and the spare picture
+        for (int i = 0; i < 4; ++i) {
+            const QStringList t = Textos(*v, primera + i);
+            const QString titulo =
+                QStringLiteral("ASISTENTE DE LA CASILLA ") + QString::fromLatin1(casillas[i]);
+            EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const QString& x) { return x.contains(titulo); }))
+                << casillas[i];
+            for (const QString& cifra : propias[i]) EXPECT_TRUE(t.contains(cifra)) << cifra.toStdString();
+        }
+        for (int h = 0; h < static_cast<int>(v->picPrevia().size()); ++h)
+            for (const char* ajena : {"9,876,543", "987,000", "986,000", "985,000", "984,000"})
+                EXPECT_FALSE(Textos(*v, h).contains(QString::fromLatin1(ajena))) << "sheet " << h;
+        EXPECT_EQ(sRucActual, otro);
+        EXPECT_EQ(aValorCasilla[202], QStringLiteral("984000"));
+
+        Clic(v, 4);
+        const QStringList spool = LeeSpool(v->ArchivoSpool());
+        EXPECT_TRUE(std::any_of(spool.begin(), spool.end(), [&](const QString& l) {
+            return l.startsWith(QStringLiteral("pPos|350|890|XII.-  ASISTENTE DE LA CASILLA 128")) &&
+                   l.endsWith(QStringLiteral("|%1|").arg(primera + 3));
+        }));
+        EXPECT_EQ(static_cast<int>(PaginasPdf(pdf_).size()), primera + 4);
+    });
+    sRucActual.clear();
+    aValorCasilla[202].clear();
 }
 
 TEST_F(Ventana_, TheScrollBarsMoveTheSheetAndPagingPutsThemBack) {
@@ -182,7 +234,7 @@ TEST_F(Ventana_, AnAmountPastItsTypeStopsThePrintAndTheNextPrintIsWhole) {
         const QStringList segundo = LeeSpool(v->ArchivoSpool());
         EXPECT_EQ(segundo.size(), oro.size());
         EXPECT_EQ(segundo.mid(3), oro.mid(3));
-        EXPECT_EQ(PaginasPdf(pdf_).size(), 8u);
+        EXPECT_EQ(PaginasPdf(pdf_).size(), 12u);
     });
     EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105'")).toInt(), 2);
 }
