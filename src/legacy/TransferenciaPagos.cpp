@@ -14,6 +14,7 @@
 #include "Utilitarios.h"
 #include "Vb.h"
 #include "importacion/Importacion.h"
+#include "importacion/LargosColumnas.h"
 #include "importacion/LectorLineas.h"
 
 namespace {
@@ -62,13 +63,10 @@ int CampoConControl(QStringList campos, int n) {
 // fits; *tam gets that column's size. Characters are counted as the table
 // counts them.
 int CampoLargo(const QStringList& campos, const QStringList& columnas, int* tam) {
-    const Tabla* t = Esquema::Busca(QStringLiteral("TMPACTA"));
-    if (!t) return 0;
     for (int k = 0; k < campos.size() && k < columnas.size(); ++k) {
-        const int i = t->Indice(columnas[k]);
-        if (i < 0 || t->columnas[i].tam <= 0) continue;
-        if (campos[k].toUcs4().size() > t->columnas[i].tam) {
-            *tam = t->columnas[i].tam;
+        const int t = Importacion::TamanoColumna(QStringLiteral("TMPACTA"), columnas[k]);
+        if (t > 0 && Importacion::Caracteres(campos[k]) > t) {
+            *tam = t;
             return k + 1;
         }
     }
