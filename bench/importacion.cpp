@@ -21,6 +21,7 @@
 // Prints the file's size, the time to read it and the reader's own peak (the
 // peak while reading, over the memory in use before), which must stay within
 // a few times the file.
+
 // GLib's headers go before Qt's: Qt's keyword macros would rename their members.
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
@@ -170,21 +171,25 @@ qint64 ImportaSqlite(const QString& base, const QString& csv, const QString& tab
     return t.elapsed();
 }
 
-
 // ---- The workbook reader alone ----
 
-QByteArray Le16(int v) { return QByteArray(1, static_cast<char>(v & 0xFF)) + QByteArray(1, static_cast<char>((v >> 8) & 0xFF)); }
+QByteArray Le16(int v) {
+    return QByteArray(1, static_cast<char>(v & 0xFF)) + QByteArray(1, static_cast<char>((v >> 8) & 0xFF));
+}
 QByteArray Le32(uint32_t v) { return Le16(static_cast<int>(v & 0xFFFF)) + Le16(static_cast<int>(v >> 16)); }
 void Registro(QByteArray* flujo, int id, const QByteArray& datos) {
     *flujo += Le16(id) + Le16(static_cast<int>(datos.size())) + datos;
 }
-QByteArray Bof(int tipo) { return Le16(0x0809) + Le16(16) + Le16(0x0600) + Le16(tipo) + QByteArray(12, '\0'); }
+QByteArray Bof(int tipo) {
+    return Le16(0x0809) + Le16(16) + Le16(0x0600) + Le16(tipo) + QByteArray(12, '\0');
+}
 QByteArray CeldaPos(int fila, int col) { return Le16(fila) + Le16(col) + Le16(0); }
 
 // The shared strings, each starting a record of its own when it does not fit
 // in the one being filled (a string shorter than a record never crosses).
 QByteArray Cadenas(const std::vector<QByteArray>& cadenas) {
-    QByteArray flujo, actual = Le32(static_cast<uint32_t>(cadenas.size())) + Le32(static_cast<uint32_t>(cadenas.size()));
+    const QByteArray cuenta = Le32(static_cast<uint32_t>(cadenas.size()));
+    QByteArray flujo, actual = cuenta + cuenta;
     int id = 0x00FC;
     for (const QByteArray& c : cadenas) {
         const QByteArray s = Le16(static_cast<int>(c.size())) + QByteArray(1, '\0') + c;
@@ -204,7 +209,9 @@ QByteArray Flujo(const QByteArray& globales, const QByteArray& celdas) {
     QByteArray inicio = Bof(5) + globales;
     const QByteArray fin = Le16(0x000A) + Le16(0);
     const uint32_t pos = static_cast<uint32_t>(inicio.size() + 4 + 12 + fin.size());
-    Registro(&inicio, 0x0085, Le32(pos) + QByteArray(1, '\0') + QByteArray(1, '\0') + QByteArray(1, '\5') + QByteArray(1, '\0') + "Hoja1");
+    Registro(&inicio, 0x0085,
+             Le32(pos) + QByteArray(1, '\0') + QByteArray(1, '\0') + QByteArray(1, '\5') +
+                 QByteArray(1, '\0') + "Hoja1");
     return inicio + fin + Bof(0x10) + celdas + fin;
 }
 
@@ -284,8 +291,8 @@ bool MideLector(const QTemporaryDir& dir) {
             celdas = hoja.Celdas();
             pico = MemoriaKb() - antes;
         }
-        std::printf("%-12s %9.1f %10lld %12ld %9.2f   (%zu celdas)\n", nombre, mb, static_cast<long long>(t.elapsed()),
-                    pico, double(pico) / 1024.0 / mb, celdas);
+        std::printf("%-12s %9.1f %10lld %12ld %9.2f   (%zu celdas)\n", nombre, mb,
+                    static_cast<long long>(t.elapsed()), pico, double(pico) / 1024.0 / mb, celdas);
         std::fflush(stdout);
     }
     return true;

@@ -331,8 +331,10 @@ Vista VistaDeFormato(const QString& f) {
         }
         cuerpo += c;
     }
-    if (porcentaje) return {Clase::Porcentaje, static_cast<uint8_t>(std::min(decimales, Decimal::kDecimales))};
-    if (!literal && !cuerpo.isEmpty() && std::all_of(cuerpo.begin(), cuerpo.end(), [](QChar x) { return x == u'0'; }))
+    if (porcentaje)
+        return {Clase::Porcentaje, static_cast<uint8_t>(std::min(decimales, Decimal::kDecimales))};
+    if (!literal && !cuerpo.isEmpty() &&
+        std::all_of(cuerpo.begin(), cuerpo.end(), [](QChar x) { return x == u'0'; }))
         return {Clase::Ceros, static_cast<uint8_t>(std::min<qsizetype>(cuerpo.size(), 255))};
     return {};
 }
@@ -679,7 +681,8 @@ private:
                 case kBoolerr:
                     if (r.n >= 8) {
                         if (r.d[7])
-                            Guarda(hoja, U16(r.d), U16(r.d + 2), Valor(Tipo::Error, 0, QString::fromLatin1(TextoError(r.d[6]))));
+                            Guarda(hoja, U16(r.d), U16(r.d + 2),
+                                   Valor(Tipo::Error, 0, QString::fromLatin1(TextoError(r.d[6]))));
                         else
                             Guarda(hoja, U16(r.d), U16(r.d + 2), Valor(Tipo::Logico, r.d[6] ? 1 : 0));
                     }
@@ -701,7 +704,8 @@ private:
                         } else if (v[0] == 1) {
                             Guarda(hoja, fila, col, Valor(Tipo::Logico, v[2] ? 1 : 0));
                         } else if (v[0] == 2) {
-                            Guarda(hoja, fila, col, Valor(Tipo::Error, 0, QString::fromLatin1(TextoError(v[2]))));
+                            Guarda(hoja, fila, col,
+                                   Valor(Tipo::Error, 0, QString::fromLatin1(TextoError(v[2]))));
                         } else {
                             Guarda(hoja, fila, col, Valor(Tipo::Vacia));
                         }

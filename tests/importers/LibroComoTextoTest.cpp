@@ -32,7 +32,8 @@ for i, fila in enumerate(json.load(open(sys.argv[1], encoding="utf-8"))):
 wb.save(sys.argv[2])
 )";
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kPrograma), datos, libro});
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QString::fromLatin1(kPrograma), datos, libro});
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
@@ -55,10 +56,11 @@ protected:
             if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
         };
         vistos_.clear();
-        AbreDetalle(kRuc, 0, QStringLiteral("frmImportarGastoPresent"), QString(), QString(), false, QString(),
-                    {QStringLiteral("0"), QStringLiteral("3")});
+        AbreDetalle(kRuc, 0, QStringLiteral("frmImportarGastoPresent"), QString(), QString(), false,
+                    QString(), {QStringLiteral("0"), QStringLiteral("3")});
         Resultado r;
-        r.filas = Filas(QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc"));
+        r.filas =
+            Filas(QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc"));
         r.informe = Cuerpo();
         for (const auto& m : mensajes_->mensajes) r.mensajes << m.texto;
         dbBase.Ejecuta(QStringLiteral("DELETE FROM TMPFQVTGASREP"));
@@ -85,7 +87,8 @@ protected:
     // The report line of a refused RUC: the short name of its type and the
     // RUC, each in its column, then the message.
     static QString Rechazo(int i, const char* mensaje) {
-        return QStringLiteral("RUC").leftJustified(17) + Ruc(i).leftJustified(20) + QString::fromUtf8(mensaje);
+        return QStringLiteral("RUC").leftJustified(17) + Ruc(i).leftJustified(20) +
+               QString::fromUtf8(mensaje);
     }
     const QString pre_ = QStringLiteral("0QVZ2019") + kRuc;
 };
@@ -136,7 +139,9 @@ TEST_F(LibroComoTexto, TheSameCellsGiveTheSameRowsAndRefusalsOnBothRoads) {
         if (c.guardado) guardadas << Ruc(n) + QStringLiteral("|EMPRESA|") + QString::fromLatin1(c.guardado);
         for (const char* m : c.mensajes) informe << Rechazo(n, m);
         if (!c.guardado && c.mensajes.empty())
-            informe << QStringLiteral("Línea %1: el campo %2 contiene un carácter de control.").arg(n + 1).arg(c.columna + 1);
+            informe << QStringLiteral("Línea %1: el campo %2 contiene un carácter de control.")
+                           .arg(n + 1)
+                           .arg(c.columna + 1);
     }
     guardadas.sort();
     EXPECT_EQ(deTexto.filas, guardadas);

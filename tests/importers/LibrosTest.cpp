@@ -215,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPropio{"gnumeric/meses128.xls", DeMeses128(), "8"},
                       CasoPropio{"libreoffice/pagos131.xls", kPagos131, "9"},
                       CasoPropio{"gnumeric/pagos131.xls", kPagos131, "9"},
-                      CasoPropio{"libreoffice/cifras.xls", kCifras}, CasoPropio{"gnumeric/cifras.xls", kCifras},
+                      CasoPropio{"libreoffice/cifras.xls", kCifras},
+                      CasoPropio{"gnumeric/cifras.xls", kCifras},
                       CasoPropio{"libreoffice/socios.xls", kSociosPropios, "1"},
                       CasoPropio{"gnumeric/socios.xls", kSociosPropios, "1"}),
     [](const auto& i) {
@@ -353,15 +354,17 @@ TEST_F(LibroVentana, SheetsImportAsTheyShow) {
     for (const char* programa : {"libreoffice", "gnumeric"}) {
         SCOPED_TRACE(programa);
         const QString carpeta = QStringLiteral("propios/%1/").arg(QLatin1String(programa));
-        ImportaDesde(Fijo(carpeta + "socios.xls"), pre_ + "SOCIOS.XLS", "", "", QStringLiteral("frmImportarSocios"));
+        ImportaDesde(Fijo(carpeta + "socios.xls"), pre_ + "SOCIOS.XLS", "", "",
+                     QStringLiteral("frmImportarSocios"));
         EXPECT_EQ(mensajes_->Textos(), "Carga satisfactoria ");
-        EXPECT_EQ(Filas("SELECT tipo_socio, tipo_doc_socio, nro_doc_socio, porcentaje FROM TMPFQVGSOCIOS ORDER BY 1"),
+        EXPECT_EQ(Filas("SELECT tipo_socio, tipo_doc_socio, nro_doc_socio, porcentaje FROM TMPFQVGSOCIOS "
+                        "ORDER BY 1"),
                   QStringList({"01|1|01234567|20.00", "02|6|20100070970|12.50", "03|7|XK1234567|37.75",
                                "05|99|000000000000|10.00"}));
         EXPECT_TRUE(ImportaDesde(Fijo(carpeta + "cifras.xls"), pre_ + "GASTOSREP.xls", "3", "").isValid());
         EXPECT_EQ(Filas("SELECT nro_doc, mto_anual FROM TMPFQVTGASREP ORDER BY 1"),
-                  QStringList({"10081234561|1234567", "10081234570|2500", "10081234600|45000", "10081234626|700",
-                               "20100070970|45000"}));
+                  QStringList({"10081234561|1234567", "10081234570|2500", "10081234600|45000",
+                               "10081234626|700", "20100070970|45000"}));
         EXPECT_EQ(Filas("SELECT count(*) FROM SPOOL WHERE CodRep = 'RPJ110'"), QStringList({"1"}));
         for (const char* tabla : {"TMPFQVGSOCIOS", "TMPFQVTGASREP", "SPOOL"})
             dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));

@@ -114,9 +114,10 @@ TEST(LibroXlsFlujo, SharedStringsCrossIntoTheirContinueRecords) {
     const QByteArray c2 = Reg(0x003C, U16(0) + U16(3) + U8(0x04) + U32(3) + "fin" + "abc");
     // Empty CONTINUE records between strings and after the last one.
     const QByteArray vacios = Reg(0x003C, {}).repeated(20000);
-    const Xls::Hoja h = Lee(UnaHoja(sst + c1 + vacios + c2 + vacios,
-                                    LabelSst(0, 0, 0) + LabelSst(0, 1, 1) + LabelSst(1, 0, 2) + LabelSst(1, 1, 3))
-                                .Flujo());
+    const Xls::Hoja h =
+        Lee(UnaHoja(sst + c1 + vacios + c2 + vacios,
+                    LabelSst(0, 0, 0) + LabelSst(0, 1, 1) + LabelSst(1, 0, 2) + LabelSst(1, 1, 3))
+                .Flujo());
     EXPECT_EQ(h.Lee(0, 0).texto, "Hola");
     EXPECT_EQ(h.Lee(0, 1).texto, largo);
     EXPECT_EQ(h.Lee(1, 0).texto, "xy");
@@ -129,8 +130,8 @@ TEST(LibroXlsFlujo, SharedStringsCrossIntoTheirContinueRecords) {
 TEST(LibroXlsFlujo, CellStringsGoOnIntoTheirContinueRecords) {
     const QByteArray cuerpo = Reg(0x0204, Pos(0, 0) + U16(9) + U8(0) + "corto") + Reg(0x003C, {}) +
                               Reg(0x003C, U8(1) + Utf16(QStringLiteral("_Ñu!"))) +
-                              Reg(0x00D6, Pos(0, 1) + U16(4) + U8(0) + "ab") + Reg(0x003C, U8(0) + "cd" + U16(0)) +
-                              Numero(0, 2, 5);
+                              Reg(0x00D6, Pos(0, 1) + U16(4) + U8(0) + "ab") +
+                              Reg(0x003C, U8(0) + "cd" + U16(0)) + Numero(0, 2, 5);
     const Xls::Hoja h = Lee(UnaHoja({}, cuerpo).Flujo());
     EXPECT_EQ(h.Lee(0, 0).texto, QStringLiteral("corto_Ñu!"));
     EXPECT_EQ(h.Lee(0, 1).texto, "abcd");
@@ -344,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"VersionAntigua", UnaHoja({}, Numero(0, 0, 1), 0x0400).Flujo(), Estado::NoEsLibro},
         CasoRechazo{"SinHojaDeCalculo", SinHojas().Flujo(), Estado::NoEsLibro},
         CasoRechazo{"RegistroMasLargoQueElFlujo",
-                    UnaHoja({}, Numero(0, 0, 1) + U16(0x0203) + U16(0xFFFF) + "abc").Flujo(), Estado::NoEsLibro},
+                    UnaHoja({}, Numero(0, 0, 1) + U16(0x0203) + U16(0xFFFF) + "abc").Flujo(),
+                    Estado::NoEsLibro},
         CasoRechazo{"HojaSinFin", UnaHoja({}, Numero(0, 0, 1)).Flujo().chopped(4), Estado::NoEsLibro},
         CasoRechazo{"HojaCortada", UnaHoja({}, Numero(0, 0, 1)).Flujo().chopped(7), Estado::NoEsLibro},
         CasoRechazo{"Grande", QByteArray(Xls::kTamanoMaximo + 1, '\0'), Estado::Grande},
@@ -355,15 +357,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"LabelLargo95", UnaHoja({}, Reg(0x0204, Pos(0, 0) + U16(9) + "corto"), 0x0500).Flujo(),
                     Estado::NoEsLibro},
         CasoRechazo{"RstringLargo",
-                    UnaHoja({}, Reg(0x00D6, Pos(0, 0) + U16(9) + U8(0) + "corto") + Reg(0x003C, U8(0) + "ab")).Flujo(),
+                    UnaHoja({}, Reg(0x00D6, Pos(0, 0) + U16(9) + U8(0) + "corto") + Reg(0x003C, U8(0) + "ab"))
+                        .Flujo(),
                     Estado::NoEsLibro},
         CasoRechazo{"StringLargo",
                     UnaHoja({}, Formula(0, 0, Resultado(0, 0)) + Reg(0x0207, U16(9) + U8(0) + "cor") +
                                     Reg(0x003C, U8(0) + "to") + Reg(0x003C, {}))
                         .Flujo(),
                     Estado::NoEsLibro},
-        CasoRechazo{"SstLargo", UnaHoja(Reg(0x00FC, U32(1) + U32(1) + U16(9) + U8(0) + "corto"), LabelSst(0, 0, 0)).Flujo(),
-                    Estado::NoEsLibro},
+        CasoRechazo{
+            "SstLargo",
+            UnaHoja(Reg(0x00FC, U32(1) + U32(1) + U16(9) + U8(0) + "corto"), LabelSst(0, 0, 0)).Flujo(),
+            Estado::NoEsLibro},
         CasoRechazo{"SstCortado",
                     UnaHoja(Reg(0x00FC, U32(2) + U32(2) + U16(4) + U8(0) + "Hola" + U16(6) + U8(0) + "abc"),
                             LabelSst(0, 0, 0))
@@ -371,7 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Estado::NoEsLibro},
         CasoRechazo{"SstSinCuentas", UnaHoja(Reg(0x00FC, U32(1)), {}).Flujo(), Estado::NoEsLibro},
         CasoRechazo{"CadenaQueElSstNoTiene",
-                    UnaHoja(Reg(0x00FC, U32(1) + U32(1) + U16(4) + U8(0) + "Hola"), LabelSst(0, 0, 0) + LabelSst(1, 0, 1))
+                    UnaHoja(Reg(0x00FC, U32(1) + U32(1) + U16(4) + U8(0) + "Hola"),
+                            LabelSst(0, 0, 0) + LabelSst(1, 0, 1))
                         .Flujo(),
                     Estado::NoEsLibro},
         CasoRechazo{"CadenaSinSst", UnaHoja({}, LabelSst(0, 0, 0)).Flujo(), Estado::NoEsLibro}),
