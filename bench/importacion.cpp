@@ -14,6 +14,20 @@
 // rentals file in the workbook's layout (written beforehand by the packaged
 // spreadsheet writer, untimed) and is timed from the workbook to the rows
 // saved: its reading and conversion to text, then the same import.
+//
+// Then the workbook reader alone over two workbooks near the size it takes
+// (64 MB): one whose shared strings are followed by 63 MB of empty CONTINUE
+// records, and a full one (65,536 rows of 26 cells, a shared string each).
+// Prints the file's size, the time to read it and the reader's own peak (the
+// peak while reading, over the memory in use before), which must stay within
+// a few times the file.
+
+// GLib's headers go before Qt's: Qt's keyword macros would rename their members.
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-stdio.h>
+#include <gsf/gsf-utils.h>
+
 #include "importacion/Importacion.h"
 
 #include <QCoreApplication>
@@ -25,10 +39,12 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Anfitrion.h"
 #include "Base.h"
@@ -38,6 +54,7 @@
 #include "Memoria.h"
 #include "Globales.h"
 #include "Instalador.h"
+#include "LibroXls.h"
 #include "LineasDetalle.h"
 #include "importacion/InformeImportacion.h"
 #include "LineasImportacion.h"
@@ -154,6 +171,133 @@ qint64 ImportaSqlite(const QString& base, const QString& csv, const QString& tab
     return t.elapsed();
 }
 
+// ---- The workbook reader alone ----
+
+QByteArray Le16(int v) {
+    return QByteArray(1, static_cast<char>(v & 0xFF)) + QByteArray(1, static_cast<char>((v >> 8) & 0xFF));
+}
+QByteArray Le32(uint32_t v) { return Le16(static_cast<int>(v & 0xFFFF)) + Le16(static_cast<int>(v >> 16)); }
+void Registro(QByteArray* flujo, int id, const QByteArray& datos) {
+    *flujo += Le16(id) + Le16(static_cast<int>(datos.size())) + datos;
+}
+QByteArray Bof(int tipo) {
+    return Le16(0x0809) + Le16(16) + Le16(0x0600) + Le16(tipo) + QByteArray(12, '\0');
+}
+QByteArray CeldaPos(int fila, int col) { return Le16(fila) + Le16(col) + Le16(0); }
+
+// The shared strings, each starting a record of its own when it does not fit
+// in the one being filled (a string shorter than a record never crosses).
+QByteArray Cadenas(const std::vector<QByteArray>& cadenas) {
+    const QByteArray cuenta = Le32(static_cast<uint32_t>(cadenas.size()));
+    QByteArray flujo, actual = cuenta + cuenta;
+    int id = 0x00FC;
+    for (const QByteArray& c : cadenas) {
+        const QByteArray s = Le16(static_cast<int>(c.size())) + QByteArray(1, '\0') + c;
+        if (actual.size() + s.size() > 8224) {
+            Registro(&flujo, id, actual);
+            id = 0x003C;
+            actual.clear();
+        }
+        actual += s;
+    }
+    Registro(&flujo, id, actual);
+    return flujo;
+}
+
+// A workbook stream of one sheet: the globals, then the sheet's records.
+QByteArray Flujo(const QByteArray& globales, const QByteArray& celdas) {
+    QByteArray inicio = Bof(5) + globales;
+    const QByteArray fin = Le16(0x000A) + Le16(0);
+    const uint32_t pos = static_cast<uint32_t>(inicio.size() + 4 + 12 + fin.size());
+    Registro(&inicio, 0x0085,
+             Le32(pos) + QByteArray(1, '\0') + QByteArray(1, '\0') + QByteArray(1, '\5') +
+                 QByteArray(1, '\0') + "Hoja1");
+    return inicio + fin + Bof(0x10) + celdas + fin;
+}
+
+QByteArray FlujoContinuaciones(qint64 tamano) {
+    QByteArray globales;
+    Registro(&globales, 0x00FC, Le32(1) + Le32(1) + Le16(4) + QByteArray(1, '\0') + "Hola");
+    const QByteArray vacio = Le16(0x003C) + Le16(0);
+    globales += vacio.repeated(static_cast<qsizetype>((tamano - globales.size()) / 4));
+    QByteArray celda;
+    Registro(&celda, 0x00FD, CeldaPos(0, 0) + Le32(0));
+    return Flujo(globales, celda);
+}
+
+QByteArray FlujoLleno(qint64 tamano) {
+    constexpr int kFilas = 65536, kNumeros = 25;
+    const qint64 celdas = qint64(kFilas) * (14 + kNumeros * 18);
+    const int largo = static_cast<int>((tamano - celdas) / kFilas) - 3 - 1;
+    std::vector<QByteArray> cadenas;
+    for (int f = 0; f < kFilas; ++f) cadenas.push_back(QByteArray::number(f).leftJustified(largo, 'x'));
+    QByteArray hoja;
+    hoja.reserve(celdas);
+    for (int f = 0; f < kFilas; ++f) {
+        Registro(&hoja, 0x00FD, CeldaPos(f, 0) + Le32(static_cast<uint32_t>(f)));
+        for (int c = 1; c <= kNumeros; ++c) {
+            const double v = f * 100.0 + c;
+            QByteArray b(8, '\0');
+            std::memcpy(b.data(), &v, 8);
+            Registro(&hoja, 0x0203, CeldaPos(f, c) + b);
+        }
+    }
+    return Flujo(Cadenas(cadenas), hoja);
+}
+
+bool EscribeLibro(const QString& ruta, const QByteArray& flujo) {
+    GError* error = nullptr;
+    GsfOutput* salida = gsf_output_stdio_new(QFile::encodeName(ruta).constData(), &error);
+    if (!salida) {
+        if (error) g_error_free(error);
+        return false;
+    }
+    GsfOutfile* ole = gsf_outfile_msole_new(salida);
+    GsfOutput* libro = gsf_outfile_new_child(ole, "Workbook", FALSE);
+    const bool ok = gsf_output_write(libro, static_cast<size_t>(flujo.size()),
+                                     reinterpret_cast<const guint8*>(flujo.constData())) &&
+                    gsf_output_close(libro) && gsf_output_close(GSF_OUTPUT(ole));
+    g_object_unref(libro);
+    g_object_unref(ole);
+    g_object_unref(salida);
+    return ok;
+}
+
+// Reads each workbook once; false when one is not read.
+bool MideLector(const QTemporaryDir& dir) {
+    gsf_init();
+    constexpr qint64 kFlujo = 63LL * 1000 * 1000;
+    const std::vector<std::pair<const char*, std::function<QByteArray()>>> libros = {
+        {"CONTINUE", [] { return FlujoContinuaciones(kFlujo); }},
+        {"lleno", [] { return FlujoLleno(kFlujo); }},
+    };
+    std::printf("\n%-12s %9s %10s %12s %9s\n", "libro", "MB", "lectura ms", "pico KB", "pico/MB");
+    for (const auto& [nombre, flujo] : libros) {
+        const QString ruta = dir.filePath(QStringLiteral("grande.xls"));
+        if (!EscribeLibro(ruta, flujo())) return false;
+        const double mb = double(QFileInfo(ruta).size()) / (1024.0 * 1024.0);
+        const long antes = MemoriaActualKb();
+        ReiniciaPicoMemoria();
+        QElapsedTimer t;
+        t.start();
+        long pico = 0;
+        size_t celdas = 0;
+        {
+            Xls::Hoja hoja;
+            if (Xls::AbreLibro(ruta, &hoja) != Xls::Estado::Leido) {
+                std::fprintf(stderr, "%s: not read\n", nombre);
+                return false;
+            }
+            celdas = hoja.Celdas();
+            pico = MemoriaKb() - antes;
+        }
+        std::printf("%-12s %9.1f %10lld %12ld %9.2f   (%zu celdas)\n", nombre, mb,
+                    static_cast<long long>(t.elapsed()), pico, double(pico) / 1024.0 / mb, celdas);
+        std::fflush(stdout);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,5 +351,5 @@ int main(int argc, char** argv) {
         }
     }
     dbBase.Cierra();
-    return 0;
+    return MideLector(dir) ? 0 : 1;
 }

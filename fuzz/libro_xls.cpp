@@ -4,6 +4,7 @@
 // signature, or else the records of a workbook stream. Whatever it holds,
 // the reader ends, keeps nothing of a file it refuses, and gives cells whose
 // text agrees with their kind.
+#include <QRegularExpression>
 #include <cmath>
 
 #include "EntradaFuzz.h"
@@ -15,6 +16,17 @@ bool EsHora(const QString& t) {
     return t.size() == 8 && t[2] == u':' && t[5] == u':';
 }
 
+// A number's text: the number in the general form, or the figure of a
+// format of zeros (the number itself, padded) or of a percent format (a
+// hundred times the number, rounded to whole units at most).
+bool EsCifraDe(const QString& t, double v) {
+    if (t == Xls::TextoGeneral(v) || t == Xls::TextoGeneral(v * 100)) return true;
+    static const QRegularExpression kCifra(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (!kCifra.match(t).hasMatch()) return false;
+    const double x = t.toDouble();
+    return x == v || std::fabs(x - v * 100) <= 0.5 + 1e-9 * std::fabs(v * 100);
+}
+
 void RevisaCelda(const Xls::Celda& c) {
     switch (c.tipo) {
         case Xls::Tipo::Vacia:
@@ -22,7 +34,7 @@ void RevisaCelda(const Xls::Celda& c) {
             break;
         case Xls::Tipo::Numero:
             FUZZ_CUMPLE(std::isfinite(c.numero));
-            FUZZ_CUMPLE(c.texto == Xls::TextoGeneral(c.numero));
+            FUZZ_CUMPLE(EsCifraDe(c.texto, c.numero));
             break;
         case Xls::Tipo::Fecha:
             FUZZ_CUMPLE(c.texto.size() == 10 && c.texto[2] == u'/' && c.texto[5] == u'/');

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Decimal.h"
 #include "TextoWin.h"
 
 namespace Xls {
@@ -123,19 +124,18 @@ private:
 };
 
 // The data of a record and of the CONTINUE records after it, read as one
-// run. Characters of a string that cross into the next record start there
-// with a flags byte of their own, which says again whether they are one
-// byte or two.
+// run. Each CONTINUE is taken from the stream when the bytes before it are
+// used up, so a record followed by any number of them costs no memory.
+// Characters of a string that cross into the next record start there with a
+// flags byte of their own, which says again whether they are one byte or two.
 class Continuado {
 public:
-    void Agrega(const uint8_t* d, size_t n) { trozos_.push_back({d, n}); }
+    // The data of `r` from `desde`, and, when `f` is given, the CONTINUE
+    // records that follow it there.
+    Continuado(const Registro& r, size_t desde, Flujo* f) : d_(r.d + desde), n_(r.n - desde), f_(f) {}
     bool Byte(uint8_t* b) {
-        while (t_ < trozos_.size() && pos_ >= trozos_[t_].n) {
-            ++t_;
-            pos_ = 0;
-        }
-        if (t_ >= trozos_.size()) return false;
-        *b = trozos_[t_].d[pos_++];
+        if (!Quedan()) return false;
+        *b = d_[pos_++];
         return true;
     }
     bool U16(uint16_t* v) {
@@ -152,14 +152,8 @@ public:
     }
     bool Salta(uint64_t n) {
         while (n > 0) {
-            if (t_ >= trozos_.size()) return false;
-            const size_t hay = trozos_[t_].n - pos_;
-            if (hay == 0) {
-                ++t_;
-                pos_ = 0;
-                continue;
-            }
-            const size_t k = n < hay ? static_cast<size_t>(n) : hay;
+            if (!Quedan()) return false;
+            const size_t k = std::min<uint64_t>(n, n_ - pos_);
             pos_ += k;
             n -= k;
         }
@@ -168,27 +162,24 @@ public:
     // Whether bytes are left; between two strings, where a record's end
     // brings no flags byte.
     bool Quedan() {
-        while (t_ < trozos_.size() && pos_ >= trozos_[t_].n) {
-            ++t_;
-            pos_ = 0;
-        }
-        return t_ < trozos_.size();
+        while (pos_ >= n_)
+            if (!Siguiente()) return false;
+        return true;
     }
     // cch characters, of two bytes when `alto`, of one (the low byte) otherwise.
     bool Caracteres(size_t cch, bool alto, QString* s) {
         s->clear();
         s->reserve(static_cast<qsizetype>(std::min<size_t>(cch, 8224)));
         while (cch > 0) {
-            if (t_ >= trozos_.size()) return false;
-            if (pos_ >= trozos_[t_].n) {
-                ++t_;
-                pos_ = 0;
-                if (t_ >= trozos_.size() || trozos_[t_].n == 0) return false;
-                alto = trozos_[t_].d[pos_++] & 1;
+            if (pos_ >= n_) {
+                // The next record with bytes goes on with its flags byte (an
+                // empty one holds none).
+                if (!Quedan()) return false;
+                alto = d_[pos_++] & 1;
                 continue;
             }
-            const uint8_t* p = trozos_[t_].d + pos_;
-            const size_t hay = trozos_[t_].n - pos_;
+            const uint8_t* p = d_ + pos_;
+            const size_t hay = n_ - pos_;
             if (alto) {
                 const size_t k = std::min(cch, hay / 2);
                 if (k == 0) return false;  // a character cut in half
@@ -206,17 +197,29 @@ public:
     }
 
 private:
-    struct Trozo {
-        const uint8_t* d;
-        size_t n;
-    };
-    std::vector<Trozo> trozos_;
-    size_t t_ = 0;
+    // On to the next CONTINUE record; false when none follows.
+    bool Siguiente() {
+        uint16_t id;
+        Registro r;
+        if (!f_ || !f_->Mira(&id) || id != kContinue || !f_->Siguiente(&r)) return false;
+        d_ = r.d;
+        n_ = r.n;
+        pos_ = 0;
+        return true;
+    }
+    const uint8_t* d_;
+    size_t n_;
+    Flujo* f_;
     size_t pos_ = 0;
 };
 
-// How a number format shows a number.
-enum class Clase : uint8_t { Numero, Fecha, FechaHora, Hora };
+// How a number format shows a number: as a date or a time, as the number
+// itself, padded with zeros, or as a percentage.
+enum class Clase : uint8_t { Numero, Fecha, FechaHora, Hora, Ceros, Porcentaje };
+struct Vista {
+    Clase clase = Clase::Numero;
+    uint8_t cifras = 0;  // Ceros: the digits it pads to; Porcentaje: its decimals
+};
 
 // Reads the first section of a format ("positive;negative;zero;text"):
 // literals in quotes, escaped characters, fills, colours and conditions in
@@ -282,12 +285,68 @@ Clase ClaseDeFormato(const QString& f) {
     return hora ? Clase::Hora : Clase::Numero;
 }
 
+// A format that shows neither a date nor a time shows a figure other than
+// the number itself in two cases: an integer made of zeros only
+// ("00000000": the number padded with zeros to that many digits) and a
+// percentage ("0%", "#,##0.00%": a hundred times the number, rounded to its
+// decimals). Any other shows the number: currency signs, separators and
+// colours are presentation. What the first section holds in brackets
+// (colours, conditions, a locale) shows nothing of the value; a "%" in
+// quotes or escaped is a literal, which does not scale it.
+Vista VistaDeFormato(const QString& f) {
+    const Clase clase = ClaseDeFormato(f);
+    if (clase != Clase::Numero) return {clase, 0};
+    QString cuerpo;  // what shows the value
+    bool literal = false, porcentaje = false, punto = false;
+    int decimales = 0;
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        const QChar c = f[i];
+        if (c == u';') break;
+        if (c == u'"') {
+            const qsizetype fin = f.indexOf(u'"', i + 1);
+            if (fin < 0) break;
+            literal = literal || fin > i + 1;
+            i = fin;
+            continue;
+        }
+        if (c == u'\\' || c == u'_' || c == u'*') {
+            literal = true;
+            ++i;
+            continue;
+        }
+        if (c == u'[') {
+            const qsizetype fin = f.indexOf(u']', i + 1);
+            if (fin < 0) break;
+            i = fin;
+            continue;
+        }
+        if (c == u'%') {
+            porcentaje = true;
+            continue;
+        }
+        if (c == u'.') {
+            punto = true;
+        } else if (punto && (c == u'0' || c == u'#' || c == u'?')) {
+            ++decimales;
+        }
+        cuerpo += c;
+    }
+    if (porcentaje)
+        return {Clase::Porcentaje, static_cast<uint8_t>(std::min(decimales, Decimal::kDecimales))};
+    if (!literal && !cuerpo.isEmpty() &&
+        std::all_of(cuerpo.begin(), cuerpo.end(), [](QChar x) { return x == u'0'; }))
+        return {Clase::Ceros, static_cast<uint8_t>(std::min<qsizetype>(cuerpo.size(), 255))};
+    return {};
+}
+
 // The built-in formats that no FORMAT record names.
-Clase ClaseIncorporada(uint16_t ifmt) {
-    if (ifmt >= 14 && ifmt <= 17) return Clase::Fecha;
-    if (ifmt == 22) return Clase::FechaHora;
-    if ((ifmt >= 18 && ifmt <= 21) || (ifmt >= 45 && ifmt <= 47)) return Clase::Hora;
-    return Clase::Numero;
+Vista VistaIncorporada(uint16_t ifmt) {
+    if (ifmt >= 14 && ifmt <= 17) return {Clase::Fecha, 0};
+    if (ifmt == 22) return {Clase::FechaHora, 0};
+    if ((ifmt >= 18 && ifmt <= 21) || (ifmt >= 45 && ifmt <= 47)) return {Clase::Hora, 0};
+    if (ifmt == 9) return {Clase::Porcentaje, 0};   // "0%"
+    if (ifmt == 10) return {Clase::Porcentaje, 2};  // "0.00%"
+    return {};
 }
 
 // 8-bit text in the workbook's code page (files of the 95 format).
@@ -428,10 +487,8 @@ public:
                     LeeHojaDelLibro(r);
                     break;
                 case kSst: {
-                    Continuado c;
-                    c.Agrega(r.d, r.n);
-                    AgregaContinuaciones(f, &c);
-                    LeeCadenas(&c, hoja);
+                    Continuado c(r, 0, &f);
+                    if (!LeeCadenas(&c, n, hoja)) return Estado::NoEsLibro;
                     break;
                 }
                 case kEof:
@@ -442,11 +499,11 @@ public:
             }
         }
         if (!fin) return Estado::NoEsLibro;
-        std::unordered_map<uint16_t, Clase> claseFormato;
-        for (const auto& [ifmt, formato] : formatos_) claseFormato[ifmt] = ClaseDeFormato(formato);
+        std::unordered_map<uint16_t, Vista> vistaFormato;
+        for (const auto& [ifmt, formato] : formatos_) vistaFormato[ifmt] = VistaDeFormato(formato);
         for (const uint16_t ifmt : formatoXf_) {
-            const auto it = claseFormato.find(ifmt);
-            claseXf_.push_back(it != claseFormato.end() ? it->second : ClaseIncorporada(ifmt));
+            const auto it = vistaFormato.find(ifmt);
+            vistaXf_.push_back(it != vistaFormato.end() ? it->second : VistaIncorporada(ifmt));
         }
 
         // The first worksheet in the order of the workbook's tabs, hidden or
@@ -497,12 +554,6 @@ private:
         }
     }
 
-    static void AgregaContinuaciones(Flujo& f, Continuado* c) {
-        uint16_t id;
-        Registro r;
-        while (f.Mira(&id) && id == kContinue && f.Siguiente(&r)) c->Agrega(r.d, r.n);
-    }
-
     // A string of this version's layout: in the 97 format a count (of one
     // or two bytes), a flags byte and the characters, then the formatting
     // runs and the phonetic data the flags announce; in the 95 format a
@@ -536,10 +587,11 @@ private:
         return c->Salta(4ull * tramos) && c->Salta(fonetica);
     }
 
-    bool CadenaDe(const Registro& r, size_t desde, bool cuentaLarga, QString* s) {
+    // The string at `desde` of the record, and of its CONTINUE records in
+    // `f` when given.
+    bool CadenaDe(const Registro& r, size_t desde, bool cuentaLarga, QString* s, Flujo* f = nullptr) {
         if (desde > r.n) return false;
-        Continuado c;
-        c.Agrega(r.d + desde, r.n - desde);
+        Continuado c(r, desde, f);
         return Cadena(&c, cuentaLarga, s);
     }
 
@@ -555,16 +607,22 @@ private:
         hojas_.push_back(h);
     }
 
-    // The shared strings: read while they last; a string cut short ends
-    // them. They are kept one after another in one text, a few bytes each
-    // besides their characters however many there are.
-    void LeeCadenas(Continuado* c, Hoja* hoja) {
-        if (!c->Salta(8)) return;
+    // The shared strings, every one that the record and its CONTINUE
+    // records hold; false when one is cut short (the workbook is damaged).
+    // They are kept one after another in one text, a few bytes each besides
+    // their characters however many there are. A string takes 3 bytes of the
+    // stream at least, which bounds what their count may reserve.
+    bool LeeCadenas(Continuado* c, size_t largoFlujo, Hoja* hoja) {
+        uint32_t total, unicas;
+        if (!c->U32(&total) || !c->U32(&unicas)) return false;
+        hoja->inicioCompartida_.reserve(std::min<size_t>(unicas, largoFlujo / 3));
         QString s;
-        while (c->Quedan() && Cadena(c, true, &s)) {
+        while (c->Quedan()) {
+            if (!Cadena(c, true, &s)) return false;
             hoja->inicioCompartida_.push_back(static_cast<uint32_t>(hoja->compartidas_.size()));
             hoja->compartidas_ += s;
         }
+        return true;
     }
 
     bool LeeHoja(Flujo& f, Hoja* hoja) {
@@ -607,24 +665,26 @@ private:
                     pendiente = false;
                     break;
                 case kLabelsst:
-                    if (r.n >= 10) {
-                        Guarda(hoja, U16(r.d), U16(r.d + 2), Tipo::Texto, 0, QString(), U32(r.d + 6));
-                    }
+                    // A string the shared strings do not hold: they were cut.
+                    if (r.n < 10 || U32(r.d + 6) >= hoja->inicioCompartida_.size()) return false;
+                    Guarda(hoja, U16(r.d), U16(r.d + 2), Valor(Tipo::Texto, 0, QString(), U32(r.d + 6)));
                     pendiente = false;
                     break;
                 case kLabel:
                 case kRstring: {
                     QString s;
-                    if (r.n >= 6 && CadenaDe(r, 6, true, &s)) Guarda(hoja, U16(r.d), U16(r.d + 2), Tipo::Texto, 0, s);
+                    if (r.n < 6 || !CadenaDe(r, 6, true, &s, &f)) return false;
+                    Guarda(hoja, U16(r.d), U16(r.d + 2), Valor(Tipo::Texto, 0, s));
                     pendiente = false;
                     break;
                 }
                 case kBoolerr:
                     if (r.n >= 8) {
                         if (r.d[7])
-                            Guarda(hoja, U16(r.d), U16(r.d + 2), Tipo::Error, 0, QString::fromLatin1(TextoError(r.d[6])));
+                            Guarda(hoja, U16(r.d), U16(r.d + 2),
+                                   Valor(Tipo::Error, 0, QString::fromLatin1(TextoError(r.d[6]))));
                         else
-                            Guarda(hoja, U16(r.d), U16(r.d + 2), Tipo::Logico, r.d[6] ? 1 : 0, QString());
+                            Guarda(hoja, U16(r.d), U16(r.d + 2), Valor(Tipo::Logico, r.d[6] ? 1 : 0));
                     }
                     pendiente = false;
                     break;
@@ -637,26 +697,25 @@ private:
                             GuardaNumero(hoja, fila, col, U16(r.d + 4), F64(v));
                         } else if (v[0] == 0) {
                             // Empty until its STRING record comes.
-                            Guarda(hoja, fila, col, Tipo::Texto, 0, QString());
+                            Guarda(hoja, fila, col, Valor(Tipo::Texto));
                             pendiente = true;
                             filaP = fila;
                             colP = col;
                         } else if (v[0] == 1) {
-                            Guarda(hoja, fila, col, Tipo::Logico, v[2] ? 1 : 0, QString());
+                            Guarda(hoja, fila, col, Valor(Tipo::Logico, v[2] ? 1 : 0));
                         } else if (v[0] == 2) {
-                            Guarda(hoja, fila, col, Tipo::Error, 0, QString::fromLatin1(TextoError(v[2])));
+                            Guarda(hoja, fila, col,
+                                   Valor(Tipo::Error, 0, QString::fromLatin1(TextoError(v[2]))));
                         } else {
-                            Guarda(hoja, fila, col, Tipo::Vacia, 0, QString());
+                            Guarda(hoja, fila, col, Valor(Tipo::Vacia));
                         }
                     }
                     break;
                 case kString:
                     if (pendiente) {
-                        Continuado c;
-                        c.Agrega(r.d, r.n);
-                        AgregaContinuaciones(f, &c);
                         QString s;
-                        if (Cadena(&c, true, &s)) Guarda(hoja, filaP, colP, Tipo::Texto, 0, s);
+                        if (!CadenaDe(r, 0, true, &s, &f)) return false;
+                        Guarda(hoja, filaP, colP, Valor(Tipo::Texto, 0, s));
                     }
                     pendiente = false;
                     break;
@@ -673,34 +732,52 @@ private:
 
     void GuardaNumero(Hoja* hoja, uint16_t fila, uint16_t col, uint16_t xf, double v) {
         if (!std::isfinite(v)) {
-            Guarda(hoja, fila, col, Tipo::Error, 0, QStringLiteral("#NUM!"));
+            Guarda(hoja, fila, col, Valor(Tipo::Error, 0, QStringLiteral("#NUM!")));
             return;
         }
-        Tipo t = Tipo::Numero;
+        Hoja::Guardada g = Valor(Tipo::Numero, v);
         // The days a date may count: up to 31/12/9999.
         const double tope = hoja->base1904_ ? 2957004 : 2958466;
-        if (xf < claseXf_.size() && v >= 0 && v < tope) {
-            switch (claseXf_[xf]) {
-                case Clase::Numero:
-                    break;
-                case Clase::Fecha:
-                    t = Tipo::Fecha;
-                    break;
-                case Clase::FechaHora:
-                    t = Tipo::FechaHora;
-                    break;
-                case Clase::Hora:
-                    t = Tipo::Hora;
-                    break;
-            }
+        const Vista vista = xf < vistaXf_.size() ? vistaXf_[xf] : Vista{};
+        const bool dia = v >= 0 && v < tope;
+        switch (vista.clase) {
+            case Clase::Numero:
+                break;
+            case Clase::Fecha:
+                if (dia) g.tipo = Tipo::Fecha;
+                break;
+            case Clase::FechaHora:
+                if (dia) g.tipo = Tipo::FechaHora;
+                break;
+            case Clase::Hora:
+                if (dia) g.tipo = Tipo::Hora;
+                break;
+            case Clase::Ceros:
+                g.forma = Hoja::Forma::Ceros;
+                g.cifras = vista.cifras;
+                break;
+            case Clase::Porcentaje:
+                g.forma = Hoja::Forma::Porcentaje;
+                g.cifras = vista.cifras;
+                break;
         }
-        Guarda(hoja, fila, col, t, v, QString());
+        Guarda(hoja, fila, col, g);
     }
 
     // A text of the shared strings is kept as its number in them.
-    static void Guarda(Hoja* hoja, uint16_t fila, uint16_t col, Tipo tipo, double numero, const QString& texto,
-                       uint32_t compartida = Hoja::kNinguna) {
+    static Hoja::Guardada Valor(Tipo tipo, double numero = 0, const QString& texto = QString(),
+                                uint32_t compartida = Hoja::kNinguna) {
+        Hoja::Guardada g;
+        g.tipo = tipo;
+        g.numero = numero;
+        g.texto = texto;
+        g.compartida = compartida;
+        return g;
+    }
+
+    static void Guarda(Hoja* hoja, uint16_t fila, uint16_t col, const Hoja::Guardada& valor) {
         if (col >= kColumnasGuardadas) return;
+        const Tipo tipo = valor.tipo;
         auto& filas = hoja->filas_;
         if (fila >= filas.size()) {
             if (tipo == Tipo::Vacia) return;
@@ -714,14 +791,14 @@ private:
         Hoja::Guardada& g = celdas[col];
         if (g.tipo == Tipo::Vacia && tipo != Tipo::Vacia) ++hoja->celdas_;
         if (g.tipo != Tipo::Vacia && tipo == Tipo::Vacia) --hoja->celdas_;
-        g = Hoja::Guardada{tipo, compartida, numero, texto};
+        g = valor;
     }
 
     bool biff8_ = true;
     PaginaCodigos pagina_;
     std::unordered_map<uint16_t, QString> formatos_;
     std::vector<uint16_t> formatoXf_;
-    std::vector<Clase> claseXf_;
+    std::vector<Vista> vistaXf_;
     std::vector<HojaDelLibro> hojas_;
 };
 
@@ -762,7 +839,7 @@ Celda Hoja::Lee(unsigned fila, unsigned col) const {
         case Tipo::Vacia:
             break;
         case Tipo::Numero:
-            c.texto = TextoGeneral(g.numero);
+            c.texto = Cifra(g);
             break;
         case Tipo::Fecha:
         case Tipo::FechaHora:
@@ -784,6 +861,32 @@ Celda Hoja::Lee(unsigned fila, unsigned col) const {
     return c;
 }
 
+QString Hoja::Cifra(const Guardada& g) {
+    const double v = g.numero;
+    switch (g.forma) {
+        case Forma::Numero:
+            break;
+        case Forma::Ceros:
+            // A number with a fraction, which the format would round, is
+            // given as it is: the sheet's rounding is not taken on unseen.
+            if (v == std::floor(v) && std::fabs(v) < 1e15) {
+                const QString cifras =
+                    QString::number(static_cast<long long>(std::fabs(v))).rightJustified(g.cifras, u'0');
+                return v < 0 ? u'-' + cifras : cifras;
+            }
+            break;
+        case Forma::Porcentaje: {
+            // Read back from its 15 significant digits, as the sheet shows
+            // it, before it is rounded: 0.145 is 14.5 %, not 14.4999...
+            const QString ciento = TextoGeneral(v * 100);
+            Decimal d;
+            if (std::fabs(v) < 1e13 && Decimal::Lee(ciento, &d)) return d.RedondeaLejos(g.cifras).Texto();
+            return ciento;
+        }
+    }
+    return TextoGeneral(v);
+}
+
 QString Hoja::Compartida(uint32_t i) const {
     if (i >= inicioCompartida_.size()) return QString();
     const size_t fin = i + 1 < inicioCompartida_.size() ? inicioCompartida_[i + 1] : static_cast<size_t>(compartidas_.size());
@@ -799,8 +902,11 @@ Estado LeeFlujo(const QByteArray& flujo, Hoja* hoja) {
     return e;
 }
 
-Estado LeeContenedor(const QByteArray& archivo, Hoja* hoja) {
-    *hoja = Hoja();
+namespace {
+
+// The workbook stream of a whole file held in memory; Estado::Leido once it
+// is in *flujo.
+Estado FlujoDelContenedor(const QByteArray& archivo, QByteArray* flujo) {
     if (archivo.size() > kTamanoMaximo) return Estado::Grande;
     static std::once_flag iniciado;
     std::call_once(iniciado, [] { gsf_init(); });
@@ -828,7 +934,6 @@ Estado LeeContenedor(const QByteArray& archivo, Hoja* hoja) {
     }
     if (libro < 0) libro = libroAntiguo;
     Estado e = cifrado ? Estado::Protegido : Estado::NoEsLibro;
-    QByteArray flujo;
     if (libro >= 0) {
         e = Estado::NoEsLibro;
         GsfInput* s = gsf_infile_child_by_index(ole, libro);
@@ -837,11 +942,11 @@ Estado LeeContenedor(const QByteArray& archivo, Hoja* hoja) {
             if (largo > kTamanoMaximo) {
                 e = Estado::Grande;
             } else if (largo > 0) {
-                flujo.resize(static_cast<qsizetype>(largo));
+                flujo->resize(static_cast<qsizetype>(largo));
                 gsf_off_t leido = 0;
                 while (leido < largo) {
                     const size_t k = static_cast<size_t>(std::min<gsf_off_t>(largo - leido, 1 << 16));
-                    if (!gsf_input_read(s, k, reinterpret_cast<guint8*>(flujo.data()) + leido)) break;
+                    if (!gsf_input_read(s, k, reinterpret_cast<guint8*>(flujo->data()) + leido)) break;
                     leido += static_cast<gsf_off_t>(k);
                 }
                 if (leido == largo) e = Estado::Leido;
@@ -851,8 +956,16 @@ Estado LeeContenedor(const QByteArray& archivo, Hoja* hoja) {
     }
     g_object_unref(ole);
     g_object_unref(entrada);
-    if (e != Estado::Leido) return e;
-    return LeeFlujo(flujo, hoja);
+    return e;
+}
+
+}  // namespace
+
+Estado LeeContenedor(const QByteArray& archivo, Hoja* hoja) {
+    *hoja = Hoja();
+    QByteArray flujo;
+    const Estado e = FlujoDelContenedor(archivo, &flujo);
+    return e == Estado::Leido ? LeeFlujo(flujo, hoja) : e;
 }
 
 Estado AbreLibro(const QString& ruta, Hoja* hoja) {
@@ -860,9 +973,13 @@ Estado AbreLibro(const QString& ruta, Hoja* hoja) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return Estado::NoSeAbre;
     if (f.size() > kTamanoMaximo) return Estado::Grande;
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) return Estado::NoSeAbre;
-    return LeeContenedor(bytes, hoja);
+    QByteArray flujo;
+    const Estado e = FlujoDelContenedor(bytes, &flujo);
+    // The file is let go once its stream is out, before the stream is read.
+    bytes.clear();
+    return e == Estado::Leido ? LeeFlujo(flujo, hoja) : e;
 }
 
 }  // namespace Xls

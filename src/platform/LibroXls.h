@@ -11,7 +11,10 @@
 // container, opened with libgsf; its "Workbook" stream ("Book" in older
 // files) holds the records, decoded here. Every length and position read
 // from the file is checked against what the file holds: a damaged or
-// crafted file is refused, never read past its end.
+// crafted file is refused, never read past its end. A string that runs past
+// its record and the CONTINUE records after it, or a cell that names a
+// shared string the workbook does not hold, is damage too: the workbook is
+// refused rather than read with an empty cell.
 namespace Xls {
 
 enum class Estado {
@@ -45,9 +48,14 @@ struct Celda {
 QString TextoGeneral(double v);
 
 // The first worksheet of a workbook. A cell's text is: a number in the
-// general form, a date as "dd/mm/yyyy" (with " hh:mm:ss" when its format
-// shows the time), a time as "hh:mm:ss", a logical value as "VERDADERO" or
-// "FALSO", an error as its code, a text as it is; an empty cell gives "".
+// general form, or the figure its format shows where that is not the number
+// itself (a whole number in an integer format of zeros padded with them,
+// "00000000" giving 01234567; a percentage as a hundred times the number
+// rounded to the format's decimals, without its sign, "0%" giving 20 for
+// 0.2 and "0.00%" 12.5 for 0.125); a date as "dd/mm/yyyy" (with " hh:mm:ss"
+// when its format shows the time), a time as "hh:mm:ss", a logical value as
+// "VERDADERO" or "FALSO", an error as its code, a text as it is; an empty
+// cell gives "".
 class Hoja {
 public:
     // Row and column counted from 0; outside what the sheet holds, an empty cell.
@@ -61,12 +69,18 @@ public:
 private:
     friend class Lector;
     static constexpr uint32_t kNinguna = UINT32_MAX;
+    // How a number's format shows it: as the number, padded with zeros to
+    // `cifras` digits, or as a percentage of `cifras` decimals.
+    enum class Forma : uint8_t { Numero, Ceros, Porcentaje };
     struct Guardada {
         Tipo tipo = Tipo::Vacia;
+        Forma forma = Forma::Numero;
+        uint8_t cifras = 0;
         uint32_t compartida = kNinguna;  // its number among the shared strings, or kNinguna
         double numero = 0;
         QString texto;
     };
+    static QString Cifra(const Guardada& g);
     QString Compartida(uint32_t i) const;
     // Row by row, each as long as its last column kept.
     std::vector<std::vector<Guardada>> filas_;

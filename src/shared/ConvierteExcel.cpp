@@ -83,22 +83,38 @@ const std::vector<Plantilla>& Plantillas() {
 using Xls::Celda;
 using Xls::Hoja;
 
+// A number column: a number as the sheet shows it (plain, or the figure of
+// its percent or zero-padded format). A text is handed to the kind's checks
+// as it is, trimmed, so that they decide on it as they do on the same text in
+// a text file: "45,000" is the amount 45000, "1,500.50" or a word is refused
+// with its line, never cut to the digits before its comma nor emptied.
 QString Numero(const Celda& c) {
-    const QString t = c.texto.trimmed();
-    if (t.isEmpty()) return QString();
     switch (c.tipo) {
         case Xls::Tipo::Numero:
-            return t;
         case Xls::Tipo::Texto:
-            return Vb::EsNumero(t) ? Xls::TextoGeneral(Vb::Val(t)) : QString();
         case Xls::Tipo::Logico:
         case Xls::Tipo::Error:
             // As the sheet shows them: an amount that a formula could not
             // work out is refused with its line, never read as empty.
-            return t;
+            return c.texto.trimmed();
         default:
             return QString();
     }
+}
+
+// A field goes into a line of the text file, whose lines end in CR LF and
+// whose fields end in "|", in Windows-1252. A line break or a "|" inside a
+// cell would cut its line or shift its fields, and a control character that
+// the code page lacks (C1) would come out as "?": each of them is written as
+// SUB, a control character that the checks refuse, so that the line is
+// refused with its report line and the other lines import. The other
+// control characters go through as they are, refused the same way.
+QString Campo(QString t) {
+    for (QChar& c : t) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == u'\n' || u == u'|' || (u >= 0x80 && u <= 0x9F)) c = QChar(0x1A);
+    }
+    return t;
 }
 
 QString Periodo(const Celda& c) {
@@ -129,19 +145,19 @@ QString Linea(const Plantilla& p, const Hoja& hoja, unsigned fila, int lugar) {
         const Celda c = celda(col.letra);
         switch (col.conv) {
             case Conv::Texto:
-                l += c.texto.trimmed();
+                l += Campo(c.texto.trimmed());
                 break;
             case Conv::Primeros:
-                l += c.texto.left(col.n).trimmed();
+                l += Campo(c.texto.left(col.n).trimmed());
                 break;
             case Conv::SegundoTercero:
-                l += c.texto.mid(1, 2).trimmed();
+                l += Campo(c.texto.mid(1, 2).trimmed());
                 break;
             case Conv::Numero:
-                l += Numero(c);
+                l += Campo(Numero(c));
                 break;
             case Conv::Periodo:
-                l += Periodo(c);
+                l += Campo(Periodo(c));
                 break;
             case Conv::BanderaTexto: {
                 const bool vacioC = c.texto.trimmed().isEmpty();
@@ -149,10 +165,10 @@ QString Linea(const Plantilla& p, const Hoja& hoja, unsigned fila, int lugar) {
                 const bool vacioE = celda('E').texto.trimmed().isEmpty();
                 const bool vacioF = celda('F').texto.trimmed().isEmpty();
                 if (celda('A').texto.trimmed().startsWith(QLatin1String("99")))
-                    l += QStringLiteral("0|") + c.texto.left(2).trimmed();
+                    l += QStringLiteral("0|") + Campo(c.texto.left(2).trimmed());
                 else
                     l += QString((!vacioF && vacioC && vacioD && vacioE) ? u'0' : u'1') + u'|' +
-                         c.texto.trimmed();
+                         Campo(c.texto.trimmed());
                 break;
             }
         }

@@ -11,6 +11,15 @@
 // Windows-1252 with CR LF. Rows whose line is too short (empty rows) are
 // passed over.
 //
+// A cell gives what the sheet shows (LibroXls.h): a DNI shown through
+// "00000000" with its zeros, a percentage as its figure. A text in a number
+// column goes to the kind's checks as it is, trimmed, as the same text in a
+// text file would: the thousands rule and the refusals are the checks'. What
+// a line of the text file cannot hold inside a field (a line break, a "|",
+// a C1 control character) is written as the control character SUB, which
+// the checks refuse: that line is refused with its report line and the
+// others import.
+//
 // Templates: "1" partners, "2" (no caller), "3" representation expenses,
 // "4" counterpart balances of a financial-statement casilla, "5" exports,
 // "6" and "7" fixed-asset classes, "8" monthly payments (casilla 128),

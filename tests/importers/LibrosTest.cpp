@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     Plantillas, Libros,
     ::testing::Values(
         CasoLibro{"1", {"1|1|12345678|Juan Perez|01/01/1980|9589|50|01/01/2000|", "5|6|||||12.5||"}},
-        CasoLibro{"3", {R + "|Empresa Uno|1500|", "10123456781|Juan Peña|1|", "20100000001|Otra||"}},
+        // A text in a number column goes to the checks as it is.
+        CasoLibro{"3", {R + "|Empresa Uno|1500|", "10123456781|Juan Peña|1,500|", "20100000001|Otra|mil|"}},
         CasoLibro{"4",
                   {"6|" + R + "|0||||Empresa SA|25000|", "1|12345678|1|Perez|Ruiz|Juan||18000|",
                    "99||0|12||||900|"}},
@@ -186,6 +187,17 @@ QStringList DeMeses128() {
     return Meses128({"201901|0|0|0|0|9000|", "201902|0|0|0|0|10250|", "201903|100|0|0|0|2000|"});
 }
 const QStringList kPagos131 = {"201904|1500|", "201905|2500|", "201906|4000|", "201907|1000|"};
+// Amounts typed as text go to the checks as typed; a name typed on two lines
+// holds a control character in place of its line break.
+const QStringList kCifras = {"20100070970|Miles|45,000|",          "10081234561|Millones|1,234,567|",
+                             "10081234570|Con blancos|2,500|",     "10081234588|Con decimales|1,500.50|",
+                             "10081234596|Mal agrupado|45,00|",    "10081234600|Con formato|45000|",
+                             "10081234618|Comercial\x1APeña|300|", "10081234626|Final|700|"};
+// A DNI shown through "00000000" keeps its zeros; a percentage is the figure
+// shown.
+const QStringList kSociosPropios = {"1|1|01234567|Núñez Ruiz, Ana|17/05/1975||20|30/06/2012|",
+                                    "2|6|20100070970|Inversiones Cañete S.A.C.|||12.5|15/01/2010|",
+                                    "3|7|XK1234567|Jean Lefèvre||9275|37.75|01/02/2015|", "5||||||10||"};
 
 INSTANTIATE_TEST_SUITE_P(
     Hojas, LibrosPropios,
@@ -202,7 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPropio{"libreoffice/meses128.xls", DeMeses128(), "8"},
                       CasoPropio{"gnumeric/meses128.xls", DeMeses128(), "8"},
                       CasoPropio{"libreoffice/pagos131.xls", kPagos131, "9"},
-                      CasoPropio{"gnumeric/pagos131.xls", kPagos131, "9"}),
+                      CasoPropio{"gnumeric/pagos131.xls", kPagos131, "9"},
+                      CasoPropio{"libreoffice/cifras.xls", kCifras},
+                      CasoPropio{"gnumeric/cifras.xls", kCifras},
+                      CasoPropio{"libreoffice/socios.xls", kSociosPropios, "1"},
+                      CasoPropio{"gnumeric/socios.xls", kSociosPropios, "1"}),
     [](const auto& i) {
         std::string n = i.param.archivo;
         for (char& ch : n)
@@ -327,6 +343,34 @@ TEST_F(LibroVentana, MonthsWorkedOutByFormulasAddUpAsTheSheetShows) {
                     .toBool());
     EXPECT_EQ(Filas("SELECT per_pag, saluti FROM TMPACTA WHERE tipo_asist = '9' ORDER BY per_pag"),
               QStringList({"201904|1500", "201905|2500", "201906|4000", "201907|1000"}));
+}
+
+// Sheets saved by both programs import as they show: a DNI shown through
+// "00000000" with its zeros, percentages shown through "0%" and "0.00%" as
+// their figures, amounts typed as text with thousands separators as their
+// numbers; a badly grouped or decimal amount and a name typed on two lines
+// refuse their lines alone.
+TEST_F(LibroVentana, SheetsImportAsTheyShow) {
+    for (const char* programa : {"libreoffice", "gnumeric"}) {
+        SCOPED_TRACE(programa);
+        const QString carpeta = QStringLiteral("propios/%1/").arg(QLatin1String(programa));
+        ImportaDesde(Fijo(carpeta + "socios.xls"), pre_ + "SOCIOS.XLS", "", "",
+                     QStringLiteral("frmImportarSocios"));
+        EXPECT_EQ(mensajes_->Textos(), "Carga satisfactoria ");
+        EXPECT_EQ(Filas("SELECT tipo_socio, tipo_doc_socio, nro_doc_socio, porcentaje FROM TMPFQVGSOCIOS "
+                        "ORDER BY 1"),
+                  QStringList({"01|1|01234567|20.00", "02|6|20100070970|12.50", "03|7|XK1234567|37.75",
+                               "05|99|000000000000|10.00"}));
+        EXPECT_TRUE(ImportaDesde(Fijo(carpeta + "cifras.xls"), pre_ + "GASTOSREP.xls", "3", "").isValid());
+        EXPECT_EQ(Filas("SELECT nro_doc, mto_anual FROM TMPFQVTGASREP ORDER BY 1"),
+                  QStringList({"10081234561|1234567", "10081234570|2500", "10081234600|45000",
+                               "10081234626|700", "20100070970|45000"}));
+        EXPECT_EQ(Filas("SELECT count(*) FROM SPOOL WHERE CodRep = 'RPJ110'"), QStringList({"1"}));
+        for (const char* tabla : {"TMPFQVGSOCIOS", "TMPFQVTGASREP", "SPOOL"})
+            dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        mensajes_->mensajes.clear();
+        for (const QString& f : Restos()) QFile::remove(carpeta_ + u'/' + f);
+    }
 }
 
 TEST_F(LibroVentana, AnUnreadableWorkbookGivesItsMessageAndImportsNothing) {

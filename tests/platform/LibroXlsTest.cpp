@@ -112,17 +112,30 @@ TEST(LibroXlsFlujo, SharedStringsCrossIntoTheirContinueRecords) {
     // record, which also holds a string with phonetic data.
     const QByteArray c1 = Reg(0x003C, U8(1) + Utf16(QStringLiteral("ŁÓDŹ!")) + U16(2) + U8(0x08) + U16(1) + "xy" + U16(0));
     const QByteArray c2 = Reg(0x003C, U16(0) + U16(3) + U8(0x04) + U32(3) + "fin" + "abc");
-    const Xls::Hoja h = Lee(UnaHoja(sst + c1 + c2,
-                                    LabelSst(0, 0, 0) + LabelSst(0, 1, 1) + LabelSst(1, 0, 2) + LabelSst(1, 1, 3) +
-                                        LabelSst(2, 0, 99))
-                                .Flujo());
+    // Empty CONTINUE records between strings and after the last one.
+    const QByteArray vacios = Reg(0x003C, {}).repeated(20000);
+    const Xls::Hoja h =
+        Lee(UnaHoja(sst + c1 + vacios + c2 + vacios,
+                    LabelSst(0, 0, 0) + LabelSst(0, 1, 1) + LabelSst(1, 0, 2) + LabelSst(1, 1, 3))
+                .Flujo());
     EXPECT_EQ(h.Lee(0, 0).texto, "Hola");
     EXPECT_EQ(h.Lee(0, 1).texto, largo);
     EXPECT_EQ(h.Lee(1, 0).texto, "xy");
     EXPECT_EQ(h.Lee(1, 1).texto, "fin");
-    EXPECT_EQ(h.Lee(2, 0).tipo, Tipo::Texto);  // a string the table does not hold
-    EXPECT_EQ(h.Lee(2, 0).texto, "");
-    EXPECT_EQ(h.Filas(), 3u);
+    EXPECT_EQ(h.Filas(), 2u);
+}
+
+// A cell's own string may go on into CONTINUE records too, each with its
+// flags byte.
+TEST(LibroXlsFlujo, CellStringsGoOnIntoTheirContinueRecords) {
+    const QByteArray cuerpo = Reg(0x0204, Pos(0, 0) + U16(9) + U8(0) + "corto") + Reg(0x003C, {}) +
+                              Reg(0x003C, U8(1) + Utf16(QStringLiteral("_Ñu!"))) +
+                              Reg(0x00D6, Pos(0, 1) + U16(4) + U8(0) + "ab") +
+                              Reg(0x003C, U8(0) + "cd" + U16(0)) + Numero(0, 2, 5);
+    const Xls::Hoja h = Lee(UnaHoja({}, cuerpo).Flujo());
+    EXPECT_EQ(h.Lee(0, 0).texto, QStringLiteral("corto_Ñu!"));
+    EXPECT_EQ(h.Lee(0, 1).texto, "abcd");
+    EXPECT_EQ(h.Lee(0, 2).texto, "5");
 }
 
 TEST(LibroXlsFlujo, FormulasGiveTheResultTheSheetShowed) {
@@ -228,7 +241,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFormato{nullptr, 14, 59, false, Tipo::Fecha, "28/02/1900"},
         CasoFormato{nullptr, 14, 60, false, Tipo::Fecha, "29/02/1900"},
         CasoFormato{nullptr, 14, 61, false, Tipo::Fecha, "01/03/1900"},
-        CasoFormato{nullptr, 22, 43539.999999, false, Tipo::FechaHora, "16/03/2019 00:00:00"}));
+        CasoFormato{nullptr, 22, 43539.999999, false, Tipo::FechaHora, "16/03/2019 00:00:00"},
+        // An integer format of zeros pads a whole number with them; one with
+        // a fraction, which the sheet would round, is given as it is.
+        CasoFormato{"00000000", 176, 1234567, false, Tipo::Numero, "01234567"},
+        CasoFormato{"000", 177, 7, false, Tipo::Numero, "007"},
+        CasoFormato{"00000000", 178, -42, false, Tipo::Numero, "-00000042"},
+        CasoFormato{"[Blue]00000;[Red]-00000", 179, 123, false, Tipo::Numero, "00123"},
+        CasoFormato{"00000000", 180, 1234567.6, false, Tipo::Numero, "1234567.6"},
+        CasoFormato{"00000000", 181, 123456789, false, Tipo::Numero, "123456789"},
+        CasoFormato{"\"DNI \"00000000", 182, 1234567, false, Tipo::Numero, "1234567"},
+        CasoFormato{"#,##0", 183, 45000, false, Tipo::Numero, "45000"},
+        // A percentage gives the figure shown, without its sign.
+        CasoFormato{nullptr, 9, 0.2, false, Tipo::Numero, "20"},
+        CasoFormato{nullptr, 10, 0.1234, false, Tipo::Numero, "12.34"},
+        CasoFormato{"0%", 184, 0.2, false, Tipo::Numero, "20"},
+        CasoFormato{"0.00%", 185, 0.125, false, Tipo::Numero, "12.5"},
+        CasoFormato{"0%", 186, 0.145, false, Tipo::Numero, "15"},
+        CasoFormato{"0%", 187, 0.125, false, Tipo::Numero, "13"},
+        CasoFormato{"#,##0.0%;[Red]-#,##0.0%", 188, -1.5, false, Tipo::Numero, "-150"},
+        CasoFormato{"0.00%", 189, 1e20, false, Tipo::Numero, "1E+22"},
+        CasoFormato{"0\\%", 190, 20, false, Tipo::Numero, "20"},  // a literal "%": no hundredfold
+        CasoFormato{"0\"%\"", 191, 20, false, Tipo::Numero, "20"}));
 
 TEST(LibroXlsFlujo, ReadsTheFirstWorksheetInTabOrder) {
     Libro l;
@@ -311,10 +345,42 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"VersionAntigua", UnaHoja({}, Numero(0, 0, 1), 0x0400).Flujo(), Estado::NoEsLibro},
         CasoRechazo{"SinHojaDeCalculo", SinHojas().Flujo(), Estado::NoEsLibro},
         CasoRechazo{"RegistroMasLargoQueElFlujo",
-                    UnaHoja({}, Numero(0, 0, 1) + U16(0x0203) + U16(0xFFFF) + "abc").Flujo(), Estado::NoEsLibro},
+                    UnaHoja({}, Numero(0, 0, 1) + U16(0x0203) + U16(0xFFFF) + "abc").Flujo(),
+                    Estado::NoEsLibro},
         CasoRechazo{"HojaSinFin", UnaHoja({}, Numero(0, 0, 1)).Flujo().chopped(4), Estado::NoEsLibro},
         CasoRechazo{"HojaCortada", UnaHoja({}, Numero(0, 0, 1)).Flujo().chopped(7), Estado::NoEsLibro},
-        CasoRechazo{"Grande", QByteArray(Xls::kTamanoMaximo + 1, '\0'), Estado::Grande}),
+        CasoRechazo{"Grande", QByteArray(Xls::kTamanoMaximo + 1, '\0'), Estado::Grande},
+        // A string longer than its record and the CONTINUE records after it:
+        // the workbook is damaged, never read with an empty cell.
+        CasoRechazo{"LabelLargo", UnaHoja({}, Reg(0x0204, Pos(0, 0) + U16(9) + U8(0) + "corto")).Flujo(),
+                    Estado::NoEsLibro},
+        CasoRechazo{"LabelLargo95", UnaHoja({}, Reg(0x0204, Pos(0, 0) + U16(9) + "corto"), 0x0500).Flujo(),
+                    Estado::NoEsLibro},
+        CasoRechazo{"RstringLargo",
+                    UnaHoja({}, Reg(0x00D6, Pos(0, 0) + U16(9) + U8(0) + "corto") + Reg(0x003C, U8(0) + "ab"))
+                        .Flujo(),
+                    Estado::NoEsLibro},
+        CasoRechazo{"StringLargo",
+                    UnaHoja({}, Formula(0, 0, Resultado(0, 0)) + Reg(0x0207, U16(9) + U8(0) + "cor") +
+                                    Reg(0x003C, U8(0) + "to") + Reg(0x003C, {}))
+                        .Flujo(),
+                    Estado::NoEsLibro},
+        CasoRechazo{
+            "SstLargo",
+            UnaHoja(Reg(0x00FC, U32(1) + U32(1) + U16(9) + U8(0) + "corto"), LabelSst(0, 0, 0)).Flujo(),
+            Estado::NoEsLibro},
+        CasoRechazo{"SstCortado",
+                    UnaHoja(Reg(0x00FC, U32(2) + U32(2) + U16(4) + U8(0) + "Hola" + U16(6) + U8(0) + "abc"),
+                            LabelSst(0, 0, 0))
+                        .Flujo(),
+                    Estado::NoEsLibro},
+        CasoRechazo{"SstSinCuentas", UnaHoja(Reg(0x00FC, U32(1)), {}).Flujo(), Estado::NoEsLibro},
+        CasoRechazo{"CadenaQueElSstNoTiene",
+                    UnaHoja(Reg(0x00FC, U32(1) + U32(1) + U16(4) + U8(0) + "Hola"),
+                            LabelSst(0, 0, 0) + LabelSst(1, 0, 1))
+                        .Flujo(),
+                    Estado::NoEsLibro},
+        CasoRechazo{"CadenaSinSst", UnaHoja({}, LabelSst(0, 0, 0)).Flujo(), Estado::NoEsLibro}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST(LibroXlsFlujo, EveryCutOfAGoodStreamIsRefused) {

@@ -1,0 +1,179 @@
+// A workbook imports as its text file would: the same cells typed in a "|"
+// file and in a workbook give the same stored rows and the same refusals,
+// through the importer window as a user runs it. A cell holding what a
+// line of a text file cannot hold (a line break, a "|") refuses its line
+// alone.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTest>
+
+#include "ApoyoImportacion.h"
+#include "TextoWin.h"
+
+namespace {
+
+// Writes a workbook with the packaged spreadsheet writer: a title in its
+// first row, then `filas` from the fourth, every cell a text.
+void EscribeLibro(const QString& libro, const std::vector<QStringList>& filas) {
+    QJsonArray a;
+    for (const QStringList& f : filas) a.append(QJsonArray::fromStringList(f));
+    QTemporaryDir dir;
+    const QString datos = dir.filePath(QStringLiteral("filas.json"));
+    EscribeBytes(datos, QJsonDocument(a).toJson());
+    static const char* kPrograma = R"(
+import json, sys, xlwt
+wb = xlwt.Workbook(encoding="utf-8")
+h = wb.add_sheet("Hoja1")
+h.write(0, 0, "TITULO DEL FORMATO")
+for i, fila in enumerate(json.load(open(sys.argv[1], encoding="utf-8"))):
+    for j, v in enumerate(fila):
+        h.write(3 + i, j, v)
+wb.save(sys.argv[2])
+)";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QString::fromLatin1(kPrograma), datos, libro});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+// Representation expenses: a RUC, a name and an amount a line.
+class LibroComoTexto : public PruebaVentanaImportacion {
+protected:
+    struct Resultado {
+        QStringList filas;    // the stored rows: RUC, name, amount
+        QStringList informe;  // the body of the report shown
+        QStringList mensajes;
+    };
+
+    // Imports the file `nombre` of the folder through the window and takes
+    // what it left; the work table and the messages are emptied after it.
+    Resultado Importa(const QString& nombre) {
+        actua = [&](VentanaImportacion* w) {
+            EXPECT_TRUE(w->flFiles->Selecciona(nombre));
+            QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
+            if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+        };
+        vistos_.clear();
+        AbreDetalle(kRuc, 0, QStringLiteral("frmImportarGastoPresent"), QString(), QString(), false,
+                    QString(), {QStringLiteral("0"), QStringLiteral("3")});
+        Resultado r;
+        r.filas =
+            Filas(QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc"));
+        r.informe = Cuerpo();
+        for (const auto& m : mensajes_->mensajes) r.mensajes << m.texto;
+        dbBase.Ejecuta(QStringLiteral("DELETE FROM TMPFQVTGASREP"));
+        mensajes_->mensajes.clear();
+        return r;
+    }
+
+    // The body of the report shown: its positioned lines after each
+    // sheet's seven, without their five blanks.
+    QStringList Cuerpo() const {
+        QStringList c;
+        if (vistos_.isEmpty()) return c;
+        QFile f(QDir(sRutaRpt).filePath(vistos_.last()));
+        if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<sin archivo>")};
+        int enHoja = 0;
+        for (const QString& x : TextoWin::DecodificaCp1252(f.readAll()).split(QStringLiteral("\r\n"))) {
+            if (x == QLatin1String("pNuevaHoja")) enHoja = 0;
+            if (x.startsWith(QLatin1String("pPos|")) && ++enHoja > 7) c << x.section(u'|', 3, 3).mid(5);
+        }
+        return c;
+    }
+
+    static QString Ruc(int i) { return RucValido(QStringLiteral("100812345") + QString::number(i)); }
+    // The report line of a refused RUC: the short name of its type and the
+    // RUC, each in its column, then the message.
+    static QString Rechazo(int i, const char* mensaje) {
+        return QStringLiteral("RUC").leftJustified(17) + Ruc(i).leftJustified(20) +
+               QString::fromUtf8(mensaje);
+    }
+    const QString pre_ = QStringLiteral("0QVZ2019") + kRuc;
+};
+
+// One cell of each line, its text, and what the line gives: the amount
+// stored, or the messages of its refusal (none: the core's refusal of a
+// control character).
+struct Celda {
+    int columna;  // 1 the name, 2 the amount
+    const char* texto;
+    const char* guardado;  // nullptr: refused
+    std::vector<const char*> mensajes = {};
+};
+
+const char* const kEntero = "El importe de gasto debe ser un numero entero.";
+const char* const kCero = "El importe de gasto debe ser mayor a cero.";
+
+const std::vector<Celda> kCeldas = {
+    {2, "45,000", "45000"},
+    {2, "1,234,567", "1234567"},
+    {2, " 2,500 ", "2500"},
+    {2, "1,500.50", nullptr, {kEntero}},
+    {2, "1500", "1500"},
+    {2, "45,00", nullptr, {kEntero}},
+    {2, "mil", nullptr, {kEntero, kCero}},
+    {1, "Tab\tuno", nullptr},
+    {1, "Ctrl\x01uno", nullptr},
+};
+
+TEST_F(LibroComoTexto, TheSameCellsGiveTheSameRowsAndRefusalsOnBothRoads) {
+    std::vector<QStringList> filas;
+    QByteArray texto;
+    for (size_t i = 0; i < kCeldas.size(); ++i) {
+        QStringList f = {Ruc(static_cast<int>(i)), QStringLiteral("Empresa"), QStringLiteral("100")};
+        f[kCeldas[i].columna] = QString::fromUtf8(kCeldas[i].texto);
+        filas.push_back(f);
+        texto += (f.join(u'|') + QStringLiteral("|\r\n")).toUtf8();
+    }
+    EscribeBytes(carpeta_ + u'/' + pre_ + "GASTOSREP.TXT", texto);
+    EscribeLibro(carpeta_ + u'/' + pre_ + "GASTOSREP.xls", filas);
+
+    const Resultado deTexto = Importa(pre_ + "GASTOSREP.TXT");
+    const Resultado deLibro = Importa(pre_ + "GASTOSREP.xls");
+    QStringList guardadas, informe;
+    for (size_t i = 0; i < kCeldas.size(); ++i) {
+        const Celda& c = kCeldas[i];
+        const int n = static_cast<int>(i);
+        if (c.guardado) guardadas << Ruc(n) + QStringLiteral("|EMPRESA|") + QString::fromLatin1(c.guardado);
+        for (const char* m : c.mensajes) informe << Rechazo(n, m);
+        if (!c.guardado && c.mensajes.empty())
+            informe << QStringLiteral("Línea %1: el campo %2 contiene un carácter de control.")
+                           .arg(n + 1)
+                           .arg(c.columna + 1);
+    }
+    guardadas.sort();
+    EXPECT_EQ(deTexto.filas, guardadas);
+    EXPECT_EQ(deTexto.informe, informe);
+    EXPECT_TRUE(deTexto.mensajes.isEmpty()) << deTexto.mensajes.join(u'\n').toStdString();
+    EXPECT_EQ(deLibro.filas, deTexto.filas);
+    EXPECT_EQ(deLibro.informe, deTexto.informe);
+    EXPECT_EQ(deLibro.mensajes, deTexto.mensajes);
+}
+
+// A line break (in any of its forms), a "|" or a control character that the
+// text file's code page lacks, inside a cell: its line is refused with a
+// report line, the others import. A line break at the end of a cell is
+// trimmed with the blanks, as a text file's fields are.
+TEST_F(LibroComoTexto, ACellThatNoTextLineCanHoldRefusesItsLineAlone) {
+    const std::vector<QStringList> filas = {
+        {Ruc(0), QStringLiteral("Comercial\nPeña"), QStringLiteral("300")},
+        {Ruc(1), QStringLiteral("Dos\r\nlíneas"), QStringLiteral("300")},
+        {Ruc(2), QStringLiteral("Retorno\rsolo"), QStringLiteral("300")},
+        {Ruc(3), QStringLiteral("Barra | uno"), QStringLiteral("300")},
+        {Ruc(4), QStringLiteral("Control\u0085uno"), QStringLiteral("300")},
+        {Ruc(5), QStringLiteral("Empresa"), QStringLiteral("45\n000")},
+        {Ruc(6), QStringLiteral("Al final\n"), QStringLiteral("800")},
+        {Ruc(7), QStringLiteral("Empresa"), QStringLiteral("700")},
+    };
+    EscribeLibro(carpeta_ + u'/' + pre_ + "GASTOSREP.xls", filas);
+    const Resultado r = Importa(pre_ + "GASTOSREP.xls");
+    EXPECT_EQ(r.filas, QStringList({Ruc(6) + "|AL FINAL|800", Ruc(7) + "|EMPRESA|700"}));
+    const QString control = QStringLiteral("Línea %1: el campo %2 contiene un carácter de control.");
+    EXPECT_EQ(r.informe, QStringList({control.arg(1).arg(2), control.arg(2).arg(2), control.arg(3).arg(2),
+                                      control.arg(4).arg(2), control.arg(5).arg(2), control.arg(6).arg(3)}));
+    EXPECT_TRUE(r.mensajes.isEmpty()) << r.mensajes.join(u'\n').toStdString();
+}
+
+}  // namespace
