@@ -197,11 +197,11 @@ int AnexoActivo::DigitosTotal(bool deClases) const {
 }
 
 // The window shows the amounts in two pages: at the first the frame starts
-// at 23 % of its width, just right of the class names, and shows the columns
-// up to `segunda` (where the second page's columns start); at the second it
-// moves left by 45 % of its width, its right edge within the window.
+// just right of the class names and shows the columns before `segunda`
+// (where the second page's columns start); at the second its right edge is
+// the window's, and the columns from `segunda` on show right of the names.
 int AnexoActivo::AnchoPaginas(int marco, int segunda) const {
-    return qMax(tamano_.width(), qMax((segunda * 100 + 76) / 77, (marco * 100 + 144) / 145));
+    return qMax(tamano_.width(), qMax(segunda + kAnchoClases + 4, marco - segunda + kAnchoClases));
 }
 
 int AnexoActivo::ColumnaDe(const char* arreglo) const {
@@ -338,11 +338,13 @@ void AnexoActivo::ModoEnviada() {
 
 void AnexoActivo::MuestraPagina(int pagina) { HScroll1->setValue(pagina == 0 ? 0 : 45); }
 
+// The designed pages, at 23 % and -45 % of the window's width, put the frame
+// right of the class names and its right edge at the window's; a window
+// widened for its boxes keeps those two places.
 void AnexoActivo::HScroll1_Change() {
     const int v = HScroll1->value();
     Label1[0]->setVisible(v != 0);
-    const int p = v == 0 ? -23 : v;
-    Frame2->move(-(width() * p / 100), Frame2->y());
+    Frame2->move(v == 0 ? kAnchoClases + 4 : width() - Frame2->width(), Frame2->y());
 }
 
 void AnexoActivo::Tecla(int c, int k, int* tecla) {
