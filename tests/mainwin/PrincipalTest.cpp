@@ -21,6 +21,7 @@
 #include "Globales.h"
 #include "InicioMorvel.h"
 #include "MDIFrm.h"
+#include "Pantalla.h"
 #include "Reportes.h"
 #include "Ventanas.h"
 #include "cWindows.h"
@@ -286,6 +287,20 @@ TEST_F(Principal, LaListaDeTrabajoCabeEnLaPrincipalConSusColumnas) {
     w->Ejecuta("mnuModificar");
     EXPECT_TRUE(vista);
     Ventanas::FijaMostrador([](QDialog*) {});
+    w->close();
+}
+
+// On a small screen (800 x 600 less a top bar and a panel) the main window
+// opens inside the available area, frame included, its menu and toolbar in
+// view.
+TEST_F(Principal, LaPrincipalAbreDentroDelAreaDeUnaPantallaPequena) {
+    const QRect area(0, 28, 800, 600 - 28 - 40);
+    Pantalla::FijaArea([area] { return area; });
+    auto w = Arranca();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(area.contains(w->frameGeometry()));
+    EXPECT_TRUE(w->menuBar()->isVisible());
+    Pantalla::FijaArea({});
     w->close();
 }
 
