@@ -96,11 +96,12 @@ int CajaImporte::AnchoNecesario() const {
     const int cursor = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     const QMargins tm = textMargins();
     const QMargins cm = contentsMargins();
-    const int w = fontMetrics().horizontalAdvance(TextoMasAncho()) + 1 + cursor + 2 * 2 + tm.left() + tm.right() +
-                  cm.left() + cm.right();
+    const int w = fontMetrics().horizontalAdvance(TextoMasAncho()) + 1 + cursor + 2 * 2 + tm.left() +
+                  tm.right() + cm.left() + cm.right();
     QStyleOptionFrame op;
     initStyleOption(&op);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &op, QSize(w, fontMetrics().height()), this).width();
+    const QSize contenido(w, fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &op, contenido, this).width();
 }
 
 QSize CajaImporte::sizeHint() const {

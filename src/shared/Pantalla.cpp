@@ -34,7 +34,8 @@ QMargins Marco(const QWidget* v) {
     for (const QWidget* o : otras)
         if (o && o != v && o->isVisible()) return Margenes(o);
     const int borde = 4;
-    return QMargins(borde, borde + v->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, v), borde, borde);
+    return QMargins(borde, borde + v->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, v), borde,
+                    borde);
 }
 
 // A row of command buttons: buttons only (a check box may stand among
@@ -58,7 +59,8 @@ bool Botonera(QLayoutItem* item) {
     QWidget* w = item->widget();
     if (!w) return false;
     if (qobject_cast<QPushButton*>(w) || qobject_cast<QDialogButtonBox*>(w)) return true;
-    return QLatin1String(w->metaObject()->className()) == QLatin1String("QWidget") && w->layout() && SoloBotones(w->layout());
+    return QLatin1String(w->metaObject()->className()) == QLatin1String("QWidget") && w->layout() &&
+           SoloBotones(w->layout());
 }
 
 QScrollArea* NuevoDesplazamiento(QWidget* v, QWidget* contenido, bool ajustable) {
@@ -204,7 +206,8 @@ void Ajusta(QWidget* v) {
         const QSize minimo = v->minimumSize();
         // The main window's own parts (menu, toolbar, status bar) stay; its
         // centre gives way.
-        if ((minimo.width() > cabe.width() || minimo.height() > cabe.height()) && !qobject_cast<QMainWindow*>(v))
+        if ((minimo.width() > cabe.width() || minimo.height() > cabe.height()) &&
+            !qobject_cast<QMainWindow*>(v))
             Envuelve(v);
         v->resize(cabe.expandedTo(v->minimumSize()));
     }

@@ -1,9 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <gtest/gtest.h>
 
 // Whether a text shows whole in a line edit as it is laid out now: the room a
 // line edit gives its text is its contents (the style's rectangle inside the
@@ -16,19 +17,21 @@ inline ::testing::AssertionResult CabeEnLaCaja(const QLineEdit* c, const QString
     op.lineWidth = c->hasFrame() ? c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &op, c) : 0;
     op.midLineWidth = 0;
     op.state |= QStyle::State_Sunken;
-    const QRect contenido = c->style()->subElementRect(QStyle::SE_LineEditContents, &op, c).marginsRemoved(c->textMargins());
+    const QRect contenido =
+        c->style()->subElementRect(QStyle::SE_LineEditContents, &op, c).marginsRemoved(c->textMargins());
     const int libre = contenido.width() - 2 * 2;
     const int usado = qCeil(QFontMetricsF(c->font()).horizontalAdvance(texto)) + 1;
     if (usado > libre)
-        return ::testing::AssertionFailure() << c->objectName().toStdString() << ": \"" << texto.toStdString()
-                                             << "\" needs " << usado << " px and the box gives it " << libre << " px";
+        return ::testing::AssertionFailure()
+               << c->objectName().toStdString() << ": \"" << texto.toStdString() << "\" needs " << usado
+               << " px and the box gives it " << libre << " px";
     // Nor does a control placed over it (a later sibling) hide part of it.
     const QObjectList& hermanos = c->parentWidget()->children();
     for (qsizetype i = hermanos.indexOf(c) + 1; i < hermanos.size(); ++i) {
         const auto* w = qobject_cast<const QWidget*>(hermanos[i]);
         if (w && w->isVisible() && w->geometry().intersects(c->geometry()))
-            return ::testing::AssertionFailure() << w->objectName().toStdString() << " covers "
-                                                 << c->objectName().toStdString();
+            return ::testing::AssertionFailure()
+                   << w->objectName().toStdString() << " covers " << c->objectName().toStdString();
     }
     return ::testing::AssertionSuccess();
 }

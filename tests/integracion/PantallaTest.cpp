@@ -55,8 +55,8 @@ protected:
     void Revisa(QDialog* d, const QStringList& botones) {
         SCOPED_TRACE(d->metaObject()->className());
         EXPECT_TRUE(area_.contains(d->frameGeometry()))
-            << "frame " << d->frameGeometry().x() << "," << d->frameGeometry().y() << " " << d->frameGeometry().width()
-            << "x" << d->frameGeometry().height();
+            << "frame " << d->frameGeometry().x() << "," << d->frameGeometry().y() << " "
+            << d->frameGeometry().width() << "x" << d->frameGeometry().height();
         EXPECT_EQ(Botones(d), botones) << "a command button went into the scrolled part";
         for (const QString& b : botones) {
             auto* boton = Hijo<QPushButton>(d, b.section(u'|', 0, 0));
@@ -87,7 +87,8 @@ protected:
         for (int vez = 0; vez < 2 * t->count() && !barra->rect().contains(barra->tabRect(i)); ++vez) {
             QToolButton* flecha = flechas[barra->tabRect(i).left() < 0 ? 0 : 1];
             ASSERT_TRUE(flecha && flecha->isVisible() && flecha->isEnabled())
-                << "tab " << i << " of " << t->objectName().toStdString() << " is out of the bar and no arrow reaches it";
+                << "tab " << i << " of " << t->objectName().toStdString()
+                << " is out of the bar and no arrow reaches it";
             QTest::mouseClick(flecha, Qt::LeftButton);
         }
         ASSERT_TRUE(barra->rect().contains(barra->tabRect(i)))
@@ -133,7 +134,8 @@ TEST_P(Pantallas, LaDeclaracionMuestraSusBotonesYSeRecorreHastaSuUltimaPestana) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantalla, Pantallas,
-                         ::testing::Values(Medida{"De1024x768", QSize(1024, 768)}, Medida{"De1366x768", QSize(1366, 768)}),
+                         ::testing::Values(Medida{"De1024x768", QSize(1024, 768)},
+                                           Medida{"De1366x768", QSize(1366, 768)}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -1,13 +1,14 @@
 // A window about to be shown and the screen's available area: kept as
 // designed where it fits, made as large as the area where it does not, its
 // content scrolling and its rows of buttons left outside the scrolled part.
+#include <gtest/gtest.h>
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include "Pantalla.h"
 
