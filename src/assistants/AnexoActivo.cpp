@@ -51,7 +51,6 @@ AnexoActivo::AnexoActivo(QWidget* parent) : Ventana(parent) {
 }
 
 void AnexoActivo::Construye() {
-    setFixedSize(tamano_);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label4 = new QLabel(this);
@@ -64,22 +63,34 @@ void AnexoActivo::Construye() {
         l->setAlignment(Qt::AlignCenter);
         l->setFont(negrita);
     }
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    CreaCajas();
+
+    // Each column as designed, or as wide as its boxes need to show their
+    // widest amount; the window as wide as its two pages then need.
+    std::vector<int> anchos;
+    QList<int> xs;
+    int ancho = 0;
+    for (int c = 0; c < Columnas(); ++c) {
+        int a = columnas_[static_cast<size_t>(c)].ancho;
+        for (CajaImporte* e : cajas_[static_cast<size_t>(c)])
+            if (e) a = qMax(a, e->sizeHint().width() + 2);
+        if (c == Columnas() - 1) a = qMax(a, TxtTotalCas->sizeHint().width() + 2);
+        anchos.push_back(a);
+        xs << ancho;
+        ancho += a;
+    }
+    tamano_.setWidth(AnchoPaginas(ancho + 8, finPrimeraPagina_ + 1 < Columnas() ? 4 + xs[finPrimeraPagina_ + 1] : ancho));
+    setFixedSize(tamano_);
     Label2->setGeometry(4, 2, width() - 8, 18);
     Label4->setGeometry(4, 20, width() - 8, 18);
     Label3->setGeometry(4, 38, width() - 8, 18);
 
     // The amounts frame: headings, one row per class (and the totals row), the casilla total.
-    int ancho = 0;
-    QList<int> xs;
-    for (const Columna& c : columnas_) {
-        xs << ancho;
-        ancho += c.ancho;
-    }
     const int filas = filaTotales_ ? 11 : 10;
     const int altoTitulos = kFilasTitulo * kAltoTitulo;
     const int alto = altoTitulos + filas * kAltoFila + 30;
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(0, kArriba, ancho + 8, alto);
     QFont chica = font();
     chica.setPointSizeF(font().pointSizeF() * 0.75);
@@ -91,30 +102,16 @@ void AnexoActivo::Construye() {
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         int w = 0;
-        for (int c = t.desde; c <= t.hasta; ++c) w += columnas_[static_cast<size_t>(c)].ancho;
+        for (int c = t.desde; c <= t.hasta; ++c) w += anchos[static_cast<size_t>(c)];
         const bool hoja = t.desde == t.hasta;
         l->setGeometry(4 + xs[t.desde], t.fila * kAltoTitulo, w, hoja ? (kFilasTitulo - t.fila) * kAltoTitulo : kAltoTitulo);
     }
-    cajas_.assign(columnas_.size(), std::vector<CajaImporte*>(11, nullptr));
-    for (int c = 0; c < Columnas(); ++c) {
-        for (int k = filaTotales_ ? 0 : 1; k <= 10; ++k) {
-            auto* e = new CajaImporte(Frame2);
-            e->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(columnas_[static_cast<size_t>(c)].caja)).arg(k));
-            e->setAlignment(Qt::AlignRight);
-            e->setGeometry(4 + xs[c], altoTitulos + FilaPantalla(k) * kAltoFila, columnas_[static_cast<size_t>(c)].ancho - 2,
-                           kAltoFila - 2);
-            cajas_[static_cast<size_t>(c)][static_cast<size_t>(k)] = e;
-            ConectaCaja(c, k);
-        }
-    }
+    for (int c = 0; c < Columnas(); ++c)
+        for (int k = filaTotales_ ? 0 : 1; k <= 10; ++k)
+            Caja(c, k)->setGeometry(4 + xs[c], altoTitulos + FilaPantalla(k) * kAltoFila, anchos[static_cast<size_t>(c)] - 2,
+                                    kAltoFila - 2);
     const int yTotal = altoTitulos + filas * kAltoFila + 6;
-    TxtTotalCas = new CajaImporte(Frame2);
-    TxtTotalCas->setObjectName(QStringLiteral("TxtTotalCas(0)"));
-    TxtTotalCas->setAlignment(Qt::AlignRight);
-    TxtTotalCas->setEnabled(false);
-    FondoCaja(TxtTotalCas, false);
-    const int anchoTotal = columnas_.back().ancho - 2;
-    TxtTotalCas->setGeometry(4 + xs.back(), yTotal, anchoTotal, kAltoFila - 2);
+    TxtTotalCas->setGeometry(4 + xs.back(), yTotal, anchos.back() - 2, kAltoFila - 2);
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(Frame2);
         Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
@@ -170,6 +167,43 @@ void AnexoActivo::Construye() {
     HScroll1_Change();
 }
 
+void AnexoActivo::CreaCajas() {
+    cajas_.assign(columnas_.size(), std::vector<CajaImporte*>(11, nullptr));
+    for (int c = 0; c < Columnas(); ++c) {
+        for (int k = filaTotales_ ? 0 : 1; k <= 10; ++k) {
+            auto* e = new CajaImporte(Frame2);
+            e->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(columnas_[static_cast<size_t>(c)].caja)).arg(k));
+            e->setAlignment(Qt::AlignRight);
+            cajas_[static_cast<size_t>(c)][static_cast<size_t>(k)] = e;
+            ConectaCaja(c, k);
+        }
+    }
+    TxtTotalCas = new CajaImporte(Frame2);
+    TxtTotalCas->setObjectName(QStringLiteral("TxtTotalCas(0)"));
+    TxtTotalCas->setAlignment(Qt::AlignRight);
+    TxtTotalCas->setEnabled(false);
+    TxtTotalCas->FijaLargos(DigitosTotal(true), 0);
+    FondoCaja(TxtTotalCas, false);
+}
+
+// The digits a computed box shows: a closing balance, the opening one and
+// its movements, a digit more than the widest column typed; a total of the
+// ten classes, a digit more again.
+int AnexoActivo::DigitosTotal(bool deClases) const {
+    int digitos = 0;
+    for (const Columna& c : columnas_)
+        if (c.clase == Clase::Entrada || c.clase == Clase::Retiro) digitos = qMax(digitos, c.largoFoco);
+    return digitos + (deClases ? 2 : 1);
+}
+
+// The window shows the amounts in two pages: at the first the frame starts
+// just right of the class names and shows the columns before `segunda`
+// (where the second page's columns start); at the second its right edge is
+// the window's, and the columns from `segunda` on show right of the names.
+int AnexoActivo::AnchoPaginas(int marco, int segunda) const {
+    return qMax(tamano_.width(), qMax(segunda + kAnchoClases + 4, marco - segunda + kAnchoClases));
+}
+
 int AnexoActivo::ColumnaDe(const char* arreglo) const {
     for (int c = 0; c < Columnas(); ++c)
         if (qstrcmp(columnas_[static_cast<size_t>(c)].caja, arreglo) == 0) return c;
@@ -209,9 +243,12 @@ void AnexoActivo::ConectaCaja(int c, int k) {
     // The box switches its text and its typing limit as the focus comes and goes.
     if (col.clase == Clase::Total) {
         e->FijaFormatos(QString(), QString());
+        e->FijaLargos(DigitosTotal(k == 0), 0);
     } else {
         e->FijaFormatos(QString::fromLatin1(col.formatoFoco), QString::fromLatin1(col.formatoSinFoco));
-        e->FijaLargos(col.largoFoco, col.largoSinFoco);
+        // The totals row adds up ten classes: a digit more than a class.
+        const int mas = k == 0 && col.largoFoco > 0 ? 1 : 0;
+        e->FijaLargos(col.largoFoco + mas, col.largoSinFoco > 0 ? col.largoSinFoco + mas : col.largoSinFoco);
     }
     e->FijaEnterComoTab(false);
     if (col.clase == Clase::Tasa) e->FijaFiltro([](int t) { return oUtilidad.TeclaNumerica(t, true, 0, 0); });
@@ -301,11 +338,13 @@ void AnexoActivo::ModoEnviada() {
 
 void AnexoActivo::MuestraPagina(int pagina) { HScroll1->setValue(pagina == 0 ? 0 : 45); }
 
+// The designed pages, at 23 % and -45 % of the window's width, put the frame
+// right of the class names and its right edge at the window's; a window
+// widened for its boxes keeps those two places.
 void AnexoActivo::HScroll1_Change() {
     const int v = HScroll1->value();
     Label1[0]->setVisible(v != 0);
-    const int p = v == 0 ? -23 : v;
-    Frame2->move(-(width() * p / 100), Frame2->y());
+    Frame2->move(v == 0 ? kAnchoClases + 4 : width() - Frame2->width(), Frame2->y());
 }
 
 void AnexoActivo::Tecla(int c, int k, int* tecla) {

@@ -136,6 +136,9 @@ private:
     void CargaFilas();
     void ModoEnviada();
     void Graba();
+    void CreaCajas();
+    int DigitosTotal(bool deClases) const;
+    int AnchoPaginas(int marco, int segunda) const;
     void ConectaCaja(int columna, int indice);
     void Entra(int columna, int indice);
     void Tecla(int columna, int indice, int* tecla);

@@ -92,7 +92,8 @@ frmAdicDeducOtros::frmAdicDeducOtros(QWidget* parent) : DialogoAdicDeduc(parent)
         });
     }
     for (int i = 0; i < 3; ++i) {
-        cajas_[i] = NuevaCaja(fra, QStringLiteral("txtmonto(%1)").arg(i), {"#########0", 10, "", 13});
+        // Worked out from the limits above: as many digits as they take.
+        cajas_[i] = NuevaCaja(fra, QStringLiteral("txtmonto(%1)").arg(i), {"#########0", 13, "", 17});
         connect(cajas_[i], &QLineEdit::textChanged, this, &frmAdicDeducOtros::CambioAdicion);
         g->addWidget(cajas_[i], 1, i + 1);
     }

@@ -7,6 +7,7 @@
 
 #include "Base.h"
 #include "CajaImporte.h"
+#include "ColumnasGrilla.h"
 #include "Globales.h"
 #include "Grilla.h"
 #include "Rutinas.h"
@@ -127,9 +128,7 @@ void frmAsisCasillasEF::Activa() {
     // The caption with its year is read whole, and every column is seen
     // without scrolling sideways.
     grdDetalleCasilla->AjustaAlTitulo(QStringLiteral("saldo"));
-    const QMargins m = layout()->contentsMargins();
-    const int ancho = grdDetalleCasilla->AnchoColumnas() + m.left() + m.right();
-    if (width() < ancho) resize(ancho, height());
+    AnchoParaColumnas(this, grdDetalleCasilla);
 }
 
 bool frmAsisCasillasEF::event(QEvent* e) {

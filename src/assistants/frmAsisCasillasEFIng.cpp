@@ -22,11 +22,14 @@ namespace {
 
 const QString kConsolidado = QStringLiteral("CONSOLIDADO SALDOS MENORES A 3 UIT");
 
-CajaImporte* Caja(const QString& nombre, QWidget* padre, int largo) {
+CajaImporte* Caja(const QString& nombre, QWidget* padre, int largo, bool texto = true) {
     auto* c = new CajaImporte(padre);
     c->setObjectName(nombre);
     c->setMaxLength(largo);
-    c->FijaFormatos(QString(), QString());
+    if (texto)
+        c->FijaComoTexto();
+    else
+        c->FijaFormatos(QString(), QString());
     return c;
 }
 
@@ -99,7 +102,7 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget* parent) : DialogoEntrada(par
     fraSaldo = new QGroupBox(this);
     fraSaldo->setObjectName(QStringLiteral("fraSaldo"));
     auto* fs = new QHBoxLayout(fraSaldo);
-    txtSaldo = Caja(QStringLiteral("txtSaldo"), fraSaldo, 12);
+    txtSaldo = Caja(QStringLiteral("txtSaldo"), fraSaldo, 12, false);
     txtSaldo->setAlignment(Qt::AlignRight);
     fs->addWidget(txtSaldo);
     v->addWidget(fraSaldo);

@@ -90,7 +90,10 @@ void VentanaAnexo::Construye() {
         e->setAlignment(c.n == 1 ? Qt::AlignLeft : Qt::AlignRight);
         e->setMaxLength(LargoInicial(c));
         e->FijaLargos(c.largoEntra, c.forma == Forma::Texto ? c.largoEntra : LargoSale(c));
-        e->FijaFormatos(QString(), QString());
+        if (c.forma == Forma::Texto)
+            e->FijaComoTexto();
+        else
+            e->FijaFormatos(QString(), QString());
         cajas_.insert(c.n, e);
         ConectaCaja(c, e);
         g->addWidget(e, fila++, 1);

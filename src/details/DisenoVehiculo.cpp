@@ -73,13 +73,13 @@ void DialogoVehiculo::Construye() {
     };
     etiqueta(QStringLiteral("Placa :"), fila);
     txtPlaca = caja(QStringLiteral("txtPlaca"));
-    txtPlaca->FijaFormatos(QString(), QString());
+    txtPlaca->FijaComoTexto();
     txtPlaca->setMaxLength(20);
     g->addWidget(txtPlaca, fila, 1);
     lblMarca = etiqueta(QStringLiteral("Marca :"), fila, 2);
     lblMarca->setObjectName(QStringLiteral("lblMarca"));
     txtMarca = caja(QStringLiteral("txtMarca"));
-    txtMarca->FijaFormatos(QString(), QString());
+    txtMarca->FijaComoTexto();
     g->addWidget(txtMarca, fila++, 3);
     lblMarca->hide();  // the brand is neither stored nor loaded
     txtMarca->hide();

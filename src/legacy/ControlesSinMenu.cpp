@@ -53,7 +53,7 @@ QLineEdit* Descripcion(QWidget* padre, const QString& nombre) {
 CajaImporte* CajaTexto(QWidget* padre, const QString& nombre, int largo) {
     auto* c = new CajaImporte(padre);
     c->setObjectName(nombre);
-    c->FijaFormatos(QString(), QString());
+    c->FijaComoTexto();
     if (largo > 0) c->setMaxLength(largo);
     return c;
 }

@@ -120,7 +120,11 @@ void frmGastosNoDomDet::ConstruyeControles() {
     txtBaseImp->FijaFormatos(QStringLiteral("############.00"), QString());
     txtTributo->FijaFormatos(QStringLiteral("#########0.00"), QStringLiteral("#,###,###,##0.00"));
     txtTributo->FijaVaciado(CajaImporte::VaciaShiftInsert | CajaImporte::VaciaTeclaMenu);
-    txtTasa->FijaFormatos(QString(), QString());
+    txtTasa->FijaComoTexto();  // a percentage, not an amount
+    // The whole digits each amount takes, so that its box is wide enough.
+    txtGastoCosto->FijaLargos(12, -1);
+    txtBaseImp->FijaLargos(12, -1);
+    txtTributo->FijaLargos(12, -1);  // worked out from the base, it may reach its digits
     // What the user may type: the box's limit, set at each key (keys arrive
     // only while a box has the focus, so its focus length is the one that binds).
     auto filtro = [](CajaImporte* c, bool conPunto, std::function<int(int)> limite) {

@@ -49,7 +49,6 @@ FrmContAbrir::FrmContAbrir(QWidget* parent) : Ventana(parent) {
     auto* l = new QVBoxLayout(this);
     l->addWidget(Frame1);
     l->addLayout(botones);
-    // Wide enough for the grid's five columns (11641 twips) without scrolling.
     resize(840, 300);
     MuestraEstados(grdContrib, 4);
     connect(grdContrib, &Grilla::DobleClick, this, [this] { CmdOpciones_Click(0); });
@@ -65,6 +64,8 @@ void FrmContAbrir::Form_Load() {
             setWindowTitle(QString::fromUtf8(m.titulo));
         }
     pCargadatos();
+    // Wide enough for the grid's five columns without scrolling.
+    AnchoParaColumnas(this, grdContrib);
 }
 
 void FrmContAbrir::pCargadatos() {

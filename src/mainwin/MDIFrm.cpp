@@ -16,6 +16,7 @@
 #include "Globales.h"
 #include "InicioMorvel.h"
 #include "Mensajes.h"
+#include "Pantalla.h"
 #include "Rutinas.h"
 #include "Ventanas.h"
 
@@ -211,6 +212,7 @@ void MDIFrm::Form_Load() {
     resize(size().expandedTo(QSize(PixelesDeTwips(13500), PixelesDeTwips(8100))));
     FijaVentanaPrincipal(this);
     Mensajes::FijaTituloPrograma(QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    Pantalla::Ajusta(this);
     show();
     {
         Ocupado o;

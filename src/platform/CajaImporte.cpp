@@ -1,10 +1,14 @@
 #include "CajaImporte.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "Teclas.h"
 #include "Utilitarios.h"
@@ -27,14 +31,122 @@ CajaImporte::CajaImporte(QWidget* parent)
 void CajaImporte::FijaFormatos(const QString& enFoco, const QString& sinFoco) {
     enFoco_ = enFoco;
     sinFoco_ = sinFoco;
+    CambiaMedida();
 }
 
 void CajaImporte::FijaLargos(int enFoco, int sinFoco) {
     largoEnFoco_ = enFoco;
     largoSinFoco_ = sinFoco;
+    CambiaMedida();
 }
 
-void CajaImporte::setMaxLength(int largo) { largo_ = largo > 0 ? largo : kSinLimite; }
+void CajaImporte::setMaxLength(int largo) {
+    const int antes = largo_;
+    largo_ = largo > 0 ? largo : kSinLimite;
+    // The limit in force changes at every focus change; the width follows
+    // only the limit the box is given outside those.
+    if (largo_ != antes && largoEnFoco_ < 0) CambiaMedida();
+}
+
+void CajaImporte::FijaComoTexto() {
+    texto_ = true;
+    FijaFormatos(QString(), QString());
+}
+
+namespace {
+// The system's amounts have fifteen digits at most.
+constexpr int kDigitosMaximos = 15;
+const QString kPictureMontos = QStringLiteral("###,###,###,##0");
+const QString kPictureNegativos = QStringLiteral("(###,###,###,##0)");
+
+bool Dispone(QLayout* l, const QWidget* w) {
+    if (!l) return false;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w || Dispone(item->layout(), w)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+QString CajaImporte::TextoMasAncho() const {
+    if (texto_) return QString();
+    const int limite = largoEnFoco_ == 0 ? kSinLimite : largoEnFoco_ > 0 ? largoEnFoco_ : largo_;
+    const QString nueves(qMin(limite, kDigitosMaximos), u'9');
+    const QString negativo = QStringLiteral("-") + nueves;
+    // What the box may show, a negative amount included: while typing, and
+    // once left in its display picture, or as the window shows an amount when
+    // it keeps the pictures (with a minus or in parentheses).
+    QStringList textos{nueves, negativo};
+    for (const QString& picture : {enFoco_, sinFoco_})
+        if (!picture.isEmpty()) textos << Vb::Formato(nueves, picture) << Vb::Formato(negativo, picture);
+    if (sinFoco_.isEmpty())
+        textos << Vb::Formato(negativo, kPictureMontos) << Vb::Formato(nueves, kPictureNegativos);
+    const QFontMetrics fm = fontMetrics();
+    QString ancho;
+    for (const QString& t : textos)
+        if (fm.horizontalAdvance(t) > fm.horizontalAdvance(ancho)) ancho = t;
+    return ancho;
+}
+
+int CajaImporte::AnchoNecesario() const {
+    if (texto_) return 0;
+    // As the line edit lays out its text: two pixels each side, the text
+    // margins, the cursor, and the frame the style puts around the contents.
+    const int cursor = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    const QMargins tm = textMargins();
+    const QMargins cm = contentsMargins();
+    const int w = fontMetrics().horizontalAdvance(TextoMasAncho()) + 1 + cursor + 2 * 2 + tm.left() +
+                  tm.right() + cm.left() + cm.right();
+    QStyleOptionFrame op;
+    initStyleOption(&op);
+    const QSize contenido(w, fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &op, contenido, this).width();
+}
+
+QSize CajaImporte::sizeHint() const {
+    QSize s = QLineEdit::sizeHint();
+    s.setWidth(qMax(s.width(), AnchoNecesario()));
+    return s;
+}
+
+QSize CajaImporte::minimumSizeHint() const {
+    QSize s = QLineEdit::minimumSizeHint();
+    s.setWidth(qMax(s.width(), AnchoNecesario()));
+    return s;
+}
+
+void CajaImporte::AseguraAncho() {
+    const int ancho = AnchoNecesario();
+    if (maximumWidth() < ancho) setMaximumWidth(ancho);
+    // A minimum the window set (a fixed width) rules over the hint: it is raised.
+    if (minimumWidth() > 0 && minimumWidth() < ancho) setMinimumWidth(ancho);
+    // A box the window places itself keeps its place: it grows towards the
+    // side its text stands on.
+    if (width() < ancho && !(parentWidget() && Dispone(parentWidget()->layout(), this))) {
+        const int izquierda = alignment() & Qt::AlignRight ? geometry().right() + 1 - ancho : x();
+        setGeometry(izquierda, y(), ancho, height());
+    }
+}
+
+void CajaImporte::CambiaMedida() {
+    updateGeometry();
+    if (testAttribute(Qt::WA_WState_Polished)) AseguraAncho();
+}
+
+bool CajaImporte::event(QEvent* e) {
+    const bool r = QLineEdit::event(e);
+    switch (e->type()) {
+        case QEvent::Polish:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            AseguraAncho();
+            break;
+        default:
+            break;
+    }
+    return r;
+}
 
 void CajaImporte::FijaFiltro(Filtro filtro) {
     filtro_ = filtro ? std::move(filtro) : Filtro([](int k) { return k; });

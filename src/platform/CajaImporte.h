@@ -18,6 +18,13 @@
 //   3. the key filter: its result replaces the code, 0 drops the key.
 // Shift+Insert, the context-menu key and a right click empty the clipboard's
 // text; no paste shortcut, middle-click paste or drop ever reaches the box.
+//
+// The box is as wide as the widest text it may show: the largest amount its
+// typing limit allows (fifteen digits at most), positive and negative, in its
+// pictures; where the window applies the pictures itself (empty pictures) the
+// amount grouped by threes, with a minus or in parentheses. Its size hints say
+// so, and a width the window fixes below it is raised when the box is
+// polished. A box that holds a text declares it and keeps the usual width.
 class CajaImporte : public QLineEdit {
     Q_OBJECT
 public:
@@ -43,6 +50,16 @@ public:
     void setMaxLength(int largo);
     int maxLength() const { return largo_; }
 
+    // The box holds a text (a name, a document number), not an amount: no
+    // picture is applied and its width is the window's.
+    void FijaComoTexto();
+    bool EsTexto() const { return texto_; }
+    // The widest text the box may show, and the width that shows it whole.
+    QString TextoMasAncho() const;
+    int AnchoNecesario() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Default filter: digits and backspace (the utility object's TeclaNumerica).
     void FijaFiltro(Filtro filtro);
     void FijaEnterComoTab(bool si) { enterComoTab_ = si; }
@@ -64,6 +81,7 @@ signals:
     void DblClick();
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -74,6 +92,9 @@ protected:
 
 private:
     void AplicaFormato(const QString& picture);
+    // A width fixed below the one the widest text needs is raised to it.
+    void AseguraAncho();
+    void CambiaMedida();
     // Inserts a typed text when it fits the typing limit.
     void Teclea(const QString& t);
     QString enFoco_;
@@ -85,6 +106,7 @@ private:
     int largo_ = kSinLimite;
     int largoEnFoco_ = -1;
     int largoSinFoco_ = -1;
+    bool texto_ = false;
 };
 
 // The clipboard guard the casilla boxes share: empties the clipboard's text.

@@ -1,19 +1,18 @@
 #include "FrmTipPrnR.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
-#include <QTableView>
 
 #include "Base.h"
+#include "ColumnasGrilla.h"
 #include "Declaracion.h"
+#include "Grilla.h"
 #include "Spool.h"
 #include "Escritor.h"
 #include "EstadoImpresion.h"
@@ -24,46 +23,43 @@
 #include "Vb.h"
 #include "frmImpxPag.h"
 
-namespace {
-const char* kTitulos[] = {"RUC", "Razón Social", "Periodo", "Formulario", "N.Orden", "Fecha Env.", "Control", "Corr"};
-}
-
 FrmTipPrnR::FrmTipPrnR(QWidget* parent) : Ventana(parent) {
     setObjectName(QStringLiteral("FrmTipPrnR"));
     setWindowTitle(QStringLiteral("Imprimir Declaraciones Enviadas"));
-    resize(700, 330);
     Frame1_ = new QGroupBox(QStringLiteral("Declaraciones Enviadas"), this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
-    Frame1_->setGeometry(8, 4, 684, 270);
     auto* Label1 = new QLabel(QStringLiteral("Seleccione la Declaración que desea imprimir :"), Frame1_);
     Label1->setObjectName(QStringLiteral("Label1(0)"));
-    Label1->setGeometry(10, 18, 400, 18);
-    grdContrib = new QTableView(Frame1_);
+    grdContrib = new Grilla(Frame1_);
     grdContrib->setObjectName(QStringLiteral("grdContrib"));
-    grdContrib->setGeometry(10, 40, 664, 220);
-    grdContrib->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdContrib->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdContrib->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdContrib->installEventFilter(this);
-    Dta1 = new QSqlQueryModel(this);
-    grdContrib->setModel(Dta1);
-    connect(grdContrib, &QTableView::doubleClicked, this, [this] { CmdImprimir_Click(0); });
+    Dta1 = grdContrib->Modelo();
+    auto* marco = new QVBoxLayout(Frame1_);
+    marco->addWidget(Label1);
+    marco->addWidget(grdContrib);
+    connect(grdContrib, &Grilla::DobleClick, this, [this] { CmdImprimir_Click(0); });
     // The main window's status bar shows the taxpayer of the highlighted row.
-    connect(grdContrib->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-        if (!isEnabled() || !i.isValid()) return;
+    connect(grdContrib, &Grilla::CambioFila, this, [this](int, int actual) {
+        if (!isEnabled() || actual < 0) return;
         ActualizaBarra(Celda(0).trimmed(), Celda(1).trimmed(), sEjercicio, sCodFormulario);
     });
 
     ChkAnexo = new QCheckBox(QStringLiteral("Con Anexos"), this);
     ChkAnexo->setObjectName(QStringLiteral("ChkAnexo"));
-    ChkAnexo->setGeometry(16, 290, 120, 24);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(ChkAnexo);
+    pie->addStretch();
     const char* textos[] = {"&Preliminar", "&Imprimir", "&Salir"};
     for (int i = 0; i < 3; ++i) {
         CmdImprimir_[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
         CmdImprimir_[i]->setObjectName(QStringLiteral("CmdImprimir(%1)").arg(i));
-        CmdImprimir_[i]->setGeometry(340 + i * 118, 288, 110, 28);
+        pie->addWidget(CmdImprimir_[i]);
         connect(CmdImprimir_[i], &QPushButton::clicked, this, [this, i] { CmdImprimir_Click(i); });
     }
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Frame1_);
+    v->addLayout(pie);
+    resize(700, 330);
 }
 
 void FrmTipPrnR::Consulta() {
@@ -77,10 +73,17 @@ void FrmTipPrnR::Consulta() {
         v << sSysUser;
     }
     sql += bHistorico ? QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC") : QStringLiteral(" ORDER BY A.DOC_ID_D ASC");
-    Dta1->setQuery(dbBase.Consulta(sql, v));
-    while (Dta1->canFetchMore()) Dta1->fetchMore();
-    for (int c = 0; c < Dta1->columnCount() && c < 8; ++c)
-        Dta1->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(kTitulos[c]));
+    // The columns and widths of the other lists of returns; the registered
+    // returns' list gives the name its own width.
+    CargaLista(grdContrib, sql, v,
+               {{"RUC", 2196},
+                {"Razón Social", bHistorico ? 4445 : 3300},
+                {"Periodo", 1931},
+                {"Formulario", 2064},
+                {"N.Orden", 1455},
+                {"Fecha Env.", 1720},
+                {"Control", 1402},
+                {"Corr", 1138}});
 }
 
 void FrmTipPrnR::Form_Load() {
@@ -88,12 +91,10 @@ void FrmTipPrnR::Form_Load() {
         setWindowTitle(QStringLiteral("Imprimir Declaraciones"));
         resize(467, 330);
         Frame1_->setTitle(QStringLiteral("Declaraciones Registradas"));
-        Frame1_->setGeometry(8, 4, 440, 270);
-        grdContrib->setGeometry(10, 40, 420, 220);
-        for (int i = 0; i < 3; ++i) CmdImprimir_[i]->setGeometry(180 + i * 89, 288, 84, 28);
     }
     Consulta();
-    if (!bHistorico) grdContrib->setColumnWidth(1, 220);
+    // Every column shows whole, without scrolling sideways.
+    AnchoParaColumnas(this, grdContrib);
     grdContrib->setEnabled(Dta1->rowCount() > 0);
     if (Dta1->rowCount() > 0) grdContrib->selectRow(0);
     CentraForm(this);

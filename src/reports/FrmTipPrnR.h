@@ -1,7 +1,7 @@
 #pragma once
+#include "Grilla.h"
 #include "Ventanas.h"
 
-class QTableView;
 class QSqlQueryModel;
 class QCheckBox;
 class QPushButton;
@@ -17,7 +17,7 @@ public:
     void Form_Load() override;
 
     bool bHistorico = false;
-    QTableView* grdContrib = nullptr;
+    Grilla* grdContrib = nullptr;
     QSqlQueryModel* Dta1 = nullptr;
     QCheckBox* ChkAnexo = nullptr;
 

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "EstadoImpresion.h"
+#include "Globales.h"
 #include "Impresion.h"
 #include "Mensajes.h"
 #include "TrabajoImpresion.h"
@@ -100,13 +101,15 @@ void frmPreview::pDesencripta(const QString& sNombreArchivo, const QString& sTip
         CreaSuperficies();
         return;
     }
-    Impresion::Resultado r = Impresion::ImprimeArchivo(ruta, rango);
+    // The job carries the return's name in the printer's queue.
+    const QString nombre = Impresion::NombreDocumento(sCodFormulario, sEjercicio, sRucActual);
+    Impresion::Resultado r = Impresion::ImprimeArchivo(ruta, rango, nombre);
     iNroHoja = 0;
     impresoOk_ = r.Ok();
     Impresion::ReportaFallo(r);
     if (r.estado == Impresion::Estado::SinImpresora) {
         // Nothing went to paper: a written PDF says so itself, not as a print.
-        r = Impresion::OfrecePdf(ruta, rango);
+        r = Impresion::OfrecePdf(ruta, rango, nombre);
         if (r.estado != Impresion::Estado::Cancelado) Impresion::ReportaFallo(r);
     }
 }

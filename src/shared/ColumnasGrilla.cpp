@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 
+
 #include "Grilla.h"
+#include "Pantalla.h"
 #include "Rutinas.h"
 
 ErrorSQL CargaLista(Grilla* g, const QString& sql, const QVariantList& valores,
@@ -17,6 +19,12 @@ ErrorSQL CargaLista(Grilla* g, const QString& sql, const QVariantList& valores,
         ++c;
     }
     return e;
+}
+
+void AnchoParaColumnas(QWidget* v, Grilla* g) {
+    Pantalla::Dispone(v);  // the grid at the width the window gives it now
+    const int falta = g->AnchoColumnas() - g->width();
+    if (falta > 0) v->resize(v->width() + falta, v->height());
 }
 
 void FijaColumnas(Grilla* g, const std::vector<ColumnaGrilla>& columnas) {

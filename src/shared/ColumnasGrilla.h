@@ -7,6 +7,7 @@
 #include "Base.h"
 
 class Grilla;
+class QWidget;
 
 // The grid caption loader: what a list shows of its query, column by column.
 
@@ -19,6 +20,10 @@ struct ColumnaLista {
 // widths; the engine's error when it failed (the grid is then empty).
 ErrorSQL CargaLista(Grilla* grilla, const QString& sql, const QVariantList& valores,
                     std::initializer_list<ColumnaLista> columnas);
+
+// Widens a window so that its grid shows every visible column whole, with no
+// scrolling sideways; a window wide enough already keeps its width.
+void AnchoParaColumnas(QWidget* ventana, Grilla* grilla);
 
 // By name: the columns a grid shows, in this order; the query's other columns
 // stay hidden and readable by name (keys, declaration key).

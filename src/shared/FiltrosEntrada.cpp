@@ -38,7 +38,7 @@ CajaImporte* CajaEntrada(QWidget* padre, const QString& nombre, int largo, CajaI
     auto* c = new CajaImporte(padre);
     c->setObjectName(nombre);
     if (largo > 0) c->setMaxLength(largo);
-    if (!importe) c->FijaFormatos(QString(), QString());
+    if (!importe) c->FijaComoTexto();
     c->FijaFiltro(std::move(filtro));
     return c;
 }

@@ -17,7 +17,8 @@ std::function<QPrinterInfo()> g_fuente;
 std::function<QString(const QString&)> g_selector;
 }  // namespace
 
-std::unique_ptr<QPrinter> CreaImpresora(Resultado* r, const QString& pdf) {
+namespace {
+std::unique_ptr<QPrinter> Crea(Resultado* r, const QString& pdf) {
     if (!pdf.isEmpty()) {
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
@@ -36,6 +37,21 @@ std::unique_ptr<QPrinter> CreaImpresora(Resultado* r, const QString& pdf) {
         return nullptr;
     }
     return p;
+}
+
+// The printer of a job, named so that a queue tells the jobs apart.
+std::unique_ptr<QPrinter> Crea(Resultado* r, const QString& pdf, const QString& nombre) {
+    std::unique_ptr<QPrinter> p = Crea(r, pdf);
+    if (p) p->setDocName(nombre);
+    return p;
+}
+}  // namespace
+
+QString NombreDocumento(const QString& formulario, const QString& ejercicio, const QString& ruc) {
+    QStringList partes;
+    for (const QString& p : {formulario, ejercicio, ruc})
+        if (!p.trimmed().isEmpty()) partes << p.trimmed();
+    return partes.join(u' ');
 }
 
 namespace {
@@ -115,7 +131,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QPrinter> CreaImpresora(Resultado* r) { return CreaImpresora(r, g_pdf); }
+std::unique_ptr<QPrinter> CreaImpresora(Resultado* r, const QString& nombre) { return Crea(r, g_pdf, nombre); }
 
 void FijaArchivoPdf(const QString& ruta) { g_pdf = ruta; }
 QString ArchivoPdf() { return g_pdf; }
@@ -124,9 +140,9 @@ void FijaFuenteImpresora(std::function<QPrinterInfo()> f) { g_fuente = std::move
 void FijaSelectorPdf(std::function<QString(const QString&)> f) { g_selector = std::move(f); }
 
 namespace {
-Resultado Imprime(const QString& ruta, const RangoPaginas& rango, const QString& pdf) {
+Resultado Imprime(const QString& ruta, const RangoPaginas& rango, const QString& pdf, const QString& nombre) {
     Resultado r;
-    std::unique_ptr<QPrinter> impresora = CreaImpresora(&r, pdf);
+    std::unique_ptr<QPrinter> impresora = Crea(&r, pdf, nombre.isEmpty() ? QFileInfo(ruta).fileName() : nombre);
     if (!impresora) return r;
     Trazador t(impresora.get(), rango);
     if (!Paginas::Recorre(ruta, [&](const LineaMarcado& l) { t.Linea(l); })) {
@@ -149,9 +165,11 @@ Resultado Imprime(const QString& ruta, const RangoPaginas& rango, const QString&
 }
 }  // namespace
 
-Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango) { return Imprime(ruta, rango, g_pdf); }
+Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango, const QString& nombre) {
+    return Imprime(ruta, rango, g_pdf, nombre);
+}
 
-Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango) {
+Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango, const QString& nombre) {
     const QString titulo = QStringLiteral("Impresión");
     Resultado r;
     r.estado = Estado::Cancelado;
@@ -166,7 +184,7 @@ Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango) {
                    : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Guardar las páginas como PDF"), sugerido,
                                                   QStringLiteral("Documentos PDF (*.pdf)"));
     if (destino.isEmpty()) return r;
-    r = Imprime(ruta, rango, destino);
+    r = Imprime(ruta, rango, destino, nombre);
     if (r.Ok())
         Mensajes::Informacion(QStringLiteral("Las páginas del reporte se guardaron en el archivo ") + destino + u'.', titulo);
     return r;

@@ -24,14 +24,20 @@ struct Resultado {
 void FijaArchivoPdf(const QString& ruta);
 QString ArchivoPdf();
 
+// The name a print job carries in the printer's queue (and a PDF its title):
+// the return's form, year and RUC, "0QVZ 2019 20102345674".
+QString NombreDocumento(const QString& formulario, const QString& ejercicio, const QString& ruc);
+
 // The printer of a job: the PDF file when one is set, else the default
-// printer; nullptr (with the state SinImpresora) when there is none.
-std::unique_ptr<QPrinter> CreaImpresora(Resultado* r);
+// printer; nullptr (with the state SinImpresora) when there is none. The
+// document takes the name given.
+std::unique_ptr<QPrinter> CreaImpresora(Resultado* r, const QString& nombre = QString());
 
 // Draws the lines in file order, a new page at each "pNuevaHoja", the
 // orientation tags acting on the pages that follow; the range keeps only its
-// sheets. A page is started only when something is drawn on it.
-Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango);
+// sheets. A page is started only when something is drawn on it. The job is
+// named `nombre`, or after the report file when no name is given.
+Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango, const QString& nombre = QString());
 
 // Reports a failed job the way the print job reports its failures (title
 // "Impresión", error icon). Nothing is shown for a job that printed.
@@ -41,7 +47,7 @@ void ReportaFallo(const Resultado& r);
 // the pages to a PDF file instead. Asks, lets the user name the file (the
 // report's name with ".pdf" in the report folder is offered) and writes it;
 // says where it went. Impreso only when the file was written.
-Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango);
+Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango, const QString& nombre = QString());
 
 // Seams for tests: the default printer (QPrinterInfo::defaultPrinter) and
 // the file chooser (a save dialog). Empty functions restore them.

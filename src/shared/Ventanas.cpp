@@ -7,6 +7,7 @@
 
 #include "Anticipadas.h"
 #include "Mensajes.h"
+#include "Pantalla.h"
 #include "Vb.h"
 
 Ventana::Ventana(QWidget* parent) : QDialog(parent) {}
@@ -270,6 +271,7 @@ void MuestraModal(QDialog* v) {
     RecogidaAnticipadas anticipadas;
     if (auto* w = qobject_cast<Ventana*>(v)) w->Carga();
     anticipadas.Entrega(v);
+    Pantalla::Ajusta(v);
     if (g_mostrador)
         g_mostrador(v);
     else

@@ -236,6 +236,35 @@ TEST_F(AnexoActivos, EnterPasaDePaginaYDeClaseEnSuOrden) {
     EXPECT_EQ(abiertas, QStringList({"FrmAnexo317A"}));
 }
 
+// The columns, as wide as their widest amounts, still show whole, each on
+// one of the two pages, right of the class names and inside the window.
+TEST_F(AnexoActivos, CadaColumnaSeVeEnteraEnUnaDeSusDosPaginas) {
+    const std::pair<const char*, const char*> anexos[] = {{"317", "frmanexo317A"}, {"328", "frmanexo328B"}};
+    for (const auto& [casilla, clave] : anexos) {
+        SCOPED_TRACE(clave);
+        bool visto = false;
+        const auto revisa = [&](QDialog* d) {
+            visto = true;
+            auto* a = static_cast<AnexoActivo*>(d);
+            QSet<int> enteras;
+            for (int pagina : {0, 45}) {
+                a->HScroll1->setValue(pagina);
+                for (int c = 0; c < a->Columnas(); ++c) {
+                    const CajaImporte* e = a->Caja(c, 1);
+                    const QRect r(e->mapTo(a, QPoint(0, 0)), e->size());
+                    if (r.left() >= a->Frame1->width() && r.right() < a->width()) enteras << c;
+                }
+            }
+            EXPECT_EQ(enteras.size(), a->Columnas());
+            QTest::mouseClick(a->cmdCerrar, Qt::LeftButton);
+        };
+        actua["FrmAnexo317A"] = revisa;
+        actua["FrmAnexo328B"] = revisa;
+        Abre(casilla, clave);
+        EXPECT_TRUE(visto);
+    }
+}
+
 TEST_F(AnexoActivos, ImportarLlenaLasClasesDelArchivoYNadaSeGuardaAntes) {
     aImportaActivos[10][1] = QStringLiteral("999");  // left by an earlier import of the run
     EscribeArchivo("0QVZ2019" + kRuc + "317.TXT", "1|1000|100|0|0|0|0|0|50|0|\r\n3|7|||||||||\r\n");

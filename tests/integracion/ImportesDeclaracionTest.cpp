@@ -5,6 +5,7 @@
 // after the return is saved and opened again.
 #include <QRegularExpression>
 
+#include "Medidas.h"
 #include "Recorrido.h"
 
 namespace {
@@ -25,6 +26,10 @@ protected:
             EXPECT_EQ(t, w.Modelo().Texto(n)) << "casilla " << n;
             if (t.contains(u',') || t.contains(u'(') || t.contains(u')')) {
                 EXPECT_TRUE(monto.match(t).hasMatch()) << "casilla " << n << ": " << t.toStdString();
+            }
+            // Within its box, where the page that holds it is in front.
+            if (w.txtValor(n)->isVisible()) {
+                EXPECT_TRUE(CabeEnLaCaja(w.txtValor(n), t));
             }
         }
     }

@@ -5,8 +5,8 @@
 // left, entered and left again, and the window is accepted; the return is
 // saved, opened again, and so is the window: what it loaded, then entered,
 // left, entered again and accepted once more, and at last what it shows when
-// opened a third time. At every step each box shows its amount whole, and the
-// database holds it whole. A window registered without a row in the table
+// opened a third time. At every step each box shows its amount whole, within
+// the box as the window lays it out, and the database holds it whole. A window registered without a row in the table
 // must be one whose boxes hold no amount.
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -16,6 +16,7 @@
 #include "CajaFecha.h"
 #include "CajaImporte.h"
 #include "Llenados.h"
+#include "Medidas.h"
 #include "PestanaBalanceFQVH.h"
 #include "VentanaAnexo.h"
 #include "frmTransferencia.h"
@@ -101,6 +102,10 @@ public:
             const QString t = c->text();
             EXPECT_TRUE(tecleados_.contains(c->objectName()) ? Entero(t, tecleados_.value(c->objectName())) : Formado(t))
                 << c->objectName().toStdString();
+            // A box on a page in front, laid out as the user sees it.
+            if (c->isVisible()) {
+                EXPECT_TRUE(CabeEnLaCaja(c, t));
+            }
         }
     }
     // Enters and leaves every typed box twice, the amount whole each time.
@@ -112,8 +117,10 @@ public:
             for (int vez = 0; vez < 2; ++vez) {
                 c->setFocus();
                 EXPECT_TRUE(Entero(c->text(), tecleados_.value(c->objectName()))) << c->objectName().toStdString() << " entered";
+                EXPECT_TRUE(CabeEnLaCaja(c, c->text())) << "entered";
                 c->clearFocus();
                 EXPECT_TRUE(Entero(c->text(), tecleados_.value(c->objectName()))) << c->objectName().toStdString() << " left";
+                EXPECT_TRUE(CabeEnLaCaja(c, c->text())) << "left";
             }
         }
     }

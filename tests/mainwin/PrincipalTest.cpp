@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +23,7 @@
 #include "Globales.h"
 #include "InicioMorvel.h"
 #include "MDIFrm.h"
+#include "Pantalla.h"
 #include "Reportes.h"
 #include "Ventanas.h"
 #include "cWindows.h"
@@ -285,6 +288,55 @@ TEST_F(Principal, LaListaDeTrabajoCabeEnLaPrincipalConSusColumnas) {
     });
     w->Ejecuta("mnuModificar");
     EXPECT_TRUE(vista);
+    Ventanas::FijaMostrador([](QDialog*) {});
+    w->close();
+}
+
+// On a small screen (800 x 600 less a top bar and a panel) the main window
+// opens inside the available area, frame included, its menu and toolbar in
+// view.
+TEST_F(Principal, LaPrincipalAbreDentroDelAreaDeUnaPantallaPequena) {
+    const QRect area(0, 28, 800, 600 - 28 - 40);
+    Pantalla::FijaArea([area] { return area; });
+    auto w = Arranca();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(area.contains(w->frameGeometry()));
+    EXPECT_TRUE(w->menuBar()->isVisible());
+    Pantalla::FijaArea({});
+    w->close();
+}
+
+// Both print lists, of registered and of sent returns, open wide enough to
+// show every column whole, its heading included, with no scrolling sideways.
+TEST_F(Principal, LasListasDeImpresionMuestranSusColumnasEnteras) {
+    auto w = Arranca();
+    dbBase.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, '20102345674', "
+                   "'2019', '0QVZ', 0, '1')");
+    dbBase.Ejecuta("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, estado, norden, fec_env, control) "
+                   "VALUES (6, '20102345674', '2019', '0QVZ', '001', 0, 12345678, '2020-04-01', '1')");
+    QStringList vistas;
+    Ventanas::FijaMostrador([&](QDialog* d) {
+        auto* g = d->findChild<QTableView*>(QStringLiteral("grdContrib"));
+        ASSERT_NE(g, nullptr);
+        d->show();
+        vistas << d->windowTitle();
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        QHeaderView* h = g->horizontalHeader();
+        EXPECT_GE(h->count(), 4);
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c)) continue;
+            SCOPED_TRACE(g->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+            EXPECT_GE(h->sectionViewportPosition(c), 0);
+            EXPECT_LE(h->sectionViewportPosition(c) + h->sectionSize(c), g->viewport()->width());
+            EXPECT_LE(h->sectionSizeHint(c), h->sectionSize(c)) << "its heading is cut";
+        }
+        d->hide();
+    });
+    RegistraReportesVentanas();
+    w->Ejecuta("mnuImprimir");
+    w->Ejecuta("mnuImprimir1");
+    EXPECT_EQ(vistas, (QStringList{"Imprimir Declaraciones", "Imprimir Declaraciones Enviadas"}));
     Ventanas::FijaMostrador([](QDialog*) {});
     w->close();
 }

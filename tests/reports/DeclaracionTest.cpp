@@ -146,6 +146,22 @@ TEST_F(Declaracion, StoredReturnFrameAndBalanceSheetLines) {
     EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
 }
 
+// A printer's queue tells the jobs apart by their names: "Imprimir" hands
+// the printer a document named after the return printed (form, year and
+// RUC); a PDF keeps that name as its title, in UTF-16 as Qt writes a title.
+TEST_F(Declaracion, ThePrintJobIsNamedAfterTheReturn) {
+    for (bool historico : {false, true}) {
+        SCOPED_TRACE(historico);
+        QFile::remove(Carpeta() + QStringLiteral("declaracion.pdf"));
+        Imprime(historico, 1);
+        QFile pdf(Carpeta() + QStringLiteral("declaracion.pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        QByteArray titulo("(\xfe\xff", 3);
+        for (QChar c : QStringLiteral("0QVZ 2019 20100100100")) titulo.append('\0').append(c.toLatin1());
+        EXPECT_TRUE(pdf.readAll().contains("/Title " + titulo + ')'));
+    }
+}
+
 // An amount past the range of the amounts is the overflow error, reported by
 // the print job, never printed as another number.
 TEST_F(Declaracion, AnAmountPastTheRangeIsReportedAsOverflow) {
