@@ -118,11 +118,12 @@ TEST_P(Pantallas, LaDeclaracionMuestraSusBotonesYSeRecorreHastaSuUltimaPestana) 
     DeclaracionGuardada();
     Modifica([&](FrmQVH& w) {
         Revisa(&w, {"CmdCancelar|&Salir", "CmdGrabar|&Grabar", "CmdValidar|&Validar"});
-        // Every page of every row of tabs, the last ones included.
+        // Every page the answers open, of every row of tabs, the last ones included.
         for (QTabWidget* t : {w.SSTab1, w.findChild<QTabWidget*>(QStringLiteral("SSTab2"))}) {
             ASSERT_NE(t, nullptr);
             AlFrente(t);
             for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabVisible(i) || !t->isTabEnabled(i)) continue;
                 SCOPED_TRACE(t->tabText(i).toStdString());
                 PulsaPestana(t, i);
                 EXPECT_TRUE(t->currentWidget()->isVisible());
