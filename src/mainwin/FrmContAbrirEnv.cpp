@@ -1,5 +1,7 @@
 #include "CursorOcupado.h"
 #include "FrmContAbrirEnv.h"
+#include "ColumnasGrilla.h"
+#include "Rutinas.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -83,6 +85,10 @@ void FrmContAbrirEnv::Form_Load() {
     CmdOpciones[2]->setVisible(m == Recuperar);
     Activa();
     grdContrib->setEnabled(Filas() > 0);
+    // Wide enough for the grid's columns without scrolling, as the list of
+    // working returns, and centred at that width.
+    AnchoParaColumnas(this, grdContrib);
+    CentraForm(this);
     PunteroNormal();
 }
 

@@ -249,8 +249,10 @@ TEST_F(Principal, AcercaDeRecuperarEImprimirSeCentranSobreLaPrincipal) {
     QMap<QString, QPoint> vistas;  // where each window stands, against where centring puts it
     Ventanas::FijaMostrador([&](QDialog* d) {
         d->show();
-        vistas[d->objectName()] = d->pos() - QPoint(w->x() + (w->width() - d->width()) / 2,
-                                                     w->y() + (w->height() - d->height()) / 2);
+        // Half the difference, rounded down: a window wider than the main one sticks out as much on each side.
+        const auto mitad = [](int d) { return d >= 0 ? d / 2 : -((1 - d) / 2); };
+        vistas[d->objectName()] = d->pos() - QPoint(w->x() + mitad(w->width() - d->width()),
+                                                     w->y() + mitad(w->height() - d->height()));
         if (auto* enviadas = qobject_cast<FrmContAbrirEnv*>(d)) enviadas->CmdOpciones_Click(0);
         d->hide();
     });
@@ -308,7 +310,7 @@ TEST_F(Principal, LaPrincipalAbreDentroDelAreaDeUnaPantallaPequena) {
 
 // Both print lists, of registered and of sent returns, open wide enough to
 // show every column whole, its heading included, with no scrolling sideways.
-TEST_F(Principal, LasListasDeImpresionMuestranSusColumnasEnteras) {
+TEST_F(Principal, LasListasDeDeclaracionesMuestranSusColumnasEnteras) {
     auto w = Arranca();
     dbBase.Ejecuta("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, '20102345674', "
                    "'2019', '0QVZ', 0, '1')");
@@ -336,7 +338,8 @@ TEST_F(Principal, LasListasDeImpresionMuestranSusColumnasEnteras) {
     RegistraReportesVentanas();
     w->Ejecuta("mnuImprimir");
     w->Ejecuta("mnuImprimir1");
-    EXPECT_EQ(vistas, (QStringList{"Imprimir Declaraciones", "Imprimir Declaraciones Enviadas"}));
+    w->Ejecuta("mnuRegistrar");  // the list of sent returns, eight columns
+    EXPECT_EQ(vistas, (QStringList{"Imprimir Declaraciones", "Imprimir Declaraciones Enviadas", "Registrar número de orden"}));
     Ventanas::FijaMostrador([](QDialog*) {});
     w->close();
 }
