@@ -407,6 +407,14 @@ int Confirmada(void* vigia) {
     return 0;
 }
 void Deshecha(void* vigia) { static_cast<BaseDatos::VigiaTrabajo*>(vigia)->pendientes = 0; }
+// A DELETE without a condition empties a table at once, without visiting its
+// rows, and the update hook then hears nothing. Answering "ignore" for a
+// delete from a work table makes the engine delete its rows one by one (the
+// statement still runs whole), so every row it takes away is counted.
+int AutorizaSentencia(void*, int accion, const char* tabla, const char*, const char*, const char*) {
+    if (accion == SQLITE_DELETE && tabla && qstrnicmp(tabla, "TMP", 3) == 0) return SQLITE_IGNORE;
+    return SQLITE_OK;
+}
 }  // namespace
 
 void BaseDatos::VigilaTrabajo() {
@@ -416,6 +424,7 @@ void BaseDatos::VigilaTrabajo() {
     sqlite3_update_hook(s, FilaEscrita, &vigia_);
     sqlite3_commit_hook(s, Confirmada, &vigia_);
     sqlite3_rollback_hook(s, Deshecha, &vigia_);
+    sqlite3_set_authorizer(s, AutorizaSentencia, nullptr);
 }
 
 void BaseDatos::Cierra() {

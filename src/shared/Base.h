@@ -74,9 +74,8 @@ public:
 
     // Rows of the work tables ("TMP" + a stored table's name) that committed
     // statements have added, changed or deleted since the connection opened.
-    // Whatever writes them (an entry dialog, an import, a delete in a grid),
-    // the open return has changed. A table emptied without a condition is not
-    // counted (the engine reports no rows for it).
+    // Whatever writes them (an entry dialog, an import, a delete in a grid,
+    // a DELETE that empties the whole table), the open return has changed.
     qint64 CambiosTrabajo() const { return vigia_.confirmados; }
 
     struct VigiaTrabajo {

@@ -228,6 +228,36 @@ TEST_F(PestanaBalance, EliminarVaciaLosMontosTrasConfirmar) {
     EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM FQVUBALANCE").toInt(), 1);
 }
 
+// With no plan chosen "Eliminar" empties the work table with one statement
+// and writes nothing back: that is still a change of the return, so "Salir"
+// asks, and the save it leads to keeps the balance deleted.
+TEST_F(PestanaBalance, EliminarSinPlanEsUnCambioQueSalirGuarda) {
+    Guardada();
+    Almacenada("101", {"5", "", "", "", "5", "0", "5", "0", "", "", "5", "0"});
+    {
+        auto w = Abre();
+        ASSERT_EQ(Pies(*w).at(0), "5");
+        w->Opcion("OptITF")->Selecciona(0);  // the save asks for it
+        w->Opcion("OptPlan")->Limpia();
+        ASSERT_FALSE(w->AlgunCambio());
+        mensajes_->Responde(Msg::RSi);
+        QTest::mouseClick(Tab(*w)->CmdEliminar, Qt::LeftButton);
+        EXPECT_EQ(Tab(*w)->grdBalanceAPP->Filas(), 0);
+        EXPECT_TRUE(w->AlgunCambio());
+        mensajes_->Limpia();
+        mensajes_->Responde(Msg::RSi);
+        QTest::mouseClick(w->findChild<QPushButton*>("CmdCancelar"), Qt::LeftButton);
+        ASSERT_FALSE(mensajes_->mensajes.empty());
+        EXPECT_EQ(mensajes_->mensajes[0].texto, "¿La declaración ha sido modificada, desea guardar los cambios?");
+        EXPECT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM FQVUBALANCE WHERE codigo = '101'"));
+    auto w = Abre();
+    EXPECT_EQ(Pies(*w), QStringList(16, "0"));
+    EXPECT_FALSE(w->AlgunCambio());
+}
+
 TEST_F(PestanaBalance, GenerarArchivoEscribeLasCuentasConMontos) {
     Guardada();
     Almacenada("101", {"15000", "", "3000", "2000", "18000", "2000", "16000", "0", "", "", "16000", "0"});

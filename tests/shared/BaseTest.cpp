@@ -233,6 +233,22 @@ TEST_F(BaseTest, CuentaLasFilasConfirmadasDeLasTablasDeTrabajo) {
     EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 2);
     ASSERT_FALSE(dbBase.Ejecuta("DELETE FROM TMPFQVUALQUILER WHERE correl_pred = 1").Hay());
     EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 3);
+    // A table emptied whole, with no condition, counts each row it held, and
+    // is emptied all the same; emptying it again changes nothing.
+    fila(1);
+    fila(2);
+    ASSERT_EQ(dbBase.CambiosTrabajo(), inicio + 5);
+    int filas = 0;
+    ASSERT_FALSE(dbBase.Ejecuta("DELETE FROM TMPFQVUALQUILER", {}, &filas).Hay());
+    EXPECT_EQ(filas, 2);
+    EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM TMPFQVUALQUILER").toInt(), 0);
+    EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 7);
+    ASSERT_FALSE(dbBase.Ejecuta("delete from tmpfqvualquiler").Hay());
+    EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 7);
+    // The other tables are still emptied at once, and count nothing.
+    ASSERT_FALSE(dbBase.Ejecuta("DELETE FROM ERROR").Hay());
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM ERROR"));
+    EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 7);
 }
 
 // A statement kept prepared runs with each call's own values, takes part in
