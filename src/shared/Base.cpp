@@ -715,11 +715,11 @@ ErrorSQL EjecutaSQL(const QString& sql, const QVariantList& valores) {
     // as written first, so the common case costs one run.
     ErrorSQL e = dbBase.Ejecuta(sql, valores);
     if (e.numero == 3022) e = dbBase.Ejecuta(SinChoquesDeClave(sql), valores);
-    if (e.Hay())
-        Mensajes::Muestra(QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' + e.texto, Msg::Critico,
-                          QStringLiteral("Error al Ejecutar Sentencia SQL"));
+    if (e.Hay()) Mensajes::Muestra(TextoErrorSQL(e), Msg::Critico, QStringLiteral("Error al Ejecutar Sentencia SQL"));
     return e;
 }
+
+QString TextoErrorSQL(const ErrorSQL& e) { return QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' + e.texto; }
 
 void FijaTerminacion(std::function<void(int)> fin) { g_fin = std::move(fin); }
 

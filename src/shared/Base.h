@@ -157,6 +157,8 @@ QString TextoErrorConexion(int numero, bool selvant = false);
 // shown as "Error Número : " n LF text under "Error al Ejecutar Sentencia SQL",
 // and the caller goes on. Returns the error.
 ErrorSQL EjecutaSQL(const QString& sql, const QVariantList& valores = {});
+// An engine error as the system shows it: "Error Número : " n LF text.
+QString TextoErrorSQL(const ErrorSQL& e);
 
 // How a program ends at once (after the connection message). Tests replace it.
 void FijaTerminacion(std::function<void(int)> fin);
