@@ -282,6 +282,14 @@ namespace {
 // connection is closed before that, whatever path the program ends by.
 void CierraAlSalir() { dbBase.Cierra(); }
 
+// Whether the engine could open the connection's file only for reading.
+bool SoloLectura(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* s = *static_cast<sqlite3* const*>(h.data());
+    return s && sqlite3_db_readonly(s, "main") == 1;
+}
+
 // Opens the connection `nombre` to an existing file: busy timeout, the
 // registered functions, WAL, and a first read, where a database another
 // program holds shows up (and where SQLite reads the schema). On failure the
@@ -309,6 +317,11 @@ ErrorSQL AbreConexion(const QString& nombre, const QString& ruta) {
             }
             q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
         }
+        // On a read-only file system (or a file the program may not write)
+        // the engine opens the file for reading only and then cannot make its
+        // journal, which it reports as a file it cannot open: the file is
+        // there, and the cause is that it cannot be written.
+        if ((e.numero == 3024 || e.numero == 3043) && SoloLectura(db)) e = {3027, DescripcionJet(3027)};
     }
     if (e.Hay()) {
         QSqlDatabase::database(nombre, false).close();
