@@ -1,4 +1,5 @@
 #pragma once
+#include "Archivos.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@ struct Resultado {
     bool limpio = true;          // no inconsistency line was written
     QStringList fallos;          // checks that could not be run, and why
     bool archivoEscrito = true;  // the summary file was created and written
+    FalloArchivo falloArchivo;   // why it was not
     QStringList hallazgos;       // the numbered lines, in order
 };
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ApoyoBalance.h"
+#include "CausasArchivo.h"
 #include "FrmQVH.h"
 #include "Grilla.h"
 #include "PestanaBalanceFQVH.h"
@@ -288,6 +289,32 @@ TEST_F(PestanaBalance, GenerarArchivoEscribeLasCuentasConMontos) {
     EXPECT_EQ(l[7].left(25), "   102    " + QByteArray(14, ' ') + "0");
     EXPECT_EQ(Tab(*w)->grdBalanceAPP->Valor("codigo").toString(), "6211");
 }
+
+// The text file on a full disk (a real device that takes no byte) or on a
+// read-only file system: the message names the file and the cause.
+class PestanaBalanceArchivo : public PestanaBalance, public ::testing::WithParamInterface<CausaArchivo> {};
+
+TEST_P(PestanaBalanceArchivo, GenerarArchivoDiceLaCausa) {
+    const CausaArchivo c = GetParam();
+    Guardada();
+    Almacenada("101", {"15000"});
+    auto w = Abre();
+    const QString ruta = QDir(sRutaTmp).filePath("ZOV0QVZ_" + kRuc + ".txt");
+    if (c.escritura == ENOSPC) {
+        ASSERT_TRUE(EnlazaDiscoLleno(ruta));
+    }
+    {
+        SistemaArchivosFalla falla(sRutaTmp, c.apertura, 0);
+        QTest::mouseClick(Tab(*w)->cmdArchivo, Qt::LeftButton);
+    }
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[0].texto,
+              (c.apertura ? "No se puede crear el archivo " : "No se puede escribir el archivo ") + ruta + "\n" + c.Mensaje());
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causas, PestanaBalanceArchivo, ::testing::ValuesIn(kCausasArchivo),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(PestanaBalance, UnaCopiaEnviadaSoloSeMira) {
     Guardada("HDET", "001");
