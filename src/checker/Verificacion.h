@@ -1,9 +1,9 @@
 #pragma once
-#include "Archivos.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include "Archivos.h"
 #include "Comparaciones.h"
 
 // The pre-send checks of one stored return and the inconsistency summary.

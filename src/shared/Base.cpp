@@ -423,9 +423,14 @@ void Deshecha(void* vigia) { static_cast<BaseDatos::VigiaTrabajo*>(vigia)->pendi
 // A DELETE without a condition empties a table at once, without visiting its
 // rows, and the update hook then hears nothing. Answering "ignore" for a
 // delete from a work table makes the engine delete its rows one by one (the
-// statement still runs whole), so every row it takes away is counted.
-int AutorizaSentencia(void*, int accion, const char* tabla, const char*, const char*, const char*) {
-    if (accion == SQLITE_DELETE && tabla && qstrnicmp(tabla, "TMP", 3) == 0) return SQLITE_IGNORE;
+// statement still runs whole), so every row it takes away is counted. A DROP
+// TABLE asks about deleting from the table too, right after asking about the
+// drop itself: there "ignore" would skip the drop, so that question is let pass.
+int AutorizaSentencia(void* vigia, int accion, const char* tabla, const char*, const char*, const char*) {
+    bool& tirando = static_cast<BaseDatos::VigiaTrabajo*>(vigia)->tirandoTabla;
+    const bool trasTirar = tirando;
+    tirando = accion == SQLITE_DROP_TABLE || accion == SQLITE_DROP_TEMP_TABLE;
+    if (accion == SQLITE_DELETE && !trasTirar && tabla && qstrnicmp(tabla, "TMP", 3) == 0) return SQLITE_IGNORE;
     return SQLITE_OK;
 }
 }  // namespace
@@ -437,7 +442,7 @@ void BaseDatos::VigilaTrabajo() {
     sqlite3_update_hook(s, FilaEscrita, &vigia_);
     sqlite3_commit_hook(s, Confirmada, &vigia_);
     sqlite3_rollback_hook(s, Deshecha, &vigia_);
-    sqlite3_set_authorizer(s, AutorizaSentencia, nullptr);
+    sqlite3_set_authorizer(s, AutorizaSentencia, &vigia_);
 }
 
 void BaseDatos::Cierra() {

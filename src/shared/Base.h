@@ -81,6 +81,7 @@ public:
     struct VigiaTrabajo {
         qint64 pendientes = 0;   // written in the transaction that is open
         qint64 confirmados = 0;  // committed
+        bool tirandoTabla = false;  // the statement being prepared drops a table
     };
 
 private:

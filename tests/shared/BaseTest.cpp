@@ -322,6 +322,9 @@ TEST_F(BaseTest, CuentaLasFilasConfirmadasDeLasTablasDeTrabajo) {
     ASSERT_FALSE(dbBase.Ejecuta("DELETE FROM ERROR").Hay());
     EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM ERROR"));
     EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 7);
+    // A work table is still dropped (the installer rebuilds them so).
+    ASSERT_FALSE(dbBase.Ejecuta("DROP TABLE TMPFQVUALQUILER").Hay());
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM sqlite_master WHERE name = 'TMPFQVUALQUILER'"));
 }
 
 // A statement kept prepared runs with each call's own values, takes part in
