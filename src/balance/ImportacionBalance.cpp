@@ -25,6 +25,7 @@ public:
     ListaErrores(const QString& ruc, const QString& razon) : ruc_(ruc), razon_(razon) {}
     bool Abre(const QString& ruta) { return archivo_.Abre(ruta); }
     void Cierra() { archivo_.Cierra(); }
+    const FalloArchivo& Fallo() const { return archivo_.Fallo(); }
     int Lineas() const { return lineas_; }
 
     void InsertaLineaRep(const QString& texto) override {
@@ -110,7 +111,7 @@ FinBalance ImportaBalance(const ProcesoBalance& p, Importacion::Avance* avance) 
     fin.archivoErrores = QDir(sRutaRpt).filePath(raiz + QStringLiteral(".Err"));
 
     Importacion::LectorLineas lector;
-    if (!lector.Abre(fin.archivo)) return Tecnico(fin, 75, lector.ErrorApertura());
+    if (!lector.Abre(fin.archivo)) return Tecnico(fin, lector.Causa().numero, lector.Causa().texto);
     const Forma forma = RevisaForma(lector, avance);
     switch (forma) {
         case Forma::Buena:
@@ -126,12 +127,11 @@ FinBalance ImportaBalance(const ProcesoBalance& p, Importacion::Avance* avance) 
             fin.final = FinalBalance::Cancelado;
             return fin;
         case Forma::Lectura:
-            return Tecnico(
-                fin, 75, QStringLiteral("Error de acceso a la ruta o el archivo: ") + lector.ErrorApertura());
+            return Tecnico(fin, lector.Causa().numero, lector.Causa().texto);
     }
     ListaErrores errores(p.ruc, p.razon);
     if (!errores.Abre(fin.archivoErrores))
-        return Tecnico(fin, 75, QStringLiteral("Error de acceso a la ruta o el archivo: ") + fin.archivoErrores);
+        return Tecnico(fin, errores.Fallo().numero, errores.Fallo().texto + QStringLiteral(": ") + fin.archivoErrores);
     // The error list of a run that passed the count is created anew, also when the line ends refuse the file.
     if (forma == Forma::FinDeLinea) {
         errores.Cierra();

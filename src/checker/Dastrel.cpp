@@ -11,8 +11,8 @@
 #include "TextoWin.h"
 #include "Verificacion.h"
 
-bool MarcaError(const QString& formulario, const QString& ruta) {
-    return TextoWin::EscribeArchivo(ruta, {formulario + QStringLiteral(" ERROR")});
+bool MarcaError(const QString& formulario, const QString& ruta, FalloArchivo* fallo) {
+    return TextoWin::EscribeArchivo(ruta, {formulario + QStringLiteral(" ERROR")}, fallo);
 }
 
 bool AbreBaseVerificador() {
@@ -24,14 +24,17 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Error en la información a enviar");
 
+using Programa::NoSePudo;
+
 // Replaces a marker an earlier run left.
 bool EscribeMarca(const QString& formulario, const QString& ruta, QStringList* fallos) {
-    if (Programa::ExisteArchivo(ruta) && !QFile::remove(ruta)) {
-        fallos->append(QStringLiteral("No se pudo borrar ") + ruta);
+    FalloArchivo f;
+    if (!Archivos::Borra(ruta, &f)) {
+        fallos->append(NoSePudo(QStringLiteral("borrar"), ruta, f));
         return false;
     }
-    if (MarcaError(formulario, ruta)) return true;
-    fallos->append(QStringLiteral("No se pudo escribir ") + ruta);
+    if (MarcaError(formulario, ruta, &f)) return true;
+    fallos->append(NoSePudo(QStringLiteral("escribir"), ruta, f));
     return false;
 }
 
@@ -49,10 +52,11 @@ int EjecutaDastrel(const QStringList& argumentos) {
     const Verificacion::Resultado r = Verificacion::VerificaEnvio(k, rutaErr, Programa::Ahora());
 
     QStringList fallos = r.fallos;
-    if (!r.archivoEscrito) fallos.prepend(QStringLiteral("No se pudo escribir ") + rutaErr);
+    if (!r.archivoEscrito) fallos.prepend(NoSePudo(QStringLiteral("escribir"), rutaErr, r.falloArchivo));
     if (r.limpio && fallos.isEmpty()) {
-        if (Programa::ExisteArchivo(rutaErr) && !QFile::remove(rutaErr)) {
-            Mensajes::Muestra(QStringLiteral("No se pudo borrar ") + rutaErr, Msg::Critico, kTitulo);
+        FalloArchivo f;
+        if (!Archivos::Borra(rutaErr, &f)) {
+            Mensajes::Muestra(NoSePudo(QStringLiteral("borrar"), rutaErr, f), Msg::Critico, kTitulo);
             return Programa::kErrorEjecucion;
         }
         return Programa::kNormal;

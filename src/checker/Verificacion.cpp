@@ -231,6 +231,7 @@ Resultado VerificaEnvio(const ClaveDeclaracion& k, const QString& rutaResumen, c
         if (!c.fallo.isEmpty()) c.r.fallos << Describe(p) + QStringLiteral(": ") + c.fallo;
     }
     if (!iCanalReporte.Cierra()) c.r.archivoEscrito = false;
+    if (!c.r.archivoEscrito) c.r.falloArchivo = iCanalReporte.Fallo();
     return c.r;
 }
 

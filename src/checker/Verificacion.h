@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Archivos.h"
 #include "Comparaciones.h"
 
 // The pre-send checks of one stored return and the inconsistency summary.
@@ -12,6 +13,7 @@ struct Resultado {
     bool limpio = true;          // no inconsistency line was written
     QStringList fallos;          // checks that could not be run, and why
     bool archivoEscrito = true;  // the summary file was created and written
+    FalloArchivo falloArchivo;   // why it was not
     QStringList hallazgos;       // the numbered lines, in order
 };
 

@@ -248,7 +248,8 @@ void PestanaBalanceFQVH::cmdArchivo_Click() {
         CursorOcupado ocupado;
         TextoWin::ArchivoTexto archivo;
         if (!archivo.Abre(ruta)) {
-            Mensajes::Error(QStringLiteral("No se puede crear el archivo ") + ruta, w_->windowTitle());
+            Mensajes::Error(QStringLiteral("No se puede crear el archivo ") + ruta + u'\n' + archivo.Fallo().Mensaje(),
+                            w_->windowTitle());
             return;
         }
         try {
@@ -260,7 +261,8 @@ void PestanaBalanceFQVH::cmdArchivo_Click() {
             return;
         }
         if (!archivo.Cierra()) {
-            Mensajes::Error(QStringLiteral("No se puede escribir el archivo ") + ruta, w_->windowTitle());
+            Mensajes::Error(QStringLiteral("No se puede escribir el archivo ") + ruta + u'\n' + archivo.Fallo().Mensaje(),
+                            w_->windowTitle());
             return;
         }
     }

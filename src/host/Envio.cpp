@@ -23,6 +23,10 @@ QString Ocho(qint64 n) { return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('
 const QString kFormulario = QString::fromLatin1(kCodFormulario);
 const QString kPeriodo = QString::fromLatin1(kEjercicio);
 
+// What failed, then the engine's cause numbered as a save shows it (a lock,
+// a full disk, a read-only database each have their own number and text).
+QString Causa(const QString& que, const ErrorSQL& e) { return que + u'\n' + TextoErrorSQL(e); }
+
 // The real name of a table in the database's own catalogue, or "" when it is
 // missing or no table of the schema (names read from envio_t are data, and
 // only the schema's names stand in a statement).
@@ -91,7 +95,7 @@ bool CopiaTabla(BaseDatos& base, const QString& tabla, const QString& ruc, const
                             .arg(destino, destinoCols.join(u','), seleccion.join(u','), origen);
     const ErrorSQL e = base.Ejecuta(sql, valores);
     if (e.Hay()) {
-        if (error) *error = QStringLiteral("%1: %2").arg(destino, e.texto);
+        if (error) *error = Causa(QStringLiteral("No se pudo copiar la declaración en %1.").arg(destino), e);
         return false;
     }
     *copiada = true;
@@ -120,12 +124,17 @@ bool EnviaDeclaracion(BaseDatos& base, const QString& ruc, const QDateTime& ahor
     ResultadoEnvio r;
     Transaccion tr(base);
     if (!tr.Activa()) {
-        if (error) *error = QStringLiteral("La base de datos está ocupada; intente el envío otra vez");
+        if (error) *error = Causa(QStringLiteral("No se pudo iniciar el envío."), tr.Error());
         return false;
     }
+    ErrorSQL lectura;
     const QVariant estado = base.Valor(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d=? AND tip_doc_d=6 AND "
                                                       "periodo=? AND formulario=?"),
-                                       {ruc, kPeriodo, kFormulario});
+                                       {ruc, kPeriodo, kFormulario}, &lectura);
+    if (lectura.Hay()) {
+        if (error) *error = Causa(QStringLiteral("No se pudo leer la declaración."), lectura);
+        return false;
+    }
     if (!estado.isValid()) {
         if (error)
             *error = QStringLiteral(
@@ -148,7 +157,7 @@ bool EnviaDeclaracion(BaseDatos& base, const QString& ruc, const QDateTime& ahor
         if (copiada) r.tablas << QStringLiteral("H") + t;
     }
     if (!tr.Confirma()) {
-        if (error) *error = QStringLiteral("No se pudo confirmar el envío");
+        if (error) *error = Causa(QStringLiteral("No se pudo confirmar el envío."), tr.Error());
         return false;
     }
     if (resultado) *resultado = r;

@@ -71,8 +71,9 @@ ArchivoTexto::~ArchivoTexto() { Cierra(); }
 
 bool ArchivoTexto::Abre(const QString& ruta, bool agregar) {
     Cierra();
+    fallo_ = {};
     auto* f = new QFile(ruta);
-    if (!f->open(agregar ? (QIODevice::WriteOnly | QIODevice::Append) : QIODevice::WriteOnly)) {
+    if (!Archivos::AbreEscritura(*f, agregar ? (QIODevice::WriteOnly | QIODevice::Append) : QIODevice::WriteOnly, &fallo_)) {
         delete f;
         return false;
     }
@@ -81,7 +82,7 @@ bool ArchivoTexto::Abre(const QString& ruta, bool agregar) {
 }
 
 void ArchivoTexto::Escribe(const QString& texto) {
-    if (archivo_) static_cast<QFile*>(archivo_)->write(Codifica(texto));
+    if (archivo_) Archivos::Escribe(*static_cast<QFile*>(archivo_), Codifica(texto), &fallo_);
 }
 
 void ArchivoTexto::EscribeLinea(const QString& linea) { Escribe(linea + QStringLiteral("\r\n")); }
@@ -89,18 +90,20 @@ void ArchivoTexto::EscribeLinea(const QString& linea) { Escribe(linea + QStringL
 bool ArchivoTexto::Cierra() {
     if (!archivo_) return true;
     auto* f = static_cast<QFile*>(archivo_);
-    const bool ok = f->flush() && f->error() == QFileDevice::NoError;
-    f->close();
+    const bool ok = Archivos::Cierra(*f, &fallo_) && !fallo_.Hay();
     delete f;
     archivo_ = nullptr;
     return ok;
 }
 
-bool EscribeArchivo(const QString& ruta, const QStringList& lineas) {
+bool EscribeArchivo(const QString& ruta, const QStringList& lineas, FalloArchivo* fallo) {
     ArchivoTexto a;
-    if (!a.Abre(ruta)) return false;
-    for (const QString& l : lineas) a.EscribeLinea(l);
-    return a.Cierra();
+    const bool abierto = a.Abre(ruta);
+    if (abierto)
+        for (const QString& l : lineas) a.EscribeLinea(l);
+    const bool ok = abierto && a.Cierra();
+    if (!ok && fallo) *fallo = a.Fallo();
+    return ok;
 }
 
 }  // namespace TextoWin

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Archivos.h"
+
 // Text files exchanged by the system are Windows-1252 with CR LF line ends.
 // Files typed or produced by users may also come as UTF-8 (with or without BOM).
 namespace TextoWin {
@@ -26,14 +28,18 @@ public:
     bool Abre(const QString& ruta, bool agregar = false);
     void EscribeLinea(const QString& linea = QString());  // adds CR LF
     void Escribe(const QString& texto);                    // no line end
+    // False when something of the file could not be written.
     bool Cierra();
     bool EstaAbierto() const { return archivo_ != nullptr; }
+    // Why the file could not be opened or written: the first failure since Abre.
+    const FalloArchivo& Fallo() const { return fallo_; }
 
 private:
     void* archivo_ = nullptr;
+    FalloArchivo fallo_;
 };
 
-// Writes a whole file of lines at once (each ended by CR LF).
-bool EscribeArchivo(const QString& ruta, const QStringList& lineas);
+// Writes a whole file of lines at once (each ended by CR LF); *fallo tells why it could not.
+bool EscribeArchivo(const QString& ruta, const QStringList& lineas, FalloArchivo* fallo = nullptr);
 
 }  // namespace TextoWin

@@ -35,7 +35,11 @@ void AbreDocumento() {
         AgregaLinea(QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>"));
         iNumHojas = static_cast<short>(n);
     }
-    if (!Escritor::CierraReporte()) throw FalloReporte{57, QStringLiteral("Error de E/S en el archivo del reporte")};
+    if (!Escritor::CierraReporte()) {
+        // The cause the file system gave (a full disk is 61), told as the job's other failures are.
+        const FalloArchivo c = Escritor::CausaFallo();
+        throw c.Hay() ? FalloReporte{c.numero, c.texto} : FalloReporte{57, QStringLiteral("Error de E/S en el archivo del reporte")};
+    }
     Eventos::DejaPasar();
 }
 

@@ -282,6 +282,14 @@ namespace {
 // connection is closed before that, whatever path the program ends by.
 void CierraAlSalir() { dbBase.Cierra(); }
 
+// Whether the engine could open the connection's file only for reading.
+bool SoloLectura(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* s = *static_cast<sqlite3* const*>(h.data());
+    return s && sqlite3_db_readonly(s, "main") == 1;
+}
+
 // Opens the connection `nombre` to an existing file: busy timeout, the
 // registered functions, WAL, and a first read, where a database another
 // program holds shows up (and where SQLite reads the schema). On failure the
@@ -309,6 +317,11 @@ ErrorSQL AbreConexion(const QString& nombre, const QString& ruta) {
             }
             q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
         }
+        // On a read-only file system (or a file the program may not write)
+        // the engine opens the file for reading only and then cannot make its
+        // journal, which it reports as a file it cannot open: the file is
+        // there, and the cause is that it cannot be written.
+        if ((e.numero == 3024 || e.numero == 3043) && SoloLectura(db)) e = {3027, DescripcionJet(3027)};
     }
     if (e.Hay()) {
         QSqlDatabase::database(nombre, false).close();
@@ -407,6 +420,19 @@ int Confirmada(void* vigia) {
     return 0;
 }
 void Deshecha(void* vigia) { static_cast<BaseDatos::VigiaTrabajo*>(vigia)->pendientes = 0; }
+// A DELETE without a condition empties a table at once, without visiting its
+// rows, and the update hook then hears nothing. Answering "ignore" for a
+// delete from a work table makes the engine delete its rows one by one (the
+// statement still runs whole), so every row it takes away is counted. A DROP
+// TABLE asks about deleting from the table too, right after asking about the
+// drop itself: there "ignore" would skip the drop, so that question is let pass.
+int AutorizaSentencia(void* vigia, int accion, const char* tabla, const char*, const char*, const char*) {
+    bool& tirando = static_cast<BaseDatos::VigiaTrabajo*>(vigia)->tirandoTabla;
+    const bool trasTirar = tirando;
+    tirando = accion == SQLITE_DROP_TABLE || accion == SQLITE_DROP_TEMP_TABLE;
+    if (accion == SQLITE_DELETE && !trasTirar && tabla && qstrnicmp(tabla, "TMP", 3) == 0) return SQLITE_IGNORE;
+    return SQLITE_OK;
+}
 }  // namespace
 
 void BaseDatos::VigilaTrabajo() {
@@ -416,6 +442,7 @@ void BaseDatos::VigilaTrabajo() {
     sqlite3_update_hook(s, FilaEscrita, &vigia_);
     sqlite3_commit_hook(s, Confirmada, &vigia_);
     sqlite3_rollback_hook(s, Deshecha, &vigia_);
+    sqlite3_set_authorizer(s, AutorizaSentencia, &vigia_);
 }
 
 void BaseDatos::Cierra() {
@@ -706,11 +733,11 @@ ErrorSQL EjecutaSQL(const QString& sql, const QVariantList& valores) {
     // as written first, so the common case costs one run.
     ErrorSQL e = dbBase.Ejecuta(sql, valores);
     if (e.numero == 3022) e = dbBase.Ejecuta(SinChoquesDeClave(sql), valores);
-    if (e.Hay())
-        Mensajes::Muestra(QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' + e.texto, Msg::Critico,
-                          QStringLiteral("Error al Ejecutar Sentencia SQL"));
+    if (e.Hay()) Mensajes::Muestra(TextoErrorSQL(e), Msg::Critico, QStringLiteral("Error al Ejecutar Sentencia SQL"));
     return e;
 }
+
+QString TextoErrorSQL(const ErrorSQL& e) { return QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' + e.texto; }
 
 void FijaTerminacion(std::function<void(int)> fin) { g_fin = std::move(fin); }
 

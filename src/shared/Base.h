@@ -74,14 +74,14 @@ public:
 
     // Rows of the work tables ("TMP" + a stored table's name) that committed
     // statements have added, changed or deleted since the connection opened.
-    // Whatever writes them (an entry dialog, an import, a delete in a grid),
-    // the open return has changed. A table emptied without a condition is not
-    // counted (the engine reports no rows for it).
+    // Whatever writes them (an entry dialog, an import, a delete in a grid,
+    // a DELETE that empties the whole table), the open return has changed.
     qint64 CambiosTrabajo() const { return vigia_.confirmados; }
 
     struct VigiaTrabajo {
         qint64 pendientes = 0;   // written in the transaction that is open
         qint64 confirmados = 0;  // committed
+        bool tirandoTabla = false;  // the statement being prepared drops a table
     };
 
 private:
@@ -158,6 +158,8 @@ QString TextoErrorConexion(int numero, bool selvant = false);
 // shown as "Error Número : " n LF text under "Error al Ejecutar Sentencia SQL",
 // and the caller goes on. Returns the error.
 ErrorSQL EjecutaSQL(const QString& sql, const QVariantList& valores = {});
+// An engine error as the system shows it: "Error Número : " n LF text.
+QString TextoErrorSQL(const ErrorSQL& e);
 
 // How a program ends at once (after the connection message). Tests replace it.
 void FijaTerminacion(std::function<void(int)> fin);

@@ -18,6 +18,7 @@ namespace {
 
 std::unique_ptr<TextoWin::ArchivoTexto> g_archivo;
 Escritor::CapturaReporte* g_captura = nullptr;
+FalloArchivo g_fallo;
 std::function<QDateTime()> g_reloj;
 
 const QString kNuevaHoja = QStringLiteral("pNuevaHoja");
@@ -53,7 +54,10 @@ namespace Escritor {
 bool AbreReporte(const QString& ruta) {
     CierraReporte();
     auto archivo = std::make_unique<TextoWin::ArchivoTexto>();
-    if (!archivo->Abre(ruta)) return false;
+    if (!archivo->Abre(ruta)) {
+        g_fallo = archivo->Fallo();
+        return false;
+    }
     g_archivo = std::move(archivo);
     iLineaReporte = 0;
     iPaginaReporte = 0;
@@ -65,6 +69,7 @@ bool AbreReporte(const QString& ruta) {
 bool CierraReporte() {
     if (!g_archivo) return true;
     const bool ok = g_archivo->Cierra();
+    if (!ok) g_fallo = g_archivo->Fallo();
     g_archivo.reset();
     return ok;
 }
@@ -89,6 +94,8 @@ CapturaReporte::~CapturaReporte() {
     iPosY = posY_;
     iAnchoReporte = ancho_;
 }
+
+FalloArchivo CausaFallo() { return g_fallo.Hay() ? g_fallo : Archivos::Causa(0); }
 
 void FijaReloj(std::function<QDateTime()> reloj) { g_reloj = std::move(reloj); }
 

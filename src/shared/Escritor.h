@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "Archivos.h"
+
 // The writer core of the print markup: every line of a report file goes
 // through these routines (the printed return and every module's reports,
 // the importers' error reports included). The state is module-wide, one
@@ -27,8 +29,11 @@ namespace Escritor {
 // position counters start afresh for every file, so a report never inherits
 // the counts of the one written before it.
 bool AbreReporte(const QString& ruta);
+// False when something of the report could not be written.
 bool CierraReporte();
 bool ReporteAbierto();
+// Why the last report that failed could not be opened or written.
+FalloArchivo CausaFallo();
 
 // The clock of the page header; tests inject a fixed one.
 void FijaReloj(std::function<QDateTime()> reloj);

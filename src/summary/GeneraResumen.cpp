@@ -30,11 +30,12 @@ QString TextoConsultaCab(int tipo, const QString& numero, const QString& periodo
 const QString kConsultaCab =
     QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND Formulario=?");
 
-bool GrabaTrace(const QString& texto) {
+// Adds the run's line to Trace.txt; a failure goes to the run's list.
+void GrabaTrace(const QString& texto, QStringList* fallos) {
+    const QString ruta = ConSeparador(sSysPath) + QStringLiteral("Trace.txt");
     TextoWin::ArchivoTexto a;
-    if (!a.Abre(ConSeparador(sSysPath) + QStringLiteral("Trace.txt"), true)) return false;
-    a.EscribeLinea(texto);
-    return a.Cierra();
+    if (a.Abre(ruta, true)) a.EscribeLinea(texto);
+    if (!a.EstaAbierto() || !a.Cierra()) fallos->append(Programa::NoSePudo(QStringLiteral("escribir"), ruta, a.Fallo()));
 }
 
 QString NombreContribuyente(int tipo, const QString& numero, QStringList* fallos) {
@@ -129,8 +130,8 @@ bool EscribeReporte(Corrida& c, DatosResumen* primero) {
     sDestino = QStringLiteral("ARCHIVO");
     const bool abierto = !c.r.archivoReporte.isEmpty() && iCanalReporte.Abre(ruta);
     if (!c.r.archivoReporte.isEmpty() && !abierto)
-        c.r.fallos.append(QStringLiteral("No se pudo crear ") + ruta);
-    if (!GrabaTrace(c.traza)) c.r.fallos.append(QStringLiteral("No se pudo escribir Trace.txt"));
+        c.r.fallos.append(Programa::NoSePudo(QStringLiteral("crear"), ruta, iCanalReporte.Fallo()));
+    GrabaTrace(c.traza, &c.r.fallos);
     ErrorSQL e;
     QSqlQuery cab = dbBase.Consulta(kConsultaCab, {c.tipo, c.numero, c.periodo, c.l.Formulario}, &e);
     if (e.Hay()) c.r.fallos.append(QStringLiteral("Cabecera: ") + e.texto);
@@ -155,7 +156,8 @@ bool EscribeReporte(Corrida& c, DatosResumen* primero) {
         hayFila = true;
     }
     primero->montos = d.montos;
-    if (abierto && !iCanalReporte.Cierra()) c.r.fallos.append(QStringLiteral("No se pudo escribir ") + ruta);
+    if (abierto && !iCanalReporte.Cierra())
+        c.r.fallos.append(Programa::NoSePudo(QStringLiteral("escribir"), ruta, iCanalReporte.Fallo()));
     return hayFila;
 }
 
@@ -164,11 +166,12 @@ void EscribeTextoCorrido(Corrida& c, const DatosResumen* primero) {
     const QString ruta = sRutaReportes + c.r.base + QStringLiteral(".PRN");
     sDestino = QStringLiteral("ARCHIVO");
     const bool abierto = iCanalReporte.Abre(ruta);
-    if (!abierto) c.r.fallos.append(QStringLiteral("No se pudo crear ") + ruta);
-    if (!GrabaTrace(c.traza)) c.r.fallos.append(QStringLiteral("No se pudo escribir Trace.txt"));
+    if (!abierto) c.r.fallos.append(Programa::NoSePudo(QStringLiteral("crear"), ruta, iCanalReporte.Fallo()));
+    GrabaTrace(c.traza, &c.r.fallos);
     if (abierto && primero)
         for (const LineaResumen& x : LineasCuerpo(*primero, false)) EscribeLineaRep(x.texto);
-    if (abierto && !iCanalReporte.Cierra()) c.r.fallos.append(QStringLiteral("No se pudo escribir ") + ruta);
+    if (abierto && !iCanalReporte.Cierra())
+        c.r.fallos.append(Programa::NoSePudo(QStringLiteral("escribir"), ruta, iCanalReporte.Fallo()));
 }
 
 }  // namespace

@@ -14,21 +14,19 @@ CanalReporte iCanalReporte;
 
 bool CanalReporte::Abre(const QString& ruta) {
     if (archivo_.isOpen()) archivo_.close();
+    fallo_ = {};
     archivo_.setFileName(ruta);
-    return archivo_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return Archivos::AbreEscritura(archivo_, QIODevice::WriteOnly | QIODevice::Truncate, &fallo_);
 }
 
 bool CanalReporte::Escribe(const QString& linea) {
     if (!archivo_.isOpen()) return false;
-    const QByteArray b = TextoWin::Codifica(linea) + QByteArrayLiteral("\r\n");
-    return archivo_.write(b) == b.size();
+    return Archivos::Escribe(archivo_, TextoWin::Codifica(linea) + QByteArrayLiteral("\r\n"), &fallo_);
 }
 
 bool CanalReporte::Cierra() {
     if (!archivo_.isOpen()) return false;
-    const bool ok = archivo_.flush() && archivo_.error() == QFileDevice::NoError;
-    archivo_.close();
-    return ok;
+    return Archivos::Cierra(archivo_, &fallo_) && !fallo_.Hay();
 }
 
 namespace {
@@ -69,7 +67,12 @@ struct ErrorRender {
 };
 
 const ErrorRender kArgumentoInvalido{5, QStringLiteral("Llamada a procedimiento o argumento no válido")};
-const ErrorRender kErrorEscritura{75, QStringLiteral("Error de acceso a la ruta o al archivo")};
+
+// A file that could not be read or written, by its cause (a full disk, a missing folder, ...).
+ErrorRender ErrorArchivo(const FalloArchivo& f) {
+    const FalloArchivo c = f.Hay() ? f : Archivos::Causa(0);
+    return {c.numero, c.texto};
+}
 
 // The text between a tag and its closing tag on the same line.
 bool ValorEntre(const QString& linea, qsizetype desde, const QString& cierre, QString* valor) {
@@ -153,7 +156,7 @@ Renderizado ProcesaReporte(const QString& nombre, const QString& modo) {
         return Renderizado::ConError;
     }
     if (!iCanalReporte.Abre(sRutaReportes + salida)) {
-        MuestraErrorTecnico(kErrorEscritura);
+        MuestraErrorTecnico(ErrorArchivo(iCanalReporte.Fallo()));
         return Renderizado::ConError;
     }
     if (!Programa::ExisteArchivo(sRutaReportes + nombre)) {
@@ -164,8 +167,9 @@ Renderizado ProcesaReporte(const QString& nombre, const QString& modo) {
     }
     QFile entrada(sRutaReportes + nombre);
     if (!entrada.open(QIODevice::ReadOnly)) {
+        const FalloArchivo causa = Archivos::CausaDe(entrada);
         iCanalReporte.Cierra();
-        MuestraErrorTecnico(kErrorEscritura);
+        MuestraErrorTecnico(ErrorArchivo(causa));
         return Renderizado::ConError;
     }
     const QStringList lineas = Lineas(entrada.readAll());
@@ -174,12 +178,12 @@ Renderizado ProcesaReporte(const QString& nombre, const QString& modo) {
         const bool ok = l.contains(QLatin1String("<!")) ? AplicaEtiqueta(l) : EscribeLineaRep(l);
         if (!ok) {
             iCanalReporte.Cierra();
-            MuestraErrorTecnico(l.contains(QLatin1String("<!")) ? kArgumentoInvalido : kErrorEscritura);
+            MuestraErrorTecnico(l.contains(QLatin1String("<!")) ? kArgumentoInvalido : ErrorArchivo(iCanalReporte.Fallo()));
             return Renderizado::ConError;
         }
     }
     if (!iCanalReporte.Cierra()) {
-        MuestraErrorTecnico(kErrorEscritura);
+        MuestraErrorTecnico(ErrorArchivo(iCanalReporte.Fallo()));
         return Renderizado::ConError;
     }
     return Renderizado::Hecho;

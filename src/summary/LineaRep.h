@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QString>
 
+#include "Archivos.h"
+
 // Report-line output of Quirrin and Dastrel: every report and summary line
 // goes through EscribeLineaRep into the one open output file. Its own
 // namespace keeps these module names apart from the interactive module's
@@ -29,10 +31,14 @@ public:
     bool EstaAbierto() const { return archivo_.isOpen(); }
     // Writes the text and a line end; false when the write failed.
     bool Escribe(const QString& linea);
+    // False when the file was not open or something of it could not be written.
     bool Cierra();
+    // Why the file could not be opened or written: the first failure since Abre.
+    const FalloArchivo& Fallo() const { return fallo_; }
 
 private:
     QFile archivo_;
+    FalloArchivo fallo_;
 };
 
 // The output file that is open for writing.

@@ -56,6 +56,10 @@ bool ExisteArchivo(const QString& ruta) {
     return f.exists() && f.isFile();
 }
 
+QString NoSePudo(const QString& que, const QString& ruta, const FalloArchivo& f) {
+    return QStringLiteral("No se pudo ") + que + u' ' + ruta + QStringLiteral(": ") + f.Mensaje();
+}
+
 QDateTime Ahora() { return g_ahora.isValid() ? g_ahora : QDateTime::currentDateTime(); }
 void FijaAhora(const QDateTime& momento) { g_ahora = momento; }
 

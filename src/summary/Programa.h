@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "Archivos.h"
 #include "InstanciaUnica.h"
 
 struct LineaDeclaracion;
@@ -50,6 +51,10 @@ bool AbreBaseResumen();
 
 // Whether the file named by the full path exists (a folder is not a file).
 bool ExisteArchivo(const QString& ruta);
+
+// A file the run could not write, delete or copy, as the list of what
+// failed names it: "No se pudo " que " " ruta ": " and its cause.
+QString NoSePudo(const QString& que, const QString& ruta, const FalloArchivo& f);
 
 // The clock of the run: the real one, unless a test fixed it.
 QDateTime Ahora();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "Archivos.h"
 #include "Base.h"
 #include "Globales.h"
 #include "LineaDeclaracion.h"
@@ -15,16 +16,18 @@ using namespace LineaRep;
 namespace {
 
 // The plain-text file goes to TMP under the name the host looks for; the
-// source is the file the renderer actually wrote (".txt").
+// source is the file the renderer actually wrote (".txt"). A copy cut short
+// leaves no file there.
 bool CopiaATmp(const QString& base, QString* error) {
     const QString origen = sRutaReportes + base + QStringLiteral(".txt");
     const QString destino = sRutaTmp + base + QStringLiteral(".TXT");
-    if (QFile::exists(destino) && !QFile::remove(destino)) {
-        *error = QStringLiteral("No se pudo reemplazar ") + destino;
+    FalloArchivo f;
+    if (!Archivos::Borra(destino, &f)) {
+        *error = Programa::NoSePudo(QStringLiteral("reemplazar"), destino, f);
         return false;
     }
-    if (!QFile::copy(origen, destino)) {
-        *error = QStringLiteral("No se pudo copiar ") + origen + QStringLiteral(" a ") + destino;
+    if (!Archivos::Copia(origen, destino, &f)) {
+        *error = Programa::NoSePudo(QStringLiteral("copiar ") + origen + QStringLiteral(" a"), destino, f);
         return false;
     }
     return true;

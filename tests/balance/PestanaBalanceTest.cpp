@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ApoyoBalance.h"
+#include "CausasArchivo.h"
 #include "FrmQVH.h"
 #include "Grilla.h"
 #include "PestanaBalanceFQVH.h"
@@ -228,6 +229,36 @@ TEST_F(PestanaBalance, EliminarVaciaLosMontosTrasConfirmar) {
     EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM FQVUBALANCE").toInt(), 1);
 }
 
+// With no plan chosen "Eliminar" empties the work table with one statement
+// and writes nothing back: that is still a change of the return, so "Salir"
+// asks, and the save it leads to keeps the balance deleted.
+TEST_F(PestanaBalance, EliminarSinPlanEsUnCambioQueSalirGuarda) {
+    Guardada();
+    Almacenada("101", {"5", "", "", "", "5", "0", "5", "0", "", "", "5", "0"});
+    {
+        auto w = Abre();
+        ASSERT_EQ(Pies(*w).at(0), "5");
+        w->Opcion("OptITF")->Selecciona(0);  // the save asks for it
+        w->Opcion("OptPlan")->Limpia();
+        ASSERT_FALSE(w->AlgunCambio());
+        mensajes_->Responde(Msg::RSi);
+        QTest::mouseClick(Tab(*w)->CmdEliminar, Qt::LeftButton);
+        EXPECT_EQ(Tab(*w)->grdBalanceAPP->Filas(), 0);
+        EXPECT_TRUE(w->AlgunCambio());
+        mensajes_->Limpia();
+        mensajes_->Responde(Msg::RSi);
+        QTest::mouseClick(w->findChild<QPushButton*>("CmdCancelar"), Qt::LeftButton);
+        ASSERT_FALSE(mensajes_->mensajes.empty());
+        EXPECT_EQ(mensajes_->mensajes[0].texto, "¿La declaración ha sido modificada, desea guardar los cambios?");
+        EXPECT_TRUE(mensajes_->Textos().contains("fue grabada")) << mensajes_->Textos().toStdString();
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM FQVUBALANCE WHERE codigo = '101'"));
+    auto w = Abre();
+    EXPECT_EQ(Pies(*w), QStringList(16, "0"));
+    EXPECT_FALSE(w->AlgunCambio());
+}
+
 TEST_F(PestanaBalance, GenerarArchivoEscribeLasCuentasConMontos) {
     Guardada();
     Almacenada("101", {"15000", "", "3000", "2000", "18000", "2000", "16000", "0", "", "", "16000", "0"});
@@ -258,6 +289,32 @@ TEST_F(PestanaBalance, GenerarArchivoEscribeLasCuentasConMontos) {
     EXPECT_EQ(l[7].left(25), "   102    " + QByteArray(14, ' ') + "0");
     EXPECT_EQ(Tab(*w)->grdBalanceAPP->Valor("codigo").toString(), "6211");
 }
+
+// The text file on a full disk (a real device that takes no byte) or on a
+// read-only file system: the message names the file and the cause.
+class PestanaBalanceArchivo : public PestanaBalance, public ::testing::WithParamInterface<CausaArchivo> {};
+
+TEST_P(PestanaBalanceArchivo, GenerarArchivoDiceLaCausa) {
+    const CausaArchivo c = GetParam();
+    Guardada();
+    Almacenada("101", {"15000"});
+    auto w = Abre();
+    const QString ruta = QDir(sRutaTmp).filePath("ZOV0QVZ_" + kRuc + ".txt");
+    if (c.escritura == ENOSPC) {
+        ASSERT_TRUE(EnlazaDiscoLleno(ruta));
+    }
+    {
+        SistemaArchivosFalla falla(sRutaTmp, c.apertura, 0);
+        QTest::mouseClick(Tab(*w)->cmdArchivo, Qt::LeftButton);
+    }
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[0].texto,
+              (c.apertura ? "No se puede crear el archivo " : "No se puede escribir el archivo ") + ruta + "\n" + c.Mensaje());
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causas, PestanaBalanceArchivo, ::testing::ValuesIn(kCausasArchivo),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(PestanaBalance, UnaCopiaEnviadaSoloSeMira) {
     Guardada("HDET", "001");

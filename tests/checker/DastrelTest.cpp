@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "CausasArchivo.h"
 #include "CorreProceso.h"
+#include "Dastrel.h"
 #include "Entorno.h"
 #include "Perfil.h"
 #include "Retorno.h"
@@ -75,6 +77,40 @@ TEST_F(Dastrel, LecturaFallidaNoPasaPorLimpia) {
     EXPECT_TRUE(QFile::exists(base_ + ".ERR"));
     EXPECT_EQ(LeeBytes(base_ + ".TXT"), BytesDe({"0QVZ ERROR"}));
 }
+
+// The summary on a full disk (a real device that takes no byte): the run
+// names the file and the cause, and leaves the marker.
+TEST_F(Dastrel, DiscoLlenoDiceLaCausaDelResumen) {
+    ASSERT_TRUE(EnlazaDiscoLleno(base_ + ".ERR"));
+    const CorridaPrograma c = Corre();
+    EXPECT_EQ(c.codigo, 4);
+    EXPECT_TRUE(c.errores.contains("No se pudo escribir " + base_ + ".ERR: Error Número 61 - Disco lleno"))
+        << c.errores.toStdString();
+    EXPECT_EQ(LeeBytes(base_ + ".TXT"), BytesDe({"0QVZ ERROR"}));
+}
+
+// Both files on a full or read-only file system: each failure says its cause.
+class DastrelArchivos : public Dastrel, public ::testing::WithParamInterface<CausaArchivo> {};
+
+TEST_P(DastrelArchivos, CadaArchivoDiceSuCausa) {
+    const CausaArchivo causa = GetParam();
+    // Run in this process, where the test's file system reaches it, with its own lock folder.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_));
+    int salida = -1;
+    {
+        SistemaArchivosFalla falla(Carpeta() + "TMP", causa.apertura, causa.escritura);
+        salida = EjecutaDastrel({LineaDe(kRucPrueba)});
+    }
+    if (runtime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+    else qputenv("XDG_RUNTIME_DIR", runtime);
+    EXPECT_EQ(salida, 4);
+    EXPECT_EQ(mensajes_->Textos(), "No se pudo completar la verificación de la información a enviar:\nNo se pudo escribir " + base_ +
+                                       ".ERR: " + causa.Mensaje() + "\nNo se pudo escribir " + base_ + ".TXT: " + causa.Mensaje());
+}
+
+INSTANTIATE_TEST_SUITE_P(Causas, DastrelArchivos, ::testing::ValuesIn(kCausasArchivo),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(Dastrel, SegundaInstanciaNoTocaNada) {
     QLockFile otro(runtime_ + "/dastrel.lock");

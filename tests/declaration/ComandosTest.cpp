@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "AyudaPrueba.h"
+#include "CausasBase.h"
 #include "FormaDePagoZOV.h"
 #include "TextoWin.h"
 #include "identificacion/IdentificacionFQVH.h"
@@ -115,46 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Familias, GrabarAnexas,
 // A save the database refuses says why, with the system's number and text for
 // the cause; nothing of it is stored and the window keeps what was typed, so
 // that "Grabar" stores it all once the cause is gone.
-struct CausaFallo {
-    const char* nombre;
-    int numero;
-};
-void PrintTo(const CausaFallo& c, std::ostream* os) { *os << c.nombre; }
-
-class GrabarFalla : public Comandos, public ::testing::WithParamInterface<CausaFallo> {
+class GrabarFalla : public Comandos, public CausaBase, public ::testing::WithParamInterface<CausaFallo> {
 protected:
-    void Provoca(int numero) {
-        switch (numero) {
-            case 3026: {  // the disk fills up: the free pages are taken and no page more is given
-                Ejecuta("CREATE TABLE RELLENO (x)");
-                const int tam = dbBase.Valor("PRAGMA page_size").toInt();
-                Ejecuta("INSERT INTO RELLENO VALUES (zeroblob(?))",
-                        {(dbBase.Valor("PRAGMA freelist_count").toInt() + 1) * tam});
-                dbBase.Valor(QStringLiteral("PRAGMA max_page_count = %1")
-                                 .arg(dbBase.Valor("PRAGMA page_count").toInt()));
-                break;
-            }
-            case 3027:  // the connection may only read
-                dbBase.Valor("PRAGMA query_only = 1");
-                break;
-            default: {  // another program holds the database for writing
-                QSqlDatabase otra = QSqlDatabase::addDatabase("QSQLITE", "otra");
-                otra.setDatabaseName(RutaBase());
-                ASSERT_TRUE(otra.open());
-                ASSERT_TRUE(QSqlQuery(otra).exec("BEGIN IMMEDIATE"));
-                dbBase.Valor("PRAGMA busy_timeout = 0");
-            }
-        }
-    }
-    void Quita(int numero) {
-        dbBase.Valor("PRAGMA max_page_count = 1073741823");
-        dbBase.Valor("PRAGMA query_only = 0");
-        dbBase.Valor("PRAGMA busy_timeout = 5000");
-        if (numero == 3218) {
-            QSqlDatabase::database("otra", false).close();
-            QSqlDatabase::removeDatabase("otra");
-        }
-    }
     int Alquileres() {
         return dbBase.Valor("SELECT count(*) FROM FQVUALQUILER WHERE doc_id_d = ?", {kRuc}).toInt();
     }
@@ -176,10 +139,10 @@ TEST_P(GrabarFalla, DiceLaCausaYNoGuardaNada) {
                            {"correl_pred", i},
                            {"des_identificacion", QString("PREDIO %1").arg(i).leftJustified(50, '.')}});
     ASSERT_TRUE(w->AlgunCambio());
-    Provoca(numero);
+    Provoca(numero, RutaBase());
     mensajes_->Limpia();
     Pulsa(*w, "CmdGrabar");
-    Quita(numero);
+    Quita();
     EXPECT_TRUE(
         mensajes_->Contiene(QStringLiteral("Error Número : %1\n").arg(numero) + DescripcionJet(numero)))
         << mensajes_->Textos().toStdString();
@@ -195,9 +158,7 @@ TEST_P(GrabarFalla, DiceLaCausaYNoGuardaNada) {
     EXPECT_EQ(Alquileres(), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(Causas, GrabarFalla,
-                         ::testing::Values(CausaFallo{"DiscoLleno", 3026}, CausaFallo{"SoloLectura", 3027},
-                                           CausaFallo{"Bloqueada", 3218}),
+INSTANTIATE_TEST_SUITE_P(Causas, GrabarFalla, ::testing::ValuesIn(kCausasFallo),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // What a save does to the window shows on it: the tab of a failed check, and

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QSqlRecord>
 
+#include "CausasArchivo.h"
 #include "Control.h"
 #include "ParOpciones.h"
 #include "PruebaSecciones.h"
@@ -204,6 +205,23 @@ TEST_F(Sectores, TheValidationReportHoldsTheRowsItAnnounces) {
     QStringList lineas;
     ASSERT_TRUE(TextoWin::LeeLineas(QDir(sRutaTmp).filePath(nombre), &lineas));
     EXPECT_EQ(lineas, QStringList{QStringLiteral("1|003|249|1|5000|")});
+}
+
+// The same file on a full disk (a real device that takes no byte): the message names the cause.
+TEST_F(Sectores, TheValidationReportOnAFullDiskSaysSo) {
+    Ejecuta(QStringLiteral("INSERT INTO FQVXIDERTA (tip_doc_d, doc_id_d, periodo, formulario, semana, correl_rta, cod_renta, cod_pais, "
+                           "ind_convenio, mto_renta, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, 1, '003', '249', '1', '5000', '000000')"),
+            {kRuc});
+    const QString nombre = QStringLiteral("ZOVRI0QVZ_") + kRuc + QStringLiteral(".txt");
+    auto w = Abre();
+    w->Opcion(QStringLiteral("optRentasInternacionales"))->Selecciona(1);
+    ASSERT_TRUE(EnlazaDiscoLleno(QDir(sRutaTmp).filePath(nombre)));
+    mensajes_->Limpia();
+    Pulsa(w.get(), "cmdInternacional(3)");
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("No se pudo escribir el archivo ") + nombre + QStringLiteral(" en el directorio ") +
+                                                sRutaTmp + QStringLiteral("\nError Número 61 - Disco lleno"));
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
 }
 
 // The non-domiciled expenses through their real dialog.

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "Base.h"
+#include "CausasBase.h"
 #include "Entorno.h"
 #include "Envio.h"
 #include "Utilitarios.h"
@@ -111,13 +112,43 @@ TEST_F(EnvioTest, UnFalloNoDejaCopiaAMedias) {
     Anfitrion::ResultadoEnvio r;
     QString error;
     EXPECT_FALSE(Anfitrion::EnviaDeclaracion(dbBase, kRuc, t1_, &r, &error));
-    EXPECT_TRUE(error.contains("HACTA")) << error.toStdString();
+    EXPECT_EQ(error, "No se pudo copiar la declaración en HACTA.\nError Número : 3022\nsin espacio") << error.toStdString();
     EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HCAB"));
     EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HDET"));
     EXPECT_EQ(dbBase.Nivel(), 0);
     Ejecuta("DROP TRIGGER falla");
     EXPECT_EQ(Envia(t1_).correl, "001");
 }
+
+// A send the database refuses names its cause with the system's number and
+// text, as a save does; nothing of the copy is kept, and once the cause is
+// gone the return is sent whole.
+class EnvioFalla : public EnvioTest, public CausaBase, public ::testing::WithParamInterface<CausaFallo> {};
+
+TEST_P(EnvioFalla, DiceElNumeroYElTextoDeLaCausa) {
+    const int numero = GetParam().numero;
+    // Casillas enough that their copy needs pages the database does not have.
+    {
+        Transaccion t;
+        for (int i = 0; i < 300; ++i)
+            Ejecuta("INSERT INTO DET VALUES (6,?,'2019','0QVZ',0,?,'1500','01',0,'654321')", {kRuc, QString::number(500 + i)});
+        ASSERT_TRUE(t.Confirma());
+    }
+    Provoca(numero, RutaBase());
+    QString error;
+    const bool enviada = Anfitrion::EnviaDeclaracion(dbBase, kRuc, t1_, nullptr, &error);
+    Quita();
+    EXPECT_FALSE(enviada);
+    EXPECT_TRUE(error.endsWith(QString("\nError Número : %1\n").arg(numero) + DescripcionJet(numero))) << error.toStdString();
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HCAB"));
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM HDET"));
+    EXPECT_EQ(dbBase.Nivel(), 0);
+    EXPECT_EQ(Envia(t1_).correl, "001");
+    EXPECT_EQ(Cuenta("HDET", "001"), 302);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causas, EnvioFalla, ::testing::ValuesIn(kCausasFallo),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 // A return the module stored as inconsistent (estado 9) cannot be sent.
 TEST_F(EnvioTest, DeclaracionConInconsistenciasNoSeEnvia) {

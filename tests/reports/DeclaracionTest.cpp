@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QRegularExpression>
 
+#include "CausasArchivo.h"
 #include "ApoyoDialogo.h"
 #include "BarradeEstadoZOV.h"
 #include "Base.h"
@@ -220,6 +221,17 @@ TEST_F(Declaracion, AFailedJobLeavesNoStalePageCount) {
     EXPECT_EQ(total, QStringLiteral("0"));
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith(QStringLiteral("Error Técnico : ( ")));
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Impresión"));
+}
+
+// A report file the disk has no room for: the job names the cause.
+TEST_F(Declaracion, AFullDiskNamesItsCause) {
+    {
+        SistemaArchivosFalla falla(sRutaRpt, 0, ENOSPC);
+        Imprime(false, 0);
+    }
+    ASSERT_FALSE(mensajes_->mensajes.empty());
+    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("Error Técnico : ( 61) Disco lleno"));
     EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Impresión"));
 }
 

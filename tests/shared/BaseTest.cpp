@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <fcntl.h>
+
 #include <QDir>
 #include <QFile>
 
 #include "Base.h"
 #include "Entorno.h"
 #include "Globales.h"
+#include "ImprimeQString.h"
 #include "Perfil.h"
 
 namespace {
@@ -47,6 +51,75 @@ TEST_F(BaseTest, AbreBaseEscribeSystemDbYFallaConMensaje) {
     EXPECT_TRUE(mensajes_->mensajes[0].texto.endsWith("\n 3024"));
     EXPECT_FALSE(QFile::exists(Carpeta().chopped(1) + "KV000.db"));  // never created by opening
 }
+
+// The engine's way to the file system, narrowed for one folder: opening a
+// file there for writing fails with the error a read-only mount gives
+// (EROFS), or, for a folder the program may not write, creating a file
+// there fails for lack of permission (EACCES). Permission bits alone would
+// not stop a test run as root.
+struct EscrituraNegada {
+    static inline QByteArray carpeta;
+    static inline int flagsNegados = 0;
+    static inline int causa = 0;
+    static int Abre(const char* ruta, int flags, int modo) {
+        if (qstrncmp(ruta, carpeta.constData(), carpeta.size()) == 0 && (flags & flagsNegados)) {
+            errno = causa;
+            return -1;
+        }
+        return ::open(ruta, flags, modo);
+    }
+    EscrituraNegada(const QString& en, int negados, int error) {
+        carpeta = QFile::encodeName(en);
+        flagsNegados = negados;
+        causa = error;
+        sqlite3_vfs* v = sqlite3_vfs_find(nullptr);
+        v->xSetSystemCall(v, "open", reinterpret_cast<sqlite3_syscall_ptr>(&Abre));
+    }
+    ~EscrituraNegada() {
+        sqlite3_vfs* v = sqlite3_vfs_find(nullptr);
+        v->xSetSystemCall(v, "open", nullptr);
+    }
+};
+
+struct CasoSoloLectura {
+    const char* nombre;
+    int negados;
+    int error;
+};
+void PrintTo(const CasoSoloLectura& c, std::ostream* os) { *os << c.nombre; }
+
+class AperturaSoloLectura : public BaseTest, public ::testing::WithParamInterface<CasoSoloLectura> {};
+
+// A database that is there but cannot be written is reported as read-only,
+// never as a missing file, in the connection message of every program.
+TEST_P(AperturaSoloLectura, DiceQueLaBaseEsDeSoloLectura) {
+    const QString carpeta = Carpeta() + "ro/";
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    dbBase.Cierra();
+    ASSERT_TRUE(QFile::copy(RutaBase(), carpeta + "KV000.db"));
+    Perfil::EscribeValor("DBPath", carpeta);
+    LeeIni();
+    {
+        EscrituraNegada negada(carpeta, GetParam().negados, GetParam().error);
+        ErrorSQL e;
+        EXPECT_FALSE(dbBase.Abre(sRutaBase, &e));
+        EXPECT_EQ(e.numero, 3027);
+        EXPECT_EQ(e.texto, "No se puede actualizar. La base de datos o el objeto es de sólo lectura.");
+        EXPECT_THROW(AbreBase(), ProgramaTerminado);
+    }
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, "Error de Conección");
+    EXPECT_EQ(mensajes_->mensajes[0].texto, "No se puede actualizar. La base de datos o el objeto es de sólo lectura.\n 3027");
+    EXPECT_EQ(TextoErrorConexion(3027, true), mensajes_->mensajes[0].texto);  // selvant's
+    // Once it can be written the same file opens.
+    ErrorSQL e;
+    EXPECT_TRUE(dbBase.Abre(sRutaBase, &e)) << e.texto.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Causas, AperturaSoloLectura,
+                         ::testing::Values(CasoSoloLectura{"SistemaDeSoloLectura", O_WRONLY | O_RDWR | O_CREAT, EROFS},
+                                           CasoSoloLectura{"CarpetaSinEscritura", O_CREAT, EACCES}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(BaseTest, TextoDeBaseBloqueada) {
     EXPECT_EQ(TextoErrorConexion(3051), " 3051- Base esta bloqueda");
@@ -233,6 +306,25 @@ TEST_F(BaseTest, CuentaLasFilasConfirmadasDeLasTablasDeTrabajo) {
     EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 2);
     ASSERT_FALSE(dbBase.Ejecuta("DELETE FROM TMPFQVUALQUILER WHERE correl_pred = 1").Hay());
     EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 3);
+    // A table emptied whole, with no condition, counts each row it held, and
+    // is emptied all the same; emptying it again changes nothing.
+    fila(1);
+    fila(2);
+    ASSERT_EQ(dbBase.CambiosTrabajo(), inicio + 5);
+    int filas = 0;
+    ASSERT_FALSE(dbBase.Ejecuta("DELETE FROM TMPFQVUALQUILER", {}, &filas).Hay());
+    EXPECT_EQ(filas, 2);
+    EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM TMPFQVUALQUILER").toInt(), 0);
+    EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 7);
+    ASSERT_FALSE(dbBase.Ejecuta("delete from tmpfqvualquiler").Hay());
+    EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 7);
+    // The other tables are still emptied at once, and count nothing.
+    ASSERT_FALSE(dbBase.Ejecuta("DELETE FROM ERROR").Hay());
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM ERROR"));
+    EXPECT_EQ(dbBase.CambiosTrabajo(), inicio + 7);
+    // A work table is still dropped (the installer rebuilds them so).
+    ASSERT_FALSE(dbBase.Ejecuta("DROP TABLE TMPFQVUALQUILER").Hay());
+    EXPECT_FALSE(dbBase.HayFila("SELECT 1 FROM sqlite_master WHERE name = 'TMPFQVUALQUILER'"));
 }
 
 // A statement kept prepared runs with each call's own values, takes part in

@@ -6,9 +6,11 @@
 #include <QSqlQuery>
 
 #include "Base.h"
+#include "CausasArchivo.h"
 #include "CorreProceso.h"
 #include "Entorno.h"
 #include "Perfil.h"
+#include "Quirrin.h"
 
 namespace {
 
@@ -124,6 +126,48 @@ TEST_F(Quirrin, EscribeReporteTextoCorridoCopiaYTraza) {
     EXPECT_EQ(LeeBytes(Carpeta() + "Trace.txt"), BytesDe({traza, traza}));
     EXPECT_EQ(Perfil::LeeValor("SystemDB"), "");  // this program writes nothing into KV000.INI
 }
+
+// The plain-text file rendered on a full disk (a real device that takes no
+// byte): the renderer names the cause, and nothing reaches TMP.
+TEST_F(Quirrin, DiscoLlenoAlRenderizarDiceLaCausa) {
+    InsertaDeclaracion();
+    const QString base = "0QVZ201900100000042";
+    ASSERT_TRUE(EnlazaDiscoLleno(Carpeta() + "RPT/" + base + ".txt"));
+    const QStringList tmp = Archivos("TMP");
+    const CorridaPrograma c = CorrePrograma("quirrin", {LineaDe(kRuc)}, runtime_);
+    EXPECT_EQ(c.codigo, 4);
+    EXPECT_TRUE(c.errores.contains("Error Técnico : ( 61) Disco lleno")) << c.errores.toStdString();
+    EXPECT_EQ(Archivos("TMP"), tmp);
+}
+
+// The summary's copy to TMP on a full or read-only file system: the run says
+// which copy failed and why, and leaves no copy there.
+class QuirrinCopia : public Quirrin, public ::testing::WithParamInterface<CausaArchivo> {};
+
+TEST_P(QuirrinCopia, DiceLaCausaYNoDejaCopia) {
+    const CausaArchivo causa = GetParam();
+    InsertaDeclaracion();
+    const QString base = "0QVZ201900100000042";
+    const QStringList tmp = Archivos("TMP");
+    // Run in this process, where the test's file system reaches it, with its own lock folder.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_));
+    int salida = -1;
+    {
+        SistemaArchivosFalla falla(Carpeta() + "TMP", causa.apertura, causa.escritura);
+        salida = EjecutaQuirrin({LineaDe(kRuc)});
+    }
+    if (runtime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+    else qputenv("XDG_RUNTIME_DIR", runtime);
+    EXPECT_EQ(salida, 4);
+    EXPECT_EQ(mensajes_->Textos(), "No se pudo completar el resumen de la declaración:\nNo se pudo copiar " + Carpeta() + "RPT/" +
+                                       base + ".txt a " + Carpeta() + "TMP/" + base + ".TXT: " + causa.Mensaje());
+    EXPECT_EQ(Archivos("TMP"), tmp);
+    EXPECT_TRUE(Archivos("RPT").isEmpty()) << Archivos("RPT").join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Causas, QuirrinCopia, ::testing::ValuesIn(kCausasArchivo),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(Quirrin, ElAnfitrionLoArrancaConSuLinea) {
     InsertaDeclaracion();

@@ -145,7 +145,7 @@ TEST_F(Retorno, SinArchivoDeMensajesNoSeDaPorLimpia) {
     EXPECT_FALSE(Valida("0"));
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("No se puede crear el archivo ") + sSysPath +
-                                                QStringLiteral("Mens.txt"));
+                                                QStringLiteral("Mens.txt\nError Número 76 - No se encontró la ruta de acceso"));
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
     EXPECT_TRUE(Valida("2"));  // the save needs no file
 }

@@ -360,8 +360,10 @@ void SeccionesFQVH::GeneraReporteInt() {
         for (int i = 0; i < 5; ++i) linea += Vb::Texto(q.value(i)).trimmed() + QLatin1Char('|');
         lineas << linea;
     }
-    if (!TextoWin::EscribeArchivo(QDir(sRutaTmp).filePath(nombre), lineas)) {
-        Mensajes::Muestra(QStringLiteral("No se pudo escribir el archivo ") + nombre + QStringLiteral(" en el directorio ") + sRutaTmp,
+    FalloArchivo fallo;
+    if (!TextoWin::EscribeArchivo(QDir(sRutaTmp).filePath(nombre), lineas, &fallo)) {
+        Mensajes::Muestra(QStringLiteral("No se pudo escribir el archivo ") + nombre + QStringLiteral(" en el directorio ") + sRutaTmp +
+                              u'\n' + fallo.Mensaje(),
                           Msg::Critico, Titulo());
         return;
     }

@@ -158,8 +158,8 @@ bool ValidacionDeclaracion::ValidaDeclaracion(const QString& modo) {
         // Without its file "Validar" would show a stale or empty list as if the
         // return were clean: say so and stop.
         if (!canal_.Abre(sArchivoSalida)) {
-            Mensajes::Muestra(QStringLiteral("No se puede crear el archivo ") + sArchivoSalida, Msg::Critico,
-                              v.Caption());
+            Mensajes::Muestra(QStringLiteral("No se puede crear el archivo ") + sArchivoSalida + u'\n' + canal_.Fallo().Mensaje(),
+                              Msg::Critico, v.Caption());
             return false;
         }
     }

@@ -107,8 +107,8 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
     ResultadoImportacion r;
     if (!lector.Reinicia()) {
         r.estado = Estado::Error;
-        r.numeroError = 75;
-        r.error = QStringLiteral("Error de acceso a la ruta o el archivo: ") + lector.ErrorApertura();
+        r.numeroError = lector.Causa().numero;
+        r.error = lector.Causa().texto;
         return r;
     }
     if (avance) avance->Inicia(lector.Tamano());
@@ -185,8 +185,8 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
     }
     if (lector.Fallo()) {
         r.estado = Estado::Error;
-        r.numeroError = 75;
-        r.error = QStringLiteral("Error de acceso a la ruta o el archivo: ") + lector.ErrorApertura();
+        r.numeroError = lector.Causa().numero;
+        r.error = lector.Causa().texto;
         tipo.Descarta();
         return r;
     }

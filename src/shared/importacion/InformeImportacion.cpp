@@ -35,7 +35,8 @@ bool InformeImportacion::Abre(const QString& codigoReporte, const QString& ruc,
     }
     ruta_ = QDir(sRutaRpt).filePath(archivo_);
     if (!Escritor::AbreReporte(ruta_)) {
-        if (error) *error = {75, QStringLiteral("Error de acceso a la ruta o el archivo: ") + ruta_};
+        const FalloArchivo c = Escritor::CausaFallo();
+        if (error) *error = {c.numero, c.texto + QStringLiteral(": ") + ruta_};
         return false;
     }
     sDestino = QStringLiteral("ARCHIVO");

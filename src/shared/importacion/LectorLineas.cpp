@@ -60,18 +60,26 @@ bool LectorLineas::Falla(const QString& texto) {
     return false;
 }
 
+bool LectorLineas::Falla(const QIODevice* f) {
+    if (const auto* d = qobject_cast<const QFileDevice*>(f)) causa_ = Archivos::CausaDe(*d);
+    return Falla(f->errorString());
+}
+
 bool LectorLineas::Abre(const QString& ruta) {
     Cierra();
     error_.clear();
+    causa_ = {};
     fallo_ = false;
     archivo_.setFileName(ruta);
     if (!archivo_.open(QIODevice::ReadOnly)) {
+        causa_ = Archivos::CausaDe(archivo_);
         error_ = archivo_.errorString();
         return false;
     }
     copia_ = std::make_unique<QTemporaryFile>(
         QDir(QDir::tempPath()).filePath(QStringLiteral("orv_lineas_XXXXXX")));
     if (!copia_->open()) {
+        causa_ = Archivos::CausaDe(*copia_);
         error_ = copia_->errorString();
         archivo_.close();
         copia_.reset();
@@ -99,11 +107,11 @@ bool LectorLineas::CompletaCopia() {
     QByteArray bloque(kBloque, Qt::Uninitialized);
     for (;;) {
         const qint64 n = archivo_.read(bloque.data(), kBloque);
-        if (n < 0) return Falla(archivo_.errorString());
+        if (n < 0) return Falla(&archivo_);
         if (n == 0) break;
-        if (copia_->write(bloque.constData(), n) != n) return Falla(copia_->errorString());
+        if (copia_->write(bloque.constData(), n) != n) return Falla(copia_.get());
     }
-    if (!copia_->flush()) return Falla(copia_->errorString());
+    if (!copia_->flush()) return Falla(copia_.get());
     copiaLista_ = true;
     tamano_ = copia_->size();
     archivo_.close();
@@ -119,7 +127,7 @@ bool LectorLineas::Reinicia() {
     }
     if (copiaLista_) {
         fuente_ = copia_.get();
-        if (!copia_->seek(0)) return Falla(copia_->errorString());
+        if (!copia_->seek(0)) return Falla(copia_.get());
     }
     buf_.clear();
     pos_ = 0;
@@ -143,11 +151,11 @@ bool LectorLineas::Llena() {
     const qint64 n = fuente_->read(buf_.data() + antes, kBloque);
     if (n <= 0) {
         buf_.resize(antes);
-        if (n < 0) return Falla(fuente_->errorString());
+        if (n < 0) return Falla(fuente_);
         fin_ = true;
         if (fuente_ == &archivo_) {
             // The first pass read the whole file: the later ones read its copy.
-            if (!copia_->flush()) return Falla(copia_->errorString());
+            if (!copia_->flush()) return Falla(copia_.get());
             copiaLista_ = true;
             tamano_ = copia_->size();
             archivo_.close();
@@ -156,7 +164,7 @@ bool LectorLineas::Llena() {
     }
     if (fuente_ == &archivo_ && copia_->write(buf_.constData() + antes, n) != n) {
         buf_.resize(antes);
-        return Falla(copia_->errorString());
+        return Falla(copia_.get());
     }
     buf_.resize(antes + n);
     return true;

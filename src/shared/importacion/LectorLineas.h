@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "Archivos.h"
+
 class QTemporaryFile;
 
 // Reads a user's text file one line at a time, whatever its size: only the
@@ -45,6 +47,9 @@ public:
     // A read (or the copy of what was read) failed: the pass ended early and
     // its lines are not the whole file. ErrorApertura() tells why.
     bool Fallo() const { return fallo_; }
+    // Why the file could not be opened or read, or its private copy written,
+    // by the system's number and text (a full disk is 61).
+    FalloArchivo Causa() const { return causa_.Hay() ? causa_ : Archivos::Causa(0); }
 
     // Next line as bytes, without its end and without the BOM; false at the end.
     bool LeeBytes(QByteArray* linea);
@@ -63,6 +68,7 @@ public:
 private:
     bool Llena();
     bool Falla(const QString& texto);
+    bool Falla(const QIODevice* f);
     // Copies what the first pass has not read yet; the copy is then whole.
     bool CompletaCopia();
 
@@ -73,6 +79,7 @@ private:
     bool abierto_ = false;
     bool fallo_ = false;
     QString error_;
+    FalloArchivo causa_;
     QByteArray buf_;
     qsizetype pos_ = 0;
     bool fin_ = false;

@@ -6,6 +6,7 @@
 #include "Base.h"
 #include "ConvierteExcel.h"
 #include "CursorOcupado.h"
+#include "Escritor.h"
 #include "ListasArchivos.h"
 #include "Mensajes.h"
 #include "Ventanas.h"
@@ -49,7 +50,7 @@ FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
     }
 
     LectorLineas lector;
-    if (!lector.Abre(archivo)) return error(75, lector.ErrorApertura());
+    if (!lector.Abre(archivo)) return error(lector.Causa().numero, lector.Causa().texto);
     const ResultadoForma forma = RevisaForma(lector, p.forma, avance);
     switch (forma.falla) {
         case FallaForma::Ninguna:
@@ -59,8 +60,7 @@ FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
             fin.final = Final::Cancelado;
             return fin;
         case FallaForma::Lectura:
-            return error(75,
-                         QStringLiteral("Error de acceso a la ruta o el archivo: ") + lector.ErrorApertura());
+            return error(lector.Causa().numero, lector.Causa().texto);
         default:
             Mensajes::Error(MensajeForma(forma.falla), p.titulo);
             return fin;
@@ -118,8 +118,10 @@ FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
             break;
     }
     // A report that could not be written whole would hide refused lines.
-    if (!reporteEscrito)
-        return descarta(61, QStringLiteral("No se pudo escribir el reporte de errores ") + informe.Ruta());
+    if (!reporteEscrito) {
+        const FalloArchivo c = Escritor::CausaFallo();
+        return descarta(c.numero, c.texto + QStringLiteral(": no se pudo escribir el reporte de errores ") + informe.Ruta());
+    }
     if (!importacion->Confirma()) {
         const ErrorSQL e = importacion->Error();
         return descarta(e.numero, e.texto);
