@@ -11,6 +11,7 @@
 #include "Globales.h"
 #include "InicioMorvel.h"
 #include "RegistraImportadores.h"
+#include "TextoWin.h"
 #include "Utilitarios.h"
 #include "Ventanas.h"
 #include "importacion/Importacion.h"
@@ -114,6 +115,21 @@ protected:
         Ventanas::Quita(QStringLiteral("frmPreview"));
         VentanaImportacion::FijaCarpetaInicial(QString());
         PruebaImportacion::TearDown();
+    }
+    // The body of a report: its positioned lines after each sheet's seven,
+    // without their five blanks; with no name, the last report shown.
+    QStringList CuerpoReporte(const QString& archivo = QString()) const {
+        const QString nombre = archivo.isEmpty() ? vistos_.value(vistos_.size() - 1) : archivo;
+        if (nombre.isEmpty()) return {};
+        QFile f(QDir(sRutaRpt).filePath(nombre));
+        if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<sin archivo>")};
+        QStringList c;
+        int enHoja = 0;
+        for (const QString& x : TextoWin::DecodificaCp1252(f.readAll()).split(QStringLiteral("\r\n"))) {
+            if (x == QLatin1String("pNuevaHoja")) enHoja = 0;
+            if (x.startsWith(QLatin1String("pPos|")) && ++enHoja > 7) c << x.section(u'|', 3, 3).mid(5);
+        }
+        return c;
     }
     std::function<void(VentanaImportacion*)> actua;
     QString carpeta_;

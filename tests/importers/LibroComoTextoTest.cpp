@@ -61,27 +61,13 @@ protected:
         Resultado r;
         r.filas =
             Filas(QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc"));
-        r.informe = Cuerpo();
+        r.informe = CuerpoReporte();
         for (const auto& m : mensajes_->mensajes) r.mensajes << m.texto;
         dbBase.Ejecuta(QStringLiteral("DELETE FROM TMPFQVTGASREP"));
         mensajes_->mensajes.clear();
         return r;
     }
 
-    // The body of the report shown: its positioned lines after each
-    // sheet's seven, without their five blanks.
-    QStringList Cuerpo() const {
-        QStringList c;
-        if (vistos_.isEmpty()) return c;
-        QFile f(QDir(sRutaRpt).filePath(vistos_.last()));
-        if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<sin archivo>")};
-        int enHoja = 0;
-        for (const QString& x : TextoWin::DecodificaCp1252(f.readAll()).split(QStringLiteral("\r\n"))) {
-            if (x == QLatin1String("pNuevaHoja")) enHoja = 0;
-            if (x.startsWith(QLatin1String("pPos|")) && ++enHoja > 7) c << x.section(u'|', 3, 3).mid(5);
-        }
-        return c;
-    }
 
     static QString Ruc(int i) { return RucValido(QStringLiteral("100812345") + QString::number(i)); }
     // The report line of a refused RUC: the short name of its type and the

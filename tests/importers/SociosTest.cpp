@@ -168,17 +168,6 @@ protected:
             "nro_doc_socio, des_nom_razon, porcentaje, cnumero) VALUES (6, ?, '2019', '0QVZ', ?, ?, ?, 'X', ?, '000000')",
             {kRuc, tipo, doc, numero, porcentaje});
     }
-    // The body of a report: its positioned lines after each sheet's seven, without their five blanks.
-    static QStringList CuerpoReporte(const QString& archivo) {
-        QStringList c, l;
-        TextoWin::LeeLineas(QDir(sRutaRpt).filePath(archivo), &l);
-        int enHoja = 0;
-        for (const QString& x : std::as_const(l)) {
-            if (x == QLatin1String("pNuevaHoja")) enHoja = 0;
-            if (x.startsWith(QLatin1String("pPos|")) && ++enHoja > 7) c << x.section(u'|', 3, 3).mid(5);
-        }
-        return c;
-    }
     const QString nombre_ = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("SOCIOS.TXT");
 };
 

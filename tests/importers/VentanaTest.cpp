@@ -56,21 +56,6 @@ protected:
     void GuardaEtiquetas(VentanaImportacion* w) {
         etiquetas_ = {w->lblTransferidos->text(), w->lblModificados->text(), w->lblRechazados->text()};
     }
-    // The body of the report shown in the viewer: the texts of its
-    // positioned lines after each sheet's seven, without their five blanks.
-    QStringList CuerpoReporte() const {
-        QStringList c;
-        if (vistos_.isEmpty()) return c;
-        QFile f(QDir(sRutaRpt).filePath(vistos_.last()));
-        if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<sin archivo>")};
-        int enHoja = 0;
-        for (const QString& x : TextoWin::DecodificaCp1252(f.readAll()).split(QStringLiteral("\r\n"))) {
-            if (x == QLatin1String("pNuevaHoja")) enHoja = 0;
-            if (!x.startsWith(QLatin1String("pPos|"))) continue;
-            if (++enHoja > 7) c << x.section(u'|', 3, 3).mid(5);
-        }
-        return c;
-    }
     // The .PRN files of the report folder.
     static QStringList Reportes() { return QDir(sRutaRpt).entryList({QStringLiteral("*.PRN")}, QDir::Files); }
 };

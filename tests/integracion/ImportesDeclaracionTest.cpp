@@ -45,12 +45,7 @@ protected:
 TEST_F(ImportesDeclaracion, LosTotalesGrandesSeVenEnterosConSusParentesis) {
     DeclaracionGuardada();
     Modifica([&](FrmQVH& w) {
-        AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(0)", QStringLiteral("1500000000"));
-        QLineEdit* c = w.txtValor(461);
-        AlFrente(c);
-        c->setFocus();
-        QTest::keyClick(c, Qt::Key_5);
-        c->clearFocus();
+        Ventas(w, QStringLiteral("1500000000"));
         Muestra(w, {461, 463, 466, 470, 484, 487, 492, 100, 106, 110}, kMil5);
         CadaCajaMuestraSuCasilla(w);
         // A cost of sales above the sales, through its assistant: the loss

@@ -210,13 +210,7 @@ protected:
             if (::testing::Test::HasFatalFailure()) return;
         }
         w.SSTab2->setCurrentIndex(0);
-        // Sales through casilla 461's assistant, opened by a digit typed in it.
-        AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(0)", QStringLiteral("30000"));
-        QLineEdit* c = w.txtValor(461);
-        AlFrente(c);
-        c->setFocus();
-        QTest::keyClick(c, Qt::Key_5);
-        c->clearFocus();
+        Ventas(w, QStringLiteral("30000"));
         w.SSTab1->setCurrentIndex(0);
     }
 };

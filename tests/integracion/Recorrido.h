@@ -189,15 +189,7 @@ protected:
         for (const char* par : {"OptMermas", "OptDesmedros", "OptRegalias", "optDesuso", "OptPerdidaExtraord", "OptAlquileres",
                                 "optRentasInternacionales", "OptOperAdminFin", "OptOperFinAdmin", "optAutos"})
             Responde(w, par, 0);
-        // Sales through casilla 461's assistant, opened by a digit typed in it.
-        AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(0)", QStringLiteral("30000"));
-        {
-            QLineEdit* c = w.txtValor(461);
-            AlFrente(c);
-            c->setFocus();
-            QTest::keyClick(c, Qt::Key_5);
-            c->clearFocus();
-        }
+        Ventas(w, QStringLiteral("30000"));
         // A balance sheet that balances.
         Casilla(w, 359, QStringLiteral("10000"));
         Casilla(w, 401, QStringLiteral("4000"));
@@ -246,6 +238,15 @@ protected:
             c->clearFocus();
             Pulsa(a, QStringLiteral("CmdGrabar"));
         });
+    }
+    // Sales through casilla 461's assistant, opened by a digit typed in it.
+    void Ventas(FrmQVH& w, const QString& monto) {
+        AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(0)", monto);
+        QLineEdit* c = w.txtValor(461);
+        AlFrente(c);
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_5);
+        c->clearFocus();
     }
     // "Grabar" and its confirmation.
     void Graba(FrmQVH& w) {
