@@ -225,10 +225,12 @@ bool ConvierteExcel(const QString& libro, const QString& plantilla, const QStrin
         return false;
     }
     TextoWin::ArchivoTexto out;
-    if (!out.Abre(salida)) {
-        if (error) *error = QStringLiteral("No se puede escribir el archivo temporal %1.").arg(salida);
+    // A write that fails names its cause (a full disk, a read-only folder).
+    const auto noSeEscribe = [&] {
+        if (error) *error = out.Fallo().Mensaje() + QStringLiteral(": no se puede escribir el archivo temporal ") + salida;
         return false;
-    }
+    };
+    if (!out.Abre(salida)) return noSeEscribe();
     const Plantilla* p = nullptr;
     for (const Plantilla& t : Plantillas())
         if (plantilla == QLatin1String(t.id)) p = &t;
@@ -244,10 +246,7 @@ bool ConvierteExcel(const QString& libro, const QString& plantilla, const QStrin
             if (SeEscribe(*p, hoja, f, l)) out.EscribeLinea(l);
         }
     }
-    if (!out.Cierra()) {
-        if (error) *error = QStringLiteral("No se puede escribir el archivo temporal %1.").arg(salida);
-        return false;
-    }
+    if (!out.Cierra()) return noSeEscribe();
     return true;
 }
 

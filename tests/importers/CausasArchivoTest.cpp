@@ -68,4 +68,22 @@ TEST_F(ArchivosImportacion, CopiaPrivadaSinCarpetaDiceLaCausa) {
     EXPECT_EQ(Cuenta("TMPFQVUALQUILER"), 0);
 }
 
+// The private copy's disk fills up while the file is read: the full disk is
+// named and nothing of the file is kept.
+TEST_F(ArchivosImportacion, CopiaPrivadaEnDiscoLlenoLoDice) {
+    const QString temporal = Carpeta() + "temporal";
+    QDir().mkpath(temporal);
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporal));
+    {
+        SistemaArchivosFalla lleno(temporal, 0, ENOSPC);
+        Importa();
+    }
+    if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpdir);
+    EXPECT_EQ(mensajes_->Textos(), "Error Número 61 - Disco lleno");
+    EXPECT_EQ(Cuenta("TMPFQVUALQUILER"), 0);
+    EXPECT_TRUE(vistos_.isEmpty());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ApoyoImportacion.h"
+#include "CausasArchivo.h"
 #include "TextoWin.h"
 
 namespace {
@@ -160,6 +161,29 @@ TEST_F(LibroComoTexto, ACellThatNoTextLineCanHoldRefusesItsLineAlone) {
     EXPECT_EQ(r.informe, QStringList({control.arg(1).arg(2), control.arg(2).arg(2), control.arg(3).arg(2),
                                       control.arg(4).arg(2), control.arg(5).arg(2), control.arg(6).arg(3)}));
     EXPECT_TRUE(r.mensajes.isEmpty()) << r.mensajes.join(u'\n').toStdString();
+}
+
+// The text the workbook is converted to cannot be written: the message names
+// the cause and the file, and nothing is kept.
+TEST_F(LibroComoTexto, AConversionOnAFullDiskNamesTheCause) {
+    EscribeLibro(carpeta_ + u'/' + pre_ + "GASTOSREP.xls", {{Ruc(1), QStringLiteral("Empresa"), QStringLiteral("100")}});
+    const QString temporal = Carpeta() + "temporal";
+    QDir().mkpath(temporal);
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporal));
+    Resultado r;
+    {
+        SistemaArchivosFalla lleno(temporal, 0, ENOSPC);
+        r = Importa(pre_ + "GASTOSREP.xls");
+    }
+    if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpdir);
+    ASSERT_EQ(r.mensajes.size(), 1);
+    EXPECT_TRUE(r.mensajes[0].startsWith("Error Número 61 - Disco lleno: no se puede escribir el archivo temporal " +
+                                         temporal + "/"))
+        << r.mensajes[0].toStdString();
+    EXPECT_TRUE(r.filas.isEmpty());
+    EXPECT_TRUE(r.informe.isEmpty());
 }
 
 }  // namespace

@@ -103,13 +103,20 @@ void LectorLineas::Cierra() {
     pos_ = 0;
 }
 
+// The private copy is written through the file layer, which names the cause
+// of a failed write (a full disk is "Disco lleno", not an unknown error).
+bool LectorLineas::GuardaEnCopia(const char* datos, qint64 n) {
+    if (Archivos::Escribe(*copia_, QByteArray::fromRawData(datos, n), &causa_)) return true;
+    return Falla(causa_.texto);
+}
+
 bool LectorLineas::CompletaCopia() {
     QByteArray bloque(kBloque, Qt::Uninitialized);
     for (;;) {
         const qint64 n = archivo_.read(bloque.data(), kBloque);
         if (n < 0) return Falla(&archivo_);
         if (n == 0) break;
-        if (copia_->write(bloque.constData(), n) != n) return Falla(copia_.get());
+        if (!GuardaEnCopia(bloque.constData(), n)) return false;
     }
     if (!copia_->flush()) return Falla(copia_.get());
     copiaLista_ = true;
@@ -162,9 +169,9 @@ bool LectorLineas::Llena() {
         }
         return false;
     }
-    if (fuente_ == &archivo_ && copia_->write(buf_.constData() + antes, n) != n) {
+    if (fuente_ == &archivo_ && !GuardaEnCopia(buf_.constData() + antes, n)) {
         buf_.resize(antes);
-        return Falla(copia_.get());
+        return false;
     }
     buf_.resize(antes + n);
     return true;

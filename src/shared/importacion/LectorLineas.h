@@ -69,6 +69,7 @@ private:
     bool Llena();
     bool Falla(const QString& texto);
     bool Falla(const QIODevice* f);
+    bool GuardaEnCopia(const char* datos, qint64 n);
     // Copies what the first pass has not read yet; the copy is then whole.
     bool CompletaCopia();
 
