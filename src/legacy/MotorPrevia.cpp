@@ -111,7 +111,7 @@ void MotorPrevia::pImpritext(const QVariantList& sComando) {
         pNuevaHoja();
         if (Imprimiendo()) EscribeSpool(QStringLiteral("pNuevaHoja"));
     } else if (nombre == QLatin1String("Fin")) {
-        if (Imprimiendo() && spool_.EstaAbierto() && !spool_.Cierra()) LanzaErrorPrevia(75);
+        if (Imprimiendo() && spool_.EstaAbierto() && !spool_.Cierra()) FallaSpool();
     }
 }
 
@@ -122,10 +122,18 @@ void MotorPrevia::Cabecera(const QVariantList& c) {
     // A spool file left open by an earlier run is closed first.
     if (spool_.EstaAbierto()) spool_.Cierra();
     archivoSpool_ = QDir(sRutaRpt).filePath(archivo);
-    if (!spool_.Abre(archivoSpool_)) LanzaErrorPrevia(75);
+    if (!spool_.Abre(archivoSpool_)) FallaSpool();
     EscribeSpool(QStringLiteral("<!nHojas!>") + Vb::Texto(Elemento(c, 1)) + QStringLiteral("<!/nHojas!>"));
     EscribeSpool(QStringLiteral("<!Color!> &H00FFFFC0&<!/Color!>"));
     EscribeSpool(QStringLiteral("<!Orientacion!> V<!/Orientacion!>"));
+}
+
+// The spool file could not be opened or written: the cause the file system
+// gave (a full disk, a read-only folder), else the access error.
+void MotorPrevia::FallaSpool() {
+    const FalloArchivo& f = spool_.Fallo();
+    if (f.Hay()) throw ErrorPrevia{f.numero, f.texto};
+    LanzaErrorPrevia(75);
 }
 
 void MotorPrevia::EscribeSpool(const QString& linea) {

@@ -77,6 +77,7 @@ private:
     bool EnPantalla() const { return sObjetoPrevia == QLatin1String("Picprevia"); }
     void Cabecera(const QVariantList& c);
     void EscribeSpool(const QString& linea);
+    [[noreturn]] void FallaSpool();
     // The printer's painter on its current page; nullptr when there is no printer.
     QPainter* Pintor(bool exigido);
 

@@ -5,6 +5,7 @@
 
 #include "ApoyoPrevia.h"
 #include "Base.h"
+#include "CausasArchivo.h"
 #include "MotorPrevia.h"
 
 namespace {
@@ -127,6 +128,24 @@ TEST_F(Motor, ALineWithoutAnOpenSpoolFileFails) {
               }),
               52);
 }
+
+class SpoolSinEscritura : public Motor, public ::testing::WithParamInterface<CausaArchivo> {};
+
+// The report folder refuses the spool file: the run ends with the cause.
+TEST_P(SpoolSinEscritura, ElErrorEsLaCausa) {
+    const CausaArchivo& c = GetParam();
+    Imprime();
+    SistemaArchivosFalla falla(sRutaRpt, c.apertura, c.escritura);
+    EXPECT_EQ(Error([&] {
+                  m_.pImpritext({QStringLiteral("Cabecera"), 1});
+                  m_.pImpritext({QStringLiteral("pPos"), 300, 350, QStringLiteral("x"), false, 8, 0});
+                  m_.pImpritext({QStringLiteral("Fin")});
+              }),
+              c.numero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causas, SpoolSinEscritura, ::testing::ValuesIn(kCausasArchivo),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(Motor, APrinterThatCannotStartTheDocumentFailsTheFirstBoxNotTheTexts) {
     Impresion::FijaArchivoPdf(Carpeta() + QStringLiteral("no/existe/previa.pdf"));
