@@ -25,7 +25,8 @@ struct Miembro {
 
 }  // namespace
 
-Resultado ExtraeMiembro(const QString& archivo, const QString& miembro, const QString& carpeta, QString* ruta) {
+Resultado ExtraeMiembro(const QString& archivo, const QString& miembro, const QString& carpeta, QString* ruta,
+                        FalloArchivo* fallo) {
     // The name asked for is a plain file name: the written file stays in the folder.
     if (miembro.isEmpty() || miembro.contains(u'/') || miembro.contains(u'\\') || miembro == QLatin1String("..") ||
         miembro == QLatin1String("."))
@@ -52,7 +53,7 @@ Resultado ExtraeMiembro(const QString& archivo, const QString& miembro, const QS
     if (!m.f) return Resultado::MiembroDanado;
     const QString destino = QDir(carpeta).filePath(miembro);
     QFile salida(destino);
-    if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Resultado::Escritura;
+    if (!Archivos::AbreEscritura(salida, QIODevice::WriteOnly | QIODevice::Truncate, fallo)) return Resultado::Escritura;
     char buffer[16384];
     qint64 total = 0;
     for (;;) {
@@ -64,13 +65,16 @@ Resultado ExtraeMiembro(const QString& archivo, const QString& miembro, const QS
             return Resultado::MiembroGrande;
         }
         // A read error, also the member's check failing at its end, leaves no file behind.
-        if (leidos < 0 || salida.write(buffer, leidos) != leidos) {
+        if (leidos < 0 || !Archivos::Escribe(salida, QByteArray::fromRawData(buffer, leidos), fallo)) {
             const bool escritura = leidos > 0;
             salida.remove();
             return escritura ? Resultado::Escritura : Resultado::MiembroDanado;
         }
     }
-    salida.close();
+    if (!Archivos::Cierra(salida, fallo)) {
+        salida.remove();
+        return Resultado::Escritura;
+    }
     if (ruta) *ruta = destino;
     return Resultado::Extraido;
 }

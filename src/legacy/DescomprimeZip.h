@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "Archivos.h"
+
 // Takes one expected member out of a zip archive into a folder of the
 // caller's (a private temporary one), under the member's own plain name.
 // Only a member whose whole stored name is that plain name (any case) is
@@ -23,7 +25,9 @@ enum class Resultado {
 // unpack into) gigabytes.
 inline constexpr qint64 kMaximoMiembro = qint64(1) << 20;
 
-// `ruta` receives the path of the file written.
-Resultado ExtraeMiembro(const QString& archivo, const QString& miembro, const QString& carpeta, QString* ruta);
+// `ruta` receives the path of the file written; `fallo`, when the member
+// cannot be written, the cause the file system gave.
+Resultado ExtraeMiembro(const QString& archivo, const QString& miembro, const QString& carpeta, QString* ruta,
+                        FalloArchivo* fallo = nullptr);
 
 }  // namespace Zip

@@ -359,7 +359,8 @@ QString frmImportAnticipo::Prepara(const QString& elegido) {
     const QString archivo = QDir(DirList->Path()).filePath(elegido);
     const QString miembro = elegido.left(elegido.size() - 4) + QStringLiteral(".001");
     QString ruta;
-    const Zip::Resultado r = Zip::ExtraeMiembro(archivo, miembro, CarpetaTemporal(), &ruta);
+    FalloArchivo fallo;
+    const Zip::Resultado r = Zip::ExtraeMiembro(archivo, miembro, CarpetaTemporal(), &ruta, &fallo);
     if (r == Zip::Resultado::Extraido) {
         pbar1->setValue(2);
         lblbar1->setText(QStringLiteral("Verificando archivos descomprimidos"));
@@ -382,7 +383,7 @@ QString frmImportAnticipo::Prepara(const QString& elegido) {
                         .arg(miembro, elegido);
             break;
         default:
-            causa = QStringLiteral("No se pudo escribir el archivo de pagos en la carpeta temporal.");
+            causa = fallo.Mensaje() + QStringLiteral(": no se pudo escribir el archivo de pagos en la carpeta temporal.");
             break;
     }
     Avisa(QStringLiteral("¡Ha ocurrido un error al descomprimir. Reintente la operación!.\n") + causa);

@@ -15,6 +15,7 @@
 #include <cerrno>
 
 #include "ApoyoSinMenu.h"
+#include "CausasArchivo.h"
 #include "DescomprimeZip.h"
 #include "Globales.h"
 #include "ImportaPagos.h"
@@ -491,6 +492,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoZip{"MiembroMayorQueSuEntrada", 5,
                               "El archivo de pagos %2 del archivo %1 es más grande que cualquier archivo de pagos."}),
     [](const auto& i) { return std::string(i.param.nombre); });
+
+// The private folder's disk is full: the message names it, and nothing is loaded.
+TEST_F(ImportaPagos, AFullDiskForTheUnpackedFileIsNamed) {
+    Zip(kArchivoItan, {{kMiembroItan, Lineas({"201901|1200|"})}});
+    QTemporaryDir temporal;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporal.path()));
+    const QStringList antes = Acta();
+    {
+        SistemaArchivosFalla lleno(temporal.path(), 0, ENOSPC);
+        Importa<frmImportAnticipo>(QStringLiteral("frmImportAnticipo"), [](frmImportAnticipo*) {});
+    }
+    if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpdir);
+    EXPECT_EQ(mensajes_->Textos(), QStringLiteral("¡Ha ocurrido un error al descomprimir. Reintente la operación!.\n"
+                                                  "Error Número 61 - Disco lleno: no se pudo escribir el archivo de "
+                                                  "pagos en la carpeta temporal."));
+    EXPECT_FALSE(bImportado);
+    EXPECT_EQ(Acta(), antes);
+}
 
 struct CasoUnidad {
     const char* nombre;
