@@ -1,4 +1,5 @@
 // The frame of the run: modes, the message file, opening checks, scopes.
+#include "CausasArchivo.h"
 #include "Retorno.h"
 
 TEST_F(Retorno, RetornoLimpioDejaArchivoVacioEnAmbosModos) {
@@ -148,4 +149,18 @@ TEST_F(Retorno, SinArchivoDeMensajesNoSeDaPorLimpia) {
                                                 QStringLiteral("Mens.txt\nError Número 76 - No se encontró la ruta de acceso"));
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
     EXPECT_TRUE(Valida("2"));  // the save needs no file
+}
+
+// The list cannot be written whole: "Validar" says so instead of showing
+// what little was written as the return's inconsistencies.
+TEST_F(Retorno, UnDiscoLlenoNoDejaLaListaComoSiFueraCompleta) {
+    Sin("OptMermas");  // one line to write
+    {
+        SistemaArchivosFalla lleno(sSysPath.chopped(1), 0, ENOSPC);
+        EXPECT_FALSE(Valida("0"));
+    }
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[0].texto,
+              QStringLiteral("No se puede escribir el archivo ") + RutaMens() + QStringLiteral("\nError Número 61 - Disco lleno"));
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
 }

@@ -172,7 +172,12 @@ bool ValidacionDeclaracion::ValidaDeclaracion(const QString& modo) {
                      (AmbitoRenta() && (DomicilioAmazonia() || BalanceComprobacion())) ||
                      (AmbitoRenta() && (CompensacionPerdidas() || EstadosFinancieros())) ||
                      DeudaComplementaria() || SociosVehiculos() || ItfDeudaContador();
-    canal_.Cierra();
+    // A list that could not be written whole would pass for a clean return.
+    if (!canal_.Cierra() && recoge) {
+        Mensajes::Muestra(QStringLiteral("No se puede escribir el archivo ") + sArchivoSalida + u'\n' + canal_.Fallo().Mensaje(),
+                          Msg::Critico, v.Caption());
+        return false;
+    }
     if (fin) return false;
     if (recoge) return BloqueFinal();
     return true;
