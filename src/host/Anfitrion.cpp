@@ -27,7 +27,7 @@ bool CreaTablas(BaseDatos& base, QString* error) {
                 {t.nombre}))
             continue;
         const ErrorSQL e = base.Ejecuta(Esquema::CreaTabla(t));
-        if (e.Hay()) return Falla(error, e.texto);
+        if (e.Hay()) return Falla(error, TextoErrorSQL(e));
     }
     return true;
 }
@@ -57,7 +57,7 @@ bool CreaInstalacion(const QString& carpeta, const QString& usuario, QString* er
     {
         BaseDatos base;
         ErrorSQL e;
-        if (!base.Abre(ruta, &e)) return Falla(error, e.texto);
+        if (!base.Abre(ruta, &e)) return Falla(error, TextoErrorSQL(e));
         if (!CreaTablas(base, error) || !Semillas::Siembra(base, error)) return false;
         // Leave one self-contained file behind: copies of the installation
         // (the tests' template) must not depend on a write-ahead log.

@@ -335,7 +335,7 @@ const std::vector<Fila>& Filas() {
 bool Siembra(BaseDatos& base, QString* error) {
     Transaccion tr(base);
     if (!tr.Activa()) {
-        if (error) *error = QStringLiteral("La base de datos está ocupada");
+        if (error) *error = TextoErrorSQL(tr.Error());
         return false;
     }
     for (const Fila& fila : Filas()) {
@@ -352,11 +352,13 @@ bool Siembra(BaseDatos& base, QString* error) {
                                 .arg(fila.tabla, fila.columnas.join(u','), marcas.join(u','));
         const ErrorSQL e = base.Ejecuta(sql, valores);
         if (e.Hay()) {
-            if (error) *error = e.texto;
+            if (error) *error = TextoErrorSQL(e);
             return false;
         }
     }
-    return tr.Confirma();
+    if (tr.Confirma()) return true;
+    if (error) *error = TextoErrorSQL(tr.Error());
+    return false;
 }
 
 }  // namespace Semillas

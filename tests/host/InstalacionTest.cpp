@@ -140,6 +140,23 @@ bool RucValido(const QString& ruc) {
     return ruc[10].digitValue() == dv;
 }
 
+// Another program holds the database while the rows are sown: the failure
+// says the engine's number and cause, and nothing is half sown.
+TEST_F(InstalacionTest, UnaBaseBloqueadaDiceSuCausa) {
+    Instala();
+    Abre();
+    ASSERT_FALSE(base_.Ejecuta("DELETE FROM ERROR").Hay());
+    BaseDatos otro;
+    ErrorSQL e;
+    ASSERT_TRUE(otro.Abre(Sys() + Anfitrion::NombreBase(), &e)) << e.texto.toStdString();
+    ASSERT_FALSE(otro.Ejecuta("BEGIN IMMEDIATE").Hay());
+    QString error;
+    EXPECT_FALSE(Anfitrion::CreaInstalacion(Sys(), "ADMIN", &error));
+    EXPECT_TRUE(error.startsWith("Error Número : 3218\n")) << error.toStdString();
+    otro.Ejecuta("ROLLBACK");
+    EXPECT_EQ(base_.Valor("SELECT count(*) FROM ERROR").toInt(), 0);
+}
+
 TEST_F(InstalacionTest, ContribuyentesConRucValidoRepartidosEntreUsuarios) {
     ASSERT_TRUE(RucValido("20100047218"));  // a known valid number checks the check
     ASSERT_FALSE(RucValido("20100047219"));
