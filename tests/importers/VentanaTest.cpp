@@ -56,6 +56,18 @@ protected:
     void GuardaEtiquetas(VentanaImportacion* w) {
         etiquetas_ = {w->lblTransferidos->text(), w->lblModificados->text(), w->lblRechazados->text()};
     }
+    // Writes the file, opens the kind's window, picks the file, accepts, keeps
+    // the counters and leaves; what the window answered.
+    QVariant ImportaYCierra(const QString& nombre, const QByteArray& texto, const QString& sTipo,
+                            const QString& sCasilla) {
+        Escribe(nombre, texto);
+        accion_ = [this, nombre](VentanaImportacion* w) {
+            EligeYAcepta(w, nombre);
+            GuardaEtiquetas(w);
+            if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+        };
+        return Abre(sTipo, sCasilla);
+    }
     // The .PRN files of the report folder.
     static QStringList Reportes() { return QDir(sRutaRpt).entryList({QStringLiteral("*.PRN")}, QDir::Files); }
 };
@@ -144,13 +156,7 @@ TEST_P(Conserva, AcceptedLinesAreKeptAndRefusedOnesReported) {
     for (const char* sql : c.antes)
         Ejecuta(QString::fromLatin1(sql), QString::fromLatin1(sql).contains(u'?') ? QVariantList{kRuc} : QVariantList{});
     const QString nombre = Archivo(QString::fromLatin1(c.archivo));
-    Escribe(nombre, c.texto.toUtf8());
-    accion_ = [&](VentanaImportacion* w) {
-        EligeYAcepta(w, nombre);
-        GuardaEtiquetas(w);
-        if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
-    };
-    EXPECT_EQ(Abre(c.sTipo, c.sCasilla).toBool(), c.resultado);
+    EXPECT_EQ(ImportaYCierra(nombre, c.texto.toUtf8(), c.sTipo, c.sCasilla).toBool(), c.resultado);
     EXPECT_EQ(Filas(QString::fromLatin1(c.consulta)), c.filas);
     EXPECT_EQ(etiquetas_, c.etiquetas);
     ASSERT_EQ(vistos_.size(), 1);
@@ -254,13 +260,7 @@ class Largos : public VentanaImportar, public ::testing::WithParamInterface<Caso
 TEST_P(Largos, TheLongValueIsRefusedAndTheGoodLinesKept) {
     const CasoLargo& c = GetParam();
     const QString nombre = Archivo(QString::fromLatin1(c.archivo));
-    Escribe(nombre, c.texto.toUtf8());
-    accion_ = [&](VentanaImportacion* w) {
-        EligeYAcepta(w, nombre);
-        GuardaEtiquetas(w);
-        if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
-    };
-    EXPECT_EQ(Abre(c.sTipo, c.sCasilla).toBool(), c.resultado);
+    EXPECT_EQ(ImportaYCierra(nombre, c.texto.toUtf8(), c.sTipo, c.sCasilla).toBool(), c.resultado);
     EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
     EXPECT_EQ(Filas(QString::fromLatin1(c.consulta)), c.filas);
     EXPECT_EQ(etiquetas_, Etiquetas(c.filas.size(), 0, 1));
