@@ -270,62 +270,96 @@ void FrmQVH::AplicaRespuestasIniciales() {
     for (const char* par : {"OptInafectacion", "OptTipoCont", "OptConvEstab"}) opciones_.value(QString::fromLatin1(par))->Aplica(0);
 }
 
+namespace {
+// One answer of the identification pages and where the return stores it.
+enum class Clase { Par, Lista, Marca };
+struct Respuesta {
+    int casilla;
+    const char* control;
+    Clase clase = Clase::Par;
+};
+// In the order of the pages, as the user gives them; a list's item and the
+// ITAN check boxes follow the answer that opens them.
+const Respuesta kRespuestas[] = {
+    {807, "OptDomiciliado"},   {213, "OpRegRenta"},       {821, "OptActEco"},
+    {878, "OptITF"},           {870, "OptPlan"},          {292, "OptColab"},
+    {803, "OptTipoCont"},      {210, "cboBaseLegalExonera", Clase::Lista},
+    {217, "OptInafectacion"},  {221, "cboBaseLegalInafecta", Clase::Lista},
+    {804, "OptConvEstab"},     {813, "OptContMonExt"},    {816, "OptDecPagMonExt"},
+    {802, "OptBeneficiosTrib"}, {199, "cboBeneficiosTrib", Clase::Lista},
+    {819, "OptDonaciones"},    {820, "OptHidrocarburos"}, {822, "OptMineria"},
+    {810, "OptLeyAmazonia"},   {809, "OptUbicAmazonia"},  {860, "OptDomFiscal"},
+    {811, "OptZona"},          {823, "OptReorganizacion"}, {233, "cboTipoReorganizacion", Clase::Lista},
+    {824, "OptItan"},          {825, "OptItanAnexo"},     {826, "chkItanPagos(0)", Clase::Marca},
+    {828, "chkItanPagos(1)", Clase::Marca},
+    {895, "optAutos"},         {840, "optRentasInternacionales"},
+    {874, "OptMermas"},        {873, "OptDesmedros"},     {875, "OptRegalias"},
+    {218, "OptOperFinAdmin"},  {219, "OptOperAdminFin"},  {827, "OptPerdidaExtraord"},
+    {830, "optDesuso"},        {829, "OptAlquileres"},    {780, "Opttecno"},
+    {661, "optIns"}};
+
+// The answers a save stores only when the return declares the income tax;
+// 213, 292, 870 and 878 it always stores.
+bool SoloConRenta(int casilla) { return casilla != 213 && casilla != 292 && casilla != 870 && casilla != 878; }
+
+// The item of a parameter list whose code begins with the stored code; the
+// last item when none does.
+void UbicaComboCodigo(QComboBox* cb, const QString& v) {
+    for (int i = 0; i < cb->count(); ++i)
+        if (!v.trimmed().isEmpty() && cb->itemText(i).right(10).trimmed().left(1) == v.trimmed().left(1))
+            return cb->setCurrentIndex(i);
+    if (cb->count() > 0) cb->setCurrentIndex(cb->count() - 1);
+}
+}  // namespace
+
 void FrmQVH::pCargaIdent() {
-    if (iAccion != 1) {
+    // A new window starts outside the Amazonía.
+    const auto sinAmazonia = [this] {
         opciones_.value(QStringLiteral("OptLeyAmazonia"))->Selecciona(0);
         opciones_.value(QStringLiteral("OptUbicAmazonia"))->Selecciona(0);
-        return;
-    }
-    // The lists and boxes of the identification page as the return stored
-    // them: an answer's handler may empty them on its way (the stability
-    // agreement's "No" clears the benefit chosen), and the user gave them
-    // after the answer that opened them.
-    QWidget* pagina = SSTab1->widget(0);
-    QHash<int, QString> guardadas;
-    for (auto it = cajas_.cbegin(); it != cajas_.cend(); ++it)
-        if (pagina->isAncestorOf(it.value()) && !modelo_.Texto(it.key()).isEmpty())
-            guardadas.insert(it.key(), modelo_.Texto(it.key()));
-    QHash<QComboBox*, int> elegidos;
-    for (QComboBox* c : {cboBaseLegalExonera, cboBaseLegalInafecta, cboBeneficiosTrib, cboTipoReorganizacion})
-        if (c->currentIndex() > 0) elegidos.insert(c, c->currentIndex());
-    const auto repone = [&] {
-        for (auto it = elegidos.cbegin(); it != elegidos.cend(); ++it)
-            if (it.key()->isEnabled() && it.key()->currentIndex() <= 0) it.key()->setCurrentIndex(it.value());
-        for (auto it = guardadas.cbegin(); it != guardadas.cend(); ++it)
-            if (modelo_.Texto(it.key()).isEmpty() && modelo_.Habilitada(it.key())) modelo_.FijaTexto(it.key(), it.value());
     };
-    // The answers are given again in the order of the pages, as the user
-    // gives them, each from its stored casilla ("0" element 0, "1" element
-    // 1): its handler runs, even when the window had the answer chosen.
-    const std::pair<int, const char*> pares[] = {
-        {807, "OptDomiciliado"},  {213, "OpRegRenta"},        {821, "OptActEco"},        {878, "OptITF"},
-        {870, "OptPlan"},         {292, "OptColab"},          {803, "OptTipoCont"},      {217, "OptInafectacion"},
-        {804, "OptConvEstab"},    {813, "OptContMonExt"},     {816, "OptDecPagMonExt"},  {802, "OptBeneficiosTrib"},
-        {819, "OptDonaciones"},   {820, "OptHidrocarburos"},  {822, "OptMineria"},       {810, "OptLeyAmazonia"},
-        {809, "OptUbicAmazonia"}, {860, "OptDomFiscal"},      {811, "OptZona"},          {823, "OptReorganizacion"},
-        {824, "OptItan"},         {825, "OptItanAnexo"},      {895, "optAutos"},         {840, "optRentasInternacionales"},
-        {874, "OptMermas"},       {873, "OptDesmedros"},      {875, "OptRegalias"},      {218, "OptOperFinAdmin"},
-        {219, "OptOperAdminFin"}, {827, "OptPerdidaExtraord"}, {830, "optDesuso"},       {829, "OptAlquileres"},
-        {780, "Opttecno"},        {661, "optIns"}};
+    // Every window starts from the same answers; a stored one then gives its own.
+    sinAmazonia();
+    if (iAccion != 1) return;
+    // A rectification of the ITF alone stores none of the income-tax answers:
+    // they stay as a new window starts them.
+    const bool renta = opciones_.value(QStringLiteral("OptRectifica"))->Seleccion() != 1 || ChkRenta->isChecked();
+    // Each stored answer is given again, its handler run even when the window
+    // had it chosen. The handlers restore: what they do to the data belongs
+    // to a user changing the answer (see IdentificacionFQVH). An answer whose
+    // buttons an earlier answer has closed is as that answer left it: cleared
+    // by it, it stays greyed and unanswered, for the user could not have
+    // given it (returns saved before the window cleared it carry one); only
+    // greyed, the stored choice comes back, given before the closing answer.
     // Under the agreement, mining opens with the hydrocarbons "No"; a mining
     // answer was given after it, even when it then cleared that "No".
     const QHash<QString, std::pair<QString, int>> abiertaPor = {
         {QStringLiteral("OptMineria"), {QStringLiteral("OptHidrocarburos"), 0}}};
     const QHash<int, QString> respuestas = sCas_;  // the handlers write some of them
-    for (const auto& [cas, nombre] : pares) {
-        ParOpciones* p = opciones_.value(QString::fromLatin1(nombre));
-        const QString v = respuestas.value(cas);
-        if (QRadioButton* b = v.isEmpty() ? nullptr : p->Boton(v.toInt())) {
-            if (const auto abre = abiertaPor.find(QString::fromLatin1(nombre)); !b->isEnabled() && abre != abiertaPor.cend())
-                if (ParOpciones* q = opciones_.value(abre->first); q && q->Boton(abre->second)->isEnabled())
-                    q->Aplica(abre->second);
-            // An answer an earlier one closed and kept (inafectation after
-            // "No Domiciliado") stays as it is: the user could not give it.
-            if (b->isEnabled() || p->Seleccion() != v.toInt()) p->Aplica(v.toInt());
-        } else if (cas != 870 && cas != 213) {
-            p->Limpia();
+    for (const Respuesta& r : kRespuestas) {
+        if (!renta && SoloConRenta(r.casilla)) continue;
+        const QString nombre = QString::fromLatin1(r.control);
+        const QString v = respuestas.value(r.casilla);
+        if (r.clase == Clase::Lista) {
+            auto* cb = findChild<QComboBox*>(nombre);
+            if (cb && cb->isEnabled() && !v.trimmed().isEmpty()) UbicaComboCodigo(cb, v);
+            continue;
         }
-        repone();
+        if (r.clase == Clase::Marca) {
+            if (auto* c = findChild<QCheckBox*>(nombre); c && c->isEnabled()) c->setChecked(v == QLatin1String("1"));
+            continue;
+        }
+        ParOpciones* p = opciones_.value(nombre);
+        QRadioButton* b = v.isEmpty() ? nullptr : p->Boton(v.toInt());
+        if (!b) {
+            if (r.casilla != 870 && r.casilla != 213) p->Limpia();
+            continue;
+        }
+        if (const auto abre = abiertaPor.find(nombre); !b->isEnabled() && abre != abiertaPor.cend())
+            if (ParOpciones* q = opciones_.value(abre->first); q && q->Boton(abre->second)->isEnabled())
+                q->Aplica(abre->second);
+        if (b->isEnabled()) p->Aplica(v.toInt());
+        else if (!p->Limpiada()) p->Restaura(v.toInt());
     }
     // Answers stored as "A" (element 0) or "B" (element 1).
     const std::pair<int, const char*> letras[] = {{293, "Optmetodo"}, {662, "optSistema"}};
@@ -334,9 +368,6 @@ void FrmQVH::pCargaIdent() {
         if (i >= 0) opciones_.value(QString::fromLatin1(nombre))->Selecciona(i);
         else opciones_.value(QString::fromLatin1(nombre))->Limpia();
     }
-    const std::pair<int, const char*> marcas[] = {{826, "chkItanPagos(0)"}, {828, "chkItanPagos(1)"}};
-    for (const auto& [cas, nombre] : marcas)
-        if (auto* c = findChild<QCheckBox*>(QString::fromLatin1(nombre))) c->setChecked(sCas_.value(cas) == QLatin1String("1"));
     FraPlan->setEnabled(false);
     if (sCas_.value(880) == QLatin1String("0") || sCas_.value(880) == QLatin1String("1")) {
         calc_.FrameArrastre2005Visible = true;
@@ -383,7 +414,8 @@ void Fondo(QWidget* c, const QColor& color) {
 
 void FrmQVH::deshabilitacontador() {
     const QList<QWidget*> campos = CamposContador(*this);
-    for (QWidget* c : campos) {
+    // A stored return keeps what its accountant's fields hold; the user's choice empties them.
+    for (QWidget* c : calc_.bCargando ? QList<QWidget*>() : campos) {
         const int n = cajas_.key(qobject_cast<CajaImporte*>(c), 0);
         if (n) modelo_.FijaTexto(n, QString());
         else static_cast<QLineEdit*>(c)->clear();

@@ -68,7 +68,8 @@ void AgregaPorPosicion(QSqlQuery& origen, const QString& destino, bool saltaCorr
 // Targets of the stored casillas that have no box of their own.
 enum class Destino {
     Parentesis, ConSigno, MontoAbs, Porcentaje, TalCual, Cas137, ConHolder, Telefono, Correo, CorreoContrib,
-    Rectifica, Combo, Fecha, TextoNombre, Ubigeo, Cas781, FormaPago, Orden, Holder, Matriz, Matriz2, Nada, Monto
+    Rectifica, Combo, Fecha, TextoNombre, Ubigeo, Cas781, FormaPago, Orden, Holder, Matriz, Matriz2, Nada, Monto,
+    CeroEscrito
 };
 
 struct Regla {
@@ -82,8 +83,9 @@ const QList<Regla>& Reglas() {
         {{{101, 101}, {105, 105}, {107, 108}, {111, 111}, {123, 131}, {134, 134}, {136, 136}, {138, 138}, {141, 141},
           {143, 144}, {163, 163}, {279, 279}, {303, 303}, {326, 326}, {328, 328}, {353, 353}, {355, 355}, {367, 367},
           {376, 376}, {383, 383}, {386, 387}, {417, 417}, {422, 422}, {424, 424}, {462, 462}, {464, 464}, {467, 469},
-          {471, 472}, {478, 478}, {480, 480}, {483, 483}, {485, 486}, {489, 490}, {493, 493}},
+          {471, 472}, {478, 478}, {480, 480}, {483, 483}, {485, 486}, {489, 490}, {493, 493}, {227, 227}},
          Destino::Parentesis},
+        {{{461, 461}, {473, 473}, {475, 476}}, Destino::CeroEscrito},
         {{{330, 330}, {342, 342}, {356, 356}, {358, 358}, {505, 506}, {565, 565}}, Destino::ConSigno},
         {{{146, 146}}, Destino::MontoAbs},
         {{{702, 702}}, Destino::Porcentaje},
@@ -264,6 +266,13 @@ void CopiaMontosBalance(const QString& ruc, const QString& excluida, bool bHisto
         EjecutaOFalla(upd, valores);
     }
 }
+
+// Some account of the trial-balance work table holds an amount.
+bool BalanceConMontos() {
+    QStringList alguno;
+    for (const QString& c : Balance::Montos()) alguno << QStringLiteral("ifnull(") + c + QStringLiteral(", '') <> ''");
+    return ValorOFalla(QStringLiteral("SELECT 1 FROM TMPFQVUBALANCE WHERE ") + alguno.join(QStringLiteral(" OR "))).isValid();
+}
 }  // namespace
 
 // The trial-balance work table: the chart of the chosen plan with the
@@ -283,8 +292,18 @@ void FrmQVH::ConstruyeBalance(const QString& ruc) {
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }
-    if (balance_) balance_->Enlaza();
-    SumaBalance();
+    if (balance_) {
+        balance_->Enlaza();
+        // A return without a trial balance comes back with its results
+        // 240-243 as it stored them (blank), not as the zeros of an empty one.
+        bool hay = true;
+        try {
+            hay = !calc_.bCargando || BalanceConMontos();
+        } catch (const FalloSQL& f) {
+            MuestraFallo(f);
+        }
+        balance_->Resuma(hay);
+    }
 }
 
 void FrmQVH::SumaBalance() {
@@ -327,12 +346,6 @@ void FrmQVH::MuestraCasilla(const QString& casilla, const QString& valor) {
     const Decimal num = ValorPlano(valor);
     const Regla* r = BuscaRegla(n);
     const Destino d = r ? r->destino : Destino::Monto;
-    auto combo = [](QComboBox* cb, const QString& v) {
-        for (int i = 0; i < cb->count(); ++i)
-            if (cb->itemText(i).right(10).trimmed().left(1) == v.trimmed().left(1) && !v.trimmed().isEmpty())
-                return cb->setCurrentIndex(i);
-        if (cb->count() > 0) cb->setCurrentIndex(cb->count() - 1);
-    };
     switch (d) {
     case Destino::Parentesis:
         modelo_.FijaTexto(n, Vb::Formato(num.Abs(), QString::fromLatin1(kParentesis)));
@@ -363,8 +376,9 @@ void FrmQVH::MuestraCasilla(const QString& casilla, const QString& valor) {
         }
         break;
     case Destino::Combo:
-        combo(n == 199 ? cboBeneficiosTrib : n == 210 ? cboBaseLegalExonera : n == 221 ? cboBaseLegalInafecta : cboTipoReorganizacion,
-              valor);
+        // The list's item is an answer: it is chosen with the others, after
+        // the answer that opens its list.
+        sCas_[n] = valor;
         break;
     case Destino::Fecha:
         mkeFechaReorganiza->setText(Vb::Mid(valor, 7, 2) + '/' + Vb::Mid(valor, 5, 2) + '/' + Vb::Mid(valor, 1, 4));
@@ -393,6 +407,12 @@ void FrmQVH::MuestraCasilla(const QString& casilla, const QString& valor) {
     case Destino::Matriz: aDetCasillas.Fija(r->fila, n, valor); break;
     case Destino::Matriz2: aDetCasillas2.Fija(r->fila, n, valor); break;
     case Destino::Nada: break;
+    case Destino::CeroEscrito:
+        // The save writes "0" for these boxes when they are blank: the
+        // return comes back with them blank, as it was typed.
+        if (valor.trimmed() == QLatin1String("0")) break;
+        modelo_.FijaTexto(n, FormatoTexto(valor, QString::fromLatin1(kMonto)));
+        break;
     case Destino::Monto:
         // 301, 302, 304-325, 327 and 329 come back too, so a later save keeps them.
         if (modelo_.Existe(n)) modelo_.FijaTexto(n, FormatoTexto(valor, QString::fromLatin1(kMonto)));

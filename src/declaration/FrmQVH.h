@@ -186,7 +186,8 @@ public:
     QTabWidget *SSTab1 = nullptr, *SSTab2 = nullptr, *SSTab3 = nullptr, *SSTab4 = nullptr;
     QComboBox *CmbRuc = nullptr, *CmbEjercicio = nullptr, *cboTipDocRepLegal = nullptr, *cboContador = nullptr, *cboBeneficiosTrib = nullptr,
               *cboBaseLegalExonera = nullptr, *cboBaseLegalInafecta = nullptr, *cboTipoReorganizacion = nullptr;
-    QLineEdit *TxtNumRuc = nullptr, *TxtRazon = nullptr, *txtmail = nullptr, *TxtAyuda = nullptr, *TxtAyuda1 = nullptr;
+    QLineEdit *TxtNumRuc = nullptr, *TxtRazon = nullptr, *txtTelefono = nullptr, *txtmail = nullptr, *TxtAyuda = nullptr,
+              *TxtAyuda1 = nullptr;
     QLineEdit* TxtNumOrdenE[2] = {};
     QLineEdit* txtcorreo[2] = {};
     QLineEdit* txtTelCon[2] = {};

@@ -98,6 +98,9 @@ QWidget* FrmQVH::PaginaDatosGenerales() {
     CmbEjercicio = Combo(QStringLiteral("CmbEjercicio"), contrib);
     CmbEjercicio->setMaximumWidth(120);
     f->addRow(QStringLiteral("Ejercicio :"), CmbEjercicio);
+    // A phone or reference number the first page asks for; the return stores no casilla of it.
+    txtTelefono = Texto(QStringLiteral("txtTelefono"), contrib);
+    f->addRow(QStringLiteral("Teléfono :"), txtTelefono);
     txtmail = Texto(QStringLiteral("txtmail"), contrib, 45);
     f->addRow(QStringLiteral("Correo Electrónico :"), txtmail);
     g->addWidget(contrib, 0, 0, 1, 2);

@@ -13,7 +13,8 @@ ParOpciones::ParOpciones(const QString& nombre, int primero, const QString& text
     l->addStretch();
     for (int i = 0; i < 2; ++i) opcion_->Boton(i)->setObjectName(QStringLiteral("%1(%2)").arg(nombre).arg(primero + i));
     connect(opcion_, &OpcionSiNo::Click, this, [this](int i) {
-        if (alClic) alClic(i + primero_);
+        limpiada_ = false;
+        if (alClic && !callada_) alClic(i + primero_);
     });
 }
 
@@ -34,7 +35,17 @@ void ParOpciones::Aplica(int indice) {
     if (alClic) alClic(indice);
 }
 
-void ParOpciones::Limpia() { opcion_->FijaValor(QString()); }
+void ParOpciones::Restaura(int indice) {
+    if (!Boton(indice) || Seleccion() == indice) return;
+    callada_ = true;
+    opcion_->FijaValor(QString::number(indice - primero_));
+    callada_ = false;
+}
+
+void ParOpciones::Limpia() {
+    opcion_->FijaValor(QString());
+    limpiada_ = true;
+}
 
 QRadioButton* ParOpciones::Boton(int indice) const {
     const int i = indice - primero_;

@@ -20,12 +20,19 @@ public:
     // already, as the load applies a stored answer: the controls the answer
     // governs end as its handler leaves them, whatever chose it before.
     void Aplica(int indice);
+    // Selects the option without running its handler: an answer given
+    // before another one closed it, whose handler's work that answer undid.
+    void Restaura(int indice);
     // Unselects both without running the handler.
     void Limpia();
+    // Left unanswered by a Limpia (a selection since forgets it).
+    bool Limpiada() const { return limpiada_; }
     QRadioButton* Boton(int indice) const;
     std::function<void(int)> alClic;
 
 private:
     int primero_;
     OpcionSiNo* opcion_;
+    bool limpiada_ = false;
+    bool callada_ = false;
 };

@@ -156,7 +156,7 @@ void PestanaBalanceFQVH::Enlaza() {
         MuestraFallo({BaseDatos::ErrorDe(grdBalanceAPP->UltimoErrorSql(), kOrigen)});
 }
 
-void PestanaBalanceFQVH::Resuma() {
+void PestanaBalanceFQVH::Resuma(bool casillas) {
     Balance::Totales t{};
     try {
         t = Balance::TotalesBalance();
@@ -165,6 +165,7 @@ void PestanaBalanceFQVH::Resuma() {
         return;
     }
     for (int i = 0; i < 16; ++i) Pie->FijaTexto(Balance::Montos()[i], t[static_cast<size_t>(i)].Texto());
+    if (!casillas) return;
     const Balance::Resultado r = Balance::ResultadoEjercicio(t);
     ModeloCasillas& m = w_->Modelo();
     // The trial balance is no change of the return's own: leaving asks nothing on its account.

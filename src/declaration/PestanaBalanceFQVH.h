@@ -34,7 +34,8 @@ public:
     // The grid shows the work table again, in account order, from its first row.
     void Enlaza();
     // The column totals in the footer and the result of the exercise (240 to 243).
-    void Resuma();
+    // The footer totals and, unless casillas is false, the results 240-243.
+    void Resuma(bool casillas = true);
 
     void cmdDetalleBalance_Click();
     void CmdEliminar_Click();

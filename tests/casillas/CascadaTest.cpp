@@ -181,10 +181,11 @@ TEST_F(Cascada, Itan279) {
     modelo.FijaTexto(131, "1");  // the assistant's rows give the value
     EXPECT_EQ(modelo.Texto(131), "(500)");
     EXPECT_EQ(modelo.Texto(279), "(500)");
+    // Box 279 shows every figure as it shows a typed or a loaded one.
     modelo.FijaTexto(506, "300");
-    EXPECT_EQ(modelo.Texto(279), "-200");
+    EXPECT_EQ(modelo.Texto(279), "(200)");
     modelo.FijaTexto(506, "600");
-    EXPECT_EQ(modelo.Texto(279), "0");
+    EXPECT_EQ(modelo.Texto(279), "(0)");
     modelo.FijaTexto(279, "x");
     modelo.FijaTexto(506, "(500)");  // 506 not above 0: 279 takes 131's text
     EXPECT_EQ(modelo.Texto(279), "(500)");

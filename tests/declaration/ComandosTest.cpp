@@ -233,6 +233,8 @@ TEST_F(Comandos, SalirDeUnaDeclaracionSinRentaOrdinariaNoLaMarcaInconsistente) {
         Ejecuta("UPDATE CAB SET estado = 0, cNumero = '1'");
         FilaDet("DET", kRuc, respuesta, "1");
         FilaDet("DET", kRuc, "803", "0");
+        // Mining and hydrocarbons are asked under a stability agreement.
+        if (QLatin1String(respuesta) != QLatin1String("217")) FilaDet("DET", kRuc, "804", "1");
         FilaDet("DET", kRuc, "469", "1000");
         iOpcionMenu = 1;
         auto w = Abre();

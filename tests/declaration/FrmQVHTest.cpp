@@ -315,6 +315,7 @@ TEST_F(Declaracion, CerrarSinGrabarDeshaceLosAsistentesDe103) {
         dbBase.Ejecuta("DELETE FROM DET");
         FilaDet("DET", kRuc, c.casilla, "100");
         FilaDet("DET", kRuc, "822", c.mineria);
+        FilaDet("DET", kRuc, "804", "1");  // mining is asked under a stability agreement
         auto w = Abre();
         ASSERT_FALSE(dbBase.Ejecuta("UPDATE DET SET i_valor = '999' WHERE casilla = ?", {c.casilla}).Hay());
         FilaDet("DET", kRuc, "203", "5");  // a row the assistant added

@@ -1,5 +1,6 @@
 // Every identification answer a save stores comes back when the return is
-// opened again, so the checks do not ask for it a second time.
+// opened again, so the checks do not ask for it a second time. A question
+// that another answer opens is stored with that answer, as a save stores it.
 #include <gtest/gtest.h>
 
 #include "AyudaPrueba.h"
@@ -17,8 +18,22 @@ void PrintTo(const Respuesta& r, std::ostream* os) { *os << r.control << "=" << 
 
 class Respuestas : public Declaracion, public ::testing::WithParamInterface<Respuesta> {};
 
+// The answers that open a question, as stored beside it.
+QList<std::pair<const char*, const char*>> Abren(const QString& casilla) {
+    static const QHash<QString, QList<std::pair<const char*, const char*>>> k = {
+        {"802", {{"807", "1"}, {"804", "0"}}},
+        {"813", {{"804", "1"}}},
+        {"816", {{"804", "1"}, {"813", "1"}}},
+        {"820", {{"804", "1"}}},
+        {"822", {{"804", "1"}}},
+        {"860", {{"807", "1"}, {"810", "1"}}},
+        {"811", {{"807", "1"}, {"810", "1"}, {"860", "1"}}}};
+    return k.value(casilla);
+}
+
 TEST_P(Respuestas, VuelveAlAbrir) {
     const Respuesta& r = GetParam();
+    for (const auto& [c, v] : Abren(QString::fromLatin1(r.casilla))) FilaDet("DET", kRuc, c, v);
     FilaDet("DET", kRuc, QString::fromLatin1(r.casilla), QString::fromLatin1(r.codigo));
     auto w = Abre();
     ParOpciones* p = w->Opcion(QString::fromLatin1(r.control));

@@ -139,7 +139,8 @@ TEST_F(PruebaOtras, MineriaEHidrocarburosSeExcluyenYVacian142) {
         EXPECT_FALSE(w_->SSTab3->isTabVisible(c.otraPagina));
         EXPECT_FALSE(w_->SSTab1->isTabEnabled(2));
         EXPECT_EQ(Cas(142).isEmpty(), !c.cargando);
-        EXPECT_EQ(Cas(201), QString());
+        // A stored return keeps what its boxes hold while the load closes them.
+        EXPECT_EQ(Cas(201).isEmpty(), !c.cargando);
         EXPECT_EQ(w_->cboBeneficiosTrib->currentIndex(), -1);
         Responde(c.par, 0);
         EXPECT_TRUE(Op(c.otro)->Boton(1)->isEnabled());

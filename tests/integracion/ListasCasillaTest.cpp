@@ -1,7 +1,6 @@
 // The casilla detail lists and their entry dialogs: opened from the casilla
 // as the user opens them, rows added, changed and deleted, the total in the
-// casilla; "Grabar", reopened: the rows and the casilla as left (227, which
-// the loader shows as a signed amount, reads the same), and the
+// casilla; "Grabar", reopened: the rows and the casilla as left, and the
 // checker finds nothing to say about them.
 #include <QComboBox>
 #include <QLineEdit>
@@ -112,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "SELECT casilla, num_norma, mto_credito FROM FQVWCREDITOS", {"136|27|175"}},
         ListaCasilla{"Donaciones227", 227, "OptDonaciones", "frmListDetDonaciones", "frmDetalleDonaciones",
                      Donacion("20600000013", "15062019", "1500"), Donacion("20600000013", "16062019", "700"),
-                     Monto("txtMontoDonacion", "1600"), "fec_donacion", "16/06/2019", "(1,600)", "-1,600",
+                     Monto("txtMontoDonacion", "1600"), "fec_donacion", "16/06/2019", "(1,600)", "(1,600)",
                      "SELECT num_documento, fec_donacion, mto_donacion FROM FQVXDONAC", {"20600000013|2019-06-15|1600"}},
         ListaCasilla{"FuenteExterna123", 123, "", "frmLstDetFuenteExt", "frmDetalleFuenteExt", FuenteExterna("AB12", "150"),
                      FuenteExterna("CD34", "60"), Monto("TxtMtoImpuesto", "90"), "doc_id_ext", "CD34", "(90)", "(90)",

@@ -102,7 +102,12 @@ TEST_F(Retorno, ContratosYExoneraciones) {
              aDetCasillas2.Fija(475, 672, QStringLiteral("5"));  // 475 empty: not compared
          },
          {U("Estados Financieros: El valor de la casilla 461 no coincide con la suma de la casilla 670 y 671")}},
-        {"461 en cero no se compara", [&] { Caja(461, "0"); }, {}},
+        {"461 en cero no se compara",
+         [&] {
+             Caja(461, "0");
+             Caja(469, "1,000");  // the income statement holds something besides that zero
+         },
+         {}},
         {"colaboración sin contratos", [&] { Elige("OptColab", 1); }, {colab}},
         {"porcentajes por contrato, aun con la respuesta No",
          [&] {

@@ -110,27 +110,14 @@ void SeccionesFQVH::Interruptor_Click(const QString& par, int i) {
         return;
     }
     if (tecno) sTabInvestigacion->setEnabled(false);
-    // A switch set by the load, before its section is bound, changes nothing else.
-    for (const char* dta : s->secciones)
-        if (!Seccion(QString::fromLatin1(dta))->Enlazada()) return;
-    // Rows of every section of the switch count, so none is deleted unasked.
-    int filas = 0;
-    for (const char* dta : s->secciones) filas += Seccion(QString::fromLatin1(dta))->Filas();
-    if (filas > 0) {
-        if (Mensajes::Muestra(QString::fromUtf8(s->pregunta), Msg::SiNo | Msg::Pregunta, Titulo()) != Msg::RSi) {
-            w_->Opcion(par)->Selecciona(1);
-            return;
-        }
-        QString sql = QStringLiteral("DELETE FROM ") + QString::fromLatin1(s->tabla) + kClave;
-        if (s->condicion) sql += QStringLiteral(" AND ") + QString::fromLatin1(s->condicion);
-        EjecutaSQL(sql, {Ruc(), sEjercicio, sCodFormulario});
-        for (const char* dta : s->secciones) Seccion(QString::fromLatin1(dta))->Refresca(0);
-    }
+    // What "No" does to the rows is the user's change; a stored "No" only closes.
+    const bool datos = !w_->Cargando();
+    if (datos && !BorraFilas(par)) return;
     Habilita(par, false);
     if (par == QLatin1String("optAutos")) {
         // The vehicle casillas go with their annex.
         for (int n : {876, 877}) {
-            w_->Modelo().FijaTexto(n, QString());
+            if (datos) w_->Modelo().FijaTexto(n, QString());
             w_->Modelo().FijaHabilitada(n, false);
             if (QLineEdit* caja = w_->txtValor(n)) {
                 QPalette p = caja->palette();
@@ -138,13 +125,39 @@ void SeccionesFQVH::Interruptor_Click(const QString& par, int i) {
                 caja->setPalette(p);
             }
         }
-        for (int n = 701; n <= 704; ++n) w_->Modelo().FijaTexto(n, QString());
-        const QVariantList clave = {Ruc(), sEjercicio, sCodFormulario};
-        EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVWDET") + kClave + QStringLiteral(" AND val(casilla) > 700 AND val(casilla) < 717"), clave);
-        EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVTDETBAS") + kClave + QStringLiteral(" AND cas_adi = '706' AND cas_det = '716' AND tipo = 'V'"),
-                   clave);
+        if (datos) {
+            for (int n = 701; n <= 704; ++n) w_->Modelo().FijaTexto(n, QString());
+            const QVariantList clave = {Ruc(), sEjercicio, sCodFormulario};
+            EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVWDET") + kClave + QStringLiteral(" AND val(casilla) > 700 AND val(casilla) < 717"),
+                       clave);
+            EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVTDETBAS") + kClave +
+                           QStringLiteral(" AND cas_adi = '706' AND cas_det = '716' AND tipo = 'V'"),
+                       clave);
+        }
     }
     if (s->marcaCambio) w_->FijaAlgunCambio(true);
+}
+
+// The rows a switch's "No" makes void, deleted once the user agrees; false
+// when the user keeps them ("Si" is chosen again).
+bool SeccionesFQVH::BorraFilas(const QString& par) {
+    const Interruptor* s = Busca(par);
+    // Sections are listed once the load is over; before that there is nothing to ask about.
+    for (const char* dta : s->secciones)
+        if (!Seccion(QString::fromLatin1(dta))->Enlazada()) return false;
+    // Rows of every section of the switch count, so none is deleted unasked.
+    int filas = 0;
+    for (const char* dta : s->secciones) filas += Seccion(QString::fromLatin1(dta))->Filas();
+    if (filas == 0) return true;
+    if (Mensajes::Muestra(QString::fromUtf8(s->pregunta), Msg::SiNo | Msg::Pregunta, Titulo()) != Msg::RSi) {
+        w_->Opcion(par)->Selecciona(1);
+        return false;
+    }
+    QString sql = QStringLiteral("DELETE FROM ") + QString::fromLatin1(s->tabla) + kClave;
+    if (s->condicion) sql += QStringLiteral(" AND ") + QString::fromLatin1(s->condicion);
+    EjecutaSQL(sql, {Ruc(), sEjercicio, sCodFormulario});
+    for (const char* dta : s->secciones) Seccion(QString::fromLatin1(dta))->Refresca(0);
+    return true;
 }
 
 void SeccionesFQVH::optIns_Click(int i) {

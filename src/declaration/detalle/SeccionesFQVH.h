@@ -46,6 +46,7 @@ public:
 
     // The switches (11 sections), derivative instruments and the construction method.
     void Interruptor_Click(const QString& par, int i);
+    bool BorraFilas(const QString& par);
     void optIns_Click(int i);
     void Optmetodo_Click();
     void cboTipDocRepLegal_Click();

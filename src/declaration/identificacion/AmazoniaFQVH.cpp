@@ -38,13 +38,13 @@ void IdentificacionFQVH::BloqueRegimen(bool si, bool conDomFiscal) {
     for (QLineEdit* c : CajasRegimen(w_)) {
         if (!c) continue;
         c->setEnabled(si);
-        if (!si) c->clear();
+        if (!si) VaciaTexto(c);
     }
     Etiqueta(24, si);
     Etiqueta(23, si);
     if (w_->TxtActFijAmazonia) {
         w_->TxtActFijAmazonia->setEnabled(si);
-        if (!si) w_->TxtActFijAmazonia->clear();
+        if (!si) VaciaTexto(w_->TxtActFijAmazonia);
     }
 }
 
@@ -55,8 +55,8 @@ void IdentificacionFQVH::OptLeyAmazonia_Click(int i) {
         Hab("Frame21", true);
         Etiqueta(17, true);
         HabPar("OptUbicAmazonia", true);
-        sUbigeoZona.clear();
-        if (w_->TxtUbigeo) w_->TxtUbigeo->clear();
+        if (!Restaura()) sUbigeoZona.clear();
+        VaciaTexto(w_->TxtUbigeo);
         Limpia("OptDomFiscal");
         HabPar("OptDomFiscal", false);
         BloqueRegimen(false, true);
@@ -77,7 +77,7 @@ void IdentificacionFQVH::OptLeyAmazonia_Click(int i) {
         HabPar("OptDomFiscal", true);
         BloqueRegimen(true, true);
         HabPar("OptZona", false);
-        if (!Cargando() && w_->TxtUbigeo) w_->TxtUbigeo->clear();
+        VaciaTexto(w_->TxtUbigeo);
         Cambio();
     }
     Calcular113();
@@ -95,7 +95,7 @@ void IdentificacionFQVH::OptUbicAmazonia_Click(int i) {
         HabPar("OptDomFiscal", true);
         BloqueRegimen(true, true);
         HabPar("OptZona", false);
-        if (!Cargando() && w_->TxtUbigeo) w_->TxtUbigeo->clear();
+        VaciaTexto(w_->TxtUbigeo);
     } else {
         sUbicAmazonia = QStringLiteral("0");
         HabPar("OptLeyAmazonia", true);
@@ -110,8 +110,8 @@ void IdentificacionFQVH::OptDomFiscal_Click(int i) {
     sDomFiscal.clear();
     if (i == 0) {
         sDomFiscal = QStringLiteral("0");
-        sUbigeoZona.clear();
-        if (w_->TxtUbigeo) w_->TxtUbigeo->clear();
+        if (!Restaura()) sUbigeoZona.clear();
+        VaciaTexto(w_->TxtUbigeo);
         BloqueRegimen(false, false);
         HabPar("OptZona", false);
         Cambio();
@@ -136,7 +136,7 @@ void IdentificacionFQVH::OptZona_Click(int i) {
     const QString nueva = i == 0 ? QStringLiteral("0") : QStringLiteral("1");
     const QString otra = i == 0 ? QStringLiteral("1") : QStringLiteral("0");
     // The ubigeo chosen for the other zone does not belong to this one.
-    if (sZona == otra) sUbigeoZona.clear();
+    if (sZona == otra && !Restaura()) sUbigeoZona.clear();
     sZona = nueva;
     if (w_->TxtUbigeo) w_->TxtUbigeo->setText(sUbigeoZona);
     Hab("CmdZona1", true);

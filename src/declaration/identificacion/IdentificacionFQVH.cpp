@@ -185,7 +185,21 @@ void IdentificacionFQVH::Cierra(int n) {
     w_->Modelo().FijaFondoBlanco(n, false);
 }
 
-void IdentificacionFQVH::Vacia(int n) { w_->Modelo().FijaTexto(n, QString()); }
+bool IdentificacionFQVH::Restaura() const { return Cargando(); }
+
+void IdentificacionFQVH::Vacia(int n) {
+    if (!Restaura()) w_->Modelo().FijaTexto(n, QString());
+}
+
+// A figure an answer leaves in a box (the "0" of a closed payment) comes back
+// with the answer where the return stored none; a stored figure stays.
+void IdentificacionFQVH::Pon(int n, const QString& texto) {
+    if (!Restaura() || w_->Modelo().Vacia(n)) w_->Modelo().FijaTexto(n, texto);
+}
+
+void IdentificacionFQVH::VaciaTexto(QLineEdit* c) {
+    if (c && !Restaura()) c->clear();
+}
 
 void IdentificacionFQVH::Muestra(QTabWidget* t, int pagina, bool si) {
     if (t) t->setTabVisible(pagina, si);
@@ -274,4 +288,6 @@ void IdentificacionFQVH::BloqueaBeneficios() {
     Cierra(201);
 }
 
-void IdentificacionFQVH::Borra(const QString& sql, const QVariantList& valores) { EjecutaSQL(sql, valores); }
+void IdentificacionFQVH::Borra(const QString& sql, const QVariantList& valores) {
+    if (!Restaura()) EjecutaSQL(sql, valores);
+}

@@ -9,6 +9,8 @@ class ParOpciones;
 class QTabWidget;
 class QPushButton;
 class QCheckBox;
+class QLineEdit;
+class Grilla;
 
 // Handlers of the identification pages of the declaration window: the regime
 // questions that open, close and empty casillas, show or hide pages, delete
@@ -130,7 +132,17 @@ private:
     void Abre(int n);
     void AbreCian(int n);  // an assistant's casilla: open, cyan
     void Cierra(int n);
+
+    // What an answer does to the return's data (a box emptied or written, a
+    // work row deleted) belongs to the user changing that answer. Loading a
+    // stored return gives its answers again for what they open, close, show
+    // and hide, and keeps every value and row the return stored: each data
+    // step of the handlers goes through one of these, which then delete and
+    // empty nothing and write only where the return stored nothing.
+    bool Restaura() const;
     void Vacia(int n);
+    void Pon(int n, const QString& texto);
+    void VaciaTexto(QLineEdit* c);
 
     // Pages: visibility and enabled are separate.
     void Muestra(QTabWidget* t, int pagina, bool si);
@@ -144,7 +156,8 @@ private:
     bool OtrosRegimenes(const char* excluido);
     void BloqueaBeneficios();
     void BloqueRegimen(bool si, bool conDomFiscal);
-    void Borra(const QString& sql, const QVariantList& valores = {});
+    void Borra(const QString& sql, const QVariantList& valores = {});  // work rows; nothing while restoring
+    bool BorraContratos(Grilla* grilla);
 
     FrmQVH* w_;
     QStringList faltan_;

@@ -35,8 +35,18 @@ void IdentificacionFQVH::OptColab_Click(int i) {
         return;
     }
     if (!grilla) Ctl(QStringLiteral("grdColabEmpresarial"));
-    // An answer set by the load, before the contracts are listed, changes nothing.
-    if (SeccionesFQVH* s = w_->Secciones(); s && !s->Seccion(QStringLiteral("dtaColabEmpresarial"))->Enlazada()) return;
+    // A stored "No" closes the contracts; their rows are the user's to delete.
+    if (!Restaura() && !BorraContratos(grilla)) return;
+    habilita(false);
+    Cambio();
+}
+
+// The contracts of the return and their participants, after the user agrees;
+// false when the user keeps them ("Si" is chosen again) or nothing could be
+// deleted.
+bool IdentificacionFQVH::BorraContratos(Grilla* grilla) {
+    // The grid is listed once the load is over; before that there is nothing to ask about.
+    if (SeccionesFQVH* s = w_->Secciones(); s && !s->Seccion(QStringLiteral("dtaColabEmpresarial"))->Enlazada()) return false;
     const QVariantList clave = {w_->sRuc, sEjercicio, sCodFormulario};
     const bool hay = dbBase.HayFila(QStringLiteral("SELECT 1 FROM TMPFQVUCOLCAB") + kCondColab, clave);
     if (hay) {
@@ -45,17 +55,16 @@ void IdentificacionFQVH::OptColab_Click(int i) {
                                         Msg::SiNo | Msg::Pregunta, w_->windowTitle());
         if (r != Msg::RSi) {
             Selecciona("OptColab", 1);
-            return;
+            return false;
         }
         // Contracts and their participants go together or not at all.
         Transaccion t;
-        if (EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVUCOLCAB") + kCondColab, clave).numero != 0) return;
-        if (EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVUCOLDET") + kCondColab, clave).numero != 0) return;
+        if (EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVUCOLCAB") + kCondColab, clave).numero != 0) return false;
+        if (EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVUCOLDET") + kCondColab, clave).numero != 0) return false;
         t.Confirma();
         if (grilla) grilla->Refresca();
     }
-    habilita(false);
-    Cambio();
+    return true;
 }
 
 void IdentificacionFQVH::OptDonaciones_Click(int i) {
@@ -139,7 +148,7 @@ void IdentificacionFQVH::OptReorganizacion_Click(int i) {
     }
     if (w_->mkeFechaReorganiza) {
         w_->mkeFechaReorganiza->setEnabled(si);
-        if (!si) w_->mkeFechaReorganiza->clear();  // the mask shows "__/__/____"
+        if (!si) VaciaTexto(w_->mkeFechaReorganiza);  // the mask shows "__/__/____"
     }
     if (si) Hab("cboTipoReorganizacion", true);
     else ComboSinSeleccion("cboTipoReorganizacion", false);

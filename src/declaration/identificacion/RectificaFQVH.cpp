@@ -75,22 +75,20 @@ int IdentificacionFQVH::Marca(const QCheckBox* c) {
 
 // The income-tax payment boxes; closing them leaves "0" in 180.
 void IdentificacionFQVH::HabilitaPagoRenta(bool si) {
-    ModeloCasillas& m = w_->Modelo();
     if (!si) {
         for (int n : {137, 138, 139}) Cierra(n);
         Vacia(505);
-        m.FijaTexto(180, QStringLiteral("0"));
+        Pon(180, QStringLiteral("0"));
     }
     for (int n : {144, 180, 141, 145}) si ? Abre(n) : Cierra(n);
 }
 
 // The ITF payment boxes; closing them leaves "0" in 181.
 void IdentificacionFQVH::HabilitaPagoITF(bool si) {
-    ModeloCasillas& m = w_->Modelo();
     if (!si) {
         Cierra(161);
         Vacia(565);
-        m.FijaTexto(181, QStringLiteral("0"));
+        Pon(181, QStringLiteral("0"));
     }
     for (int n : {163, 181, 143, 164}) si ? Abre(n) : Cierra(n);
 }

@@ -20,7 +20,7 @@ void IdentificacionFQVH::OptDomiciliado_Click(int i) {
         Limpia("OptContMonExt");
         for (int n : {4, 6, 7, 47, 48, 49, 50}) Etiqueta(n, false);
         for (const char* p : {"OptTipoCont", "OptConvEstab", "OptBeneficiosTrib"}) Limpia(p);
-        if (!Cargando()) Vacia(113);
+        Vacia(113);
         Hab("Frame40", false);
         OptReorganizacion_Click(0);
         HabPar("OptReorganizacion", false);
@@ -59,7 +59,7 @@ void IdentificacionFQVH::OptTipoCont_Click(int i) {
         Etiqueta(28, false);
         ComboSinSeleccion("cboBaseLegalExonera", false);
         Etiqueta(15, false);
-        if ((sConvenio == QLatin1String("1") || Sel("OptConvEstab", 1)) && !Cargando()) Vacia(113);
+        if (sConvenio == QLatin1String("1") || Sel("OptConvEstab", 1)) Vacia(113);
         if (OtrosRegimenes("OptTipoCont")) Pagina4(true);
         HabPar("OptInafectacion", true);
         ReabreDonacionesConvenioYBeneficios();
@@ -85,7 +85,7 @@ void IdentificacionFQVH::OptTipoCont_Click(int i) {
         Hab("Frame15", false);
         Pagina4(false);
         if (w_->FrameArrastre2005) w_->FrameArrastre2005->hide();
-        if (!Cargando()) w_->Modelo().FijaTexto(610, QStringLiteral("0"));
+        Pon(610, QStringLiteral("0"));
     }
     Calcular113();
     Cambio();
@@ -135,7 +135,7 @@ void IdentificacionFQVH::OptInafectacion_Click(int i) {
         Etiqueta(34, false);
         Vacia(222);
         Cierra(222);
-        if ((sConvenio == QLatin1String("1") || Sel("OptConvEstab", 1)) && !Cargando()) Vacia(113);
+        if (sConvenio == QLatin1String("1") || Sel("OptConvEstab", 1)) Vacia(113);
         if (OtrosRegimenes("OptInafectacion")) Pagina4(true);
         Abre(144);
         HabPar("OptTipoCont", true);
@@ -199,7 +199,7 @@ void IdentificacionFQVH::OptConvEstab_Click(int i) {
         HabPar("OptContMonExt", true);
         Muestra(w_->SSTab2, 4, false);
         if (!Cargando()) w_->Calculo().Calcular505_138y139();
-        if (sExonerado != QLatin1String("1") && !Sel("OptTipoCont", 1) && !Cargando()) Vacia(113);
+        if (sExonerado != QLatin1String("1") && !Sel("OptTipoCont", 1)) Vacia(113);
         HabPar("OptHidrocarburos", true);
         Limpia("OptHidrocarburos");
         Muestra(w_->SSTab3, 5, false);
@@ -214,7 +214,7 @@ void IdentificacionFQVH::OptConvEstab_Click(int i) {
         Limpia("OptBeneficiosTrib");
         HabPar("OptBeneficiosTrib", false);
         Cambio();
-        if (!Cargando()) w_->Modelo().FijaTexto(610, QStringLiteral("0"));
+        Pon(610, QStringLiteral("0"));
     }
     Calcular113();
 }

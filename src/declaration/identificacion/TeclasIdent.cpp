@@ -27,7 +27,7 @@ const struct {
     {"txtTelCon(1)", TeclasIdent::Telefono},  {"txtmail", TeclasIdent::Correo},
     {"txtcorreo(0)", TeclasIdent::Correo},    {"txtcorreo(1)", TeclasIdent::Correo},
     {"TxtNumRuc", TeclasIdent::SoloRaton},     {"TxtNumOrdenE(0)", TeclasIdent::Orden},
-    {"TxtNumOrdenE(1)", TeclasIdent::Orden},
+    {"TxtNumOrdenE(1)", TeclasIdent::Orden},  {"txtTelefono", TeclasIdent::Libre},
 };
 
 bool Letra(int k) { return (k >= 65 && k <= 90) || (k >= 97 && k <= 122); }
@@ -51,7 +51,7 @@ TeclasIdent* TeclasIdent::Instala(FrmQVH* w) {
 }
 
 int TeclasIdent::Filtra(Filtro f, int k, const QString& texto, bool* cambia) {
-    *cambia = f != Correo && f != SoloRaton && f != Orden;
+    *cambia = f != Correo && f != SoloRaton && f != Orden && f != Libre;
     switch (f) {
     case Registro:
         k = oUtilidad.TeclaMayuscula(k);
@@ -72,6 +72,8 @@ int TeclasIdent::Filtra(Filtro f, int k, const QString& texto, bool* cambia) {
         return k;
     case Orden:
         return oUtilidad.TeclaNumerica(k, false, 0, 0);
+    case Libre:
+        return k;
     }
     return k;
 }

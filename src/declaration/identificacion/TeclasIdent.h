@@ -12,7 +12,8 @@ class TeclasIdent : public QObject {
     Q_OBJECT
 public:
     // Orden: the order number of a sent copy, digits only and no paste guard.
-    enum Filtro { Registro, Nombre, Monto, Telefono, Correo, SoloRaton, Orden };
+    // Libre: any character, pasting guarded; the return stores nothing of it.
+    enum Filtro { Registro, Nombre, Monto, Telefono, Correo, SoloRaton, Orden, Libre };
     // Installs the rules on every box of the window that has one.
     static TeclasIdent* Instala(FrmQVH* w);
     // The key code a box's filter lets through (0 drops it); `texto` is the

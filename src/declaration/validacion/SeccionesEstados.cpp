@@ -107,7 +107,12 @@ bool ValidacionDeclaracion::EstadosFinancieros() {
                                 "información en el Estado de Ganancias y Perdidas");
     const QString total = S("Estados Financieros-Pasivo y Patrimonio : El Total Activo debe ser igual a Total Pasivo "
                             "+ Patrimonio  (Histórico)");
-    const bool sinResultados = blancas(kResultados);
+    // The save writes "0" into 461, 473, 475 and 476 when they are blank
+    // (the checker, too, reads a zero there as nothing declared): a return
+    // whose income statement holds nothing else has none.
+    const bool sinResultados = std::all_of(kResultados.begin(), kResultados.end(), [this](int n) {
+        return Vacia(n) || ((n == 461 || n == 473 || n == 475 || n == 476) && v.Casilla(n).trimmed() == QLatin1String("0"));
+    });
     if (Corre({
             {[&] { return plan1 && blancas(kActivo1); }, activo},
             {[&] { return plan2 && blancas(kActivo2); }, activo},

@@ -250,8 +250,10 @@ void CalculoDeclaracion::Habilita(int n) {
     m.FijaFondoBlanco(n, true);
 }
 
+// Closing a box empties it, unless a stored return is being loaded: the
+// load restores what the return holds and only the state follows the rules.
 void CalculoDeclaracion::Cierra(int n) {
-    m.FijaTexto(n, QString());
+    if (!bCargando) m.FijaTexto(n, QString());
     m.FijaHabilitada(n, false);
     m.FijaFondoBlanco(n, false);
 }
@@ -378,13 +380,15 @@ void CalculoDeclaracion::ReglaSaldos() {
     }
 }
 
+// The balance shows as box 279 shows every figure, in parentheses, whichever
+// way it came: worked out here, typed, or loaded from the stored return.
 void CalculoDeclaracion::ReglaItan(int n) {
     const Decimal a131 = m.Abs(131), a506 = m.Abs(506);
     if (n == 131) {
-        if (a506 < a131) m.FijaTexto(279, a506 > Decimal(0) ? (a131 - a506).Texto() : m.Texto(131));
+        if (a506 < a131) m.FijaTexto(279, a506 > Decimal(0) ? Formato(a131 - a506, kParentesis) : m.Texto(131));
         return;
     }
-    if (m.Valor(506) > Decimal(0)) m.FijaTexto(279, a131 > a506 ? (a506 - a131).Texto() : QStringLiteral("0"));
+    if (m.Valor(506) > Decimal(0)) m.FijaTexto(279, Formato(a131 > a506 ? a131 - a506 : Decimal(0), kParentesis));
     else m.FijaTexto(279, m.Texto(131));
 }
 
