@@ -9,7 +9,6 @@
 
 #include "CajaFecha.h"
 #include "CajaImporte.h"
-#include "CasillasIngresosVeh.h"
 #include "IngresosNetosVeh.h"
 #include "Medidas.h"
 #include "Recorrido.h"
@@ -126,6 +125,58 @@ protected:
         QTest::keyClicks(f, QString::fromLatin1(digitos));
     }
 
+    // The annual income through its window and the casilla's own, in which
+    // `trabaja` gives the amount: it reaches box 876 whole, and the boxes of
+    // both windows stand where they stood.
+    void Ingresa(FrmQVH& w, const char* fecha, int casilla, std::span<const Columna> detalle,
+                 Medidas& medidas, const QString& monto, const Guion& trabaja) {
+        Responde(w, "optAutos", 1);
+        AlMostrar<frmVehIngresosNetos>(QStringLiteral("frmVehIngresosNetos"), [&](frmVehIngresosNetos& n) {
+            ingresos_ = Mide(&n, kIngresosNetos, kIngresoMasAncho);
+            Fecha(n.mkeFecIni, fecha);
+            n.cmdCancelar->setFocus();
+            AlMostrar(QStringLiteral("frmvehcas%1").arg(casilla), [&](QDialog* c) {
+                medidas = Mide(c, detalle, kIngresoMasAncho);
+                trabaja(c);
+                EXPECT_TRUE(Iguales(Mide(c, detalle, kIngresoMasAncho), medidas)) << "after typing";
+                Pulsa(c, QStringLiteral("cmdGrabar"));
+            });
+            QLineEdit* caja = casilla == 705 ? n.txtValor705 : n.txtValor706;
+            caja->setFocus();
+            QTest::keyClick(caja, Qt::Key_Return);
+            EXPECT_EQ(caja->text(), monto);
+            EXPECT_TRUE(Iguales(Mide(&n, kIngresosNetos, kIngresoMasAncho), ingresos_)) << "after its detail";
+            Pulsa(&n, QStringLiteral("cmdGrabar"));
+        });
+        Enter(w, 876);
+        EXPECT_EQ(w.txtValor(876)->text(), monto);
+    }
+    // The saved return opened again: every column where it stood, and the
+    // annual income in box 876, in the income window and in the casilla's
+    // own window, whose boxes stand where they stood too.
+    void Reabre(int casilla, const QString& monto, std::span<const Columna> detalle, const Medidas& antes) {
+        Modifica([&](FrmQVH& w) {
+            EXPECT_TRUE(Iguales(MideDeclaracion(w), declaracion_)) << "after a reopen";
+            AlMostrar<frmVehIngresosNetos>(
+                QStringLiteral("frmVehIngresosNetos"), [&](frmVehIngresosNetos& n) {
+                    QLineEdit* caja = casilla == 705 ? n.txtValor705 : n.txtValor706;
+                    EXPECT_EQ(caja->text(), monto);
+                    EXPECT_TRUE(Iguales(Mide(&n, kIngresosNetos, kIngresoMasAncho), ingresos_))
+                        << "after a reopen";
+                    AlMostrar(QStringLiteral("frmvehcas%1").arg(casilla), [&](QDialog* c) {
+                        EXPECT_TRUE(Iguales(Mide(c, detalle, kIngresoMasAncho), antes)) << "after a reopen";
+                        Pulsa(c, QStringLiteral("cmdCancelar"));
+                    });
+                    caja->setFocus();
+                    QTest::keyClick(caja, Qt::Key_Return);
+                    Pulsa(&n, QStringLiteral("cmdCancelar"));
+                });
+            Enter(w, 876);
+            EXPECT_EQ(w.txtValor(876)->text(), monto);
+            Pulsa(&w, QStringLiteral("CmdCancelar"));
+        });
+    }
+
     Medidas declaracion_, ingresos_, casilla705_, casilla706_;
 };
 
@@ -144,51 +195,20 @@ TEST_F(AnchoCajas, LasCajasNoCambianDeAnchoNiDeLugarMientrasSeTrabaja) {
         Casilla(w, 359, QStringLiteral("10000"));
         w.txtValor(359)->clearFocus();
         // The annual income of fifteen digits through its two windows, into 876.
-        Responde(w, "optAutos", 1);
-        AlMostrar<frmVehIngresosNetos>(QStringLiteral("frmVehIngresosNetos"), [this](frmVehIngresosNetos& n) {
-            ingresos_ = Mide(&n, kIngresosNetos, kIngresoMasAncho);
-            Fecha(n.mkeFecIni, "15062010");
-            n.cmdCancelar->setFocus();
-            AlMostrar<frmvehcas705>(QStringLiteral("frmvehcas705"), [this](frmvehcas705& c) {
-                casilla705_ = Mide(&c, kCasilla705, kIngresoMasAncho);
-                Caja(&c, "txtValor(707)", QStringLiteral("123456789012345"));
-                Caja(&c, "txtValor(708)", QStringLiteral("0"));
-                Caja(&c, "txtValor(709)", QStringLiteral("0"));
-                c.cmdCancelar->setFocus();
-                EXPECT_EQ(c.Caja(705)->text(), QStringLiteral("123,456,789,012,345"));
-                EXPECT_TRUE(Iguales(Mide(&c, kCasilla705, kIngresoMasAncho), casilla705_)) << "after typing";
-                Pulsa(&c, QStringLiteral("cmdGrabar"));
-            });
-            n.txtValor705->setFocus();
-            QTest::keyClick(n.txtValor705, Qt::Key_Return);
-            EXPECT_EQ(n.txtValor705->text(), QStringLiteral("123,456,789,012,345"));
-            EXPECT_TRUE(Iguales(Mide(&n, kIngresosNetos, kIngresoMasAncho), ingresos_)) << "after its detail";
-            Pulsa(&n, QStringLiteral("cmdGrabar"));
-        });
-        Enter(w, 876);
-        EXPECT_EQ(w.txtValor(876)->text(), QStringLiteral("123,456,789,012,345"));
+        Ingresa(w, "15062010", 705, kCasilla705, casilla705_, QStringLiteral("123,456,789,012,345"),
+                [](QDialog* c) {
+                    Caja(c, "txtValor(707)", QStringLiteral("123456789012345"));
+                    Caja(c, "txtValor(708)", QStringLiteral("0"));
+                    Caja(c, "txtValor(709)", QStringLiteral("0"));
+                    Hijo<QWidget>(c, QStringLiteral("cmdCancelar"))->setFocus();
+                    EXPECT_EQ(Hijo<QLineEdit>(c, QStringLiteral("txtValor(705)"))->text(),
+                              QStringLiteral("123,456,789,012,345"));
+                });
         EXPECT_TRUE(Iguales(MideDeclaracion(w), declaracion_)) << "after typing";
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    Modifica([&](FrmQVH& w) {
-        EXPECT_TRUE(Iguales(MideDeclaracion(w), declaracion_)) << "after a reopen";
-        AlMostrar<frmVehIngresosNetos>(QStringLiteral("frmVehIngresosNetos"), [this](frmVehIngresosNetos& n) {
-            EXPECT_EQ(n.txtValor705->text(), QStringLiteral("123,456,789,012,345"));
-            EXPECT_TRUE(Iguales(Mide(&n, kIngresosNetos, kIngresoMasAncho), ingresos_)) << "after a reopen";
-            AlMostrar<frmvehcas705>(QStringLiteral("frmvehcas705"), [this](frmvehcas705& c) {
-                EXPECT_TRUE(Iguales(Mide(&c, kCasilla705, kIngresoMasAncho), casilla705_))
-                    << "after a reopen";
-                Pulsa(&c, QStringLiteral("cmdCancelar"));
-            });
-            n.txtValor705->setFocus();
-            QTest::keyClick(n.txtValor705, Qt::Key_Return);
-            Pulsa(&n, QStringLiteral("cmdCancelar"));
-        });
-        Enter(w, 876);
-        EXPECT_EQ(w.txtValor(876)->text(), QStringLiteral("123,456,789,012,345"));
-        Pulsa(&w, QStringLiteral("CmdCancelar"));
-    });
+    Reabre(705, QStringLiteral("123,456,789,012,345"), kCasilla705, casilla705_);
 }
 
 // A company that began in the exercise: casilla 706 and its window, the
@@ -196,54 +216,25 @@ TEST_F(AnchoCajas, LasCajasNoCambianDeAnchoNiDeLugarMientrasSeTrabaja) {
 TEST_F(AnchoCajas, LasCajasDe706NoCambianConSuImporte) {
     DeclaracionGuardada();
     Modifica([&](FrmQVH& w) {
-        Responde(w, "optAutos", 1);
-        AlMostrar<frmVehIngresosNetos>(QStringLiteral("frmVehIngresosNetos"), [this](frmVehIngresosNetos& n) {
-            ingresos_ = Mide(&n, kIngresosNetos, kIngresoMasAncho);
-            Fecha(n.mkeFecIni, "01032019");
-            n.cmdCancelar->setFocus();
-            AlMostrar<frmvehcas706>(QStringLiteral("frmvehcas706"), [this](frmvehcas706& c) {
-                casilla706_ = Mide(&c, kCasilla706, kIngresoMasAncho);
-                AlMostrar(QStringLiteral("frmExesoRem"), [](QDialog* m) {
-                    for (int mes = 1; mes <= 12; ++mes)
-                        Caja(m, QStringLiteral("TxtMontoBase(%1)").arg(mes).toLatin1().constData(),
-                             QStringLiteral("9999999999999"));
-                    Pulsa(m, QStringLiteral("CmdGrabar"));
+        declaracion_ = MideDeclaracion(w);
+        Ingresa(w, "01032019", 706, kCasilla706, casilla706_, QStringLiteral("119,999,999,999,988"),
+                [this](QDialog* c) {
+                    AlMostrar(QStringLiteral("frmExesoRem"), [](QDialog* m) {
+                        for (int mes = 1; mes <= 12; ++mes)
+                            Caja(m, QStringLiteral("TxtMontoBase(%1)").arg(mes).toLatin1().constData(),
+                                 QStringLiteral("9999999999999"));
+                        Pulsa(m, QStringLiteral("CmdGrabar"));
+                    });
+                    auto* caja = Hijo<QLineEdit>(c, QStringLiteral("txtValor(716)"));
+                    caja->setFocus();
+                    QTest::keyClick(caja, Qt::Key_Return);
+                    EXPECT_EQ(caja->text(), QStringLiteral("119,999,999,999,988"));
+                    Pulsa(c, QStringLiteral("chk2016"));
                 });
-                c.txtValor716->setFocus();
-                QTest::keyClick(c.txtValor716, Qt::Key_Return);
-                EXPECT_EQ(c.txtValor716->text(), QStringLiteral("119,999,999,999,988"));
-                Pulsa(&c, QStringLiteral("chk2016"));
-                EXPECT_TRUE(Iguales(Mide(&c, kCasilla706, kIngresoMasAncho), casilla706_))
-                    << "after its months";
-                Pulsa(&c, QStringLiteral("cmdGrabar"));
-            });
-            n.txtValor706->setFocus();
-            QTest::keyClick(n.txtValor706, Qt::Key_Return);
-            EXPECT_EQ(n.txtValor706->text(), QStringLiteral("119,999,999,999,988"));
-            EXPECT_TRUE(Iguales(Mide(&n, kIngresosNetos, kIngresoMasAncho), ingresos_)) << "after its detail";
-            Pulsa(&n, QStringLiteral("cmdGrabar"));
-        });
-        Enter(w, 876);
-        EXPECT_EQ(w.txtValor(876)->text(), QStringLiteral("119,999,999,999,988"));
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    Modifica([&](FrmQVH& w) {
-        AlMostrar<frmVehIngresosNetos>(QStringLiteral("frmVehIngresosNetos"), [this](frmVehIngresosNetos& n) {
-            EXPECT_EQ(n.txtValor706->text(), QStringLiteral("119,999,999,999,988"));
-            EXPECT_TRUE(Iguales(Mide(&n, kIngresosNetos, kIngresoMasAncho), ingresos_)) << "after a reopen";
-            AlMostrar<frmvehcas706>(QStringLiteral("frmvehcas706"), [this](frmvehcas706& c) {
-                EXPECT_TRUE(Iguales(Mide(&c, kCasilla706, kIngresoMasAncho), casilla706_))
-                    << "after a reopen";
-                Pulsa(&c, QStringLiteral("cmdCancelar"));
-            });
-            n.txtValor706->setFocus();
-            QTest::keyClick(n.txtValor706, Qt::Key_Return);
-            Pulsa(&n, QStringLiteral("cmdCancelar"));
-        });
-        Enter(w, 876);
-        Pulsa(&w, QStringLiteral("CmdCancelar"));
-    });
+    Reabre(706, QStringLiteral("119,999,999,999,988"), kCasilla706, casilla706_);
 }
 
 }  // namespace
