@@ -3,12 +3,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "CajaImporte.h"
-#include "Grilla.h"
 #include "FrmQVH.h"
+#include "Grilla.h"
 #include "casillas/EntradaCasillas.h"
 
 namespace {
@@ -19,6 +20,12 @@ QWidget* Desplazable(QWidget* contenido) {
     s->setWidgetResizable(true);
     s->setFrameShape(QFrame::NoFrame);
     return s;
+}
+
+// The casillas that hold a code, a document number or a name.
+bool EsCasillaTexto(int n) {
+    static const QSet<int> k = {201, 207, 208, 211, 216, 222, 224, 225, 226, 687};
+    return k.contains(n);
 }
 
 QLabel* Pregunta(const QString& texto, QWidget* padre) {
@@ -36,6 +43,12 @@ CajaImporte* FrmQVH::Caja(int n, QWidget* padre) {
     e->setMaxLength(12);
     // The casilla rules below replace the box's own formats and filter.
     e->FijaFormatos(QString(), QString());
+    // A casilla box is as wide as the widest amount a casilla stores, however
+    // its focus handlers limit the typing; codes and names keep the page's width.
+    if (EsCasillaTexto(n))
+        e->FijaComoTexto();
+    else
+        e->FijaCifras(Casillas::kCifrasCasilla);
     e->FijaEnterComoTab(false);
     e->FijaFiltro([this, n](int tecla) { return Casillas::FiltraTecla(n, tecla, TipoDocRepLegal()); });
     connect(e, &CajaImporte::KeyPress, this, [this, n](int* tecla) { CasillaTecla(n, tecla); });

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "CajaImporte.h"
 #include "FrmQVH.h"
+#include "casillas/EntradaCasillas.h"
 
 namespace {
 
@@ -296,9 +298,14 @@ QWidget* FrmQVH::PaginaMineria() {
             new SigueCaja(caja, rotulo);
             f.Agrega(rotulo, caja);
         }
-        QLineEdit* total = Texto(QString::fromLatin1(sec.total), g);
+        // The sector's tax stands in the column of its counts, as wide as a
+        // casilla box: it shows an amount the calculations write, never typed.
+        auto* total = new CajaImporte(g);
+        total->setObjectName(QString::fromLatin1(sec.total));
+        total->FijaFormatos(QString(), QString());
+        total->FijaCifras(Casillas::kCifrasCasilla);
         total->setReadOnly(true);
-        total->setFixedWidth(140);
+        total->setFixedWidth(90);
         f.Agrega(Pregunta(QString::fromUtf8(sec.rotuloTotal), g), total);
         // The loss-carry choice of the sector, shown by the calculation.
         auto* m = new QGroupBox(g);

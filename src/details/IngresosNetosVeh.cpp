@@ -24,6 +24,14 @@
 using namespace Casillas;
 using namespace IngresosVeh;
 
+namespace {
+// An amount shows as the casilla windows and the declaration window show it,
+// grouped by threes; the window reads it back through the same pictures.
+QString Monto(const QString& texto) {
+    return FormatoTexto(texto.trimmed(), QStringLiteral("###,###,###,##0"));
+}
+}  // namespace
+
 frmVehIngresosNetos::frmVehIngresosNetos(QWidget* parent) : Ventana(parent) {
     setWindowTitle(QStringLiteral("Determinación de Ingresos Netos Anuales"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -44,7 +52,7 @@ frmVehIngresosNetos::frmVehIngresosNetos(QWidget* parent) : Ventana(parent) {
         l->setWordWrap(true);
         g->addWidget(l, i + 1, 0);
         g->addWidget(new QLabel(QString::number(casilla), this), i + 1, 1);
-        // The casilla's own window gives its amount, which shows as it comes.
+        // The casilla's own window gives its amount.
         auto* c = new CajaImporte(this);
         c->setObjectName(QStringLiteral("txtValor(%1)").arg(casilla));
         c->setAlignment(Qt::AlignRight);
@@ -85,8 +93,8 @@ void frmVehIngresosNetos::CargaCasillaDet() {
             const QString f = filas.value(713).trimmed();
             mkeFecIni->FijaTexto(Vb::LeeFechaDMA(f).isValid() ? f : Vb::IsoADma(f));
         }
-        if (filas.contains(705)) txtValor705->setText(filas.value(705));
-        if (filas.contains(706)) txtValor706->setText(filas.value(706));
+        if (filas.contains(705)) txtValor705->setText(Monto(filas.value(705)));
+        if (filas.contains(706)) txtValor706->setText(Monto(filas.value(706)));
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }
@@ -116,7 +124,7 @@ void frmVehIngresosNetos::EvaluaFechaInicio() {
             BorraMeses(sRuc, QStringLiteral("715"));
         });
     try {
-        txtValor706->setText(SumaMeses(sRuc, QStringLiteral("716")).Texto());
+        txtValor706->setText(Monto(SumaMeses(sRuc, QStringLiteral("716")).Texto()));
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }
@@ -147,7 +155,7 @@ void frmVehIngresosNetos::AbreDetalleCasilla(int casilla) {
         AbreDetalle(sRuc, static_cast<short>(iAccion),
                     casilla == 705 ? QStringLiteral("frmvehcas705") : QStringLiteral("frmvehcas706"),
                     QString(), QString(), bHistorico, QString(), datos);
-    caja->setText(Vb::Texto(r));
+    caja->setText(Monto(Vb::Texto(r)));
 }
 
 bool frmVehIngresosNetos::ValidaIngresosNetos(bool preguntaIngresos) {

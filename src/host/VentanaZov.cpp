@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,8 +46,23 @@ QTableWidget* Grilla(const char* nombre, const QStringList& titulos) {
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
     return g;
+}
+
+// The column widths, fixed when the window is built so that a refresh never
+// changes them: each column fits its heading and the widest text it shows
+// (muestras), and the column `resto` takes the room left.
+void FijaAnchos(QTableWidget* g, const QStringList& muestras, int resto) {
+    QHeaderView* h = g->horizontalHeader();
+    const QFontMetrics fm(g->font());
+    const int margen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 8;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (c == resto) {
+            h->setSectionResizeMode(c, QHeaderView::Stretch);
+            continue;
+        }
+        g->setColumnWidth(c, qMax(h->sectionSizeHint(c), fm.horizontalAdvance(muestras.value(c)) + margen));
+    }
 }
 
 QPushButton* Boton(const char* nombre, const QString& texto) {
@@ -85,6 +101,9 @@ void VentanaZov::ArmaVentana() {
     v->addWidget(new QLabel(QStringLiteral("Contribuyentes"), centro));
     grdContribuyentes_ = Grilla("grdContribuyentes", {QStringLiteral("RUC"), QStringLiteral("Razón Social"),
                                                       QStringLiteral("Usuario")});
+    // A RUC, the business name in the room left, a user name.
+    FijaAnchos(grdContribuyentes_, {QStringLiteral("99999999999"), QString(), QStringLiteral("MMMMMMMMMM")},
+               1);
     v->addWidget(grdContribuyentes_, 3);
     v->addWidget(new QLabel(QStringLiteral("Declaraciones del formulario %1, ejercicio %2")
                                 .arg(QString::fromLatin1(kCodFormulario), QString::fromLatin1(kEjercicio)),
@@ -92,6 +111,10 @@ void VentanaZov::ArmaVentana() {
     grdDeclaraciones_ = Grilla("grdDeclaraciones", {QStringLiteral("Situación"), QStringLiteral("Correl"),
                                                     QStringLiteral("Estado / N. Orden"),
                                                     QStringLiteral("Fecha"), QStringLiteral("Control")});
+    FijaAnchos(grdDeclaraciones_,
+               {QStringLiteral("Enviada"), QStringLiteral("999"), QStringLiteral("Inconsistente"),
+                QStringLiteral("99/99/9999 99:99:99")},
+               4);
     v->addWidget(grdDeclaraciones_, 2);
     auto* botones = new QHBoxLayout;
     cmdModulo_ =
@@ -152,7 +175,6 @@ void VentanaZov::CargaContribuyentes() {
     grdContribuyentes_->setRowCount(0);
     for (const auto& c : Anfitrion::ContribuyentesVisibles(base_, usuario_))
         PonFila(grdContribuyentes_, {c.ruc, c.nombre, c.usuario});
-    grdContribuyentes_->resizeColumnsToContents();
 }
 
 void VentanaZov::CargaDeclaraciones() {
@@ -182,7 +204,6 @@ void VentanaZov::CargaDeclaraciones() {
                     h.value(0).toString());
         }
     }
-    grdDeclaraciones_->resizeColumnsToContents();
     if (grdDeclaraciones_->rowCount() > 0) grdDeclaraciones_->selectRow(0);
     ActualizaBotones();
 }

@@ -41,11 +41,19 @@ void CajaImporte::FijaLargos(int enFoco, int sinFoco) {
 }
 
 void CajaImporte::setMaxLength(int largo) {
-    const int antes = largo_;
     largo_ = largo > 0 ? largo : kSinLimite;
-    // The limit in force changes at every focus change; the width follows
-    // only the limit the box is given outside those.
-    if (largo_ != antes && largoEnFoco_ < 0) CambiaMedida();
+    // The limit a window gives while it builds and loads a box measures it;
+    // one it gives once both are shown (at a focus change) limits only what is typed.
+    const bool construida = testAttribute(Qt::WA_WState_Polished) && window()->isVisible();
+    if (largo_ != largoMedida_ && !construida) {
+        largoMedida_ = largo_;
+        if (largoEnFoco_ < 0 && cifras_ == 0) CambiaMedida();
+    }
+}
+
+void CajaImporte::FijaCifras(int cifras) {
+    cifras_ = cifras;
+    CambiaMedida();
 }
 
 void CajaImporte::FijaComoTexto() {
@@ -71,7 +79,10 @@ bool Dispone(QLayout* l, const QWidget* w) {
 
 QString CajaImporte::TextoMasAncho() const {
     if (texto_) return QString();
-    const int limite = largoEnFoco_ == 0 ? kSinLimite : largoEnFoco_ > 0 ? largoEnFoco_ : largo_;
+    const int limite = cifras_ > 0         ? cifras_
+                       : largoEnFoco_ == 0 ? kSinLimite
+                       : largoEnFoco_ > 0  ? largoEnFoco_
+                                           : largoMedida_;
     const QString nueves(qMin(limite, kDigitosMaximos), u'9');
     const QString negativo = QStringLiteral("-") + nueves;
     // What the box may show, a negative amount included: while typing, and

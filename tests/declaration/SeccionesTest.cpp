@@ -269,4 +269,50 @@ TEST_F(Secciones, ASiWithoutRowsIsReportedByTheChecks) {
     Ventanas::Quita(QStringLiteral("FrmConsist"));
 }
 
+// Every grid of the window heads its columns with captions, never with a
+// column's own name: the correlative a dialog gives a row shows as its
+// number, the hydrocarbon annex's number as the mining grid titles it, and
+// the kind of operation, which the page itself names, is not shown.
+TEST_F(Secciones, LasGrillasTitulanSusColumnas) {
+    auto w = Abre();
+    const struct {
+        const char* grilla;
+        const char* campo;
+        const char* titulo;  // nullptr: not shown
+    } casos[] = {
+        {"grdPerdidasExtraord", "num_corr_perd", "N°"},
+        {"grdDesmedros", "num_corr_desm", "N°"},
+        {"grdAdmistOperaciones", "correl_cont", "N°"},
+        {"grdOperAdministradas", "correl_cont", "N°"},
+        {"grdAdmistOperaciones", "ind_tipo_oper", nullptr},
+        {"grdOperAdministradas", "ind_tipo_oper", nullptr},
+        {"grdHidrocarburos", "nro_anexo", "Nro. de Anexo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.grilla) + " " + c.campo);
+        Grilla* g = Rejilla(*w, c.grilla);
+        ASSERT_NE(g, nullptr);
+        const int col = g->Columna(QString::fromLatin1(c.campo));
+        ASSERT_GE(col, 0);
+        EXPECT_EQ(g->isColumnHidden(col), c.titulo == nullptr);
+        if (c.titulo) {
+            EXPECT_EQ(g->model()->headerData(col, Qt::Horizontal).toString(), QString::fromUtf8(c.titulo));
+        }
+    }
+    int grillas = 0;
+    for (Grilla* g : w->findChildren<Grilla*>()) {
+        if (g->Columnas().isEmpty()) continue;
+        ++grillas;
+        for (int col = 0; col < g->Columnas().size(); ++col) {
+            // A column's own name, as the tables spell them; no caption has an underscore.
+            const QString titulo = g->model()->headerData(col, Qt::Horizontal).toString();
+            if (!g->isColumnHidden(col)) {
+                EXPECT_FALSE(titulo.contains(u'_'))
+                    << g->objectName().toStdString() << ": " << titulo.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(grillas, 15);
+}
+
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(PruebaIngresos, ElEjercicioDeInicioBorraLoDelAnteriorYTomaLosMesesDe716) 
     w.Form_Load();
     EXPECT_EQ(w.mkeFecIni->Texto(), "01/01/2019");
     EXPECT_EQ(w.idifDias, 365);
-    EXPECT_EQ(w.txtValor706->text(), "24000");
+    EXPECT_EQ(w.txtValor706->text(), "24,000");
     EXPECT_TRUE(w.txtValor706->isEnabled());
     EXPECT_EQ(w.txtValor705->text(), "");
     for (const char* c : {"705", "707", "708", "709"}) EXPECT_FALSE(HayDet(c)) << c;
@@ -136,6 +136,10 @@ TEST_F(PruebaIngresos, Casilla705ConImportesDeTreceCifras) {
         AlAbrir<frmVehIngresosNetos>("frmVehIngresosNetos", [&](frmVehIngresosNetos* w) {
             Activa(w);
             if (!otra) Fecha(w, "15/06/2010");
+            // The stored amount shows as its detail window shows it.
+            if (otra) {
+                EXPECT_EQ(w->txtValor705->text(), "1,232,567,890,123");
+            }
             AlAbrir<frmvehcas705>("frmvehcas705", [&](frmvehcas705* d) {
                 Activa(d);
                 if (!otra) {
@@ -149,7 +153,7 @@ TEST_F(PruebaIngresos, Casilla705ConImportesDeTreceCifras) {
             w->txtValor705->setFocus();
             QTest::keyClick(w->txtValor705, Qt::Key_Return);
             w->cmdCancelar->setFocus();
-            EXPECT_EQ(w->txtValor705->text(), "1232567890123");
+            EXPECT_EQ(w->txtValor705->text(), "1,232,567,890,123");
             Pulsa(w, "cmdGrabar");
         });
         EXPECT_EQ(Abre(), "1232567890123");
@@ -182,7 +186,7 @@ TEST_F(PruebaIngresos, Casilla706DesdeLosMesesDelEjercicio) {
             Pulsa(d, "cmdGrabar");
         });
         QTest::keyClick(w->txtValor706, Qt::Key_Enter);
-        EXPECT_EQ(w->txtValor706->text(), "24000");
+        EXPECT_EQ(w->txtValor706->text(), "24,000");
         Pulsa(w, "cmdGrabar");
     });
     EXPECT_EQ(Abre(), "24000");

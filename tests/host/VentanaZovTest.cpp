@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -122,6 +124,47 @@ TEST_F(VentanaZovTest, ProgramaAusenteSeAvisa) {
     Pulsa(*w, "cmdModulo");
     EXPECT_TRUE(lanzados_.empty());
     EXPECT_TRUE(mensajes_->Textos().contains("morvel"));
+}
+
+// Both lists keep the column widths the window gave them: "Actualizar"
+// neither shrinks a column to its text nor leaves part of the list empty,
+// and every text still shows whole.
+TEST_F(VentanaZovTest, ActualizarConservaLosAnchosDeLasColumnas) {
+    for (const char* sql :
+         {"INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, fec_pro, cNumero) "
+          "VALUES (6,'20102345674','2019','0QVZ',9,'31/03/2020','1')",
+          "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, estado, norden, fec_env, "
+          "control) VALUES (6,'20102345674','2019','0QVZ','001',0,87654321,'2020-04-01 09:00:00','1234')"})
+        ASSERT_FALSE(dbBase.Ejecuta(QString::fromLatin1(sql)).Hay()) << sql;
+    auto w = Abre("ADMIN");
+    w->show();
+    QApplication::processEvents();
+    const QList<QTableWidget*> listas = {w->findChild<QTableWidget*>("grdContribuyentes"),
+                                         w->findChild<QTableWidget*>("grdDeclaraciones")};
+    auto anchos = [&] {
+        QList<QList<int>> r;
+        for (QTableWidget* g : listas) {
+            QList<int> a;
+            for (int c = 0; c < g->columnCount(); ++c) a << g->columnWidth(c);
+            r << a;
+        }
+        return r;
+    };
+    const QList<QList<int>> antes = anchos();
+    Pulsa(*w, "cmdActualizar");
+    QApplication::processEvents();
+    EXPECT_EQ(anchos(), antes);
+    for (QTableWidget* g : listas) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        ASSERT_GT(g->rowCount(), 0);
+        EXPECT_EQ(g->horizontalHeader()->length(), g->viewport()->width())
+            << "part of the list is left empty";
+        const QFontMetrics fm(g->font());
+        for (int f = 0; f < g->rowCount(); ++f)
+            for (int c = 0; c < g->columnCount(); ++c)
+                EXPECT_LT(fm.horizontalAdvance(g->item(f, c)->text()), g->columnWidth(c))
+                    << g->item(f, c)->text().toStdString();
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 const QStringList kTres = {QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar")};
 const char* kMonto = "###,###,###,###";
 const char* kFecha = "dd/mm/yyyy";
+// The caption of a row's own correlative, the number the dialog gave it.
+const char* kNumero = "N°";
 
 ListaValores SiNo() { return {{QStringLiteral("1"), QStringLiteral("SI")}, {QStringLiteral("0"), QStringLiteral("NO")}}; }
 
@@ -71,7 +73,7 @@ void SeccionesFQVH::DefineRegistros() {
     DefListaDetalle d = Registro("TMPFQVGDESMEDROS", "frmDetalleDesmedros",
                                  {"ind_destruccion", "tip_documento", "num_documento", "id_juzg_paz", "num_corr_desm"},
                                  "Desea eliminar los datos del desmedro ?",
-                                 {{"num_corr_desm", "num_corr_desm", nullptr, 900},
+                                 {{"num_corr_desm", kNumero, nullptr, 600},
                                   {"ind_destruccion", "Destrucción efectuada ante"},
                                   {"tip_documento", "Tipo Documento"},
                                   {"num_documento", "Número Documento"},
@@ -86,7 +88,7 @@ void SeccionesFQVH::DefineRegistros() {
 
     DefListaDetalle p = Registro("TMPFQVGPEREXTRA", "frmPerdidasExtraord", {"num_corr_perd"},
                                  "Desea eliminar los datos de la pérdida extraordinaria ?",
-                                 {{"num_corr_perd", "num_corr_perd", nullptr, 900},
+                                 {{"num_corr_perd", kNumero, nullptr, 600},
                                   {"fec_perd_extra", "Fecha de la Pérdida Extraordinaria", kFecha},
                                   {"ind_perd_cub", "¿La Pérdida está cubierta por indemnizaciones o seguros?"},
                                   {"ind_hech_inut", "¿Es inútil ejercitar acción judicial por el hecho delictuoso?"},
@@ -109,8 +111,8 @@ void SeccionesFQVH::DefineRegistros() {
         DefListaDetalle o = Registro(
             "TMPFQVKOPERFIN", "frmOperacFinancieras", {"correl_cont", "tip_documento", "num_documento"},
             "Desea eliminar los datos de la operacion ?",
-            {{"ind_tipo_oper", "ind_tipo_oper", nullptr, 900},
-             {"correl_cont", "correl_cont", nullptr, 900},
+            // The kind of operation is the page's own (its tab names it): it is not shown.
+            {{"correl_cont", kNumero, nullptr, 600},
              {"tip_documento", terceros ? "Tipo de Documento del Administrado" : "Tipo de Documento del Administrador"},
              {"num_documento", terceros ? "Número de Documento del Administrado" : "Número de Documento del Administrador"},
              {"des_nom_razon",

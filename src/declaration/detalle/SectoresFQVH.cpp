@@ -125,7 +125,7 @@ void SeccionesFQVH::DefineSectores() {
     h.tabla = QStringLiteral("TMPFQVJHIDROCAR");
     h.origen = QStringLiteral("SELECT * FROM TMPFQVJHIDROCAR");
     h.orden = QStringLiteral("nro_anexo");
-    h.columnas = {{"nro_anexo", "nro_anexo", nullptr, 900},
+    h.columnas = {{"nro_anexo", "Nro. de Anexo", nullptr, 900},
                   {"nro_lote", "N°de Lote en Exploración y Explotación"},
                   {"des_activ_rel", "Descripción de la Actividad Relacionada", nullptr, 3000},
                   {"fec_firma_conv", "Fecha Firma Convenio", "dd/mm/yyyy"},
