@@ -52,6 +52,18 @@ inline void EscribeBytes(const QString& ruta, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// The classes of the fixed-asset matrix that hold a value, each as
+// "class:" and its nine columns joined by "|".
+inline QStringList MatrizActivos() {
+    QStringList matriz;
+    for (int r = 1; r <= 10; ++r) {
+        QStringList fila;
+        for (int col = 1; col <= 9; ++col) fila << aImportaActivos[r][col];
+        if (!fila.join(QString()).isEmpty()) matriz << QString::number(r) + u':' + fila.join(u'|');
+    }
+    return matriz;
+}
+
 // A workbook or text file the tests keep (tests/fixtures/libros/...).
 inline QString Fijo(const QString& ruta) { return QStringLiteral(ORV_FIXTURES_DIR "/libros/") + ruta; }
 

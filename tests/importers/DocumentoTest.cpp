@@ -35,13 +35,7 @@ protected:
         EXPECT_TRUE(vistos_.isEmpty()) << CuerpoReporte().join(u'\n').toStdString();
         vistos_.clear();
         if (!c.consulta.isEmpty()) return Filas(c.consulta);
-        QStringList matriz;
-        for (int r = 1; r <= 10; ++r) {
-            QStringList fila;
-            for (int col = 1; col <= 9; ++col) fila << aImportaActivos[r][col];
-            if (!fila.join(QString()).isEmpty()) matriz << QString::number(r) + u':' + fila.join(u'|');
-        }
-        return matriz;
+        return MatrizActivos();
     }
 };
 

@@ -385,13 +385,7 @@ TEST_P(MontoComoFecha, RefusesItsLineAndStoresNothingBlank) {
     ImportaDesde(Fijo(libro), pre_ + c.casilla + ".xls", c.tipo, c.casilla);
     EXPECT_EQ(CuerpoReporte(), c.reporte);
     if (c.consulta.isEmpty()) {
-        QStringList matriz;
-        for (int r = 1; r <= 10; ++r) {
-            QStringList fila;
-            for (int col = 1; col <= 9; ++col) fila << aImportaActivos[r][col];
-            if (!fila.join(QString()).isEmpty()) matriz << QString::number(r) + u':' + fila.join(u'|');
-        }
-        EXPECT_EQ(matriz, c.filas);
+        EXPECT_EQ(MatrizActivos(), c.filas);
     } else {
         EXPECT_EQ(Filas(c.consulta), c.filas);
     }
