@@ -51,7 +51,8 @@ void frmImportarGastoPresent::ProcesaArchivo() {
         // A fixed-asset file stands for the whole annex only when none of its
         // lines was refused: the annex then empties the classes it left out.
         // Otherwise it keeps them, the class of a refused line among them.
-        if (fin.final == Importacion::Final::Satisfactorio && (sTipo == QLatin1String("6") || sTipo == QLatin1String("7")))
+        if (fin.final == Importacion::Final::Satisfactorio &&
+            (sTipo == QLatin1String("6") || sTipo == QLatin1String("7")))
             Importadores::TomaTodasLasClases();
         return;
     }

@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
-#include "ConvierteExcel.h"
 #include "ControlesSinMenu.h"
+#include "ConvierteExcel.h"
 #include "CursorOcupado.h"
 #include "DescomprimeZip.h"
 #include "Globales.h"
@@ -331,12 +331,14 @@ QString FrmImportar::Prepara(const QString& elegido) {
     TextoWin::ArchivoTexto salida;
     QString error;
     if (salida.Abre(texto) &&
-        LineasLibro(ruta, QStringLiteral("8"), [&](const QString& l) { salida.EscribeLinea(LineaPagosACuenta(l)); },
-                    &error)) {
+        LineasLibro(
+            ruta, QStringLiteral("8"), [&](const QString& l) { salida.EscribeLinea(LineaPagosACuenta(l)); },
+            &error)) {
         if (salida.Cierra()) return texto;
     }
     if (error.isEmpty())
-        error = salida.Fallo().Mensaje() + QStringLiteral(": no se puede escribir el archivo temporal ") + texto;
+        error =
+            salida.Fallo().Mensaje() + QStringLiteral(": no se puede escribir el archivo temporal ") + texto;
     Avisa(error);
     return QString();
 }

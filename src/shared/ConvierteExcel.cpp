@@ -252,8 +252,8 @@ bool ConvierteExcel(const QString& libro, const QString& plantilla, const QStrin
     return true;
 }
 
-bool LineasLibro(const QString& libro, const QString& plantilla, const std::function<void(const QString&)>& linea,
-                 QString* error) {
+bool LineasLibro(const QString& libro, const QString& plantilla,
+                 const std::function<void(const QString&)>& linea, QString* error) {
     Hoja hoja;
     if (!Abre(libro, &hoja, error)) return false;
     Recorre(hoja, plantilla, linea);

@@ -37,8 +37,8 @@ bool ConvierteExcel(const QString& libro, const QString& plantilla, const QStrin
 
 // The same lines handed one by one to `linea` (without their line end), for
 // a reader whose file has another layout.
-bool LineasLibro(const QString& libro, const QString& plantilla, const std::function<void(const QString&)>& linea,
-                 QString* error);
+bool LineasLibro(const QString& libro, const QString& plantilla,
+                 const std::function<void(const QString&)>& linea, QString* error);
 
 // The conversion into a private temporary file (never beside the user's
 // workbook), removed with this object.

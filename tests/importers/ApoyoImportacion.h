@@ -159,7 +159,8 @@ protected:
             QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
             if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
         };
-        return AbreDetalle(kRuc, 0, clave, sCasilla, QString(), false, QString(), {QStringLiteral("0"), sTipo});
+        return AbreDetalle(kRuc, 0, clave, sCasilla, QString(), false, QString(),
+                           {QStringLiteral("0"), sTipo});
     }
     std::function<void(VentanaImportacion*)> actua;
     QString carpeta_;

@@ -12,8 +12,8 @@ namespace {
 
 struct CasoDocumento {
     const char* programa;
-    const char* fin;     // of the file names: "ALQUILERES", "317"
-    const char* tipo;    // the detail importer's kind; "" for the partners
+    const char* fin;   // of the file names: "ALQUILERES", "317"
+    const char* tipo;  // the detail importer's kind; "" for the partners
     const char* casilla;
     QString consulta;  // the rows the kind stored; "" for the asset matrix
     int filas;
@@ -26,12 +26,13 @@ protected:
     // refused lines shown.
     QStringList Importa(const QString& origen, const QString& nombre) {
         const CasoDocumento& c = GetParam();
-        for (const char* t : {"TMPFQVTGASREP", "TMPFQVUEXPORTA", "TMPACTA", "TMPFQVUALQUILER", "TMPFQVUCOLCAB",
-                              "TMPFQVUCOLDET", "TMPFQVGSOCIOS"})
+        for (const char* t : {"TMPFQVTGASREP", "TMPFQVUEXPORTA", "TMPACTA", "TMPFQVUALQUILER",
+                              "TMPFQVUCOLCAB", "TMPFQVUCOLDET", "TMPFQVGSOCIOS"})
             Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         const bool socios = *c.tipo == '\0';
-        ImportaDesde(origen, nombre, QString::fromLatin1(c.tipo), QString::fromLatin1(c.casilla),
-                     socios ? QStringLiteral("frmImportarSocios") : QStringLiteral("frmImportarGastoPresent"));
+        ImportaDesde(
+            origen, nombre, QString::fromLatin1(c.tipo), QString::fromLatin1(c.casilla),
+            socios ? QStringLiteral("frmImportarSocios") : QStringLiteral("frmImportarGastoPresent"));
         EXPECT_TRUE(vistos_.isEmpty()) << CuerpoReporte().join(u'\n').toStdString();
         vistos_.clear();
         if (!c.consulta.isEmpty()) return Filas(c.consulta);
@@ -51,11 +52,13 @@ TEST_P(Documento, TheTextFileImportsTheRowsOfItsWorkbook) {
 
 std::vector<CasoDocumento> Casos() {
     const QString pagos = QStringLiteral(
-        "SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r FROM TMPACTA WHERE tipo_asist = '%1' ORDER BY 1");
+        "SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r FROM TMPACTA WHERE tipo_asist = '%1' "
+        "ORDER BY 1");
     std::vector<CasoDocumento> v;
     for (const char* p : {"libreoffice", "gnumeric"}) {
         v.push_back({p, "GASTOSREP", "3", "",
-                     "SELECT tipo_doc, nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc", 2});
+                     "SELECT tipo_doc, nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc",
+                     2});
         v.push_back({p, "EXPORTACIONES", "5", "",
                      "SELECT fec_embarque, num_dam, mto_dam, num_factura, mto_factura FROM TMPFQVUEXPORTA "
                      "ORDER BY num_dam",
@@ -65,19 +68,22 @@ std::vector<CasoDocumento> Casos() {
         v.push_back({p, "128", "8", "128", pagos.arg("4"), 16});
         v.push_back({p, "131", "9", "131", pagos.arg("9"), 3});
         v.push_back({p, "126", "10", "126", pagos.arg("7"), 2});
-        v.push_back({p, "ALQUILERES", "11", "",
-                     "SELECT correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion "
-                     "FROM TMPFQVUALQUILER ORDER BY correl_pred",
-                     2});
+        v.push_back(
+            {p, "ALQUILERES", "11", "",
+             "SELECT correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion "
+             "FROM TMPFQVUALQUILER ORDER BY correl_pred",
+             2});
         v.push_back({p, "COLABORA", "12", "",
-                     "SELECT c.cod_contrato, c.des_contrato, d.tipo_doc, d.nro_doc, d.des_razon, d.por_participacion, "
+                     "SELECT c.cod_contrato, c.des_contrato, d.tipo_doc, d.nro_doc, d.des_razon, "
+                     "d.por_participacion, "
                      "d.tipo FROM TMPFQVUCOLCAB c JOIN TMPFQVUCOLDET d ON d.cod_contrato = c.cod_contrato "
                      "ORDER BY d.nro_doc",
                      2});
-        v.push_back({p, "SOCIOS", "", "",
-                     "SELECT tipo_socio, tipo_doc_socio, nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, "
-                     "porcentaje, fec_cosnt_socio FROM TMPFQVGSOCIOS ORDER BY tipo_socio",
-                     3});
+        v.push_back(
+            {p, "SOCIOS", "", "",
+             "SELECT tipo_socio, tipo_doc_socio, nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, "
+             "porcentaje, fec_cosnt_socio FROM TMPFQVGSOCIOS ORDER BY tipo_socio",
+             3});
     }
     return v;
 }

@@ -595,8 +595,9 @@ TEST_P(UnidadIlegible, SaysWhyAndStaysOnTheDriveItShowed) {
         w->Drive1->setFocus();
         QTest::keyClick(w->Drive1, Qt::Key_End);
         ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
-        EXPECT_EQ(mensajes_->mensajes[0].texto,
-                  QStringLiteral("No se puede leer la unidad %1.\n").arg(unidad) + QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(
+            mensajes_->mensajes[0].texto,
+            QStringLiteral("No se puede leer la unidad %1.\n").arg(unidad) + QString::fromUtf8(c.mensaje));
         EXPECT_EQ(mensajes_->mensajes[0].titulo, w->windowTitle());
         EXPECT_EQ(w->Drive1->currentText(), antes);
         EXPECT_EQ(w->DirDirectorio->Path(), carpeta);
@@ -610,7 +611,8 @@ TEST_P(UnidadIlegible, SaysWhyAndStaysOnTheDriveItShowed) {
 INSTANTIATE_TEST_SUITE_P(
     Importadores, UnidadIlegible,
     ::testing::Values(CasoUnidad{"frmImportarGastoPresent", EACCES, "Error Número 70 - Permiso denegado"},
-                      CasoUnidad{"frmImportarGastoPresent", ENXIO, "Error Número 68 - Dispositivo no disponible"},
+                      CasoUnidad{"frmImportarGastoPresent", ENXIO,
+                                 "Error Número 68 - Dispositivo no disponible"},
                       CasoUnidad{"frmImportarSocios", EIO, "Error Número 57 - Error de E/S de dispositivo"},
                       CasoUnidad{"frmImportarSocios", ENOSPC, "Error Número 61 - Disco lleno"}),
     [](const auto& i) { return std::string(i.param.clave) + "_" + std::to_string(i.param.causa); });

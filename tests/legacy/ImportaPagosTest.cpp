@@ -178,8 +178,8 @@ TEST_P(LibroPagos, TheListedWorkbookLoadsItsMonths) {
     EXPECT_TRUE(bImportado);
     QStringList esperado = {"1|201901|7|N|N|N|N|N|N", "4|201901|0|0|0||0|9000|N", "4|201902|0|0|0||0|10250|N",
                             "4|201903|100|0|0||0|2000|N"};
-    for (const char* mes : {"201904", "201905", "201906", "201907", "201908", "201909", "201910", "201911", "201912",
-                            "202001", "202002", "202003", "202004"})
+    for (const char* mes : {"201904", "201905", "201906", "201907", "201908", "201909", "201910", "201911",
+                            "201912", "202001", "202002", "202003", "202004"})
         esperado << QStringLiteral("4|%1|||||||N").arg(QLatin1String(mes));
     esperado << "9|201901|50|N|N|N|N|N|N";
     EXPECT_EQ(Acta(), esperado);
@@ -564,8 +564,7 @@ TEST_P(UnidadFallida, ADriveChangeTellsItsCauseAndGoesBack) {
     ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("otra")));
     Archivo(QStringLiteral("archivo"), {"x"});
     const QString unidad = QDir(Programa()).filePath(QString::fromLatin1(c.drive));
-    if (c.causa != 0)
-        ListaUnidades::FijaSonda([&](const QString& u) { return u == unidad ? c.causa : 0; });
+    if (c.causa != 0) ListaUnidades::FijaSonda([&](const QString& u) { return u == unidad ? c.causa : 0; });
     Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
         const QString carpeta = v->DirList->Path(), raiz = v->DrvLst->Unidad();
         v->DrvLst->addItem(unidad);

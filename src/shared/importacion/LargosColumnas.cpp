@@ -53,12 +53,13 @@ bool LargosColumnas::Revisa(const Campos& aCampos, qint64 linea, Informe& inform
         const int admite = m.tamano - m.destino.reservados;
         if (largo <= admite) continue;
         cabe = false;
-        informe.InsertaLineaRep(QStringLiteral("Línea %1: el campo %2 (%3) tiene %4 caracteres; admite hasta %5.")
-                                    .arg(linea)
-                                    .arg(m.destino.campo)
-                                    .arg(QString::fromLatin1(m.destino.columna))
-                                    .arg(largo)
-                                    .arg(admite));
+        informe.InsertaLineaRep(
+            QStringLiteral("Línea %1: el campo %2 (%3) tiene %4 caracteres; admite hasta %5.")
+                .arg(linea)
+                .arg(m.destino.campo)
+                .arg(QString::fromLatin1(m.destino.columna))
+                .arg(largo)
+                .arg(admite));
     }
     return cabe;
 }

@@ -120,7 +120,8 @@ VentanaImportacion::VentanaImportacion(QWidget* parent) : Ventana(parent) {
         else
             UnidadIlegible(u, ListaUnidades::Causa(u));
     });
-    connect(Drive1, &ListaUnidades::Fallo, this, [this](const QString& u, int causa) { UnidadIlegible(u, causa); });
+    connect(Drive1, &ListaUnidades::Fallo, this,
+            [this](const QString& u, int causa) { UnidadIlegible(u, causa); });
 }
 
 // A drive that cannot be read: its cause, as the system tells a file's
