@@ -3,6 +3,9 @@
 # Does nothing (beyond a dpkg query) when they are all present already.
 # With --fuzz it also installs clang, its fuzzing runtime and the symbolizer,
 # which only scripts/fuzz.sh needs (the normal build and CI do not).
+# With --hojas it also installs LibreOffice Calc and Gnumeric, with which a
+# developer makes the workbooks and text files under tests/fixtures (the
+# build and CI read the committed files, never the programs).
 set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build ccache pkg-config
@@ -15,9 +18,10 @@ PKGS=(
   poppler-utils
   python3 python3-xlwt sqlite3
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  PKGS+=(clang libclang-rt-dev llvm)
-fi
+case "${1:-}" in
+  --fuzz) PKGS+=(clang libclang-rt-dev llvm) ;;
+  --hojas) PKGS+=(libreoffice-calc gnumeric) ;;
+esac
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -496,12 +496,14 @@ void AnexoActivo::cmdImportar_Click() {
     const QVariant r = AbreDetalle(sRuc, 1, QStringLiteral("frmImportarGastoPresent"), sCasilla, QString(), bHistorico,
                                    sCorrel, {0, tipoImporta_});
     if (!AFlag(r)) return;
-    // Every box of the classes takes the importer's row, blank or not; the totals follow.
+    // The classes the importer marks take its row, blank or not; the others
+    // keep what they show (a class whose line was refused). The totals follow.
     int columna = 1;
     for (int c = 0; c < Columnas(); ++c) {
         const Clase clase = columnas_[static_cast<size_t>(c)].clase;
         if (clase == Clase::Derivada || clase == Clase::Total) continue;
-        for (int k = 1; k <= 10; ++k) FijaTexto(c, k, aImportaActivos[k][columna]);
+        for (int k = 1; k <= 10; ++k)
+            if (!aImportaActivos[k][kTomaActivos].isEmpty()) FijaTexto(c, k, aImportaActivos[k][columna]);
         ++columna;
     }
 }

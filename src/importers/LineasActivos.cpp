@@ -28,16 +28,12 @@ QString Parentesis(const QString& t) {
 }
 
 // What the annex stores of an imported amount once it is in its box: the
-// whole number's digits, a retirement as a negative number. Anything else is
-// refused by the checks or stored as the annex reads it.
-std::function<QString(const Campos&)> Guardado(int campo, bool retiro) {
-    return [campo, retiro](const Campos& c) {
-        const QString& t = c[campo - 1];
-        if (t.trimmed().isEmpty() || !EsEnteroEscrito(t)) return QString();
-        const Decimal v = ValorNumerico(t);
-        const QString cifras = Vb::Formato(v.Abs(), QStringLiteral("#########0"));
-        return retiro && v != Decimal(0) ? u'-' + cifras : cifras;
-    };
+// whole number's digits (a retirement is kept negative: the sign is the
+// destination's reserved character). Anything else is refused by the checks
+// or stored as the annex reads it.
+QString Guardado(const QString& t) {
+    if (t.trimmed().isEmpty() || !EsEnteroEscrito(t)) return QString();
+    return Vb::Formato(ValorNumerico(t).Abs(), QStringLiteral("#########0"));
 }
 
 // The annex columns the fields of a line end in (the depreciation rate has
@@ -54,7 +50,8 @@ std::vector<Importacion::Destino> Destinos(bool depreciacion) {
         if (!columnas[static_cast<size_t>(k)]) continue;
         const int campo = k + 2;
         const bool retiro = QLatin1String(columnas[static_cast<size_t>(k)]).startsWith(QLatin1String("Ret"));
-        v.push_back({campo, tabla, columnas[static_cast<size_t>(k)], Guardado(campo, retiro)});
+        v.push_back({campo, tabla, columnas[static_cast<size_t>(k)],
+                     [campo](const Campos& c) { return Guardado(c[campo - 1]); }, retiro ? 1 : 0});
     }
     return v;
 }
@@ -95,7 +92,7 @@ public:
                 "El importe no puede ser negativo ", 1 + k));
         }
         for (int r = 1; r <= 10; ++r)
-            for (int col = 1; col <= 9; ++col) antes_[r][col] = aImportaActivos[r][col];
+            for (int col = 1; col <= kTomaActivos; ++col) antes_[r][col] = aImportaActivos[r][col];
     }
 
     bool ValidaLinea(Campos& c, bool& bNuevo, int&, Importacion::Informe& informe) override {
@@ -119,21 +116,26 @@ public:
         for (int col = 1; col <= 7; ++col) aImportaActivos[r][col] = c[col];
         aImportaActivos[r][8] = depreciacion_ ? c[8] : Parentesis(c[8]);
         aImportaActivos[r][9] = Parentesis(c[9]);
+        aImportaActivos[r][kTomaActivos] = QStringLiteral("1");
     }
 
     void Descarta() override {
         for (int r = 1; r <= 10; ++r)
-            for (int col = 1; col <= 9; ++col) aImportaActivos[r][col] = antes_[r][col];
+            for (int col = 1; col <= kTomaActivos; ++col) aImportaActivos[r][col] = antes_[r][col];
     }
 
 private:
     bool depreciacion_;
     Importacion::LargosColumnas largos_;
     std::vector<Regla<LineaActivo>> reglas_;
-    QString antes_[11][10];
+    QString antes_[11][kTomaActivos + 1];
 };
 
 }  // namespace
+
+void TomaTodasLasClases() {
+    for (int r = 1; r <= 10; ++r) aImportaActivos[r][kTomaActivos] = QStringLiteral("1");
+}
 
 std::unique_ptr<Importacion::TipoLinea> CreaActivos(const QString& sTipo) {
     return std::make_unique<Activos>(sTipo == QLatin1String("7"));

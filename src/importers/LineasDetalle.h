@@ -103,6 +103,9 @@ void AgregaReglasPorcentaje(std::vector<Importacion::Regla<L>>& v, int campo,
 std::unique_ptr<Importacion::TipoLinea> CreaGastos(const QString& sRuc);
 std::unique_ptr<Importacion::TipoLinea> CreaExportaciones(const QString& sRuc);
 std::unique_ptr<Importacion::TipoLinea> CreaActivos(const QString& sTipo);
+// After a fixed-asset file whose every line was accepted: the annex takes
+// every class, the ones the file left out emptied.
+void TomaTodasLasClases();
 std::unique_ptr<Importacion::TipoLinea> CreaPagos(const QString& sTipo);
 std::unique_ptr<Importacion::TipoLinea> CreaAlquileres(const QString& sRuc);
 std::unique_ptr<Importacion::TipoLinea> CreaColabora(const QString& sRuc);

@@ -45,6 +45,15 @@ bool PeriodoInvalido(const LineaPago& l) {
     return true;
 }
 
+// A written figure that is no whole amount: a number with decimals or an
+// exponent, or a text that begins with a figure that has decimals.
+bool NoEsEntero(const QString& t) {
+    if (EsEnteroEscrito(t)) return false;
+    if (EsNumeroEscrito(t)) return true;
+    const Decimal v = ValorNumerico(t);
+    return v != Vb::Fix(v);
+}
+
 QString NoValido(const QString& campo) {
     return QStringLiteral("El importe ") + campo + QStringLiteral(" no es valido.");
 }
@@ -56,7 +65,14 @@ std::vector<Regla<LineaPago>> Reglas(int tipo) {
     const int ultimo = tipo == 8 ? 5 : 1;
     for (int k = 1; k <= ultimo; ++k) {
         const auto mensaje = [k](const LineaPago& l) { return NoValido(l.c[k]); };
-        v.push_back(R([k](const LineaPago& l) { return !EsEnteroEscrito(l.c[k]); }, mensaje));
+        if (tipo == 10) {
+            v.push_back(R([k](const LineaPago& l) { return !EsEnteroEscrito(l.c[k]); }, mensaje));
+            continue;
+        }
+        // Kinds 8 and 9 also refuse what does not read as a number, with the
+        // same message: the first check takes the figures that are no whole
+        // amount ("1.5", "1.5 soles"), so that a word is told once.
+        v.push_back(R([k](const LineaPago& l) { return NoEsEntero(l.c[k]); }, mensaje));
         if (tipo == 8)
             v.push_back(R([k](const LineaPago& l) { return !l.c[k].isEmpty() && !EsNumeroEscrito(l.c[k]); },
                           mensaje));

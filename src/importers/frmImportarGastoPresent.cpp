@@ -22,7 +22,7 @@ void frmImportarGastoPresent::Form_Load() {
     CargaListas(patron);
     if (sTipo == QLatin1String("6") || sTipo == QLatin1String("7"))
         for (int r = 1; r <= 10; ++r)
-            for (int c = 1; c <= 9; ++c) aImportaActivos[r][c].clear();
+            for (int c = 1; c <= kTomaActivos; ++c) aImportaActivos[r][c].clear();
     HelpContextID = 1072;
     iAyudaActivacion = 3000;
 }
@@ -48,6 +48,12 @@ void frmImportarGastoPresent::ProcesaArchivo() {
         // annex's matrix, refused lines or not: the opener must take it, or
         // its "&Aceptar" would write its older boxes over it.
         if (fin.conteos.adicionados + fin.conteos.modificados > 0) bEstado = true;
+        // A fixed-asset file stands for the whole annex only when none of its
+        // lines was refused: the annex then empties the classes it left out.
+        // Otherwise it keeps them, the class of a refused line among them.
+        if (fin.final == Importacion::Final::Satisfactorio &&
+            (sTipo == QLatin1String("6") || sTipo == QLatin1String("7")))
+            Importadores::TomaTodasLasClases();
         return;
     }
     if (fin.final == Importacion::Final::Satisfactorio) bEstado = true;

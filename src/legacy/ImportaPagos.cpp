@@ -1,7 +1,5 @@
 #include "ImportaPagos.h"
 
-#include <dirent.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,8 +14,8 @@
 #include <functional>
 #include <optional>
 
-#include "ConvierteExcel.h"
 #include "ControlesSinMenu.h"
+#include "ConvierteExcel.h"
 #include "CursorOcupado.h"
 #include "DescomprimeZip.h"
 #include "Globales.h"
@@ -25,6 +23,7 @@
 #include "Mensajes.h"
 #include "Rutinas.h"
 #include "Teclas.h"
+#include "TextoWin.h"
 #include "importacion/Importacion.h"
 
 using SinMenu::Ubica;
@@ -72,19 +71,6 @@ const CausaError kCausasUnidad[] = {
     {ENOMEDIUM, 71}, {ENOTCONN, 71}, {ESTALE, 71}, {ENOTDIR, 76}, {ELOOP, 76},
 };
 
-// Why a folder cannot be listed: the system's error number, 0 when it can.
-int CausaCarpeta(const QString& ruta) {
-    errno = 0;
-    DIR* d = ::opendir(QFile::encodeName(ruta).constData());
-    if (d) {
-        ::closedir(d);
-        return 0;
-    }
-    return errno != 0 ? errno : EIO;
-}
-
-std::function<int(const QString&)> g_sondaUnidad;
-
 // The lines a load left out: the first twenty, and how many more.
 QString TextoOmitidas(const QStringList& omitidas) {
     constexpr int kMostradas = 20;
@@ -95,17 +81,17 @@ QString TextoOmitidas(const QStringList& omitidas) {
     return t;
 }
 
-// The message of a drive that failed with a cause; a cause outside the
-// table gives its own number and the system's text for it (the text Qt's
-// files give for that error number).
-QString MensajeUnidad(int causa, const QString& letra) {
+// The message of a drive that failed with a cause, naming the drive as the
+// list shows it; a cause outside the table gives its own number and the
+// system's text for it (the text Qt's files give for that error number).
+QString MensajeUnidad(int causa, const QString& unidad) {
     int numero = 0;
     for (const CausaError& c : kCausasUnidad)
         if (c.causa == causa) numero = c.numero;
     QStringList l;
     for (const ErrorUnidad& e : ErroresUnidad())
         if (e.numero == numero)
-            for (const char* x : e.lineas) l << QString::fromUtf8(x).replace(QStringLiteral("%1"), letra);
+            for (const char* x : e.lineas) l << QString::fromUtf8(x).replace(QStringLiteral("%1"), unidad);
     if (l.isEmpty())
         l << QStringLiteral("Error tecnico: ") + (causa >= 0 ? QStringLiteral(" ") : QString()) +
                  QString::number(causa)
@@ -116,14 +102,6 @@ QString MensajeUnidad(int causa, const QString& letra) {
 }  // namespace
 
 void ImportadorPagos::FijaCarpetaPrograma(const QString& carpeta) { g_carpetaPrograma = carpeta; }
-
-void ImportadorPagos::FijaSondaUnidad(std::function<int(const QString&)> sonda) {
-    g_sondaUnidad = std::move(sonda);
-}
-
-int ImportadorPagos::CausaUnidad(const QString& unidad) {
-    return g_sondaUnidad ? g_sondaUnidad(unidad) : CausaCarpeta(unidad);
-}
 
 QString ImportadorPagos::CarpetaPrograma() {
     return g_carpetaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : g_carpetaPrograma;
@@ -207,15 +185,14 @@ void ImportadorPagos::Form_Load() {
 // ---- the lists ----
 
 void ImportadorPagos::CambiaUnidad(const QString& unidad) {
-    const QString letra = unidad.left(1).toUpper();
-    int causa = CausaUnidad(unidad);
+    int causa = ListaUnidades::Causa(unidad);
     if (causa == 0 && DirList->FijaPath(unidad)) return;
     // The drive cannot be read: say why, and go back to the folder still shown.
-    if (causa == 0) causa = CausaUnidad(unidad);
+    if (causa == 0) causa = ListaUnidades::Causa(unidad);
     if (causa == 0) causa = EIO;
     {
         CursorOcupado ocupado;
-        Mensajes::Muestra(MensajeUnidad(causa, letra), Msg::Aceptar | Msg::Critico, windowTitle());
+        Mensajes::Muestra(MensajeUnidad(causa, unidad), Msg::Aceptar | Msg::Critico, windowTitle());
     }
     DrvLst->FijaUnidad(DirList->Path());
 }
@@ -333,14 +310,35 @@ QString FrmImportar::Patron() const {
     return nombre + QStringLiteral(".TXT;") + nombre + QStringLiteral(".xls");
 }
 
-// The text file is read where it lies; a workbook is converted first, into
-// the window's private folder.
+namespace {
+// A line of casilla 128's workbook (period, balance in favour, SFMB, ITAN,
+// other credits, amount paid) in the payments file's layout, whose fifth
+// field, pago_iean_r, that workbook does not hold: it stays empty.
+QString LineaPagosACuenta(const QString& linea) {
+    QStringList campos = linea.split(u'|');
+    campos.insert(4, QString());
+    return campos.join(u'|');
+}
+}  // namespace
+
+// The text file is read where it lies. The workbook the list offers bears
+// casilla 128's name: it is read as casilla 128's assistant reads it, into
+// the window's private folder, in the payments file's layout.
 QString FrmImportar::Prepara(const QString& elegido) {
     const QString ruta = QDir(DirList->Path()).filePath(elegido);
     if (!elegido.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) return ruta;
     const QString texto = QDir(CarpetaTemporal()).filePath(QStringLiteral("pagos.txt"));
+    TextoWin::ArchivoTexto salida;
     QString error;
-    if (ConvierteExcel(ruta, QStringLiteral("8"), texto, &error)) return texto;
+    if (salida.Abre(texto) &&
+        LineasLibro(
+            ruta, QStringLiteral("8"), [&](const QString& l) { salida.EscribeLinea(LineaPagosACuenta(l)); },
+            &error)) {
+        if (salida.Cierra()) return texto;
+    }
+    if (error.isEmpty())
+        error =
+            salida.Fallo().Mensaje() + QStringLiteral(": no se puede escribir el archivo temporal ") + texto;
     Avisa(error);
     return QString();
 }

@@ -72,11 +72,6 @@ public:
     // point it elsewhere before the window loads).
     static void FijaCarpetaPrograma(const QString& carpeta);
     static QString CarpetaPrograma();
-    // Why a drive's folder cannot be listed (the system's error number, 0
-    // when it can); tests answer for causes they cannot make (a full or
-    // failing device). An empty function restores the folder's own answer.
-    static void FijaSondaUnidad(std::function<int(const QString&)> sonda);
-    static int CausaUnidad(const QString& unidad);
 
     QGroupBox *Frame1, *Frame3;
     QLabel* Label1[6];  // 0, 3, 4 and 5

@@ -1,9 +1,13 @@
 #include "ListasArchivos.h"
 
+#include <dirent.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <cerrno>
 
 namespace {
 constexpr int kRolRuta = Qt::UserRole + 1;
@@ -26,10 +30,32 @@ bool Coincide(const QString& nombre, const QStringList& patrones) {
 
 // ---------------------------------------------------------------- drives
 
+namespace {
+std::function<int(const QString&)> g_sonda;
+}  // namespace
+
+void ListaUnidades::FijaSonda(std::function<int(const QString&)> sonda) { g_sonda = std::move(sonda); }
+
+int ListaUnidades::Causa(const QString& unidad) {
+    if (g_sonda) return g_sonda(unidad);
+    errno = 0;
+    DIR* d = ::opendir(QFile::encodeName(unidad).constData());
+    if (d) {
+        ::closedir(d);
+        return 0;
+    }
+    return errno != 0 ? errno : EIO;
+}
+
 ListaUnidades::ListaUnidades(QWidget* parent) : QComboBox(parent) {
     Llena();
     connect(this, &QComboBox::activated, this, [this](int i) {
-        if (!FijaUnidad(itemText(i))) setCurrentIndex(findText(actual_));
+        const QString unidad = itemText(i);
+        int causa = Causa(unidad);
+        if (causa == 0 && FijaUnidad(unidad)) return;
+        setCurrentIndex(findText(actual_));
+        if (causa == 0) causa = Causa(RaizDe(unidad));
+        emit Fallo(unidad, causa != 0 ? causa : EACCES);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
+#include <functional>
 
 // The drive, folder and file lists with which the import windows pick a
 // file. Each tells of a change by its Cambio signal, whether the user or the
@@ -20,9 +21,18 @@ public:
     bool FijaUnidad(const QString& ruta);
     // The root of the volume that holds a path.
     static QString RaizDe(const QString& ruta);
+    // Why a drive's (or a folder's) list cannot be read: the system's error
+    // code (errno), 0 when it can.
+    static int Causa(const QString& unidad);
+    // Tests answer for causes they cannot make (a full or failing device);
+    // an empty function restores the folder's own answer.
+    static void FijaSonda(std::function<int(const QString&)> sonda);
 
 signals:
     void Cambio(const QString& unidad);
+    // The user picked a drive that cannot be read (its cause, an errno): the
+    // list is back on the drive it showed before.
+    void Fallo(const QString& unidad, int causa);
 
 private:
     void Llena();

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <vector>
 
 #include "Globales.h"
@@ -17,7 +18,7 @@ enum class Conv {
     Texto,           // trimmed text
     Primeros,        // the first n characters, then trimmed
     SegundoTercero,  // the second and third characters, then trimmed
-    Numero,          // a number written plainly; "" for anything else
+    Numero,          // a number written plainly; anything else as the sheet shows it
     Periodo,         // "mm/yyyy" -> "yyyymm"
     BanderaTexto,    // two fields: the by-names flag and the text (counterpart balances)
 };
@@ -84,23 +85,13 @@ using Xls::Celda;
 using Xls::Hoja;
 
 // A number column: a number as the sheet shows it (plain, or the figure of
-// its percent or zero-padded format). A text is handed to the kind's checks
-// as it is, trimmed, so that they decide on it as they do on the same text in
-// a text file: "45,000" is the amount 45000, "1,500.50" or a word is refused
-// with its line, never cut to the digits before its comma nor emptied.
-QString Numero(const Celda& c) {
-    switch (c.tipo) {
-        case Xls::Tipo::Numero:
-        case Xls::Tipo::Texto:
-        case Xls::Tipo::Logico:
-        case Xls::Tipo::Error:
-            // As the sheet shows them: an amount that a formula could not
-            // work out is refused with its line, never read as empty.
-            return c.texto.trimmed();
-        default:
-            return QString();
-    }
-}
+// its percent or zero-padded format). Anything else the cell holds is handed
+// to the kind's checks as the sheet shows it, trimmed, so that they decide on
+// it as they do on the same text in a text file: "45,000" is the amount
+// 45000; "1,500.50", a word, an amount shown as a date ("15/03/2023") or a
+// time, or the error of a formula that could not work it out refuses its
+// line. Only an empty cell gives an empty field.
+QString Numero(const Celda& c) { return c.tipo == Xls::Tipo::Vacia ? QString() : c.texto.trimmed(); }
 
 // A field goes into a line of the text file, whose lines end in CR LF and
 // whose fields end in "|", in Windows-1252. A line break or a "|" inside a
@@ -217,13 +208,38 @@ QString MensajeLibro(const QString& libro, Xls::Estado estado) {
 
 }  // namespace
 
+namespace {
+
+// The template's lines of a sheet, one by one.
+void Recorre(const Hoja& hoja, const QString& plantilla, const std::function<void(const QString&)>& linea) {
+    const Plantilla* p = nullptr;
+    for (const Plantilla& t : Plantillas())
+        if (plantilla == QLatin1String(t.id)) p = &t;
+    if (!p) return;
+    const unsigned primera = static_cast<unsigned>(p->fila0 - 1);
+    // Empty rows give lines too short to be written, except where a
+    // generated first field fills them: only those ranges need rows past
+    // the sheet's end.
+    unsigned ultima = primera + static_cast<unsigned>(p->filas);
+    if (p->generado == Generado::Nada) ultima = qMin(ultima, qMax(primera, hoja.Filas()));
+    for (unsigned f = primera; f < ultima; ++f) {
+        const QString l = Linea(*p, hoja, f, static_cast<int>(f - primera + 1));
+        if (SeEscribe(*p, hoja, f, l)) linea(l);
+    }
+}
+
+bool Abre(const QString& libro, Hoja* hoja, QString* error) {
+    const Xls::Estado estado = Xls::AbreLibro(libro, hoja);
+    if (estado == Xls::Estado::Leido) return true;
+    if (error) *error = MensajeLibro(libro, estado);
+    return false;
+}
+
+}  // namespace
+
 bool ConvierteExcel(const QString& libro, const QString& plantilla, const QString& salida, QString* error) {
     Hoja hoja;
-    const Xls::Estado estado = Xls::AbreLibro(libro, &hoja);
-    if (estado != Xls::Estado::Leido) {
-        if (error) *error = MensajeLibro(libro, estado);
-        return false;
-    }
+    if (!Abre(libro, &hoja, error)) return false;
     TextoWin::ArchivoTexto out;
     // A write that fails names its cause (a full disk, a read-only folder).
     const auto noSeEscribe = [&] {
@@ -231,22 +247,16 @@ bool ConvierteExcel(const QString& libro, const QString& plantilla, const QStrin
         return false;
     };
     if (!out.Abre(salida)) return noSeEscribe();
-    const Plantilla* p = nullptr;
-    for (const Plantilla& t : Plantillas())
-        if (plantilla == QLatin1String(t.id)) p = &t;
-    if (p) {
-        const unsigned primera = static_cast<unsigned>(p->fila0 - 1);
-        // Empty rows give lines too short to be written, except where a
-        // generated first field fills them: only those ranges need rows past
-        // the sheet's end.
-        unsigned ultima = primera + static_cast<unsigned>(p->filas);
-        if (p->generado == Generado::Nada) ultima = qMin(ultima, qMax(primera, hoja.Filas()));
-        for (unsigned f = primera; f < ultima; ++f) {
-            const QString l = Linea(*p, hoja, f, static_cast<int>(f - primera + 1));
-            if (SeEscribe(*p, hoja, f, l)) out.EscribeLinea(l);
-        }
-    }
+    Recorre(hoja, plantilla, [&out](const QString& l) { out.EscribeLinea(l); });
     if (!out.Cierra()) return noSeEscribe();
+    return true;
+}
+
+bool LineasLibro(const QString& libro, const QString& plantilla,
+                 const std::function<void(const QString&)>& linea, QString* error) {
+    Hoja hoja;
+    if (!Abre(libro, &hoja, error)) return false;
+    Recorre(hoja, plantilla, linea);
     return true;
 }
 

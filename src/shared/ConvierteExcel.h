@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 // Workbook to text: the importers accept a detail list as a "|"-separated
@@ -12,9 +13,11 @@
 // passed over.
 //
 // A cell gives what the sheet shows (LibroXls.h): a DNI shown through
-// "00000000" with its zeros, a percentage as its figure. A text in a number
-// column goes to the kind's checks as it is, trimmed, as the same text in a
-// text file would: the thousands rule and the refusals are the checks'. What
+// "00000000" with its zeros, a percentage as its figure. Whatever else a
+// number column holds (a text, an amount shown as a date or a time, a
+// formula's error) goes to the kind's checks as the sheet shows it, trimmed,
+// as the same text in a text file would: the thousands rule and the
+// refusals are the checks'. Only an empty cell gives an empty field. What
 // a line of the text file cannot hold inside a field (a line break, a "|",
 // a C1 control character) is written as the control character SUB, which
 // the checks refuse: that line is refused with its report line and the
@@ -31,6 +34,11 @@
 // *error, when the workbook cannot be read (not found, not a workbook of the
 // .xls format, damaged, protected).
 bool ConvierteExcel(const QString& libro, const QString& plantilla, const QString& salida, QString* error);
+
+// The same lines handed one by one to `linea` (without their line end), for
+// a reader whose file has another layout.
+bool LineasLibro(const QString& libro, const QString& plantilla,
+                 const std::function<void(const QString&)>& linea, QString* error);
 
 // The conversion into a private temporary file (never beside the user's
 // workbook), removed with this object.

@@ -31,8 +31,12 @@ extern QString sCuentaBalance;   // account the trial-balance editor shows first
 
 // Asset-movement rows the importer brings in for the fixed-asset annexes:
 // rows 1 to 10 (one per asset class) and columns 1 to 9 are used; alive for
-// the whole run.
+// the whole run. Column kTomaActivos of a row says whether the annex takes
+// it ("1": an accepted line brought the class, or a file whose every line
+// was accepted left it out) or keeps what it shows (""), as it does for the
+// class of a refused line.
 extern QString aImportaActivos[13][13];
+constexpr int kTomaActivos = 10;
 
 // Ubigeo dialog exchange.
 extern bool bUbigeoDetalle;

@@ -285,25 +285,30 @@ TEST_F(AnexoActivos, ImportarLlenaLasClasesDelArchivoYNadaSeGuardaAntes) {
 
 // An import that refused one of its lines: the classes it kept reach the
 // boxes all the same, so "&Aceptar" stores them, not the boxes as they were
-// before the import.
+// before the import; the class whose line was refused, and one the file
+// leaves out, keep what the user typed, and "&Aceptar" stores that.
 TEST_F(AnexoActivos, ImportarConUnaLineaRechazadaLlevaLasClasesGuardadasYAceptarLasGuarda) {
     const QString archivo = "0QVZ2019" + kRuc + "317.TXT";
     EscribeArchivo(archivo, "1|1000|100|0|0|0|0|0|50||\r\n2|12.5|||||||||\r\n3|7|||||||||\r\n");
     actua["frmImportarGastoPresent"] = [&](QDialog* d) { Importa(d, archivo); };
     QStringList visto;
     actua["FrmAnexo317A"] = [&](QDialog* d) {
+        Teclea(C(d, "TxtSaldoIni", 2), "55");
+        Teclea(C(d, "TxtAdiCompMej", 2), "5");
         Teclea(C(d, "TxtSaldoIni", 4), "77");
         QTest::mouseClick(static_cast<AnexoActivo*>(d)->cmdImportar, Qt::LeftButton);
-        for (int k : {1, 2, 3}) visto << C(d, "TxtSaldoIni", k)->text();
+        for (int k : {1, 2, 3, 4}) visto << C(d, "TxtSaldoIni", k)->text();
         QTest::mouseClick(static_cast<AnexoActivo*>(d)->CmdGrabar, Qt::LeftButton);
     };
-    EXPECT_EQ(Abre("317", "frmanexo317A"), "1057");
-    EXPECT_EQ(visto, QStringList({"1000", "", "7"}));
+    EXPECT_EQ(Abre("317", "frmanexo317A"), "1194");
+    EXPECT_EQ(visto, QStringList({"1000", "55", "7", "77"}));
     EXPECT_EQ(vistos.size(), 1);  // the report of the refused line was shown
     const QStringList filas = Mov("FQVGMOV_IME", "317");
     ASSERT_EQ(filas.size(), 10);
     EXPECT_EQ(filas[0], "1|1000|100|-50||1050");
+    EXPECT_EQ(filas[1], "2|55|5|||60");
     EXPECT_EQ(filas[2], "3|7||||7");
+    EXPECT_EQ(filas[3], "4|77||||77");
 }
 
 TEST_F(AnexoActivos, UnaCopiaEnviadaSoloSeMira) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 #include "Base.h"
@@ -50,6 +51,21 @@ inline void EscribeBytes(const QString& ruta, const QByteArray& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
+
+// The classes of the fixed-asset matrix that hold a value, each as
+// "class:" and its nine columns joined by "|".
+inline QStringList MatrizActivos() {
+    QStringList matriz;
+    for (int r = 1; r <= 10; ++r) {
+        QStringList fila;
+        for (int col = 1; col <= 9; ++col) fila << aImportaActivos[r][col];
+        if (!fila.join(QString()).isEmpty()) matriz << QString::number(r) + u':' + fila.join(u'|');
+    }
+    return matriz;
+}
+
+// A workbook or text file the tests keep (tests/fixtures/libros/...).
+inline QString Fijo(const QString& ruta) { return QStringLiteral(ORV_FIXTURES_DIR "/libros/") + ruta; }
 
 // A RUC with its check digit: ten digits and the eleventh.
 inline QString RucValido(const QString& diez) { return oUtilidad.DigitoVerificador(diez); }
@@ -130,6 +146,21 @@ protected:
             if (x.startsWith(QLatin1String("pPos|")) && ++enHoja > 7) c << x.section(u'|', 3, 3).mid(5);
         }
         return c;
+    }
+    // Copies a file under the name the window lists, opens the window by
+    // its key, picks the file, accepts and leaves: what the window answered.
+    QVariant ImportaDesde(const QString& origen, const QString& nombre, const QString& sTipo,
+                          const QString& sCasilla,
+                          const QString& clave = QStringLiteral("frmImportarGastoPresent")) {
+        QFile::remove(carpeta_ + u'/' + nombre);
+        EXPECT_TRUE(QFile::copy(origen, carpeta_ + u'/' + nombre)) << origen.toStdString();
+        actua = [&](VentanaImportacion* w) {
+            EXPECT_TRUE(w->flFiles->Selecciona(nombre));
+            QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
+            if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+        };
+        return AbreDetalle(kRuc, 0, clave, sCasilla, QString(), false, QString(),
+                           {QStringLiteral("0"), sTipo});
     }
     std::function<void(VentanaImportacion*)> actua;
     QString carpeta_;

@@ -96,7 +96,6 @@ TEST(LibroIlegible, SaysSoClearly) {
 // Workbooks saved by LibreOffice and Gnumeric: a sheet whose amounts are
 // formulas converts as its twin with the values pasted, and both as the
 // lines below.
-QString Fijo(const QString& ruta) { return QStringLiteral(ORV_FIXTURES_DIR "/libros/") + ruta; }
 
 struct CasoGemelos {
     const char* programa;
@@ -168,10 +167,10 @@ const QStringList kLogicos = {
 const QStringList kAcentos = {"20100070970|Comercial Peña S.A.C.|9000|",
                               "10081234567|Concesión «Señor de Ñaña» – lote 7|12.5|"};
 // Counted from 1900 or from 1904, the same days.
-const QStringList kFechas = {"Fecha|15/03/2019|1|",       "Formula|16/03/2019|2|",
-                             "Mes|31/12/2019|3|",         "Inicio 1904|02/01/1904|4|",
-                             "Con hora|15/03/2019 10:30:05|5|", "Hora|10:30:05|6|",
-                             "Monto fecha|x||"};
+const QStringList kFechas = {
+    "Fecha|15/03/2019|1|",       "Formula|16/03/2019|2|",           "Mes|31/12/2019|3|",
+    "Inicio 1904|02/01/1904|4|", "Con hora|15/03/2019 10:30:05|5|", "Hora|10:30:05|6|",
+    "Monto fecha|x|15/03/2019|"};
 // Casilla 128's sixteen months, the first three as given.
 QStringList Meses128(const QStringList& primeros) {
     QStringList l = primeros;
@@ -282,18 +281,6 @@ protected:
         return ImportaDesde(CarpetaLibros() + QStringLiteral("/plantilla%1.xls").arg(plantilla), nombre, sTipo,
                             sCasilla, clave);
     }
-    QVariant ImportaDesde(const QString& origen, const QString& nombre, const QString& sTipo,
-                          const QString& sCasilla,
-                          const QString& clave = QStringLiteral("frmImportarGastoPresent")) {
-        EXPECT_TRUE(QFile::copy(origen, carpeta_ + u'/' + nombre));
-        actua = [&](VentanaImportacion* w) {
-            EXPECT_TRUE(w->flFiles->Selecciona(nombre));
-            QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
-            if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
-        };
-        return AbreDetalle(kRuc, 0, clave, sCasilla, QString(), false, QString(),
-                           {QStringLiteral("0"), sTipo});
-    }
     // Files the conversion may have left anywhere near the user's workbook.
     QStringList Restos() const { return QDir(carpeta_).entryList(QDir::Files); }
     const QString pre_ = QStringLiteral("0QVZ2019") + kRuc;
@@ -372,6 +359,89 @@ TEST_F(LibroVentana, SheetsImportAsTheyShow) {
         for (const QString& f : Restos()) QFile::remove(carpeta_ + u'/' + f);
     }
 }
+
+// An amount in a cell shown as a date or as a time, in each template with
+// number columns: its line is refused with the report line the same text
+// gives in a text file, and leaves nothing of it stored; the good line
+// beside it is kept.
+struct CasoMontoFecha {
+    const char* programa;
+    const char* tipo;
+    const char* casilla;
+    QStringList reporte;
+    QString consulta;  // what the kind stored; for 6 and 7, the matrix
+    QStringList filas;
+};
+void PrintTo(const CasoMontoFecha& c, std::ostream* os) { *os << c.programa << " " << c.tipo; }
+
+class MontoComoFecha : public LibroVentana, public ::testing::WithParamInterface<CasoMontoFecha> {};
+
+TEST_P(MontoComoFecha, RefusesItsLineAndStoresNothingBlank) {
+    const CasoMontoFecha& c = GetParam();
+    // The months of casilla 128 the refused lines name, as the assistant left them.
+    Ejecuta(
+        "INSERT INTO TMPACTA (per_pag, saluti, compen, pago_r, tipo_asist) VALUES ('201901', '1', '5', "
+        "'900', "
+        "'4'), ('201902', '2', '6', '800', '4')");
+    const QString libro =
+        QStringLiteral("propios/%1/montosfecha%2.xls").arg(QLatin1String(c.programa), c.tipo);
+    ImportaDesde(Fijo(libro), pre_ + c.casilla + ".xls", c.tipo, c.casilla);
+    EXPECT_EQ(CuerpoReporte(), c.reporte);
+    if (c.consulta.isEmpty()) {
+        EXPECT_EQ(MatrizActivos(), c.filas);
+    } else {
+        EXPECT_EQ(Filas(c.consulta), c.filas);
+    }
+}
+
+QString Rep(const QString& periodo, const QString& montos, const QString& importe) {
+    return periodo.leftJustified(14) + montos.leftJustified(20) + "El importe " + importe + " no es valido.";
+}
+std::vector<CasoMontoFecha> CasosMontoFecha() {
+    const QString acta = QStringLiteral(
+        "SELECT per_pag, saluti, compen, pago_r FROM TMPACTA WHERE tipo_asist = '4' AND per_pag <= '201906' "
+        "ORDER BY per_pag");
+    const QString pagos =
+        QStringLiteral("SELECT per_pag, saluti FROM TMPACTA WHERE tipo_asist = '%1' ORDER BY per_pag");
+    std::vector<CasoMontoFecha> v;
+    for (const char* p : {"libreoffice", "gnumeric"}) {
+        v.push_back({p,
+                     "6",
+                     "317",
+                     {Rep("1", "15/03/2019", "15/03/2019"), Rep("2", "10:30:05", "10:30:05")},
+                     QString(),
+                     {"3:500||||||||"}});
+        v.push_back({p,
+                     "7",
+                     "328",
+                     {Rep("1", "100", "15/03/2019"), Rep("2", "200", "10:30:05")},
+                     QString(),
+                     {"3:500|10|||||||"}});
+        v.push_back(
+            {p,
+             "8",
+             "128",
+             {Rep("201901", "0", "15/03/2019"), Rep("201902", "", "10:30:05")},
+             acta,
+             {"201901|1|5|900", "201902|2|6|800", "201903|0|0|1000", "201904|||", "201905|||", "201906|||"}});
+        v.push_back({p,
+                     "9",
+                     "131",
+                     {Rep("201904", "15/03/2019", "15/03/2019"), Rep("201905", "10:30:05", "10:30:05")},
+                     pagos.arg("9"),
+                     {"201906|700"}});
+        v.push_back({p,
+                     "10",
+                     "126",
+                     {Rep("201904", "15/03/2019", "15/03/2019"), Rep("201905", "10:30:05", "10:30:05")},
+                     pagos.arg("7"),
+                     {"201906|700"}});
+    }
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Plantillas, MontoComoFecha, ::testing::ValuesIn(CasosMontoFecha()),
+                         [](const auto& i) { return std::string(i.param.programa) + "_" + i.param.tipo; });
 
 TEST_F(LibroVentana, AnUnreadableWorkbookGivesItsMessageAndImportsNothing) {
     EscribeBytes(carpeta_ + u'/' + pre_ + "ALQUILERES.xls", "PK\x03\x04 not an xls");

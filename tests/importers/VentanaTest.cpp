@@ -3,6 +3,7 @@
 // messages, the report in the viewer and the result the opener gets.
 #include <QApplication>
 #include <QTest>
+#include <cerrno>
 
 #include "ApoyoImportacion.h"
 #include "Grilla.h"
@@ -561,6 +562,60 @@ TEST_F(VentanaImportar, CollaborationContractsAndTheirParties) {
 }  // namespace
 
 namespace {
+
+// The user picks a drive that cannot be read, in the detail and in the
+// partners importer: the message names it and its cause, titled with the
+// window's caption, and the lists stay where they were. A full, missing or
+// failing device cannot be made here: the drive's answer is given.
+struct CasoUnidad {
+    const char* clave;
+    int causa;
+    const char* mensaje;  // after "No se puede leer la unidad <drive>.\n"
+};
+void PrintTo(const CasoUnidad& c, std::ostream* os) { *os << c.clave << " " << c.causa; }
+
+class UnidadIlegible : public VentanaImportar, public ::testing::WithParamInterface<CasoUnidad> {
+protected:
+    void TearDown() override {
+        ListaUnidades::FijaSonda({});
+        VentanaImportar::TearDown();
+    }
+};
+
+TEST_P(UnidadIlegible, SaysWhyAndStaysOnTheDriveItShowed) {
+    const CasoUnidad& c = GetParam();
+    const QString unidad = carpeta_ + QStringLiteral("/usb");
+    QDir().mkpath(unidad);
+    ListaUnidades::FijaSonda([&](const QString& u) { return u == unidad ? c.causa : 0; });
+    bool visto = false;
+    actua = [&](VentanaImportacion* w) {
+        visto = true;
+        const QString antes = w->Drive1->currentText(), carpeta = w->DirDirectorio->Path();
+        w->Drive1->addItem(unidad);
+        w->Drive1->setFocus();
+        QTest::keyClick(w->Drive1, Qt::Key_End);
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(
+            mensajes_->mensajes[0].texto,
+            QStringLiteral("No se puede leer la unidad %1.\n").arg(unidad) + QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(mensajes_->mensajes[0].titulo, w->windowTitle());
+        EXPECT_EQ(w->Drive1->currentText(), antes);
+        EXPECT_EQ(w->DirDirectorio->Path(), carpeta);
+        QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+    };
+    AbreDetalle(kRuc, 0, QString::fromLatin1(c.clave), QString(), QString(), false, QString(),
+                {QStringLiteral("0"), QStringLiteral("11")});
+    EXPECT_TRUE(visto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Importadores, UnidadIlegible,
+    ::testing::Values(CasoUnidad{"frmImportarGastoPresent", EACCES, "Error Número 70 - Permiso denegado"},
+                      CasoUnidad{"frmImportarGastoPresent", ENXIO,
+                                 "Error Número 68 - Dispositivo no disponible"},
+                      CasoUnidad{"frmImportarSocios", EIO, "Error Número 57 - Error de E/S de dispositivo"},
+                      CasoUnidad{"frmImportarSocios", ENOSPC, "Error Número 61 - Disco lleno"}),
+    [](const auto& i) { return std::string(i.param.clave) + "_" + std::to_string(i.param.causa); });
 
 TEST_F(VentanaImportar, TheUserWalksDownToTheFolderWithTheKeyboard) {
     QDir().mkpath(carpeta_ + QStringLiteral("/sub/mas"));

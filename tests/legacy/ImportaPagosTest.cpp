@@ -161,6 +161,33 @@ TEST_F(ImportaPagos, PaymentsOnAccountReplaceTheirKindAndOnlyIt) {
     EXPECT_TRUE(QFile::exists(QDir(Programa()).filePath(kArchivoPagos)));  // the user's file stays
 }
 
+// The workbook the window lists, as LibreOffice and Gnumeric saved casilla
+// 128's sheet: its sixteen months loaded as the payments file's lines,
+// pago_iean_r (not in that workbook) empty; the rows of the other kinds
+// untouched.
+class LibroPagos : public ImportaPagos, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LibroPagos, TheListedWorkbookLoadsItsMonths) {
+    const QString libro = QStringLiteral(ORV_FIXTURES_DIR "/libros/propios/%1/meses128.xls").arg(GetParam());
+    const QString nombre = QStringLiteral("0QVZ2019") + kRucSinMenu + QStringLiteral("128.xls");
+    ASSERT_TRUE(QFile::copy(libro, QDir(Programa()).filePath(nombre)));
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"), [&](FrmImportar* v) {
+        EXPECT_EQ(v->flListaFiles->FileName(), nombre);
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("La importación ha terminado satisfactoriamente"));
+    });
+    EXPECT_TRUE(bImportado);
+    QStringList esperado = {"1|201901|7|N|N|N|N|N|N", "4|201901|0|0|0||0|9000|N", "4|201902|0|0|0||0|10250|N",
+                            "4|201903|100|0|0||0|2000|N"};
+    for (const char* mes : {"201904", "201905", "201906", "201907", "201908", "201909", "201910", "201911",
+                            "201912", "202001", "202002", "202003", "202004"})
+        esperado << QStringLiteral("4|%1|||||||N").arg(QLatin1String(mes));
+    esperado << "9|201901|50|N|N|N|N|N|N";
+    EXPECT_EQ(Acta(), esperado);
+    EXPECT_EQ(QDir(Programa()).entryList(QDir::Files), QStringList({nombre}));  // nothing left beside it
+}
+
+INSTANTIATE_TEST_SUITE_P(ImportaPagos, LibroPagos, ::testing::Values("libreoffice", "gnumeric"));
+
 // Every import is all or nothing: a damaged file, or a line the table cannot
 // take, leaves the monthly rows as they were and no success is announced.
 TEST_F(ImportaPagos, AFailedImportChangesNothingAndIsNoSuccess) {
@@ -523,7 +550,7 @@ struct CasoUnidad {
 class UnidadFallida : public ImportaPagos, public ::testing::WithParamInterface<CasoUnidad> {
 protected:
     void TearDown() override {
-        ImportadorPagos::FijaSondaUnidad({});
+        ListaUnidades::FijaSonda({});
         ImportaPagos::TearDown();
     }
 };
@@ -537,16 +564,16 @@ TEST_P(UnidadFallida, ADriveChangeTellsItsCauseAndGoesBack) {
     ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("otra")));
     Archivo(QStringLiteral("archivo"), {"x"});
     const QString unidad = QDir(Programa()).filePath(QString::fromLatin1(c.drive));
-    if (c.causa != 0)
-        ImportadorPagos::FijaSondaUnidad([&](const QString& u) { return u == unidad ? c.causa : 0; });
+    if (c.causa != 0) ListaUnidades::FijaSonda([&](const QString& u) { return u == unidad ? c.causa : 0; });
     Abre<FrmImportar>(QStringLiteral("FrmImportar"), 0, {}, [&](FrmImportar* v) {
         const QString carpeta = v->DirList->Path(), raiz = v->DrvLst->Unidad();
         v->DrvLst->addItem(unidad);
         v->DrvLst->setFocus();
         QTest::keyClick(v->DrvLst, Qt::Key_End);
         ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        // The drive is named as the list shows it, never by its first character.
         const QString esperado = *c.mensaje
-                                     ? QString::fromUtf8(c.mensaje)
+                                     ? QString::fromUtf8(c.mensaje).replace(QStringLiteral("%1"), unidad)
                                      : QStringLiteral("Error tecnico:  %1\n%2\nIntente nuevamente por favor.")
                                            .arg(c.causa)
                                            .arg(qt_error_string(c.causa));
@@ -562,17 +589,17 @@ TEST_P(UnidadFallida, ADriveChangeTellsItsCauseAndGoesBack) {
 }
 
 const char kLleno[] =
-    "El disquete del Driver / esta lleno.\nRetire el disquete y cámbielo por otro disquete en blanco.\n"
+    "El disquete del Driver %1 esta lleno.\nRetire el disquete y cámbielo por otro disquete en blanco.\n"
     "Intente nuevamente por favor.";
 const char kNoDisponible[] =
-    "Driver / seleccionado no esta disponible.\nEsta seleccionando un driver que no existe.\n"
+    "Driver %1 seleccionado no esta disponible.\nEsta seleccionando un driver que no existe.\n"
     "Intente nuevamente por favor.";
 const char kProtegido[] =
-    "El disquete / esta protegido contra escritura. \nVerifique la correcta disposición del "
+    "El disquete %1 esta protegido contra escritura. \nVerifique la correcta disposición del "
     "disquete.\nIntente nuevamente por favor.";
 const char kNoListo[] = "El disquete no esta listo. Verifique.";
 const char kSinRuta[] =
-    "Ruta de Directorio no encontrado en Driver:/\nVerifique el correcto colocado del disquete.\n"
+    "Ruta de Directorio no encontrado en Driver:%1\nVerifique el correcto colocado del disquete.\n"
     "Intente nuevamente por favor.";
 
 INSTANTIATE_TEST_SUITE_P(

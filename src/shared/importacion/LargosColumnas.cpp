@@ -50,14 +50,16 @@ bool LargosColumnas::Revisa(const Campos& aCampos, qint64 linea, Informe& inform
         if (k < 0 || k >= aCampos.size()) continue;
         const QString texto = m.destino.escrito ? m.destino.escrito(aCampos) : aCampos[k];
         const int largo = Caracteres(texto);
-        if (largo <= m.tamano) continue;
+        const int admite = m.tamano - m.destino.reservados;
+        if (largo <= admite) continue;
         cabe = false;
-        informe.InsertaLineaRep(QStringLiteral("Línea %1: el campo %2 (%3) tiene %4 caracteres; admite hasta %5.")
-                                    .arg(linea)
-                                    .arg(m.destino.campo)
-                                    .arg(QString::fromLatin1(m.destino.columna))
-                                    .arg(largo)
-                                    .arg(m.tamano));
+        informe.InsertaLineaRep(
+            QStringLiteral("Línea %1: el campo %2 (%3) tiene %4 caracteres; admite hasta %5.")
+                .arg(linea)
+                .arg(m.destino.campo)
+                .arg(QString::fromLatin1(m.destino.columna))
+                .arg(largo)
+                .arg(admite));
     }
     return cabe;
 }

@@ -23,6 +23,10 @@ struct Destino {
     // checks rewrote them); empty: the field as it stands. A text that is
     // not to be written (the line is refused for it anyway) gives "".
     std::function<QString(const Campos&)> escrito = {};
+    // Characters the saver puts around that text (the sign of an amount
+    // kept negative): the report counts what the user wrote, and the field
+    // takes the column's size less these.
+    int reservados = 0;
 };
 
 class LargosColumnas {

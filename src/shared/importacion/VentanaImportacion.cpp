@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QStyle>
+#include <cerrno>
 
+#include "Archivos.h"
 #include "Mensajes.h"
 #include "Rutinas.h"
 
@@ -113,13 +115,22 @@ VentanaImportacion::VentanaImportacion(QWidget* parent) : Ventana(parent) {
     connect(cmCancelar, &QPushButton::clicked, this, [this] { cmCancelar_Click(); });
     connect(DirDirectorio, &ListaCarpetas::Cambio, this, [this](const QString& c) { flFiles->FijaPath(c); });
     connect(Drive1, &ListaUnidades::Cambio, this, [this](const QString& u) {
-        if (DirDirectorio->FijaPath(u)) {
+        if (DirDirectorio->FijaPath(u))
             sUnidadAnterior = u;
-        } else {
-            Mensajes::Muestra(QStringLiteral("No se puede leer la unidad ") + u, Msg::Aceptar, windowTitle());
-            Drive1->FijaUnidad(sUnidadAnterior);
-        }
+        else
+            UnidadIlegible(u, ListaUnidades::Causa(u));
     });
+    connect(Drive1, &ListaUnidades::Fallo, this,
+            [this](const QString& u, int causa) { UnidadIlegible(u, causa); });
+}
+
+// A drive that cannot be read: its cause, as the system tells a file's
+// failure, and the drive list back on the drive shown before.
+void VentanaImportacion::UnidadIlegible(const QString& unidad, int causa) {
+    Mensajes::Muestra(QStringLiteral("No se puede leer la unidad %1.\n").arg(unidad) +
+                          Archivos::Causa(causa != 0 ? causa : EIO, unidad).Mensaje(),
+                      Msg::Aceptar, windowTitle());
+    Drive1->FijaUnidad(sUnidadAnterior);
 }
 
 void VentanaImportacion::CargaListas(const QString& patron) {

@@ -74,6 +74,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    void UnidadIlegible(const QString& unidad, int causa);
     class AvanceVentana;
     bool importando_ = false;
     bool cancelado_ = false;

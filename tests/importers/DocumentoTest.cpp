@@ -1,0 +1,115 @@
+// docs/importacion.md followed word for word: for every kind, a workbook as
+// a user keeps it, and the text files LibreOffice and Gnumeric's ssconvert
+// saved of the sheet the document has the user make of it, with the save
+// options the document gives (tests/fixtures/libros/propios/hacer.py made
+// them). Each text file imports the rows its workbook imports.
+#include <QFile>
+#include <QRegularExpression>
+
+#include "ApoyoImportacion.h"
+
+namespace {
+
+struct CasoDocumento {
+    const char* programa;
+    const char* fin;   // of the file names: "ALQUILERES", "317"
+    const char* tipo;  // the detail importer's kind; "" for the partners
+    const char* casilla;
+    QString consulta;  // the rows the kind stored; "" for the asset matrix
+    int filas;
+};
+void PrintTo(const CasoDocumento& c, std::ostream* os) { *os << c.programa << " " << c.fin; }
+
+class Documento : public PruebaVentanaImportacion, public ::testing::WithParamInterface<CasoDocumento> {
+protected:
+    // Imports a file through its window: what it stored, and no report of
+    // refused lines shown.
+    QStringList Importa(const QString& origen, const QString& nombre) {
+        const CasoDocumento& c = GetParam();
+        for (const char* t : {"TMPFQVTGASREP", "TMPFQVUEXPORTA", "TMPACTA", "TMPFQVUALQUILER",
+                              "TMPFQVUCOLCAB", "TMPFQVUCOLDET", "TMPFQVGSOCIOS"})
+            Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        const bool socios = *c.tipo == '\0';
+        ImportaDesde(
+            origen, nombre, QString::fromLatin1(c.tipo), QString::fromLatin1(c.casilla),
+            socios ? QStringLiteral("frmImportarSocios") : QStringLiteral("frmImportarGastoPresent"));
+        EXPECT_TRUE(vistos_.isEmpty()) << CuerpoReporte().join(u'\n').toStdString();
+        vistos_.clear();
+        if (!c.consulta.isEmpty()) return Filas(c.consulta);
+        return MatrizActivos();
+    }
+};
+
+TEST_P(Documento, TheTextFileImportsTheRowsOfItsWorkbook) {
+    const CasoDocumento& c = GetParam();
+    const QString nombre = QStringLiteral("0QVZ2019") + kRuc + QLatin1String(c.fin);
+    const QString carpeta = QStringLiteral("propios/%1/documento/").arg(QLatin1String(c.programa));
+    const QStringList libro = Importa(Fijo(carpeta + nombre + ".xls"), nombre + ".xls");
+    EXPECT_EQ(libro.size(), c.filas) << libro.join(u'\n').toStdString();
+    QFile::remove(carpeta_ + u'/' + nombre + ".xls");
+    EXPECT_EQ(Importa(Fijo(carpeta + "texto/" + nombre + ".TXT"), nombre + ".TXT"), libro);
+}
+
+std::vector<CasoDocumento> Casos() {
+    const QString pagos = QStringLiteral(
+        "SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r FROM TMPACTA WHERE tipo_asist = '%1' "
+        "ORDER BY 1");
+    std::vector<CasoDocumento> v;
+    for (const char* p : {"libreoffice", "gnumeric"}) {
+        v.push_back({p, "GASTOSREP", "3", "",
+                     "SELECT tipo_doc, nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc",
+                     2});
+        v.push_back({p, "EXPORTACIONES", "5", "",
+                     "SELECT fec_embarque, num_dam, mto_dam, num_factura, mto_factura FROM TMPFQVUEXPORTA "
+                     "ORDER BY num_dam",
+                     2});
+        v.push_back({p, "317", "6", "317", QString(), 3});
+        v.push_back({p, "328", "7", "328", QString(), 2});
+        v.push_back({p, "128", "8", "128", pagos.arg("4"), 16});
+        v.push_back({p, "131", "9", "131", pagos.arg("9"), 3});
+        v.push_back({p, "126", "10", "126", pagos.arg("7"), 2});
+        v.push_back(
+            {p, "ALQUILERES", "11", "",
+             "SELECT correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion "
+             "FROM TMPFQVUALQUILER ORDER BY correl_pred",
+             2});
+        v.push_back({p, "COLABORA", "12", "",
+                     "SELECT c.cod_contrato, c.des_contrato, d.tipo_doc, d.nro_doc, d.des_razon, "
+                     "d.por_participacion, "
+                     "d.tipo FROM TMPFQVUCOLCAB c JOIN TMPFQVUCOLDET d ON d.cod_contrato = c.cod_contrato "
+                     "ORDER BY d.nro_doc",
+                     2});
+        v.push_back(
+            {p, "SOCIOS", "", "",
+             "SELECT tipo_socio, tipo_doc_socio, nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, "
+             "porcentaje, fec_cosnt_socio FROM TMPFQVGSOCIOS ORDER BY tipo_socio",
+             3});
+    }
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Recetas, Documento, ::testing::ValuesIn(Casos()),
+                         [](const auto& i) { return std::string(i.param.programa) + "_" + i.param.fin; });
+
+// The save options the document gives are those the text files above were
+// saved with: a change to one must be made in the other.
+TEST(DocumentoOpciones, AreTheOnesTheTextFilesWereSavedWith) {
+    const auto lee = [](const QString& ruta) {
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+        return QString::fromUtf8(f.readAll());
+    };
+    const QString doc = lee(QStringLiteral(ORV_FIXTURES_DIR "/../../docs/importacion.md"));
+    const QString hacer = lee(QStringLiteral(ORV_FIXTURES_DIR "/libros/propios/hacer.py"));
+    const QRegularExpression lo(QStringLiteral("OPCIONES_LO = \"([^\"]+)\""));
+    const QRegularExpression gn(QStringLiteral("\"-O\", \"([^\"]+)\""));
+    const QString filtro = lo.match(hacer).captured(1);
+    const QString opciones = gn.match(hacer).captured(1);
+    ASSERT_FALSE(filtro.isEmpty());
+    ASSERT_FALSE(opciones.isEmpty());
+    EXPECT_TRUE(doc.contains(QStringLiteral("--convert-to '") + filtro + u'\'')) << filtro.toStdString();
+    EXPECT_TRUE(doc.contains(QStringLiteral("-O '") + opciones + u'\'')) << opciones.toStdString();
+    EXPECT_TRUE(doc.contains(QStringLiteral("--export-type=Gnumeric_stf:stf_assistant")));
+}
+
+}  // namespace
