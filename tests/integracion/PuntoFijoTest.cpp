@@ -37,6 +37,7 @@ public:
     using Recorrido::Enter;
     using Recorrido::Escoge;
     using Recorrido::Responde;
+    using Recorrido::Diferencias;
     using Recorrido::Ventas;
 
     // An item of a list on the identification pages, by its code at the far right.
@@ -227,24 +228,6 @@ public:
                 r << t + u':' + f;
         }
         return r;
-    }
-    // What "Validar" tells: its message and the list it writes.
-    QStringList Valida(FrmQVH& w) {
-        QFile::remove(sSysPath + QStringLiteral("Mens.txt"));
-        mensajes_->Limpia();
-        Pulsa(&w, QStringLiteral("CmdValidar"));
-        QStringList lineas;
-        TextoWin::LeeLineas(sSysPath + QStringLiteral("Mens.txt"), &lineas);
-        return lineas << mensajes_->Textos();
-    }
-    // The lines that differ, for a readable failure.
-    static std::string Diferencias(const QStringList& a, const QStringList& b) {
-        QStringList d;
-        for (const QString& s : a)
-            if (!b.contains(s)) d << QStringLiteral("- ") + s;
-        for (const QString& s : b)
-            if (!a.contains(s)) d << QStringLiteral("+ ") + s;
-        return d.join(u'\n').toStdString();
     }
     // Leaving a window that has nothing unsaved asks nothing.
     void Sale(FrmQVH& w) {

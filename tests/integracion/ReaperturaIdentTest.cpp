@@ -119,16 +119,6 @@ QStringList Estado(FrmQVH& w) {
     return e;
 }
 
-// The lines that differ, for a readable failure.
-std::string Diferencias(const QStringList& a, const QStringList& b) {
-    QStringList d;
-    for (const QString& s : a)
-        if (!b.contains(s)) d << QStringLiteral("- ") + s;
-    for (const QString& s : b)
-        if (!a.contains(s)) d << QStringLiteral("+ ") + s;
-    return d.join(u'\n').toStdString();
-}
-
 class Reapertura : public Recorrido {
 protected:
     // Every tab the user can reach is reached, and nothing is said but the
@@ -149,15 +139,6 @@ protected:
                 m.texto != QStringLiteral("Debe ingresar la información ajustada por inflación"))
                 dichos << m.texto;
         EXPECT_TRUE(dichos.isEmpty()) << cuando << ": " << dichos.join(u'\n').toStdString();
-    }
-    // What "Validar" tells: its message and the list it writes.
-    QStringList Valida(FrmQVH& w) {
-        QFile::remove(sSysPath + QStringLiteral("Mens.txt"));
-        mensajes_->Limpia();
-        Pulsa(&w, QStringLiteral("CmdValidar"));
-        QStringList lineas;
-        TextoWin::LeeLineas(sSysPath + QStringLiteral("Mens.txt"), &lineas);
-        return lineas << mensajes_->Textos();
     }
 };
 

@@ -32,6 +32,7 @@
 #include "ImprimeQString.h"
 #include "InicioMorvel.h"
 #include "Mensajes.h"
+#include "TextoWin.h"
 #include "ParOpciones.h"
 #include "Vb.h"
 #include "Verificacion.h"
@@ -247,6 +248,24 @@ protected:
         c->setFocus();
         QTest::keyClick(c, Qt::Key_5);
         c->clearFocus();
+    }
+    // What "Validar" tells: its message and the list it writes.
+    QStringList Valida(FrmQVH& w) {
+        QFile::remove(sSysPath + QStringLiteral("Mens.txt"));
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdValidar"));
+        QStringList lineas;
+        TextoWin::LeeLineas(sSysPath + QStringLiteral("Mens.txt"), &lineas);
+        return lineas << mensajes_->Textos();
+    }
+    // The lines of two lists that differ, for a readable failure.
+    static std::string Diferencias(const QStringList& a, const QStringList& b) {
+        QStringList d;
+        for (const QString& s : a)
+            if (!b.contains(s)) d << QStringLiteral("- ") + s;
+        for (const QString& s : b)
+            if (!a.contains(s)) d << QStringLiteral("+ ") + s;
+        return d.join(u'\n').toStdString();
     }
     // "Grabar" and its confirmation.
     void Graba(FrmQVH& w) {
