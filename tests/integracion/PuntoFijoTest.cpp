@@ -60,13 +60,7 @@ public:
         ASSERT_NE(c, nullptr) << caja;
         AlFrente(c);
         ASSERT_TRUE(c->isEnabled()) << caja << " is closed";
-        if (auto* f = qobject_cast<CajaFecha*>(c)) {
-            f->FijaTexto(texto);
-            return;
-        }
-        c->setFocus();
-        c->selectAll();
-        QTest::keyClicks(c, texto);
+        Caja(&w, caja, texto);
         c->clearFocus();
     }
     // A check box clicked as the user clicks it.
