@@ -212,7 +212,11 @@ QString Donde(const DialogoEntrada::Registro& r, const QString& ruc, QVariantLis
     for (const DialogoEntrada::Campo& c : r.claves) {
         CompruebaNombre(r.tabla, c.columna);
         sql += QStringLiteral(" AND ") + c.columna + QStringLiteral(" = ?");
-        v << (c.valor ? c.valor() : QVariant());
+        QVariant valor = c.valor ? c.valor() : QVariant();
+        // A key column holds no Null: an empty key value is the empty text (a
+        // member the opener gave an empty text keeps its null default).
+        if (valor.typeId() == QMetaType::QString && valor.toString().isNull()) valor = QStringLiteral("");
+        v << valor;
     }
     return sql;
 }
