@@ -34,6 +34,11 @@ void CajaImporte::FijaFormatos(const QString& enFoco, const QString& sinFoco) {
     CambiaMedida();
 }
 
+void CajaImporte::FijaImporte(const QString& texto) {
+    setText(texto);
+    AplicaFormato(hasFocus() ? enFoco_ : sinFoco_);
+}
+
 void CajaImporte::FijaLargos(int enFoco, int sinFoco) {
     largoEnFoco_ = enFoco;
     largoSinFoco_ = sinFoco;

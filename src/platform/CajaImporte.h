@@ -40,6 +40,11 @@ public:
     QString FormatoEnFoco() const { return enFoco_; }
     QString FormatoSinFoco() const { return sinFoco_; }
 
+    // Writes an amount (a loaded value) as the box shows one the user typed:
+    // in the picture in force, the focus picture while the box has the focus
+    // and the display picture otherwise.
+    void FijaImporte(const QString& texto);
+
     // The typing limits the box takes when it gets the focus and when it
     // loses it (0: no limit; -1: the limit in force stays). They switch with
     // the pictures, before GotFocus and LostFocus are signalled.
