@@ -42,6 +42,8 @@ void CajaImporte::FijaImporte(const QString& texto) {
 void CajaImporte::FijaLargos(int enFoco, int sinFoco) {
     largoEnFoco_ = enFoco;
     largoSinFoco_ = sinFoco;
+    // In force at once, not from the next focus change.
+    if (const int ahora = hasFocus() ? enFoco : sinFoco; ahora >= 0) setMaxLength(ahora);
     CambiaMedida();
 }
 

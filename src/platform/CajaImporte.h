@@ -47,7 +47,8 @@ public:
 
     // The typing limits the box takes when it gets the focus and when it
     // loses it (0: no limit; -1: the limit in force stays). They switch with
-    // the pictures, before GotFocus and LostFocus are signalled.
+    // the pictures, before GotFocus and LostFocus are signalled; the one of
+    // the box's present state is in force at once.
     void FijaLargos(int enFoco, int sinFoco);
     // The typing limit in force now (0: no limit), until the next focus
     // change that declares one. A window that changes the limit from its own
