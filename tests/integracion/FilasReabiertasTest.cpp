@@ -309,16 +309,18 @@ TEST_P(FilasReabiertas, NingunaCajaDesborda) {
 // The fills, at the limits.
 const QString kPersona = oUtilidad.DigitoVerificador(QStringLiteral("1012345678"));
 
-Llena MermaLarga() {
-    return [](QDialog* d) {
+// A technical report's row (shrinkage; disuse, which adds the date the asset fell out of use).
+Llena InformeLargo(const char* monto, const char* desuso = nullptr) {
+    return [=](QDialog* d) {
         Ultimo(d, "cboInformeElabPor");
         Caja(d, "txtNumInforme", kLargo);
-        Caja(d, "mkeFecInfTecnico", QStringLiteral("31/12/2019"));
+        Caja(d, "mkeFecInfTecnico", desuso ? QStringLiteral("01/01/2019") : QStringLiteral("31/12/2019"));
         Lista(d, "cboTipoDoc", QStringLiteral("06"));
         Caja(d, "txtNumDoc", kTercero);
         Caja(d, "txtDesNomRazon", kLargo);
         Caja(d, "txtNumColegiatura", kLargo);
-        Caja(d, "txtMontoMerma", kTreinta);
+        Caja(d, monto, kTreinta);
+        if (desuso) Caja(d, desuso, QStringLiteral("31/12/2019"));
     };
 }
 Llena DesmedroAnte(bool juez) {
@@ -415,19 +417,6 @@ Llena GastoLargo() {
         Caja(d, "txtNumDoc", kTercero);
         Caja(d, "txtDesNomRazon", kLargo);
         Caja(d, "txtgasto", kTreinta);
-    };
-}
-Llena DesusoLargo() {
-    return [](QDialog* d) {
-        Ultimo(d, "cboInformeElabPor");
-        Caja(d, "txtNumInforme", kLargo);
-        Caja(d, "mkeFecInfTecnico", QStringLiteral("01/01/2019"));
-        Lista(d, "cboTipoDoc", QStringLiteral("06"));
-        Caja(d, "txtNumDoc", kTercero);
-        Caja(d, "txtDesNomRazon", kLargo);
-        Caja(d, "txtNumColegiatura", kLargo);
-        Caja(d, "txtBien", kTreinta);
-        Caja(d, "mkeFecDesuso", QStringLiteral("31/12/2019"));
     };
 }
 Llena ExportacionLarga() {
@@ -554,7 +543,7 @@ Dialogo PorCasilla(const char* nombre, int casilla, const char* pregunta, const 
 INSTANTIATE_TEST_SUITE_P(
     Dialogos, FilasReabiertas,
     ::testing::Values(
-        PorGrilla("Mermas", "OptMermas", "cmdMermas", "grdMermas", "frmDetalleMermas", "CmdGrabar", MermaLarga(),
+        PorGrilla("Mermas", "OptMermas", "cmdMermas", "grdMermas", "frmDetalleMermas", "CmdGrabar", InformeLargo("txtMontoMerma"),
                   "TMPFQVGMERMAS", {"txtMontoMerma"}),
         PorGrilla("DesmedrosAnteNotario", "OptDesmedros", "cmdDesmedros", "grdDesmedros", "frmDetalleDesmedros", "CmdGrabar",
                   DesmedroAnte(false), "TMPFQVGDESMEDROS", {"txtImporteDesmedro"}),
@@ -582,7 +571,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "TMPFQVUNODOMIC", {"txtSinRetencion"}),
         PorGrilla("GastosRepresentacion", "", "cmdgastopresent", "grdgastosPresent", "frmDetalleGastoPresentacion",
                   "CmdGrabar", GastoLargo(), "TMPFQVTGASREP", {"txtgasto"}, 1),
-        PorGrilla("Desuso", "optDesuso", "cmdDistribucion", "grdDesuso", "frmDetalleDesuso", "CmdGrabar", DesusoLargo(),
+        PorGrilla("Desuso", "optDesuso", "cmdDistribucion", "grdDesuso", "frmDetalleDesuso", "CmdGrabar", InformeLargo("txtBien", "mkeFecDesuso"),
                   "TMPFQVKDESUSO", {"txtBien"}),
         PorGrilla("Exportaciones", "", "cmdExportaciones", "grdExportaciones", "frmDetalleExportaciones", "CmdGrabar",
                   ExportacionLarga(), "TMPFQVUEXPORTA", {"txtMontoMerma(0)", "txtMontoMerma(1)"}),
