@@ -117,12 +117,41 @@ struct Dialogo {
     QStringList montos;                // its amount and percentage boxes
     int nuevo = 0;                     // Grilla: the index of "&Nuevo"
     const char* sinTeclear = nullptr;  // Grilla: a column the user typed nothing into, shown empty
+    bool conIngresos = false;  // the vehicles' net income determined first (casilla 876), a vehicle ready
 };
 
 void PrintTo(const Dialogo& d, std::ostream* os) { *os << d.nombre; }
 
+Llena VehiculoLargo();
+
 class FilasReabiertas : public Recorrido, public ::testing::WithParamInterface<Dialogo> {
 protected:
+    // Answers the dialog's question and determines what it needs before it opens.
+    void Prepara(FrmQVH& w, const Dialogo& f) {
+        if (*f.pregunta) Responde(w, f.pregunta, 1);
+        if (!f.conIngresos) return;
+        AlMostrar(QStringLiteral("frmVehIngresosNetos"), [this](QDialog* d) {
+            Caja(d, "mkeFecIni", QStringLiteral("15/06/2010"));
+            Pulsa(d, QStringLiteral("cmdCancelar"));
+            AlMostrar(QStringLiteral("frmvehcas705"), [](QDialog* c) {
+                Caja(c, "txtValor(707)", QStringLiteral("70500000"));
+                Caja(c, "txtValor(708)", QStringLiteral("500000"));
+                Caja(c, "txtValor(709)", QStringLiteral("0"));
+                Pulsa(c, QStringLiteral("cmdGrabar"));
+            });
+            auto* c705 = Hijo<QLineEdit>(d, QStringLiteral("txtValor(705)"));
+            ASSERT_NE(c705, nullptr);
+            c705->setFocus();
+            QTest::keyClick(c705, Qt::Key_Return);
+            Pulsa(d, QStringLiteral("cmdGrabar"));
+        });
+        Enter(w, 876);
+        // The vehicles' window takes its counts with a vehicle listed.
+        AlMostrar(QStringLiteral("frmDetVehiculos"), [](QDialog* d) {
+            VehiculoLargo()(d);
+            Pulsa(d, QStringLiteral("cmdAccion(0)"));
+        });
+    }
     // The dialog of a new row (nueva) or of the one row there is, reached as
     // the user reaches it; `enDialogo` runs while it is shown.
     void Abre(FrmQVH& w, const Dialogo& f, bool nueva, Guion enDialogo) {
@@ -225,7 +254,7 @@ TEST_P(FilasReabiertas, VuelveComoSeTecleo) {
     QStringList tecleado, reabierto, trasGrabar, fila;
     DeclaracionGuardada();
     Modifica([&](FrmQVH& w) {
-        if (*f.pregunta) Responde(w, f.pregunta, 1);
+        Prepara(w, f);
         Abre(w, f, true, [&](QDialog* d) {
             mensajes_->Limpia();
             f.llena(d);
@@ -278,7 +307,7 @@ TEST_P(FilasReabiertas, NingunaCajaDesborda) {
     const Dialogo& f = GetParam();
     DeclaracionGuardada();
     Modifica([&](FrmQVH& w) {
-        if (*f.pregunta) Responde(w, f.pregunta, 1);
+        Prepara(w, f);
         Abre(w, f, true, [&](QDialog* d) {
             f.llena(d);
             for (const QString& n : f.montos) {
@@ -528,6 +557,15 @@ Llena PerdidasAnterioresLargas() {
     };
 }
 
+// The vehicles the company has and those it reports, at their largest.
+Llena ConteosLargos() {
+    return [](QDialog* d) {
+        Caja(d, "txtValor(710)", kTreinta);
+        Caja(d, "txtValor(711)", kTreinta);
+        Pulsa(d, QStringLiteral("cmdVehiculos(0)"));
+    };
+}
+
 Dialogo PorGrilla(const char* nombre, const char* pregunta, const char* botones, const char* grilla, const char* clase,
                   const char* aceptar, Llena llena, const char* tabla, QStringList montos, int nuevo = 0,
                   const char* sinTeclear = nullptr) {
@@ -599,7 +637,10 @@ INSTANTIATE_TEST_SUITE_P(
                 MiembroLargo(), "TMPFQVUCOLDET", {"txtPorcentaje"}},
         Dialogo{"PerdidasAnteriores108", Via::Asistente, "", nullptr, nullptr, 108, "FrmAnexo108", "CmdGrabar",
                 PerdidasAnterioresLargas(), "SELECT casilla, i_valor FROM TMPFQVWDET WHERE casilla IN ('781', '881', '882', '886', '842') ORDER BY casilla",
-                {"TxtMonto(0)", "TxtMonto(32)"}}),
+                {"TxtMonto(0)", "TxtMonto(32)"}},
+        Dialogo{"InformacionDeVehiculos877", Via::Asistente, "optAutos", nullptr, nullptr, 877, "frmVehiculos", "CmdGrabar",
+                ConteosLargos(), "SELECT casilla, i_valor FROM TMPFQVWDET WHERE casilla IN ('710', '711') ORDER BY casilla",
+                {"txtValor(710)", "txtValor(711)"}, 0, nullptr, true}),
     [](const auto& i) { return std::string(i.param.nombre); });
 // clang-format on
 
