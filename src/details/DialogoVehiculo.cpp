@@ -309,7 +309,7 @@ void DialogoVehiculo::CargaRegistro() {
     auto valor = [&r](const QString& c) { return r.value(c); };
     auto texto = [&r](const QString& c) { return Vb::Texto(r.value(c)); };
     EligeCategoria(texto(QStringLiteral("cod_categ") + s));
-    txtcosto->setText(texto(QStringLiteral("mto_adq") + s));
+    txtcosto->FijaImporte(texto(QStringLiteral("mto_adq") + s));
     txtPlaca->setText(texto(QStringLiteral("des_placa") + s));
     if (!valor(QStringLiteral("fec_ing") + s).isNull())
         mkeFecIng->FijaTexto(Vb::IsoADma(texto(QStringLiteral("fec_ing") + s)));
@@ -335,8 +335,8 @@ void DialogoVehiculo::CargaRegistro() {
     }
     const char* columnas[] = {nullptr,     "mto_alquiler", "mto_dep",  nullptr,
                               "mto_otros", "mto_com",      "mto_gasto"};
-    for (int i : {1, 2, 4, 5, 6}) txtMonto[i]->setText(texto(QString::fromLatin1(columnas[i]) + s));
-    if (modo_ == Modo::Vehiculo) txtSustituido->setText(SumaGastoSustituidos(sRuc).Texto());
+    for (int i : {1, 2, 4, 5, 6}) txtMonto[i]->FijaImporte(texto(QString::fromLatin1(columnas[i]) + s));
+    if (modo_ == Modo::Vehiculo) txtSustituido->setText(TextoGastoSustituidos(sRuc));
 }
 
 void DialogoVehiculo::CargaCasillaDet() {

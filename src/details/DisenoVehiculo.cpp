@@ -16,9 +16,6 @@
 #include "OpcionSiNo.h"
 #include "Utilitarios.h"
 #include "Vb.h"
-#include "casillas/EntradaCasillas.h"
-
-using Casillas::FormatoTexto;
 
 namespace {
 
@@ -91,7 +88,9 @@ void DialogoVehiculo::Construye() {
     etiqueta(QStringLiteral("Costo de adquisición o valor de ingreso al patrimonio"), fila);
     txtcosto = caja(QStringLiteral("txtcosto"));
     txtcosto->setAlignment(Qt::AlignRight);
-    txtcosto->FijaFormatos(QStringLiteral("###########0"), QString());
+    // Fifteen digits, as the amount columns hold; grouped once left, typed or loaded.
+    txtcosto->FijaFormatos(QStringLiteral("###########0"), QStringLiteral("###,###,###,##0"));
+    txtcosto->setMaxLength(15);
     g->addWidget(txtcosto, fila++, 1);
 
     auto combo = [this, g, &fila, &etiqueta](const QString& texto, const QString& nombre,
@@ -118,7 +117,8 @@ void DialogoVehiculo::Construye() {
         txtMonto[i]->setAlignment(Qt::AlignRight);
         txtMonto[i]->setMaxLength(15);
         txtMonto[i]->FijaFormatos(
-            vehiculo ? QStringLiteral("############0") : QStringLiteral("#############"), QString());
+            vehiculo ? QStringLiteral("############0") : QStringLiteral("#############"),
+            QStringLiteral("###,###,###,###,##0"));
         g->addWidget(txtMonto[i], fila++, 1);
         if (i == 3) {  // kept hidden: what it holds counts in the total only
             lblgasto[i]->hide();
@@ -191,20 +191,8 @@ void DialogoVehiculo::ConectaEventos() {
     txtMarca->FijaFiltro([](int k) { return oUtilidad.TeclaLetra(oUtilidad.TeclaMayuscula(k), true); });
     connect(txtMarca, &CajaImporte::LostFocus, this,
             [this] { txtMarca->setText(txtMarca->text().trimmed()); });
-    txtcosto->FijaLargos(15, 19);
-    auto sale = [this](CajaImporte* c, const char* picture) {
-        connect(c, &CajaImporte::LostFocus, this, [c, picture] {
-            if (!c->text().trimmed().isEmpty())
-                c->setText(FormatoTexto(c->text(), QString::fromLatin1(picture)));
-        });
-    };
-    sale(txtcosto, "###,###,###,##0");
-    for (int i = 1; i <= 5; ++i) {
-        sale(txtMonto[i], "###,###,###,###,##0");
-        // Once left, an expense takes up to 19 characters from then on.
-        connect(txtMonto[i], &CajaImporte::LostFocus, this, [c = txtMonto[i]] { c->setMaxLength(19); });
+    for (int i = 1; i <= 5; ++i)
         connect(txtMonto[i], &QLineEdit::textChanged, this, [this] { SumaGastos(); });
-    }
     auto etiqueta = [](ComboCodigo* c, QLabel* l, int largo) {
         connect(c, &QComboBox::currentIndexChanged, l, [c, l, largo](int i) {
             l->setText(i < 0 ? QString() : Vb::Mid(c->currentText(), 17, largo).trimmed());

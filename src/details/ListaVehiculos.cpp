@@ -112,7 +112,9 @@ frmVehiculos::frmVehiculos(QWidget* parent) : Ventana(parent) {
         c->FijaFormatos(QString(), QStringLiteral("#,###,###,##0"));
         c->FijaFiltro(
             [](int k) { return oUtilidad.TeclaNumerica(oUtilidad.TeclaMayuscula(k), false, 0, 0); });
-        connect(c, &CajaImporte::LostFocus, this, [c] { c->setMaxLength(19); });
+        // Fifteen digits, as the casilla holds, from the start: a longer count
+        // overflowed when the box showed it grouped.
+        c->setMaxLength(15);
         g->addWidget(l, fila, 0);
         g->addWidget(n, fila, 1);
         g->addWidget(c, fila, 2);

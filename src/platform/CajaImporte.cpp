@@ -34,9 +34,16 @@ void CajaImporte::FijaFormatos(const QString& enFoco, const QString& sinFoco) {
     CambiaMedida();
 }
 
+void CajaImporte::FijaImporte(const QString& texto) {
+    setText(texto);
+    AplicaFormato(hasFocus() ? enFoco_ : sinFoco_);
+}
+
 void CajaImporte::FijaLargos(int enFoco, int sinFoco) {
     largoEnFoco_ = enFoco;
     largoSinFoco_ = sinFoco;
+    // In force at once, not from the next focus change.
+    if (const int ahora = hasFocus() ? enFoco : sinFoco; ahora >= 0) setMaxLength(ahora);
     CambiaMedida();
 }
 

@@ -44,9 +44,15 @@ public:
     QString FormatoEnFoco() const { return enFoco_; }
     QString FormatoSinFoco() const { return sinFoco_; }
 
+    // Writes an amount (a loaded value) as the box shows one the user typed:
+    // in the picture in force, the focus picture while the box has the focus
+    // and the display picture otherwise.
+    void FijaImporte(const QString& texto);
+
     // The typing limits the box takes when it gets the focus and when it
     // loses it (0: no limit; -1: the limit in force stays). They switch with
-    // the pictures, before GotFocus and LostFocus are signalled.
+    // the pictures, before GotFocus and LostFocus are signalled; the one of
+    // the box's present state is in force at once.
     void FijaLargos(int enFoco, int sinFoco);
     // The typing limit in force now (0: no limit), until the next focus
     // change that declares one. A window that changes the limit from its own

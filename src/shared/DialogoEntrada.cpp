@@ -204,6 +204,13 @@ void DialogoEntrada::VigilaFecha(CajaFecha* caja, const QString& mensaje) {
 }
 
 namespace {
+// A key column holds no Null: an empty key value is the empty text (a member
+// the opener gave an empty text keeps its null default).
+QVariant ValorClave(const DialogoEntrada::Campo& c) {
+    const QVariant v = c.valor ? c.valor() : QVariant();
+    return v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QStringLiteral("")) : v;
+}
+
 // The WHERE text locating a Registro's row, its values appended.
 QString Donde(const DialogoEntrada::Registro& r, const QString& ruc, QVariantList& v) {
     CompruebaNombre(r.tabla);
@@ -212,7 +219,7 @@ QString Donde(const DialogoEntrada::Registro& r, const QString& ruc, QVariantLis
     for (const DialogoEntrada::Campo& c : r.claves) {
         CompruebaNombre(r.tabla, c.columna);
         sql += QStringLiteral(" AND ") + c.columna + QStringLiteral(" = ?");
-        v << (c.valor ? c.valor() : QVariant());
+        v << ValorClave(c);
     }
     return sql;
 }
@@ -273,7 +280,7 @@ void DialogoEntrada::Upsert(const Registro& r) {
         for (const Campo& c : *lista) {
             CompruebaNombre(r.tabla, c.columna);
             nombres << c.columna;
-            nuevos << (c.valor ? c.valor() : QVariant());
+            nuevos << (lista == &r.claves ? ValorClave(c) : (c.valor ? c.valor() : QVariant()));
         }
     nombres << columnas;
     nuevos << valores;

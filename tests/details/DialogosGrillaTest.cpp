@@ -680,7 +680,7 @@ TEST_F(DialogosGrilla, AContractTakesItsMembersUpToOneHundredPerCentAndItsHeader
     EXPECT_EQ(Filas(QStringLiteral(
                   "SELECT cod_contrato, tipo_doc, nro_doc, tipo, des_razon, por_participacion, cnumero FROM "
                   "TMPFQVUCOLDET ORDER BY tipo")),
-              (QStringList{"1|6|20600000013|0|OPERADORA SA|60|000000",
+              (QStringList{"1|6|20600000013|0|OPERADORA SA|060|000000",
                            "1|6|20600000013|1|OPERADORA SA|40|000000"}));
 }
 
@@ -743,7 +743,7 @@ TEST_F(DialogosGrilla, AChangedMemberIsMeasuredAgainstTheOthersOnly) {
         EXPECT_EQ(mensajes_->mensajes.empty(), pasa) << porcentaje;
     }
     EXPECT_EQ(Filas(QStringLiteral("SELECT por_participacion FROM TMPFQVUCOLDET WHERE tipo = '1'")),
-              QStringList{"40"});
+              QStringList{"040.00"});
 }
 
 TEST_F(DialogosGrilla, MemberTypesWithThreeDigitCodesAreReadWhole) {
@@ -755,7 +755,7 @@ TEST_F(DialogosGrilla, MemberTypesWithThreeDigitCodesAreReadWhole) {
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
     EXPECT_EQ(Filas(QStringLiteral("SELECT tipo_doc, nro_doc, por_participacion FROM TMPFQVUCOLDET")),
-              QStringList{"101|AB123456|33.5"});
+              QStringList{"101|AB123456|033.50"});
 }
 
 TEST_F(DialogosGrilla, TheMembersPercentageBoxGuardsItsDecimalsAndAsksNothing) {

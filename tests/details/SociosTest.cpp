@@ -131,4 +131,26 @@ TEST_F(PruebaSocios, PercentagesStayWithin100AndADocumentIsRegisteredOnce) {
               (QStringList{QStringLiteral("01|11111111|50.00|1980-01-01"), QStringLiteral("01|22222222|40.00|")}));
 }
 
+// A partner without a document (type 04) has an empty number: a second one is
+// the same partner, and the one stored opens with what it holds.
+TEST_F(PruebaSocios, APartnerWithoutADocumentIsFoundByItsEmptyNumber) {
+    Socio(QStringLiteral("04"), 0, QStringLiteral(""), QStringLiteral("10.00"));
+    auto d = Abre(1);
+    Elige(d.get(), "cboTipoSocio240", QStringLiteral("04"), true);
+    Texto(d.get(), "TxtAccion(10)", QStringLiteral("ACME LTD"));
+    Elige(d.get(), "cboPais260", QStringLiteral("9105"), true);
+    Texto(d.get(), "TxtValor(265)", QStringLiteral("5"));
+    Texto(d.get(), "MaskEdBox2", QStringLiteral("01/02/2010"));
+    d->Grabar();
+    EXPECT_EQ(Mensaje(), QStringLiteral("Ya se registró el dato."));
+    auto m = Abre(2, {{"sTipoSocio", QStringLiteral("04")},
+                      {"sTipoDoc", QStringLiteral("0")},
+                      {"sNumDoc", QStringLiteral("")}});
+    EXPECT_EQ(C<QLineEdit>(m.get(), "TxtAccion(10)")->text(), QStringLiteral("SOCIO"));
+    EXPECT_EQ(C<QLineEdit>(m.get(), "TxtValor(265)")->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(C<CajaFecha>(m.get(), "MaskEdBox2")->Texto(), QStringLiteral("01/01/2010"));
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVGSOCIOS"), QStringLiteral("count(*)"), QStringLiteral("1")),
+              QStringList{"1"});
+}
+
 }  // namespace

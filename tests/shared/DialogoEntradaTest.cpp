@@ -77,6 +77,14 @@ public:
                       {"mkeFecContrato", Evento::Texto}, {"cboTipoDoc", Evento::Eleccion, true}});
     }
 
+    // Whether the row of the key members is there, looked up as the load looks it up.
+    bool Encontrada() {
+        bCargando = true;
+        const bool hay = !LeeRegistro(DefRegistro()).isEmpty();
+        bCargando = false;
+        return hay;
+    }
+
 protected:
     bool DebeCargar() const override { return !sNumDocumento.isEmpty(); }
     Registro DefRegistro() override {
@@ -173,6 +181,24 @@ TEST_F(PruebaDialogo, LoadsTheRowUnderTheLoadingFlagAndLocksItsKey) {
     EXPECT_FALSE(nuevo->cargandoAlCargar);
     EXPECT_TRUE(nuevo->numero->isEnabled());
     EXPECT_FALSE(nuevo->bCambio);
+}
+
+// A key column that holds an empty text: the opener hands the empty text over
+// as the member's value, and the row is found like any other.
+TEST_F(PruebaDialogo, ARowWhoseKeyHoldsAnEmptyTextIsFound) {
+    Ejecuta(QStringLiteral(
+                "INSERT INTO TMPFQVGREGALIAS (tip_doc_d, doc_id_d, periodo, formulario, tip_documento, "
+                "num_documento, des_ape_nom, fec_contrato, mto_regalia, cnumero) "
+                "VALUES (6, ?, '2019', '0QVZ', 0, '', 'SIN DOCUMENTO', '2019-03-15', '150', '000000')"),
+            {kRuc});
+    DialogoPrueba d;
+    d.sRuc = kRuc;
+    for (const auto& [miembro, valor] : {std::pair{"sTipDocumento", "0"}, std::pair{"sNumDocumento", ""},
+                                         std::pair{"sFechaContrato", "15/03/2019"}})
+        d.setProperty(miembro, QString::fromLatin1(valor));
+    EXPECT_TRUE(d.Encontrada());
+    d.setProperty("sFechaContrato", QStringLiteral("16/03/2019"));
+    EXPECT_FALSE(d.Encontrada());
 }
 
 struct CasoRegla {

@@ -82,8 +82,14 @@ void SeccionesFQVH::DefineRegistros() {
                                   {"fec_com_tavro", "Fecha de comunicación previa a TAVRO ", kFecha},
                                   {"fec_destruccion", "Fecha de destrucción", kFecha},
                                   {"mto_desmedro", "Importe del Desmedro en S/ ", kMonto}});
+    // A court's row stores a number of zeros in place of the document it has not: nobody typed it.
     d.listas = {{QStringLiteral("tip_documento"), tipoDoc},
-                {QStringLiteral("ind_destruccion"), [] { return CargaListaParam(QStringLiteral("839"), 1, 20, true); }}};
+                {QStringLiteral("num_documento"),
+                 [] {
+                     return ListaValores{{QStringLiteral("000000000000000"), QString()}};
+                 }},
+                {QStringLiteral("ind_destruccion"),
+                 [] { return CargaListaParam(QStringLiteral("839"), 1, 20, true); }}};
     Nueva(QStringLiteral("dtaDesmedros"), d, Pagina(t6, 1), QStringLiteral("grdDesmedros"), QStringLiteral("cmdDesmedros"), kTres);
 
     DefListaDetalle p = Registro("TMPFQVGPEREXTRA", "frmPerdidasExtraord", {"num_corr_perd"},

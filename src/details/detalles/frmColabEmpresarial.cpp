@@ -34,7 +34,9 @@ frmColabEmpresarial::frmColabEmpresarial(QWidget* parent)
         return oUtilidad.TeclaMayuscula(k);
     });
     txtDesNomRazon = Texto(QStringLiteral("txtDesNomRazon"), 100, FiltrosEntrada::Letras);
-    txtPorcentaje = Texto(QStringLiteral("txtPorcentaje"), 0,
+    // As many characters as por_participacion holds ("100.00"): a longer
+    // figure could not be stored, and a long enough one overflows.
+    txtPorcentaje = Texto(QStringLiteral("txtPorcentaje"), 6,
                           [this](int t) { return FiltrosEntrada::ConPunto(t, txtPorcentaje->text()); });
     txtPorcentaje->setAlignment(Qt::AlignRight);
     Optipopart = new OpcionSiNo(QStringLiteral("Optipopart"), QStringLiteral("Como Operador"),
@@ -79,8 +81,6 @@ frmColabEmpresarial::frmColabEmpresarial(QWidget* parent)
          QStringLiteral("Registre el Porcentaje de Participación ."), kPorcentaje},
         {[porcentaje] { return Vb::ValDec(porcentaje()).EsCero(); },
          QStringLiteral("El Porcentaje de Participación debe ser mayor a 0."), kPorcentaje},
-        // por_participacion holds six characters.
-        {[porcentaje] { return Porcentaje(porcentaje()).size() > 6; }, kMaximo, kPorcentaje},
         {[this] { return Optipopart->Indice() < 0; },
          QStringLiteral("Seleccione  el tipo de participacion .")},
     };
@@ -97,11 +97,6 @@ frmColabEmpresarial::TipoDoc frmColabEmpresarial::LeeTipo(const QString& item) {
     t.largo = partes.size() > 0 ? static_cast<int>(Vb::Val(partes[0])) : 0;
     t.dato = partes.size() > 1 ? partes[1] : QString();
     return t;
-}
-
-QString frmColabEmpresarial::Porcentaje(const QString& texto) {
-    const QString t = texto.trimmed();
-    return t.isEmpty() ? QString() : Vb::ValDec(t).Texto();
 }
 
 frmColabEmpresarial::TipoDoc frmColabEmpresarial::Tipo() const {
@@ -172,7 +167,7 @@ DialogoEntrada::Registro frmColabEmpresarial::DefRegistro() {
                  [this, carga] { return carga ? sNumDocumento : txtNumDoc->text().trimmed(); }},
                 {QStringLiteral("tipo"), [this, carga] { return carga ? sIndTipo : Optipopart->Valor(); }}};
     r.datos = {{QStringLiteral("des_razon"), [this] { return txtDesNomRazon->text(); }},
-               {QStringLiteral("por_participacion"), [this] { return Porcentaje(txtPorcentaje->text()); }},
+               {QStringLiteral("por_participacion"), [this] { return txtPorcentaje->text().trimmed(); }},
                {QStringLiteral("semana"), [] { return 0; }}};
     return r;
 }

@@ -23,8 +23,6 @@ public:
         int largo = 0;
     };
     static TipoDoc LeeTipo(const QString& item);
-    // The percentage as stored: its shortest form ("033.50" -> "33.5").
-    static QString Porcentaje(const QString& texto);
 
     ComboCodigo* cboTipoDoc;
     QLineEdit* txtDescDoc;

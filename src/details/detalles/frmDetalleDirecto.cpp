@@ -132,8 +132,8 @@ frmDetalleDirecto::frmDetalleDirecto(QWidget* parent) : DialogoDetalle(kSinBenef
         txtMonto[i]->setObjectName(QStringLiteral("txtMonto(%1)").arg(i));
         txtMonto[i]->setMaxLength(15);
         txtMonto[i]->setAlignment(Qt::AlignRight);
-        // A loaded amount shows separators; the box drops them on entering.
-        txtMonto[i]->FijaFormatos(QStringLiteral("##############0"), QString());
+        // An amount shows separators, typed or loaded; the box drops them on entering.
+        txtMonto[i]->FijaFormatos(QStringLiteral("##############0"), QStringLiteral("###,###,###,##0"));
     }
     cboBeneficio = new QComboBox(this);
     cboBeneficio->setObjectName(QStringLiteral("cboBeneficio"));
@@ -375,8 +375,10 @@ void frmDetalleDirecto::CargaRegistro() {
     for (const auto& [f, c] : fechas)
         if (!r.value(QString::fromLatin1(c)).isNull()) f->FijaTexto(Vb::IsoADma(texto(c).left(10)));
     const char* montos[] = {"mto_total", "mto_deducible", "mto_no_deducible", "mto_beneficio"};
-    for (int i = 0; i < 4; ++i)
-        txtMonto[i]->setText(Vb::Formato(texto(montos[i]), QStringLiteral("###,###,##0")));
+    for (int i = 0; i < 3; ++i) txtMonto[i]->FijaImporte(texto(montos[i]));
+    // A project without the benefit stores 0 for it: its hidden boxes stay as a new one's.
+    if (!ConBeneficio()) return;
+    txtMonto[3]->FijaImporte(texto(montos[3]));
     UbicaComboNumero(cboBeneficio, texto("mto_por_beneficio"), 2);
 }
 

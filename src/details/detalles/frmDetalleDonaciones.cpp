@@ -149,11 +149,6 @@ void frmDetalleDonaciones::LlenaCombos() {
     CargaComboCodigoOculto(cboTipo, QStringLiteral("863"), {CondicionParam::ArgumentoNumerico()}, 120, 1,
                            false, false, 1);
     AnchoCombo(this, cboTipo, 100);
-    if (!Modificando()) return;
-    CargaComboFuncion(cboModalidad, QStringLiteral("862"), {}, 100, 1, false, false, 1);
-    AnchoCombo(this, cboModalidad, 60);
-    CargaComboFuncion(CmbTipDoc245, QStringLiteral("044"), {}, 100, 1, false, false, 1);
-    AnchoCombo(this, CmbTipDoc245, 60);
 }
 
 void frmDetalleDonaciones::cboTipo_Click() {
@@ -163,10 +158,13 @@ void frmDetalleDonaciones::cboTipo_Click() {
     txttipo->setText(Vb::Left(item, 60).trimmed());
     txttipo->setCursorPosition(0);  // the description shows from its start
     cboModalidad->setEnabled(true);
-    if (Modificando()) return;  // the lists keep the row's choices
-    txtDescDoc->clear();
-    TxtModalidad->clear();
-    txtNumRUC->clear();
+    // A row being changed is offered the lists of its type, as a new one is,
+    // and keeps what it holds.
+    if (!Modificando()) {
+        txtDescDoc->clear();
+        TxtModalidad->clear();
+        txtNumRUC->clear();
+    }
     if (!txttipo->text().isEmpty()) {
         const QList<int> modalidades = Modalidades(TipoDonacion());
         if (modalidades.isEmpty())

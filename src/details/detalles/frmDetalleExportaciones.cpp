@@ -96,7 +96,7 @@ void frmDetalleExportaciones::CargaRegistro() {
     if (r.isEmpty()) return;
     txtNum[0]->setText(sNumDam);
     txtNum[1]->setText(sNumFactura);
-    txtMontoMerma[0]->setText(Vb::Texto(r.value(QStringLiteral("mto_dam"))));
-    txtMontoMerma[1]->setText(Vb::Texto(r.value(QStringLiteral("mto_factura"))));
+    txtMontoMerma[0]->FijaImporte(Vb::Texto(r.value(QStringLiteral("mto_dam"))));
+    txtMontoMerma[1]->FijaImporte(Vb::Texto(r.value(QStringLiteral("mto_factura"))));
     mkeFecInfTecnico->FijaTexto(Vb::IsoADma(Vb::Texto(r.value(QStringLiteral("fec_embarque"))).left(10)));
 }

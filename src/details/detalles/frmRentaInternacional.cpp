@@ -39,6 +39,8 @@ frmRentaInternacional::frmRentaInternacional(QWidget* parent)
             caja->setObjectName(QStringLiteral("txtDes(0)"));
             caja->setAlignment(Qt::AlignRight);
             caja->FijaFormatos(QStringLiteral("###########0"), QStringLiteral("###,###,###,##0"));
+            // Fifteen digits, as mto_renta holds, from the first keystroke.
+            caja->setMaxLength(15);
         } else {
             caja = Texto(QStringLiteral("txtDes(%1)").arg(lista), lista == 450 ? 50 : 0,
                          [](int t) { return FiltrosDetalle::LetraMayuscula(t, false); });
@@ -63,7 +65,6 @@ frmRentaInternacional::frmRentaInternacional(QWidget* parent)
         RenglonEtiqueta(lblTitulo[n], control);
         ++n;
     }
-    connect(txtDes[0], &CajaImporte::LostFocus, this, [this] { txtDes[0]->setMaxLength(15); });
     Botones(QStringLiteral("&Aceptar"), QStringLiteral("&Salir"), QStringLiteral("CmdGrabar"),
             QStringLiteral("cmdCancelar"));
     // "&Salir" decides by the work table, not by a changed flag.
@@ -217,7 +218,7 @@ void frmRentaInternacional::CargaRegistro() {
         }
     paises->Selecciona(elegido);
     if (pais == kOtros) txtDes[450]->setText(texto("des_pais"));
-    txtDes[0]->setText(texto("mto_renta"));
+    txtDes[0]->FijaImporte(texto("mto_renta"));
 }
 
 int frmRentaInternacional::verificoIntegridad() {

@@ -114,7 +114,10 @@ void frmDetalleDesmedros::LlenaCombos() {
 void frmDetalleDesmedros::cboDestruccionEfectuada_Click() {
     const bool juez = Testigo() == QLatin1String("2");
     if (juez) {
+        // No document: no type, nor the name and length a type gives.
         cboTipoDocumento->setCurrentIndex(-1);
+        txtDescDoc->clear();
+        txtNumDoc->setMaxLength(15);
         Bloquea(cboTipoDocumento);
         for (QLineEdit* e : {static_cast<QLineEdit*>(txtNumDoc), static_cast<QLineEdit*>(txtNombres)}) {
             e->clear();

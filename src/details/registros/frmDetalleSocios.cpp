@@ -345,11 +345,13 @@ void frmDetalleSocios::GrabaRegistro() {
 }
 
 void frmDetalleSocios::CargaRegistro() {
-    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT * FROM TMPFQVGSOCIOS WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
-                                                "formulario = ? AND tipo_doc_socio = ? AND nro_doc_socio = ?"),
-                                 {sRuc, sEjercicio, sCodFormulario, Vb::Val(sTipoDoc), sNumDoc});
-    if (q.next()) {
-        const QSqlRecord f = q.record();
+    // The shared look-up: a partner without a document has an empty number, found like any other.
+    Registro r;
+    r.tabla = QStringLiteral("TMPFQVGSOCIOS");
+    r.claves = {{QStringLiteral("tipo_doc_socio"), [this] { return Vb::Val(sTipoDoc); }},
+                {QStringLiteral("nro_doc_socio"), [this] { return sNumDoc; }}};
+    const QSqlRecord f = LeeRegistro(r);
+    if (!f.isEmpty()) {
         UbicaComboCodigo(cboTipoSocio240, sTipoSocio, 2);
         // A stored type "00" is its own item, not the blank one.
         const QString dos = Vb::Formato(sTipoDoc, QStringLiteral("00"));
