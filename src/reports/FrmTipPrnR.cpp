@@ -127,14 +127,23 @@ bool FrmTipPrnR::TrabajoImpresion() {
     sDestino = QStringLiteral("ARCHIVO");
     bConAnexos = ChkAnexo->isChecked();
     sCodRepActual = bConAnexos ? QStringLiteral("RPJ107") : QStringLiteral("RPJ105");
-    ErrorSQL e;
-    sArchivoSalida = RegistraSpool(sCodRepActual, 6, sRucActual.trimmed(), &e);
-    if (e.Hay() || sArchivoSalida.isEmpty()) {
+    // The report's SPOOL row and its file are kept together or not at all:
+    // a job that fails removes what it wrote and undoes its row, so no later
+    // look-up finds a report that is not whole.
+    ReporteSpool reporte;
+    if (!reporte.Registra(sCodRepActual, 6, sRucActual.trimmed(), sRutaRpt)) {
         // Without a registered name there is no report file to write.
-        Mensajes::Error(QStringLiteral("Error Técnico : ( %1) ").arg(e.numero) + e.texto, QStringLiteral("Impresión"));
+        sArchivoSalida.clear();
+        Trabajo::MuestraFallo(reporte.Error().numero, reporte.Error().texto);
         return false;
     }
-    ImprimeDeclaracion();
+    sArchivoSalida = reporte.Archivo();
+    if (!ImprimeDeclaracion()) return false;
+    if (!reporte.Confirma()) {
+        iNumHojas = 0;
+        Trabajo::MuestraFallo(reporte.Error().numero, reporte.Error().texto);
+        return false;
+    }
     return true;
 }
 
