@@ -11,6 +11,7 @@
 #include "Entorno.h"
 #include "Globales.h"
 #include "ImprimeQString.h"
+#include "MotorDiscoLleno.h"
 #include "Perfil.h"
 
 namespace {
@@ -120,6 +121,32 @@ INSTANTIATE_TEST_SUITE_P(Causas, AperturaSoloLectura,
                          ::testing::Values(CasoSoloLectura{"SistemaDeSoloLectura", O_WRONLY | O_RDWR | O_CREAT, EROFS},
                                            CasoSoloLectura{"CarpetaSinEscritura", O_CREAT, EACCES}),
                          [](const auto& i) { return std::string(i.param.nombre); });
+
+// A full disk when the database opens: the engine cannot build the index of
+// its log and words it as a disk error; the connection message names the
+// full disk (3026) with its number and text, and the same file opens once
+// there is room.
+TEST_F(BaseTest, DiscoLlenoAlAbrirDiceSuCausa) {
+    const QString carpeta = Carpeta() + "lleno/";
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    dbBase.Cierra();
+    ASSERT_TRUE(QFile::copy(RutaBase(), carpeta + "KV000.db"));
+    Perfil::EscribeValor("DBPath", carpeta);
+    LeeIni();
+    {
+        MotorDiscoLleno lleno(carpeta);
+        ErrorSQL e;
+        EXPECT_FALSE(dbBase.Abre(sRutaBase, &e));
+        EXPECT_EQ(e.numero, 3026);
+        EXPECT_EQ(e.texto, "No hay suficiente espacio en el disco.");
+        EXPECT_THROW(AbreBase(), ProgramaTerminado);
+    }
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, "Error de Conección");
+    EXPECT_EQ(mensajes_->mensajes[0].texto, "No hay suficiente espacio en el disco.\n 3026");
+    ErrorSQL e;
+    EXPECT_TRUE(dbBase.Abre(sRutaBase, &e)) << e.texto.toStdString();
+}
 
 TEST_F(BaseTest, TextoDeBaseBloqueada) {
     EXPECT_EQ(TextoErrorConexion(3051), " 3051- Base esta bloqueda");
