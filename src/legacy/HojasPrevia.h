@@ -70,6 +70,9 @@ protected:
     void Texto(int x, int y, const QString& t, bool negrita, int tam, int hoja);
     void Texto(int x, int y, const QString& t, int hoja) { Texto(x, y, t, false, iTamanoLetra, hoja); }
     void Caja(int x1, int y1, int x2, int y2, int hoja);
+    // A typed text kept whole inside its box (AjusteColumna::EnCaja).
+    void TextoEnCaja(int x, int y, const QString& t, bool negrita, int tam, int hoja, int derecha, int arriba,
+                     int abajo);
     void Salto();
 
     // The amount cell of a casilla on the sheets.

@@ -171,7 +171,7 @@ QPainter* MotorPrevia::Pintor(bool exigido) {
             if (exigido) LanzaErrorPrevia(482);
             return nullptr;
         }
-        Paginas::EscalaTwips(pintor_);
+        Paginas::AjustaPagina(pintor_);
         paginaPendiente_ = false;
     } else if (paginaPendiente_) {
         if (!impresora_->newPage()) {
@@ -179,7 +179,7 @@ QPainter* MotorPrevia::Pintor(bool exigido) {
             return nullptr;
         }
         pintor_.resetTransform();
-        Paginas::EscalaTwips(pintor_);
+        Paginas::AjustaPagina(pintor_);
         paginaPendiente_ = false;
     }
     return &pintor_;
