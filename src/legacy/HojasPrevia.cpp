@@ -145,7 +145,10 @@ short HojasPrevia::NumeroHojas(int noDomiciliados, bool anexos) {
     int extra = 0;
     for (int umbral : {14, 38, 62, 86})
         if (noDomiciliados >= umbral) ++extra;
-    return static_cast<short>(extra + (anexos ? 12 : 5));
+    // The annexes take the six sheets the page run prints: Annexes I and II,
+    // then the printed assistants of casillas 317, 328, 417 and 128, one
+    // sheet each.
+    return static_cast<short>(extra + (anexos ? 5 + 2 + 4 : 5));
 }
 
 void HojasPrevia::pConsulta() {

@@ -37,8 +37,8 @@ public:
     QString sNroCheque;
 
     // The rows of the non-domiciled list of the return and the sheets the
-    // preview counts from them (5, or 12 with the annexes, plus the list's
-    // continuation sheets).
+    // page run draws and prints for them (5, or 11 with the annexes, plus the
+    // list's continuation sheets).
     int CuentaNoDomiciliados();
     static short NumeroHojas(int noDomiciliados, bool anexos);
 

@@ -161,7 +161,7 @@ TEST_F(Carga, ASentCopyDrawsThePagesOfTheReturnItWasSentFrom) {
     enviada.sControl = envio.control;
     for (HojasPrevia* p : {&trabajo, &enviada}) {
         p->bAnexo = true;
-        EXPECT_EQ(HojasPrevia::NumeroHojas(p->CuentaNoDomiciliados(), true), 13);
+        EXPECT_EQ(HojasPrevia::NumeroHojas(p->CuentaNoDomiciliados(), true), 12);
         ASSERT_TRUE(p->pCargar()) << mensajes_->Textos().toStdString();
     }
     EXPECT_EQ(enviada.sNroOrden, envio.numeroOrden);

@@ -98,16 +98,23 @@ TEST_F(Ventana_, TheToolbarPagesForwardAndBackWithinTheCount) {
     });
 }
 
-TEST_F(Ventana_, SheetsTheCountAnnouncesButNothingDrawsShowEmpty) {
+// With the annexes the count is the sheets the page run draws: paging
+// reaches the assistant of casilla 128 as the last sheet. A sheet the count
+// announces but a load that stopped did not draw shows empty.
+TEST_F(Ventana_, TheCountIsTheSheetsDrawnAndAnUndrawnOneShowsEmpty) {
     Abre(true, 0, [&](frmVPrevia* v) {
-        EXPECT_EQ(Pagina(v), QStringLiteral("1/12"));
-        for (int i = 1; i < 11; ++i) Clic(v, 3);
+        EXPECT_EQ(Pagina(v), QStringLiteral("1/11"));
+        for (int i = 1; i < 13; ++i) Clic(v, 3);
+        EXPECT_EQ(Pagina(v), QStringLiteral("11/11"));
         EXPECT_EQ(Mostrada(v), QStringLiteral("picPrevia(10)"));  // the assistant of casilla 128
-        Clic(v, 3);
-        EXPECT_EQ(Pagina(v), QStringLiteral("12/12"));
-        EXPECT_EQ(Mostrada(v), QStringLiteral("picVacia"));
-        for (int i = 12; i < 14; ++i) Clic(v, 3);
-        EXPECT_EQ(Pagina(v), QStringLiteral("12/12"));
+    });
+    // An amount past its type stops the load on the second sheet.
+    Ejecuta(QStringLiteral("INSERT INTO DET VALUES (6,?,'2019','0QVZ',0,'461','1e99','01',0,'000000')"), {kRucPrevia});
+    mensajes_->Limpia();
+    Abre(true, 0, [&](frmVPrevia* v) {
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("Desbordamiento"));
+        for (int i = 1; i < 11; ++i) Clic(v, 3);
+        EXPECT_EQ(Pagina(v), QStringLiteral("11/11"));
         EXPECT_EQ(Mostrada(v), QStringLiteral("picVacia"));
     });
 }

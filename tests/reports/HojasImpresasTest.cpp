@@ -15,6 +15,7 @@
 #include "Impresion.h"
 #include "ListadosReporte.h"
 #include "Paginas.h"
+#include "PaginasPdf.h"
 #include "LineaDeclaracion.h"
 #include "LineasDetalle.h"
 #include "Programa.h"
@@ -99,7 +100,8 @@ protected:
         if (casilla == 819 || casilla == 332 || casilla == 137) return QStringLiteral("1");
         return QStringLiteral("1000");
     }
-    static void ImprimePrevia(bool historico) {
+    // Prints the preview; the sheets it counts.
+    static int ImprimePrevia(bool historico) {
         HojasPrevia p;
         p.sRuc = QString::fromLatin1(kRucReporte);
         p.sPeriodo = sEjercicio;
@@ -111,6 +113,7 @@ protected:
         p.sControl = historico ? dbBase.Valor(QStringLiteral("SELECT control FROM HCAB")).toString() : QString();
         p.bAnexo = true;
         p.pImprimir();
+        return HojasPrevia::NumeroHojas(p.CuentaNoDomiciliados(), true);
     }
 };
 
@@ -224,8 +227,12 @@ TEST_F(HojasImpresas, LaVistaDeLaEdicionAnterior) {
         SCOPED_TRACE(historico ? "sent copy" : "working copy");
         Medida m;
         mensajes_->Limpia();
-        ImprimePrevia(historico);
+        QFile::remove(Carpeta() + QStringLiteral("hojas.pdf"));
+        const int hojas = ImprimePrevia(historico);
         EXPECT_EQ(mensajes_->Textos(), QStringLiteral("La impresión del Reporte ha sido finalizada."));
+        // Every sheet it counts is printed (the list of 23 non-domiciled rows takes two).
+        EXPECT_EQ(static_cast<int>(PaginasPdf(Carpeta() + QStringLiteral("hojas.pdf")).size()), hojas);
+        EXPECT_EQ(hojas, 12);
         EXPECT_GT(m.Dibujadas(), 1000);
         EXPECT_TRUE(m.Dentro()) << m.Fuera();
     }
