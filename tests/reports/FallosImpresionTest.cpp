@@ -4,9 +4,6 @@
 // and the SPOOL table and the report folder are as they were before.
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTest>
 
 #include "ApoyoDialogo.h"
 #include "CausasArchivo.h"
@@ -15,7 +12,6 @@
 #include "Impresion.h"
 #include "RegistraImportadores.h"
 #include "Reportes.h"
-#include "importacion/VentanaImportacion.h"
 
 namespace {
 
@@ -102,15 +98,7 @@ protected:
     void Importa() {
         const QString archivo = QStringLiteral("0QVZ2019") + kRucReporte + QStringLiteral("ALQUILERES.TXT");
         Ventanas::FijaMostrador([archivo](QDialog* d) {
-            auto* w = qobject_cast<VentanaImportacion*>(d);
-            if (!w) return;
-            w->show();
-            const QList<QListWidgetItem*> items = w->flFiles->findItems(archivo, Qt::MatchExactly);
-            ASSERT_EQ(items.size(), 1);
-            QTest::mouseClick(w->flFiles->viewport(), Qt::LeftButton, {},
-                              w->flFiles->visualItemRect(items[0]).center());
-            QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
-            QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+            if (auto* w = qobject_cast<VentanaImportacion*>(d)) TransfiereArchivo(w, archivo);
         });
         AbreDetalle(QString::fromLatin1(kRucReporte), 0, QStringLiteral("frmImportarGastoPresent"), QString(),
                     QString(), false, QString(), {QStringLiteral("0"), QStringLiteral("11")});

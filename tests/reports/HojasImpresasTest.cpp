@@ -4,8 +4,6 @@
 // box, every text to its last character) lies inside the page's printable
 // area.
 #include <QDir>
-#include <QListWidget>
-#include <QTest>
 #include <sstream>
 
 #include "AlLimite.h"
@@ -22,7 +20,6 @@
 #include "RegistraImportadores.h"
 #include "Reportes.h"
 #include "Resumen.h"
-#include "importacion/VentanaImportacion.h"
 
 namespace {
 
@@ -182,13 +179,7 @@ TEST_F(HojasImpresas, LosInformesDeImportacion) {
         QString visto;
         Ventanas::FijaMostrador([&](QDialog* d) {
             if (auto* w = qobject_cast<VentanaImportacion*>(d)) {
-                w->show();
-                const QList<QListWidgetItem*> items = w->flFiles->findItems(archivo, Qt::MatchExactly);
-                ASSERT_EQ(items.size(), 1);
-                QTest::mouseClick(w->flFiles->viewport(), Qt::LeftButton, {},
-                                  w->flFiles->visualItemRect(items[0]).center());
-                QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
-                QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+                TransfiereArchivo(w, archivo);
                 return;
             }
             visto = d->property("sRut").toString();
