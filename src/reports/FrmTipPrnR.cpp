@@ -129,22 +129,30 @@ bool FrmTipPrnR::TrabajoImpresion() {
     sCodRepActual = bConAnexos ? QStringLiteral("RPJ107") : QStringLiteral("RPJ105");
     // The report's SPOOL row and its file are kept together or not at all:
     // a job that fails removes what it wrote and undoes its row, so no later
-    // look-up finds a report that is not whole.
-    ReporteSpool reporte;
-    if (!reporte.Registra(sCodRepActual, 6, sRucActual.trimmed(), sRutaRpt)) {
-        // Without a registered name there is no report file to write.
-        sArchivoSalida.clear();
-        Trabajo::MuestraFallo(reporte.Error().numero, reporte.Error().texto);
-        return false;
+    // look-up finds a report that is not whole. What the job tells waits
+    // until its unit of work has ended: no other program waits on the
+    // database while the user reads it.
+    FalloReporte fallo;
+    {
+        Mensajes::Retiene retenidos;
+        ReporteSpool reporte;
+        if (!reporte.Registra(sCodRepActual, 6, sRucActual.trimmed(), sRutaRpt)) {
+            // Without a registered name there is no report file to write.
+            sArchivoSalida.clear();
+            fallo = {reporte.Error().numero, reporte.Error().texto};
+        } else {
+            sArchivoSalida = reporte.Archivo();
+            if (!ImprimeDeclaracion(&fallo)) {
+                reporte.Descarta();
+            } else if (!reporte.Confirma()) {
+                iNumHojas = 0;
+                fallo = {reporte.Error().numero, reporte.Error().texto};
+            }
+        }
     }
-    sArchivoSalida = reporte.Archivo();
-    if (!ImprimeDeclaracion()) return false;
-    if (!reporte.Confirma()) {
-        iNumHojas = 0;
-        Trabajo::MuestraFallo(reporte.Error().numero, reporte.Error().texto);
-        return false;
-    }
-    return true;
+    if (fallo.numero == 0) return true;
+    Trabajo::MuestraFallo(fallo.numero, fallo.descripcion);
+    return false;
 }
 
 void FrmTipPrnR::CmdImprimir_Click(int indice) {

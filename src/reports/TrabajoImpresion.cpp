@@ -61,7 +61,7 @@ void AbreDocumento() {
     Eventos::DejaPasar();
 }
 
-bool ImprimeDeclaracion() {
+bool ImprimeDeclaracion(FalloReporte* fallo) {
     iAnchoReporte = 104;
     iCopias = 1;
     // A job that fails leaves no page count of an earlier job behind.
@@ -72,7 +72,7 @@ bool ImprimeDeclaracion() {
     } catch (const FalloReporte& f) {
         Escritor::CierraReporte();
         iNumHojas = 0;
-        Trabajo::MuestraFallo(f.numero, f.descripcion);
+        *fallo = f;
         return false;
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 #include <QString>
 
+#include "EstadoImpresion.h"
+
 // One print job of the declaration report: the report file is written whole
-// before it is shown or printed. False when the job failed (its cause has
-// been shown): the file is not whole, or was never opened.
-bool ImprimeDeclaracion();
+// before it is shown or printed. False when the job failed (the file is not
+// whole, or was never opened), with its failure in *fallo, for the caller to
+// tell once it has undone what the job left (Trabajo::MuestraFallo).
+bool ImprimeDeclaracion(FalloReporte* fallo);
 void AbreDocumento();
 
 namespace Trabajo {

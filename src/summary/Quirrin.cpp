@@ -1,6 +1,7 @@
 #include "Quirrin.h"
 
 #include <QFile>
+#include <optional>
 
 #include "Archivos.h"
 #include "Base.h"
@@ -54,6 +55,9 @@ int EjecutaQuirrin(const QStringList& argumentos) {
     if (inicio != Programa::kNormal) return inicio;
     QString error;
 
+    // The run's unit of work holds the database: what the renderer tells is
+    // shown once the unit has ended.
+    std::optional<Mensajes::Retiene> retenidos(std::in_place);
     ReporteSpool reporte;
     const Resumen::Resultado r = Resumen::GeneraResumen(l, &reporte);
     QStringList fallos = r.fallos;
@@ -70,6 +74,7 @@ int EjecutaQuirrin(const QStringList& argumentos) {
         }
     }
     DeshaceCorrida(r, &reporte);
+    retenidos.reset();
     if (!fallos.isEmpty())
         Mensajes::Muestra(
             QStringLiteral("No se pudo completar el resumen de la declaración:\n") + fallos.join(u'\n'),

@@ -129,7 +129,17 @@ TEST_F(ImpresionConAnexos, AnEmptyReturnPrintsTheAnnexesItAlwaysHas) {
 TEST_F(ImpresionConAnexos, AnErrorInAnAnnexEndsTheReportAfterTheSheetsWritten) {
     LlenaAnexos("", "2");
     Ejecuta("DROP TABLE FQVGMOV_IME");
+    // The failure is told once the job's unit of work has ended: the
+    // database is free while the user reads it.
+    bool libre = false;
+    mensajes_->alMostrar = [&libre](const MensajeGrabado&) {
+        BaseDatos otra;
+        libre = otra.Abre(dbBase.Ruta()) && !otra.Ejecuta(QStringLiteral("BEGIN IMMEDIATE")).Hay();
+        otra.Ejecuta(QStringLiteral("ROLLBACK"));
+    };
     const QStringList l = Imprime(false);
+    mensajes_->alMostrar = nullptr;
+    EXPECT_TRUE(libre);
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_TRUE(mensajes_->mensajes[0].texto.contains(QStringLiteral("FQVGMOV_IME")))
         << mensajes_->mensajes[0].texto.toStdString();

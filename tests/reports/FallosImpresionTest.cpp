@@ -124,6 +124,18 @@ TEST_P(FallosImpresion, DiceLaCausaYNoDejaNiFilaNiArchivo) {
     const QStringList spool = Spool(), rpt = Rpt();
     // The name the print will take: one after the highest registered.
     const QString siguiente = QDir(sRutaRpt).filePath(QStringLiteral("00000042.PRN"));
+    // What stands while the user reads the message: the failure is told once
+    // the row and the file are gone, with the database free for the others.
+    QStringList spoolAlAvisar, rptAlAvisar;
+    mensajes_->alMostrar = [&](const MensajeGrabado&) {
+        if (!spoolAlAvisar.isEmpty()) return;
+        spoolAlAvisar = Spool();
+        rptAlAvisar = Rpt();
+        BaseDatos otra;
+        EXPECT_TRUE(otra.Abre(dbBase.Ruta()));
+        EXPECT_FALSE(otra.Ejecuta(QStringLiteral("BEGIN IMMEDIATE")).Hay()) << "the database is held";
+        otra.Ejecuta(QStringLiteral("ROLLBACK"));
+    };
     {
         std::unique_ptr<SistemaArchivosFalla> soloLectura;
         if (falla.discoLleno)
@@ -136,6 +148,9 @@ TEST_P(FallosImpresion, DiceLaCausaYNoDejaNiFilaNiArchivo) {
     const QString esperado = QString::fromUtf8(kCaminos[camino].mensaje).arg(falla.numero).arg(QString::fromUtf8(falla.texto));
     EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith(esperado)) << mensajes_->Textos().toStdString();
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+    mensajes_->alMostrar = nullptr;
+    EXPECT_EQ(spoolAlAvisar, spool);
+    EXPECT_EQ(rptAlAvisar, rpt);
     EXPECT_EQ(Spool(), spool);
     EXPECT_EQ(Rpt(), rpt);
     EXPECT_FALSE(QFileInfo(siguiente).isSymLink());
