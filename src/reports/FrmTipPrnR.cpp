@@ -133,6 +133,7 @@ bool FrmTipPrnR::TrabajoImpresion() {
     // until its unit of work has ended: no other program waits on the
     // database while the user reads it.
     FalloReporte fallo;
+    bool impreso = false;
     {
         Mensajes::Retiene retenidos;
         ReporteSpool reporte;
@@ -147,12 +148,13 @@ bool FrmTipPrnR::TrabajoImpresion() {
             } else if (!reporte.Confirma()) {
                 iNumHojas = 0;
                 fallo = {reporte.Error().numero, reporte.Error().texto};
+            } else {
+                impreso = true;
             }
         }
     }
-    if (fallo.numero == 0) return true;
-    Trabajo::MuestraFallo(fallo.numero, fallo.descripcion);
-    return false;
+    if (!impreso) Trabajo::MuestraFallo(fallo.numero, fallo.descripcion);
+    return impreso;
 }
 
 void FrmTipPrnR::CmdImprimir_Click(int indice) {
