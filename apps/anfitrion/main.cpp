@@ -31,8 +31,7 @@ int Uso() {
 bool AbreBaseIni(BaseDatos& base, QString* error) {
     ErrorSQL e;
     if (base.Abre(Anfitrion::RutaBaseIni(), &e)) return true;
-    *error =
-        QStringLiteral("no se pudo abrir la base de datos %1: %2").arg(Anfitrion::RutaBaseIni(), e.texto);
+    *error = Anfitrion::TextoSinBase(Anfitrion::RutaBaseIni(), e);
     return false;
 }
 

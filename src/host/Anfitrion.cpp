@@ -68,4 +68,8 @@ bool CreaInstalacion(const QString& carpeta, const QString& usuario, QString* er
     return true;
 }
 
+QString TextoSinBase(const QString& ruta, const ErrorSQL& e) {
+    return QStringLiteral("No se pudo abrir la base de datos ") + ruta + u'\n' + TextoErrorSQL(e);
+}
+
 }  // namespace Anfitrion

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "Base.h"
+
 // The host stand-in: what the host program owns (folders, the database with
 // its tables and seed rows, KV000.INI) and does (sending a return, starting
 // the summary and checker programs).
@@ -14,5 +16,9 @@ bool CreaInstalacion(const QString& carpeta, const QString& usuario, QString* er
 
 // Name of the database file inside the installation folder.
 QString NombreBase();
+
+// A database the host cannot open, told with the engine's number and text:
+// "No se pudo abrir la base de datos " ruta LF "Error Número : " n LF text.
+QString TextoSinBase(const QString& ruta, const ErrorSQL& e);
 
 }  // namespace Anfitrion

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "Anfitrion.h"
 #include "Envio.h"
 #include "Globales.h"
 #include "Mensajes.h"
@@ -145,8 +146,7 @@ bool VentanaZov::Carga() {
     ErrorSQL e;
     const QString ruta = Anfitrion::RutaBaseIni();
     if (!base_.Abre(ruta, &e)) {
-        Mensajes::Error(QStringLiteral("No se pudo abrir la base de datos %1\n%2").arg(ruta, e.texto),
-                        windowTitle());
+        Mensajes::Error(Anfitrion::TextoSinBase(ruta, e), windowTitle());
         return false;
     }
     lblUsuario_->setText(QStringLiteral("Usuario: %1").arg(usuario_));

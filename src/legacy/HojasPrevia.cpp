@@ -3,6 +3,7 @@
 #include <QSqlRecord>
 #include <exception>
 
+#include "AjusteColumna.h"
 #include "Base.h"
 #include "Ejecucion.h"
 #include "Globales.h"
@@ -37,6 +38,13 @@ void HojasPrevia::Texto(int x, int y, const QString& t, bool negrita, int tam, i
 
 void HojasPrevia::Caja(int x1, int y1, int x2, int y2, int hoja) {
     pImpritext({QStringLiteral("pCuadro"), x1, y1, x2, y2, hoja});
+}
+
+void HojasPrevia::TextoEnCaja(int x, int y, const QString& t, bool negrita, int tam, int hoja, int derecha,
+                              int arriba, int abajo) {
+    const AjusteColumna::Bloque b =
+        AjusteColumna::EnCaja(t, tam, y, AjusteColumna::Espacio(x, derecha, tam), arriba, abajo);
+    for (const AjusteColumna::Renglon& r : b.renglones) Texto(x, r.y, r.texto, negrita, b.tam, hoja);
 }
 
 void HojasPrevia::Salto() { pImpritext({QStringLiteral("pNuevaHoja")}); }
@@ -137,7 +145,10 @@ short HojasPrevia::NumeroHojas(int noDomiciliados, bool anexos) {
     int extra = 0;
     for (int umbral : {14, 38, 62, 86})
         if (noDomiciliados >= umbral) ++extra;
-    return static_cast<short>(extra + (anexos ? 12 : 5));
+    // The annexes take the six sheets the page run prints: Annexes I and II,
+    // then the printed assistants of casillas 317, 328, 417 and 128, one
+    // sheet each.
+    return static_cast<short>(extra + (anexos ? 5 + 2 + 4 : 5));
 }
 
 void HojasPrevia::pConsulta() {

@@ -37,8 +37,8 @@ public:
     QString sNroCheque;
 
     // The rows of the non-domiciled list of the return and the sheets the
-    // preview counts from them (5, or 12 with the annexes, plus the list's
-    // continuation sheets).
+    // page run draws and prints for them (5, or 11 with the annexes, plus the
+    // list's continuation sheets).
     int CuentaNoDomiciliados();
     static short NumeroHojas(int noDomiciliados, bool anexos);
 
@@ -70,6 +70,9 @@ protected:
     void Texto(int x, int y, const QString& t, bool negrita, int tam, int hoja);
     void Texto(int x, int y, const QString& t, int hoja) { Texto(x, y, t, false, iTamanoLetra, hoja); }
     void Caja(int x1, int y1, int x2, int y2, int hoja);
+    // A typed text kept whole inside its box (AjusteColumna::EnCaja).
+    void TextoEnCaja(int x, int y, const QString& t, bool negrita, int tam, int hoja, int derecha, int arriba,
+                     int abajo);
     void Salto();
 
     // The amount cell of a casilla on the sheets.

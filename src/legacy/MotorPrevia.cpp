@@ -111,28 +111,38 @@ void MotorPrevia::pImpritext(const QVariantList& sComando) {
         pNuevaHoja();
         if (Imprimiendo()) EscribeSpool(QStringLiteral("pNuevaHoja"));
     } else if (nombre == QLatin1String("Fin")) {
-        if (Imprimiendo() && spool_.EstaAbierto() && !spool_.Cierra()) FallaSpool();
+        if (Imprimiendo()) TerminaSpool();
     }
 }
 
 void MotorPrevia::Cabecera(const QVariantList& c) {
-    ErrorSQL e;
-    const QString archivo = RegistraSpool(sCodReporte, 6, sRuc, &e);
-    if (e.Hay()) throw ErrorPrevia{e.numero, e.texto};
-    // A spool file left open by an earlier run is closed first.
-    if (spool_.EstaAbierto()) spool_.Cierra();
-    archivoSpool_ = QDir(sRutaRpt).filePath(archivo);
+    // A spool file left open by an earlier run goes with its row.
+    CierraSpool();
+    if (!reporte_.Registra(sCodReporte, 6, sRuc, sRutaRpt)) throw ErrorPrevia{reporte_.Error().numero, reporte_.Error().texto};
+    archivoSpool_ = reporte_.Ruta();
     if (!spool_.Abre(archivoSpool_)) FallaSpool();
     EscribeSpool(QStringLiteral("<!nHojas!>") + Vb::Texto(Elemento(c, 1)) + QStringLiteral("<!/nHojas!>"));
     EscribeSpool(QStringLiteral("<!Color!> &H00FFFFC0&<!/Color!>"));
     EscribeSpool(QStringLiteral("<!Orientacion!> V<!/Orientacion!>"));
 }
 
+void MotorPrevia::TerminaSpool() {
+    if (!spool_.EstaAbierto()) return;
+    if (!spool_.Cierra()) FallaSpool();
+    if (!reporte_.Confirma()) throw ErrorPrevia{reporte_.Error().numero, reporte_.Error().texto};
+}
+
+void MotorPrevia::CierraSpool() {
+    spool_.Cierra();
+    reporte_.Descarta();
+}
+
 // The spool file could not be opened or written: the cause the file system
-// gave (a full disk, a read-only folder), else the access error.
+// gave (a full disk, a read-only folder) with its number, else the access
+// error.
 void MotorPrevia::FallaSpool() {
     const FalloArchivo& f = spool_.Fallo();
-    if (f.Hay()) throw ErrorPrevia{f.numero, f.texto};
+    if (f.Hay()) throw ErrorPrevia{f.numero, f.Mensaje()};
     LanzaErrorPrevia(75);
 }
 
@@ -161,7 +171,7 @@ QPainter* MotorPrevia::Pintor(bool exigido) {
             if (exigido) LanzaErrorPrevia(482);
             return nullptr;
         }
-        Paginas::EscalaTwips(pintor_);
+        Paginas::AjustaPagina(pintor_);
         paginaPendiente_ = false;
     } else if (paginaPendiente_) {
         if (!impresora_->newPage()) {
@@ -169,7 +179,7 @@ QPainter* MotorPrevia::Pintor(bool exigido) {
             return nullptr;
         }
         pintor_.resetTransform();
-        Paginas::EscalaTwips(pintor_);
+        Paginas::AjustaPagina(pintor_);
         paginaPendiente_ = false;
     }
     return &pintor_;
@@ -232,7 +242,7 @@ void MotorPrevia::TerminaDocumento() {
 }
 
 void MotorPrevia::CierraTrabajo() {
-    if (spool_.EstaAbierto()) spool_.Cierra();
+    CierraSpool();
     paginaPendiente_ = false;
     if (pintor_.isActive()) pintor_.end();
     impresora_.reset();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Marcado.h"
+#include "Spool.h"
 #include "TextoWin.h"
 
 class QPrinter;
@@ -30,7 +31,9 @@ struct HojaPrevia {
 // targets. A command is a list whose element 0 names it ("Cabecera", "pPos",
 // "pCuadro", "pNuevaHoja", "Fin"); the same stream either draws on the sheet
 // pictures (sObjetoPrevia "Picprevia") or, in a print run ("IMPRIMIR"), on
-// the printer and, one line each, into a spool file registered in SPOOL.
+// the printer and, one line each, into a spool file registered in SPOOL. The
+// file and its row are kept only when the run reaches "Fin" with the file
+// whole.
 class MotorPrevia {
 public:
     MotorPrevia();
@@ -55,8 +58,9 @@ public:
 
     // Sends the printed pages: the end of the printer's document.
     void TerminaDocumento();
-    // After a run that stopped: the spool file and the printer's document
-    // it opened are closed, with what was written so far.
+    // After a run that stopped: the printer's document it opened is closed,
+    // with what was printed so far; its spool file, not whole, is removed
+    // and its SPOOL row undone.
     void CierraTrabajo();
 
     // The sheet pictures: element 0 from the start, the others created by
@@ -77,6 +81,10 @@ private:
     bool EnPantalla() const { return sObjetoPrevia == QLatin1String("Picprevia"); }
     void Cabecera(const QVariantList& c);
     void EscribeSpool(const QString& linea);
+    // "Fin": the spool file is closed and, whole, kept with its row.
+    void TerminaSpool();
+    // Closes and removes a spool file that is not whole, with its row.
+    void CierraSpool();
     [[noreturn]] void FallaSpool();
     // The printer's painter on its current page; nullptr when there is no printer.
     QPainter* Pintor(bool exigido);
@@ -84,6 +92,7 @@ private:
     std::vector<HojaPrevia> picPrevia_;
     QStringList recibidos_;
     TextoWin::ArchivoTexto spool_;
+    ReporteSpool reporte_;
     QString archivoSpool_;
     std::unique_ptr<QPrinter> impresora_;
     QPainter pintor_;

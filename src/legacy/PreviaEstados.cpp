@@ -100,7 +100,7 @@ const Fila kResultados[] = {
 // A fixed item of the sheet's header: a text, or a box when `caja`.
 struct Item {
     bool caja;
-    int a, b, c, d;  // text: x, y; box: x1, y1, x2, y2
+    int a, b, c, d;  // text: x, y and, for a typed text, the right and top of its box; box: x1, y1, x2, y2
     QString texto;
     bool negrita;
     int tam;
@@ -127,7 +127,7 @@ void HojasPrevia::pHoja1() {
         {true, 1700, 1100, 3400, 1370, {}, false, 0},
         {true, 3400, 1100, 8500, 1370, {}, false, 0},
         {false, 1750, 1450, 0, 0, QStringLiteral("RAZON SOCIAL"), false, t8},
-        {false, 3500, 1450, 0, 0, sRaSoc, true, t8},
+        {false, 3500, 1450, 8500, 1370, sRaSoc, true, t8},
         {true, 1700, 1370, 3400, 1640, {}, false, 0},
         {true, 3400, 1370, 8500, 1640, {}, false, 0},
         {false, 9000, 400, 0, 0, QStringLiteral("Copia para el"), false, t8},
@@ -141,6 +141,8 @@ void HojasPrevia::pHoja1() {
     for (const Item& i : cabecera) {
         if (i.caja)
             Caja(i.a, i.b, i.c, i.d, h);
+        else if (i.c > 0)
+            TextoEnCaja(i.a, i.b, i.texto, i.negrita, i.tam, h, i.c, i.d, i.d + 270);
         else
             Texto(i.a, i.b, i.texto, i.negrita, i.tam, h);
     }
@@ -149,7 +151,7 @@ void HojasPrevia::pHoja1() {
     if (bHistorico) {
         Texto(300, y, QStringLiteral("Nro. Control:"), h);
         Caja(150, t, 2800, t + 270, h);
-        Texto(1600, y, oUtilidad.AlineaDerecha(sControl, 10), h);
+        TextoEnCaja(1600, y, oUtilidad.AlineaDerecha(sControl, 10), false, iTamanoLetra, h, 2800, t, t + 270);
         Texto(8700, y, QStringLiteral("Nro. Orden:"), h);
         Texto(9800, y, oUtilidad.AlineaDerecha(sNroOrden, 10), h);
         Caja(8500, t, 11000, t + 270, h);

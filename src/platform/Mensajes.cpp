@@ -113,7 +113,23 @@ int MuestraCaja(const QString& texto, int estilo, const QString& t, int guion) {
 }
 }  // namespace
 
+namespace {
+struct Retenido {
+    QString texto;
+    int estilo;
+    QString titulo;
+};
+int g_retencion = 0;
+std::vector<Retenido> g_retenidos;
+}  // namespace
+
 int Muestra(const QString& texto, int estilo, const QString& titulo) {
+    // A message that only informs waits while a unit of work holds the
+    // database; a question cannot.
+    if (g_retencion > 0 && (estilo & 0x0F) == Msg::Aceptar) {
+        g_retenidos.push_back({texto, estilo, titulo});
+        return Msg::RAceptar;
+    }
     const QString t = titulo.isEmpty() ? TituloPrograma() : titulo;
     if (g_grabador) {
         MensajeGrabado m{texto, t, estilo, 0};
@@ -123,6 +139,7 @@ int Muestra(const QString& texto, int estilo, const QString& titulo) {
             g_grabador->respuestas.pop_front();
         }
         g_grabador->mensajes.push_back(m);
+        if (g_grabador->alMostrar) g_grabador->alMostrar(m);
         if (!g_grabador->modal) return m.respuesta;
         // A key that reached the box first answers it, as it would a user's.
         GrabadorMensajes* g = g_grabador;
@@ -136,6 +153,15 @@ int Muestra(const QString& texto, int estilo, const QString& titulo) {
         return RespuestaPorDefecto(estilo);
     }
     return MuestraCaja(texto, estilo, t, 0);
+}
+
+Retiene::Retiene() { ++g_retencion; }
+
+Retiene::~Retiene() {
+    if (--g_retencion > 0) return;
+    const std::vector<Retenido> pendientes = std::move(g_retenidos);
+    g_retenidos.clear();
+    for (const Retenido& r : pendientes) Muestra(r.texto, r.estilo, r.titulo);
 }
 
 void Error(const QString& texto, const QString& titulo) { Muestra(texto, Msg::Critico, titulo); }

@@ -49,6 +49,8 @@ public:
     // the events already pending have been delivered, and the pending-input
     // points let them run, as in the program.
     bool modal = false;
+    // Called as each message is shown, to look at what stands meanwhile.
+    std::function<void(const MensajeGrabado&)> alMostrar;
     void Responde(int r) { respuestas.push_back(r); }
     QString Textos(const QString& sep = QStringLiteral("\n")) const;
     bool Contiene(const QString& texto) const;
@@ -63,6 +65,18 @@ QString TituloPrograma();
 
 // Shows a message box (or records it) and returns the answer.
 int Muestra(const QString& texto, int estilo = Msg::Aceptar, const QString& titulo = QString());
+
+// While one lives, the messages that only inform (one button) wait, and are
+// shown in their order when the last one ends: a unit of work that holds the
+// database does not keep it while the user reads a message. Questions are
+// asked at once.
+class Retiene {
+public:
+    Retiene();
+    ~Retiene();
+    Retiene(const Retiene&) = delete;
+    Retiene& operator=(const Retiene&) = delete;
+};
 
 // Shortcuts.
 void Error(const QString& texto, const QString& titulo = QString());

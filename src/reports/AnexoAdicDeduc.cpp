@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Anexos.h"
+#include "AjusteColumna.h"
 #include "ApoyoAnexos.h"
 #include "Conteos.h"
 #include "EstadoImpresion.h"
@@ -98,7 +99,11 @@ void Asistente103(Corrida& c) {
     c.p.Avanza(540);
     c.h.T(300, c.p.y, QStringLiteral("TOTAL ADICIONES"));
     c.h.C(150, c.p.t, 11700, c.p.t + 540);
-    c.h.T(10100, c.p.y, Der(Vb::Formato(c.totalAdiciones, QStringLiteral("###,###,###,##0")), 16));
+    // A total past its sixteen columns gets smaller inside its box.
+    const AjusteColumna::Texto total =
+        AjusteColumna::Ajusta(Der(Vb::Formato(c.totalAdiciones, QStringLiteral("###,###,###,##0")), 16), 8,
+                              AjusteColumna::Espacio(10100, 11700, 8));
+    c.h.T(10100, c.p.y, total.texto, false, total.tam);
     c.h.C(10000, c.p.t, 11700, c.p.t + 540);
 }
 

@@ -48,6 +48,17 @@ void FilaCasilla(const Lamina& h, int y, const QSqlQuery& q) {
     h.T(9400, y, Saldo(Campo(q, "saldo")));
 }
 
+// The detail of a credit in its column: one line when it fits, else the
+// lines it goes on over, whole.
+QStringList DetalleCredito(const QSqlQuery& q) {
+    const QString detalle = Campo(q, "det_credito");
+    const int caben = AjusteColumna::Espacio(10100, 11800, 8) / AjusteColumna::Ancho(QStringLiteral("M"), 8);
+    if (detalle.trimmed().size() <= caben) return {detalle};
+    return AjusteColumna::Parte(detalle, caben);
+}
+
+int LineasCredito(const QSqlQuery& q) { return static_cast<int>(DetalleCredito(q).size()); }
+
 void FilaCredito(const Lamina& h, int y, const QSqlQuery& q) {
     h.T(250, y, Izq(DescParam(QStringLiteral("833"), Campo(q, "tip_norma"), 20, 1), 20));
     h.T(2500, y, Izq(Campo(q, "num_norma"), 15));
@@ -55,7 +66,8 @@ void FilaCredito(const Lamina& h, int y, const QSqlQuery& q) {
     h.T(4100, y, Saldo(Campo(q, "mto_base_cont")));
     h.T(6100, y, Saldo(Campo(q, "mto_base_trib")));
     h.T(8100, y, Saldo(Campo(q, "mto_credito")));
-    h.T(10100, y, Campo(q, "det_credito").left(100));
+    const QStringList detalle = DetalleCredito(q);
+    for (int i = 0; i < detalle.size(); ++i) h.T(10100, y + 270 * i, detalle[i]);
 }
 
 void FilaCreditoExterior(const Lamina& h, const Pos& p, const QSqlQuery& q) {
@@ -69,9 +81,12 @@ void FilaCreditoExterior(const Lamina& h, const Pos& p, const QSqlQuery& q) {
 
 using Cabecera = void (*)(short&, short&, short, short, short);
 using Fila = void (*)(const Lamina&, const Pos&, const QSqlQuery&);
+// The lines a row takes; none given: one each.
+using Lineas = int (*)(const QSqlQuery&);
 
-// Sheets of 50 rows, each under its heading; rows in the order of the table's key.
-void Listado(short casilla, int primeraHoja, Cabecera cabecera, QSqlQuery& q, Fila fila) {
+// Sheets of 50 lines, each under its heading; rows in the order of the
+// table's key, a row of several lines whole on one sheet.
+void Listado(short casilla, int primeraHoja, Cabecera cabecera, QSqlQuery& q, Fila fila, Lineas lineasFila = nullptr) {
     Lamina h{primeraHoja};
     Pos p;
     auto empieza = [&] {
@@ -81,15 +96,18 @@ void Listado(short casilla, int primeraHoja, Cabecera cabecera, QSqlQuery& q, Fi
         p.Avanza();
     };
     empieza();
-    int filas = 0;
+    int lineas = 0;
     while (q.next()) {
-        if (++filas > kFilasHoja) {
+        const int n = lineasFila ? lineasFila(q) : 1;
+        if (lineas > 0 && lineas + n > kFilasHoja) {
             ++h.n;
             empieza();
-            filas = 1;
+            lineas = 0;
         }
+        lineas += n;
         p.Avanza();
         fila(h, p, q);
+        p.Avanza(270 * (n - 1));
     }
     iHojaReporte = static_cast<short>(h.n);
 }
@@ -122,7 +140,7 @@ void ImprimeAnexoCreditos(short casilla) {
             {seleccion});
     // From the excess details on the counter stays one below the sheet in use.
     Listado(casilla, iHojaReporte + (casilla == 103 ? 2 : 1), CabeceraAnexoCreditos, q,
-            [](const Lamina& h, const Pos& p, const QSqlQuery& r) { FilaCredito(h, p.y, r); });
+            [](const Lamina& h, const Pos& p, const QSqlQuery& r) { FilaCredito(h, p.y, r); }, LineasCredito);
 }
 
 void CabeceraAnexoCasilla(short& t, short& y, short tam, short hoja, short casilla) {

@@ -127,15 +127,34 @@ bool FrmTipPrnR::TrabajoImpresion() {
     sDestino = QStringLiteral("ARCHIVO");
     bConAnexos = ChkAnexo->isChecked();
     sCodRepActual = bConAnexos ? QStringLiteral("RPJ107") : QStringLiteral("RPJ105");
-    ErrorSQL e;
-    sArchivoSalida = RegistraSpool(sCodRepActual, 6, sRucActual.trimmed(), &e);
-    if (e.Hay() || sArchivoSalida.isEmpty()) {
-        // Without a registered name there is no report file to write.
-        Mensajes::Error(QStringLiteral("Error Técnico : ( %1) ").arg(e.numero) + e.texto, QStringLiteral("Impresión"));
-        return false;
+    // The report's SPOOL row and its file are kept together or not at all:
+    // a job that fails removes what it wrote and undoes its row, so no later
+    // look-up finds a report that is not whole. What the job tells waits
+    // until its unit of work has ended: no other program waits on the
+    // database while the user reads it.
+    FalloReporte fallo;
+    bool impreso = false;
+    {
+        Mensajes::Retiene retenidos;
+        ReporteSpool reporte;
+        if (!reporte.Registra(sCodRepActual, 6, sRucActual.trimmed(), sRutaRpt)) {
+            // Without a registered name there is no report file to write.
+            sArchivoSalida.clear();
+            fallo = {reporte.Error().numero, reporte.Error().texto};
+        } else {
+            sArchivoSalida = reporte.Archivo();
+            if (!ImprimeDeclaracion(&fallo)) {
+                reporte.Descarta();
+            } else if (!reporte.Confirma()) {
+                iNumHojas = 0;
+                fallo = {reporte.Error().numero, reporte.Error().texto};
+            } else {
+                impreso = true;
+            }
+        }
     }
-    ImprimeDeclaracion();
-    return true;
+    if (!impreso) Trabajo::MuestraFallo(fallo.numero, fallo.descripcion);
+    return impreso;
 }
 
 void FrmTipPrnR::CmdImprimir_Click(int indice) {

@@ -82,7 +82,7 @@ void Titulo() {
     AgregaCuadro(3400, 1100, 8500, 1370, 0);
     AgregaCuadro(3400, 1100, 8500, 1370, 0);
     P(1750, 1450, QStringLiteral("RAZON SOCIAL"));
-    P(3500, 1450, sRazonActual, true);
+    AgregaEnCaja(3500, 1450, sRazonActual, true, 8, 0, 8500, 1370, 1640);
     AgregaCuadro(1700, 1370, 3400, 1640, 0);
     AgregaCuadro(3400, 1370, 8500, 1640, 0);
     P(9000, 400, QStringLiteral("Copia para el"));
@@ -95,7 +95,7 @@ void Titulo() {
 void BloqueEnviada() {
     P(8600, 2000, QStringLiteral("Nro.Control:"));
     AgregaCuadro(8500, 2220, 11000, 2490, 0);
-    P(9900, 2000, oUtilidad.AlineaDerecha(sNumControlActual, 10));
+    AgregaEnCaja(9900, 2000, oUtilidad.AlineaDerecha(sNumControlActual, 10), false, 8, 0, 11000, 1950, 2220);
     P(8600, 2270, QStringLiteral("Nro. Orden:"));
     P(9900, 2270, oUtilidad.AlineaDerecha(sNumOrdenReporte, 10));
     AgregaCuadro(8500, 1950, 11000, 2220, 0);

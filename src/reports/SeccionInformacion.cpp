@@ -3,6 +3,7 @@
 // listing of expenses with non-domiciled persons.
 #include <QSqlQuery>
 
+#include "AjusteColumna.h"
 #include "Conteos.h"
 #include "Decimal.h"
 #include "Direcciones.h"
@@ -87,7 +88,12 @@ void Escribe(Rejilla& r, const Fila& f) {
         for (int c = f.casilla; c < f.casilla + 6; ++c) correo += aValorCasilla[c];
         AgregaPos(300, r.y, etiqueta, false, 8, r.hoja);
         AgregaCuadro(150, r.t, 11000, r.t + 270, r.hoja);
-        AgregaPos(9000, r.y, oUtilidad.AlineaIzquierda(correo, 80), false, 8, r.hoja);
+        // An address too long for its column moves left, as far as the end of
+        // its label, and only then gets smaller: it prints whole in its row.
+        const int desde = 300 + AjusteColumna::Ancho(etiqueta, 8) + 200;
+        const int x = qBound(desde, 11000 - 48 - AjusteColumna::Ancho(correo, 8), 9000);
+        AgregaEnCaja(x, r.y, x == 9000 ? oUtilidad.AlineaIzquierda(correo, 80) : correo, false, 8, r.hoja, 11000, r.t,
+                     r.t + 270);
         r.Siguiente();
         break;
     }

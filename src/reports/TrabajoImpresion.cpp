@@ -18,12 +18,34 @@ QString RutaReporte(const QString& nombre) {
     return QDir(sRutaRpt).filePath(nombre);
 }
 
+void MuestraFallo(int numero, const QString& descripcion) {
+    const QString titulo = QStringLiteral("Impresión");
+    if (numero == 482)
+        Mensajes::Error(QStringLiteral("No existe una impresora seleccionada.Verifique."), titulo);
+    else if (numero == 380)
+        Mensajes::Error(QStringLiteral("No Existe Información a Imprimir.Verifique."), titulo);
+    else
+        Mensajes::Error(QStringLiteral("Error Técnico : ( %1) ").arg(numero) + descripcion, titulo);
+}
+
 }  // namespace Trabajo
+
+namespace {
+
+// Why the report file could not be opened or written: the cause the file
+// system gave (a read-only folder is 70, a full disk 61).
+FalloReporte FalloArchivoReporte() {
+    const FalloArchivo c = Escritor::CausaFallo();
+    return {c.numero, c.texto};
+}
+
+}  // namespace
 
 void AbreDocumento() {
     iHojaReporte = 0;
     const QString ruta = Trabajo::RutaReporte(sArchivoSalida);
-    if (ruta.isEmpty() || !Escritor::AbreReporte(ruta)) throw FalloReporte{53, QStringLiteral("File not found")};
+    if (ruta.isEmpty()) throw FalloReporte{52, QStringLiteral("Nombre o número de archivo incorrecto")};
+    if (!Escritor::AbreReporte(ruta)) throw FalloArchivoReporte();
     for (int copia = 1; copia <= iCopias; ++copia) {
         iLineaReporte = 0;
         iPaginaReporte = 1;
@@ -35,30 +57,22 @@ void AbreDocumento() {
         AgregaLinea(QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>"));
         iNumHojas = static_cast<short>(n);
     }
-    if (!Escritor::CierraReporte()) {
-        // The cause the file system gave (a full disk is 61), told as the job's other failures are.
-        const FalloArchivo c = Escritor::CausaFallo();
-        throw c.Hay() ? FalloReporte{c.numero, c.texto} : FalloReporte{57, QStringLiteral("Error de E/S en el archivo del reporte")};
-    }
+    if (!Escritor::CierraReporte()) throw FalloArchivoReporte();
     Eventos::DejaPasar();
 }
 
-void ImprimeDeclaracion() {
+bool ImprimeDeclaracion(FalloReporte* fallo) {
     iAnchoReporte = 104;
     iCopias = 1;
     // A job that fails leaves no page count of an earlier job behind.
     iNumHojas = 0;
     try {
         if (iTipoImpresion == 2) AbreDocumento();
+        return true;
     } catch (const FalloReporte& f) {
         Escritor::CierraReporte();
-        if (f.numero == 53) return;
-        const QString titulo = QStringLiteral("Impresión");
-        if (f.numero == 482)
-            Mensajes::Error(QStringLiteral("No existe una impresora seleccionada.Verifique."), titulo);
-        else if (f.numero == 380)
-            Mensajes::Error(QStringLiteral("No Existe Información a Imprimir.Verifique."), titulo);
-        else
-            Mensajes::Error(QStringLiteral("Error Técnico : ( %1) ").arg(f.numero) + f.descripcion, titulo);
+        iNumHojas = 0;
+        *fallo = f;
+        return false;
     }
 }

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <atomic>
 #include <thread>
+#include <cerrno>
 #include <cstdlib>
 
 #include "Esquema.h"
@@ -101,6 +102,13 @@ int NumeroJet(int codigo, const QString& mensaje, const QString& sql) {
     if (const CodigoMotor* c = PorCodigo(codigo))
         return c->numero == 3218 && sql.trimmed().isEmpty() ? 3051 : c->numero;
     return 3000;
+}
+
+ErrorSQL CausaDelSistema(sqlite3* motor, const ErrorSQL& e) {
+    if (!motor || (e.numero != 3043 && e.numero != 3024)) return e;
+    const int codigo = sqlite3_system_errno(motor);
+    if (codigo == ENOSPC || codigo == EDQUOT) return {3026, DescripcionJet(3026)};
+    return e;
 }
 
 ErrorSQL ErrorMotor(int codigo, const QString& mensaje, const QString& sql) {
@@ -282,11 +290,16 @@ namespace {
 // connection is closed before that, whatever path the program ends by.
 void CierraAlSalir() { dbBase.Cierra(); }
 
+// The engine's own handle of a connection; nullptr when there is none.
+sqlite3* Manejador(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.data());
+}
+
 // Whether the engine could open the connection's file only for reading.
 bool SoloLectura(const QSqlDatabase& db) {
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
-    sqlite3* s = *static_cast<sqlite3* const*>(h.data());
+    sqlite3* s = Manejador(db);
     return s && sqlite3_db_readonly(s, "main") == 1;
 }
 
@@ -322,6 +335,7 @@ ErrorSQL AbreConexion(const QString& nombre, const QString& ruta) {
         // journal, which it reports as a file it cannot open: the file is
         // there, and the cause is that it cannot be written.
         if ((e.numero == 3024 || e.numero == 3043) && SoloLectura(db)) e = {3027, DescripcionJet(3027)};
+        e = CausaDelSistema(Manejador(db), e);
     }
     if (e.Hay()) {
         QSqlDatabase::database(nombre, false).close();
@@ -477,11 +491,7 @@ ErrorSQL BaseDatos::ErrorDe(const QSqlError& e, const QString& sql) {
     return ErrorMotor(ok ? codigo : SQLITE_ERROR, texto, sql.isEmpty() ? QStringLiteral("?") : sql);
 }
 
-sqlite3* BaseDatos::Nativa() const {
-    const QVariant h = Conexion().driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(h.data());
-}
+sqlite3* BaseDatos::Nativa() const { return Manejador(Conexion()); }
 
 bool BaseDatos::TransaccionPerdida(ErrorSQL* causa) {
     if (nivel_ <= 0 || !nativa_ || !sqlite3_get_autocommit(nativa_)) return false;
@@ -506,7 +516,7 @@ QSqlQuery BaseDatos::Consulta(const QString& sql, const QVariantList& valores, E
         e = ErrorDe(q.lastError(), sql);
     } else {
         for (const QVariant& v : valores) q.addBindValue(v);
-        if (!q.exec()) e = ErrorDe(q.lastError(), sql);
+        if (!q.exec()) e = CausaDelSistema(nativa_, ErrorDe(q.lastError(), sql));
         AnotaPerdida(e);
     }
     if (error) *error = e;
@@ -553,7 +563,7 @@ QList<QVariantList> BaseDatos::Repetida(const QString& sql, const QVariantList& 
     if (q) {
         for (int i = 0; i < valores.size(); ++i) q->bindValue(i, valores[i]);
         if (!q->exec()) {
-            e = ErrorDe(q->lastError(), sql);
+            e = CausaDelSistema(nativa_, ErrorDe(q->lastError(), sql));
             AnotaPerdida(e);
         } else {
             const int columnas = q->record().count();
@@ -573,7 +583,7 @@ QList<QVariantList> BaseDatos::Repetida(const QString& sql, const QVariantList& 
 ErrorSQL BaseDatos::EjecutaControl(const QString& sql) {
     if (!EstaAbierta()) return {3420, QStringLiteral("La base de datos no está abierta.")};
     QSqlQuery q(Conexion());
-    return q.exec(sql) ? ErrorSQL() : ErrorDe(q.lastError(), sql);
+    return q.exec(sql) ? ErrorSQL() : CausaDelSistema(nativa_, ErrorDe(q.lastError(), sql));
 }
 
 // The outermost level takes the write lock at once (BEGIN IMMEDIATE), so a

@@ -133,6 +133,10 @@ QString DescripcionJet(int numero);
 // disk failure) take the system's own text for their number; any other keeps
 // the engine's message, which names the table or column at fault.
 ErrorSQL ErrorMotor(int codigoSqlite, const QString& mensaje, const QString& sql = QString());
+// The engine tells every failure of the file system under it alike (a disk
+// I/O error, a file it cannot open): the operating system's cause, which the
+// engine keeps, tells a full disk (3026) apart. Other errors stay as they are.
+ErrorSQL CausaDelSistema(sqlite3* motor, const ErrorSQL& e);
 
 // Registers the system's SQL functions (val, isnumeric, mid, ucase, lcase,
 // len, nz, vbformat, cstr, fechadma; LEFT and RIGHT are SQLite keywords: use substr) on a connection.

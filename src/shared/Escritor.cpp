@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "AjusteColumna.h"
 #include "Globales.h"
 #include "TextoWin.h"
 
@@ -136,6 +137,13 @@ void AgregaPos(int x, int y, const QString& texto, bool bNegrita, int iTamano, i
 
 void AgregaCuadro(int x1, int y1, int x2, int y2, int iHoja) {
     Escribe(QStringLiteral("pCuadro|%1|%2|%3|%4|%5|").arg(x1).arg(y1).arg(x2).arg(y2).arg(iHoja));
+}
+
+void AgregaEnCaja(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja, int derecha, int arriba,
+                  int abajo) {
+    const AjusteColumna::Bloque b =
+        AjusteColumna::EnCaja(texto, iTamano, y, AjusteColumna::Espacio(x, derecha, iTamano), arriba, abajo);
+    for (const AjusteColumna::Renglon& r : b.renglones) AgregaPos(x, r.y, r.texto, bNegrita, b.tam, iHoja);
 }
 
 void AgregaLinea(const QString& texto) {

@@ -70,6 +70,11 @@ private:
 void AgregaLinea(const QString& texto);
 void AgregaPos(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja);
 void AgregaCuadro(int x1, int y1, int x2, int y2, int iHoja);
+// A typed text at (x, y) kept whole inside its box, which ends at `derecha`
+// and spans `arriba` to `abajo`: smaller or in lines when it does not fit
+// (AjusteColumna::EnCaja).
+void AgregaEnCaja(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja, int derecha, int arriba,
+                  int abajo);
 QString RellenaIzquierda(const QString& texto, int ancho);
 QString RellenaDerecha(const QString& texto, int ancho);
 void CabeceraErrores();

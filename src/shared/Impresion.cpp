@@ -103,7 +103,7 @@ private:
             }
             paginas_ = 1;
             pendiente_ = false;
-            Paginas::EscalaTwips(pintor_);
+            Paginas::AjustaPagina(pintor_);
             return true;
         }
         if (!pendiente_) return true;
@@ -113,7 +113,7 @@ private:
             return false;
         }
         pintor_.resetTransform();
-        Paginas::EscalaTwips(pintor_);
+        Paginas::AjustaPagina(pintor_);
         ++paginas_;
         pendiente_ = false;
         return true;

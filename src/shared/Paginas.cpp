@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 #include "TextoWin.h"
 
@@ -55,7 +56,27 @@ void EscalaTwips(QPainter& p) {
     p.scale(d->logicalDpiX() / 1440.0, d->logicalDpiY() / 1440.0);
 }
 
+QSizeF HojaReporte(bool apaisada) {
+    // Portrait: the annexes' boxes reach 11,800 across and the heading of
+    // an import's error report 11,910; the assistant of casilla 105 reaches
+    // 16,230 down. Landscape: the research-expense sheet's boxes reach 16,700
+    // across and a full sheet of assets in disuse (50 rows) 14,310 down.
+    return apaisada ? QSizeF(16800, 14400) : QSizeF(12000, 16300);
+}
+
+void AjustaPagina(QPainter& p) {
+    QPaintDevice* d = p.device();
+    const double dpiX = d->logicalDpiX(), dpiY = d->logicalDpiY();
+    // A printer's coordinates start at the printable area's corner and span it.
+    const QSizeF imprimible(d->width() * 1440.0 / dpiX, d->height() * 1440.0 / dpiY);
+    const QSizeF hoja = HojaReporte(imprimible.width() > imprimible.height());
+    const double f = std::min({1.0, imprimible.width() / hoja.width(), imprimible.height() / hoja.height()});
+    p.scale(dpiX / 1440.0 * f, dpiY / 1440.0 * f);
+}
+
 namespace {
+
+std::function<void(const LineaMarcado&, const QRectF&, const QRectF&)> g_testigo;
 
 QFont Fuente(const LineaMarcado& l) {
     QFont f(FamiliaReporte());
@@ -67,9 +88,41 @@ QFont Fuente(const LineaMarcado& l) {
     return f;
 }
 
+// The blanks that pad a text out print nothing.
+QString SinBlancosFinales(const QString& t) {
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == u' ') --n;
+    return t.left(n);
+}
+
+void Atestigua(const QPainter& p, const LineaMarcado& l) {
+    if (!g_testigo || p.device()->devType() != QInternal::Printer) return;
+    const QRectF cubre = Extension(l);
+    if (cubre.isNull()) return;
+    g_testigo(l, p.deviceTransform().mapRect(cubre), QRectF(0, 0, p.device()->width(), p.device()->height()));
+}
+
 }  // namespace
 
+void FijaTestigo(std::function<void(const LineaMarcado&, const QRectF&, const QRectF&)> f) {
+    g_testigo = std::move(f);
+}
+
+QRectF Extension(const LineaMarcado& l) {
+    if (l.tipo == LineaMarcado::Cuadro) return QRectF(QPointF(l.x, l.y), QPointF(l.x2, l.y2)).normalized();
+    if (l.tipo != LineaMarcado::Texto && l.tipo != LineaMarcado::Vertical) return {};
+    if (l.texto.isEmpty() || l.tamano <= 0 || l.tamano > 400) return {};
+    const QFontMetricsF m(Fuente(l));
+    const qreal alto = m.ascent() + m.descent();
+    if (l.tipo == LineaMarcado::Vertical)
+        return QRectF(l.x, l.y, m.maxWidth(), (l.texto.size() - 1) * 190 + alto);
+    const QString texto = SinBlancosFinales(l.texto);
+    if (texto.isEmpty()) return {};
+    return QRectF(l.x, l.y, m.horizontalAdvance(texto), alto);
+}
+
 void Dibuja(QPainter& p, const LineaMarcado& l) {
+    Atestigua(p, l);
     if (l.tipo == LineaMarcado::Cuadro) {
         p.setPen(QPen(Qt::black, 0));
         p.drawLine(l.x, l.y, l.x, l.y2);

@@ -1,5 +1,7 @@
 #pragma once
 #include <QColor>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -39,8 +41,28 @@ bool CargaPantalla(const QString& ruta, const RangoPaginas& rango, DocumentoPant
 
 // Draws one line on a painter whose coordinates are twips.
 void Dibuja(QPainter& p, const LineaMarcado& l);
-// Scales a painter so that its coordinates are twips of the device.
+// Scales a painter so that its coordinates are twips of the device (the
+// screen surfaces, which are larger than any sheet).
 void EscalaTwips(QPainter& p);
+
+// The sheet the reports draw on, in twips: as wide and as long as the widest
+// and the longest sheet of that orientation that any report draws with any
+// data (its boxes, and its texts, which are fitted inside their boxes).
+QSizeF HojaReporte(bool apaisada);
+// Scales a painter on a page of a printer (or its PDF file) so that a
+// report's sheet fits the page's printable area: one scale for every sheet of
+// an orientation, from the printable area's corner, never enlarging. Drawn
+// 1:1, the widest sheets lose their right edge to the paper's.
+void AjustaPagina(QPainter& p);
+
+// What a line covers on its sheet, in twips: a box's rectangle; a text from
+// its x to the end of its last character that is not a blank, from its top
+// to its descent. Empty for a line that draws nothing.
+QRectF Extension(const LineaMarcado& l);
+
+// For tests: hears every line drawn on a printer's page, with what it covers
+// in the page's coordinates and the page's printable area there.
+void FijaTestigo(std::function<void(const LineaMarcado& l, const QRectF& cubre, const QRectF& imprimible)> f);
 // The family drawn for "Courier New" (a metric-compatible monospace font).
 QString FamiliaReporte();
 

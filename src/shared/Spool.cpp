@@ -1,5 +1,6 @@
 #include "Spool.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "Globales.h"
@@ -55,4 +56,41 @@ QString RegistraSpool(const QString& codRep, int tipDoc, const QString& ruc, Err
     }
     if (error) *error = e;
     return e.Hay() ? QString() : nombre;
+}
+
+ReporteSpool::~ReporteSpool() { Descarta(); }
+
+bool ReporteSpool::Registra(const QString& codRep, int tipDoc, const QString& ruc, const QString& carpeta,
+                            const QDateTime& ahora) {
+    Descarta();
+    error_ = {};
+    unidad_.emplace();
+    if (!unidad_->Activa()) {
+        error_ = unidad_->Error();
+        unidad_.reset();
+        return false;
+    }
+    archivo_ = RegistraSpool(codRep, tipDoc, ruc, &error_, ahora);
+    if (archivo_.isEmpty()) {
+        if (!error_.Hay()) error_ = {3000, QStringLiteral("No se pudo registrar el reporte.")};
+        unidad_.reset();
+        return false;
+    }
+    ruta_ = QDir(carpeta).filePath(archivo_);
+    return true;
+}
+
+bool ReporteSpool::Confirma() {
+    if (!unidad_) return false;
+    const bool ok = unidad_->Confirma();
+    if (!ok) error_ = unidad_->Error();
+    unidad_.reset();
+    if (!ok) Archivos::Borra(ruta_, nullptr);
+    return ok;
+}
+
+void ReporteSpool::Descarta() {
+    if (!unidad_) return;
+    Archivos::Borra(ruta_, nullptr);
+    unidad_.reset();
 }

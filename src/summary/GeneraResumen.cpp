@@ -16,6 +16,11 @@ using namespace LineaRep;
 
 namespace Resumen {
 
+QString FalloRegistro(const ErrorSQL& e) {
+    return QStringLiteral("Registro del reporte: ") + QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' +
+           e.texto;
+}
+
 namespace {
 
 // The CAB condition as the trace shows it; the query itself binds the values.
@@ -97,18 +102,19 @@ void LeeMontos(int tipo, const QString& numero, const QString& periodo, const QS
 // characters, stored as a number) and the untrimmed document number; the
 // name is checked to be the spool's eight digits and ".PRN" before it names
 // a file.
-QString RegistraSpool(const QString& codRep, const QString& tipDoc, const QString& docId,
-                      const QDateTime& ahora, QStringList* fallos) {
-    ErrorSQL e;
-    const QString nombre = ::RegistraSpool(codRep, static_cast<int>(Vb::Val(tipDoc)), docId, &e, ahora);
-    static const QRegularExpression kNombre(QStringLiteral("^[0-9]{8}\\.PRN$"));
-    if (e.Hay() || !kNombre.match(nombre).hasMatch()) {
-        // The engine's error with its number, as the statement errors are shown.
-        fallos->append(QStringLiteral("Registro del reporte: ") +
-                       (e.Hay() ? QStringLiteral("Error Número : %1").arg(e.numero) + u'\n' + e.texto : nombre));
+QString RegistraReporte(ReporteSpool* reporte, const QString& codRep, const QString& tipDoc, const QString& docId,
+                        const QDateTime& ahora, QStringList* fallos) {
+    if (!reporte->Registra(codRep, static_cast<int>(Vb::Val(tipDoc)), docId, sRutaReportes, ahora)) {
+        fallos->append(FalloRegistro(reporte->Error()));
         return QString();
     }
-    return nombre;
+    static const QRegularExpression kNombre(QStringLiteral("^[0-9]{8}\\.PRN$"));
+    if (!kNombre.match(reporte->Archivo()).hasMatch()) {
+        fallos->append(QStringLiteral("Registro del reporte: ") + reporte->Archivo());
+        reporte->Descarta();
+        return QString();
+    }
+    return reporte->Archivo();
 }
 
 }  // namespace
@@ -176,7 +182,7 @@ void EscribeTextoCorrido(Corrida& c, const DatosResumen* primero) {
 
 }  // namespace
 
-Resultado GeneraResumen(const LineaDeclaracion& l) {
+Resultado GeneraResumen(const LineaDeclaracion& l, ReporteSpool* reporte) {
     const QDateTime ahora = Programa::Ahora();
     Corrida c{l,
               l.TipoNumero(),
@@ -187,8 +193,8 @@ Resultado GeneraResumen(const LineaDeclaracion& l) {
               QString(),
               Resultado()};
     c.traza = TextoConsultaCab(c.tipo, c.numero, c.periodo, l.Formulario);
-    c.r.archivoReporte = RegistraSpool(QString::fromLatin1(kCodReporte), l.TipoDocumento, l.NumeroDocumento,
-                                       ahora, &c.r.fallos);
+    c.r.archivoReporte = RegistraReporte(reporte, QString::fromLatin1(kCodReporte), l.TipoDocumento,
+                                         l.NumeroDocumento, ahora, &c.r.fallos);
     DatosResumen primero;
     const bool hayFila = EscribeReporte(c, &primero);
     c.r.base = l.Formulario + l.Periodo + l.Indicador + l.NumeroOrden;

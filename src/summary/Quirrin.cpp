@@ -1,6 +1,7 @@
 #include "Quirrin.h"
 
 #include <QFile>
+#include <optional>
 
 #include "Archivos.h"
 #include "Base.h"
@@ -35,15 +36,14 @@ bool CopiaATmp(const QString& base, QString* error) {
 
 // A run that failed leaves nothing of its own behind: neither its files
 // (the host would take a summary for a return it could not read) nor the
-// SPOOL row of a report that is gone.
-void DeshaceCorrida(const Resumen::Resultado& r) {
+// SPOOL row of a report that is gone, which the rollback of its unit takes
+// away (a DELETE could fail on the full disk that failed the run).
+void DeshaceCorrida(const Resumen::Resultado& r, ReporteSpool* reporte) {
     QStringList archivos = {sRutaReportes + r.base + QStringLiteral(".PRN"),
                             sRutaReportes + r.base + QStringLiteral(".txt")};
     if (!r.archivoReporte.isEmpty()) archivos << sRutaReportes + r.archivoReporte;
     for (const QString& a : archivos) QFile::remove(a);
-    if (!r.archivoReporte.isEmpty())
-        dbBase.Ejecuta(QStringLiteral("DELETE FROM SPOOL WHERE CodRep = ? AND Archivo = ?"),
-                       {QString::fromLatin1(Resumen::kCodReporte), r.archivoReporte});
+    reporte->Descarta();
 }
 
 }  // namespace
@@ -55,15 +55,26 @@ int EjecutaQuirrin(const QStringList& argumentos) {
     if (inicio != Programa::kNormal) return inicio;
     QString error;
 
-    const Resumen::Resultado r = Resumen::GeneraResumen(l);
+    // The run's unit of work holds the database: what the renderer tells is
+    // shown once the unit has ended.
+    std::optional<Mensajes::Retiene> retenidos(std::in_place);
+    ReporteSpool reporte;
+    const Resumen::Resultado r = Resumen::GeneraResumen(l, &reporte);
     QStringList fallos = r.fallos;
     const Renderizado h = ProcesaReporte(r.base + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"));
-    // Only a whole summary reaches the TMP folder, where the host takes it.
+    // Only a whole summary reaches the TMP folder, where the host takes it,
+    // and its report keeps its row.
     if (fallos.isEmpty() && h == Renderizado::Hecho) {
-        if (CopiaATmp(r.base, &error)) return Programa::kNormal;
-        fallos.append(error);
+        if (CopiaATmp(r.base, &error)) {
+            if (reporte.Confirma()) return Programa::kNormal;
+            QFile::remove(sRutaTmp + r.base + QStringLiteral(".TXT"));
+            fallos.append(Resumen::FalloRegistro(reporte.Error()));
+        } else {
+            fallos.append(error);
+        }
     }
-    DeshaceCorrida(r);
+    DeshaceCorrida(r, &reporte);
+    retenidos.reset();
     if (!fallos.isEmpty())
         Mensajes::Muestra(
             QStringLiteral("No se pudo completar el resumen de la declaración:\n") + fallos.join(u'\n'),

@@ -1,5 +1,6 @@
 #include "Resumen.h"
 
+#include "AjusteColumna.h"
 #include "LineaRep.h"
 #include "Vb.h"
 
@@ -31,7 +32,9 @@ QStringList LineasCabecera(const QString& fechaHoy, const QString& horaAhora) {
 }
 
 QString LineaPos(const LineaResumen& l) {
-    return QStringLiteral("pPos|300|%1|").arg(l.y) + l.texto + QStringLiteral("|False|10|0|");
+    // A line past the sheet's right edge (a long name) is written smaller, whole.
+    const AjusteColumna::Texto a = AjusteColumna::Ajusta(l.texto, 10, AjusteColumna::Espacio(300, 11800, 10));
+    return QStringLiteral("pPos|300|%1|").arg(l.y) + a.texto + QStringLiteral("|False|%1|0|").arg(a.tam);
 }
 
 namespace {
@@ -79,13 +82,21 @@ std::vector<LineaResumen> LineasCuerpo(const DatosResumen& d, bool reporte) {
     r.push_back({3250, Etiqueta("RECTIFICATORIA", ancho) +
                            (rectifica ? QStringLiteral("SI") : QStringLiteral("NO"))});
     if (!reporte) r.push_back({0, QString()});
-    r.push_back({3750, reporte ? QStringLiteral("TRIBUTO          IMP.RESULT.     MONTO PAGO")
-                               : QStringLiteral("TRIBUTO    IMP.RESULT.     MONTO PAGO")});
-    r.push_back({4000, QStringLiteral("Renta ") + RellenaDerecha(FormatoMonto(m.renta), colRes) +
+    // A result as wide as its column (the widest figure a casilla holds has
+    // 19 characters, a total 21) would run into the payment beside it: the
+    // column widens, for the three rows and the heading alike, to keep a blank.
+    const QString resultados[] = {FormatoMonto(m.renta), FormatoMonto(m.itf), SumaMontos(m.renta, m.itf)};
+    int anchoRes = colRes;
+    for (const QString& f : resultados) anchoRes = qMax(anchoRes, static_cast<int>(f.size()) + 1);
+    const QString pago = QString(anchoRes - colRes, u' ') + QStringLiteral("MONTO PAGO");
+    r.push_back({3750, (reporte ? QStringLiteral("TRIBUTO          IMP.RESULT.     ")
+                                : QStringLiteral("TRIBUTO    IMP.RESULT.     ")) +
+                           pago});
+    r.push_back({4000, QStringLiteral("Renta ") + RellenaDerecha(resultados[0], anchoRes) +
                            RellenaDerecha(FormatoMonto(m.pagoRenta), colPago)});
-    r.push_back({4250, QStringLiteral("ITF   ") + RellenaDerecha(FormatoMonto(m.itf), colRes) +
+    r.push_back({4250, QStringLiteral("ITF   ") + RellenaDerecha(resultados[1], anchoRes) +
                            RellenaDerecha(FormatoMonto(m.pagoItf), colPago)});
-    r.push_back({4500, QStringLiteral("TOTAL ") + RellenaDerecha(SumaMontos(m.renta, m.itf), colRes) +
+    r.push_back({4500, QStringLiteral("TOTAL ") + RellenaDerecha(resultados[2], anchoRes) +
                            RellenaDerecha(SumaMontos(m.pagoRenta, m.pagoItf), colPago)});
     if (!reporte) r.push_back({0, QString()});
     r.push_back(

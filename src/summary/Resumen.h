@@ -5,6 +5,7 @@
 
 #include "Decimal.h"
 #include "LineaDeclaracion.h"
+#include "Spool.h"
 
 // The summary of a generated return: a report file in the positioned print
 // markup, registered in SPOOL as "RPJ106", and a flow-text file of plain
@@ -22,7 +23,12 @@ struct Resultado {
     QStringList fallos;
 };
 
-Resultado GeneraResumen(const LineaDeclaracion& l);
+// The report is registered through `reporte`, whose unit of work the caller
+// keeps open until the whole run has succeeded (Confirma) or failed (Descarta).
+Resultado GeneraResumen(const LineaDeclaracion& l, ReporteSpool* reporte);
+// A registration that failed (or a row that could not be kept), as the run's
+// list of failures names it: the engine's number and text.
+QString FalloRegistro(const ErrorSQL& e);
 
 // Period texts: the year alone for an annual period ("00" month); else
 // all six characters for queries and "mm/yyyy" for the page.

@@ -103,9 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMalo{"RucSinNumero", "6||0||||EMPRESA|20000|",
                  {Reporte("6", "", "El número de documento está en blanco"), Reporte("6", "", "El número de documento es inválido")}},
         CasoMalo{"RucInvalido", "06|" + kMalo + "|0||||EMPRESA|20000|", {Reporte("6", kMalo, "El número de RUC es inválido")}},
+        // A line longer than the sheet goes on, whole, on the next.
         CasoMalo{"DniSinNombres", "1|12345678|1|||||20000|",
-                 {Reporte("1", "12345678", "Si el tipo de documento es diferente de RUC debe registrar por lo menos Apellido "
-                                           "Paterno y Nombres.")}},
+                 {Reporte("1", "12345678", "Si el tipo de documento es diferente de RUC debe registrar por lo menos Apellido"),
+                  "     Paterno y Nombres."}},
         CasoMalo{"DniConRazon", "1|12345678|0|PEREZ||JUAN||20000|", {Reporte("1", "12345678", "Debe consignar Nombres")}},
         CasoMalo{"NombreLargo", "1|12345678|1|" + QString(21, u'P') + "||JUAN||20000|",
                  {Reporte("1", "12345678", "Apellidos y Nombres no pueden exceder de 20 caracteres")}},

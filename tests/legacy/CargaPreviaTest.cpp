@@ -69,7 +69,7 @@ TEST_F(Carga, AnErrorStopsTheRunWithItsMessageAndKeepsWhatWasDrawn) {
     EXPECT_EQ(p.Recibidos().size(), 0);
 }
 
-TEST_F(Carga, APrinterFailureClosesTheSpoolFileAndTellsNoSuccess) {
+TEST_F(Carga, APrinterFailureRemovesTheSpoolFileWithItsRowAndTellsNoSuccess) {
     LlenaDeclaracion();
     Impresion::FijaArchivoPdf(Carpeta() + QStringLiteral("no/existe/previa.pdf"));
     HojasPrevia p;
@@ -78,9 +78,9 @@ TEST_F(Carga, APrinterFailureClosesTheSpoolFileAndTellsNoSuccess) {
     EXPECT_TRUE(p.pImprimir());  // the window closes all the same
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("Error - Error de impresora"));
-    // The header's first box failed: the three tags and the four texts before it.
-    EXPECT_EQ(LeeSpool(p.ArchivoSpool()).size(), 7);
-    EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(), 1);
+    // The header's first box failed: the spool file, not whole, goes with its row.
+    EXPECT_FALSE(QFile::exists(p.ArchivoSpool()));
+    EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(), 0);
 }
 
 TEST_F(Carga, APrintRunDrawsWhatTheScreenShowsPageByPage) {
@@ -161,7 +161,7 @@ TEST_F(Carga, ASentCopyDrawsThePagesOfTheReturnItWasSentFrom) {
     enviada.sControl = envio.control;
     for (HojasPrevia* p : {&trabajo, &enviada}) {
         p->bAnexo = true;
-        EXPECT_EQ(HojasPrevia::NumeroHojas(p->CuentaNoDomiciliados(), true), 13);
+        EXPECT_EQ(HojasPrevia::NumeroHojas(p->CuentaNoDomiciliados(), true), 12);
         ASSERT_TRUE(p->pCargar()) << mensajes_->Textos().toStdString();
     }
     EXPECT_EQ(enviada.sNroOrden, envio.numeroOrden);

@@ -154,8 +154,9 @@ TEST_F(Motor, APrinterThatCannotStartTheDocumentFailsTheFirstBoxNotTheTexts) {
     m_.pImpritext({QStringLiteral("pPos"), 300, 350, QStringLiteral("x"), false, 8, 0});
     EXPECT_EQ(Error([&] { m_.pImpritext({QStringLiteral("pCuadro"), 1, 2, 3, 4, 0}); }), 482);
     m_.CierraTrabajo();
-    // The lines written before the failure are in the closed file.
-    EXPECT_EQ(LeeSpool(m_.ArchivoSpool()).size(), 4);
+    // The file the run did not finish goes, and its row with it.
+    EXPECT_FALSE(QFile::exists(m_.ArchivoSpool()));
+    EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(), 0);
 }
 
 TEST_F(Motor, APictureIsDrawnAtFifteenTwipsToAPixel) {

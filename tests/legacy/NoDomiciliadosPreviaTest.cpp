@@ -137,7 +137,7 @@ TEST_F(NoDomiciliados, TheSheetCountFollowsTheListAndTheAnnexes) {
         short hojas;
     };
     for (const Caso& c : {Caso{0, false, 5}, Caso{13, false, 5}, Caso{14, false, 6}, Caso{37, false, 6},
-                          Caso{38, false, 7}, Caso{85, true, 15}, Caso{86, false, 9}, Caso{200, true, 16}})
+                          Caso{38, false, 7}, Caso{85, true, 14}, Caso{86, false, 9}, Caso{200, true, 15}})
         EXPECT_EQ(HojasPrevia::NumeroHojas(c.filas, c.anexos), c.hojas) << c.filas;
 }
 

@@ -98,16 +98,23 @@ TEST_F(Ventana_, TheToolbarPagesForwardAndBackWithinTheCount) {
     });
 }
 
-TEST_F(Ventana_, SheetsTheCountAnnouncesButNothingDrawsShowEmpty) {
+// With the annexes the count is the sheets the page run draws: paging
+// reaches the assistant of casilla 128 as the last sheet. A sheet the count
+// announces but a load that stopped did not draw shows empty.
+TEST_F(Ventana_, TheCountIsTheSheetsDrawnAndAnUndrawnOneShowsEmpty) {
     Abre(true, 0, [&](frmVPrevia* v) {
-        EXPECT_EQ(Pagina(v), QStringLiteral("1/12"));
-        for (int i = 1; i < 11; ++i) Clic(v, 3);
+        EXPECT_EQ(Pagina(v), QStringLiteral("1/11"));
+        for (int i = 1; i < 13; ++i) Clic(v, 3);
+        EXPECT_EQ(Pagina(v), QStringLiteral("11/11"));
         EXPECT_EQ(Mostrada(v), QStringLiteral("picPrevia(10)"));  // the assistant of casilla 128
-        Clic(v, 3);
-        EXPECT_EQ(Pagina(v), QStringLiteral("12/12"));
-        EXPECT_EQ(Mostrada(v), QStringLiteral("picVacia"));
-        for (int i = 12; i < 14; ++i) Clic(v, 3);
-        EXPECT_EQ(Pagina(v), QStringLiteral("12/12"));
+    });
+    // An amount past its type stops the load on the second sheet.
+    Ejecuta(QStringLiteral("INSERT INTO DET VALUES (6,?,'2019','0QVZ',0,'461','1e99','01',0,'000000')"), {kRucPrevia});
+    mensajes_->Limpia();
+    Abre(true, 0, [&](frmVPrevia* v) {
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("Desbordamiento"));
+        for (int i = 1; i < 11; ++i) Clic(v, 3);
+        EXPECT_EQ(Pagina(v), QStringLiteral("11/11"));
         EXPECT_EQ(Mostrada(v), QStringLiteral("picVacia"));
     });
 }
@@ -205,17 +212,13 @@ TEST_F(Ventana_, PrintingRegistersTheSpoolAndClosesWhenAskedTo) {
 }
 
 // An amount past every number type stops the print run: it is reported, the
-// spool file and the printer's document are closed with what they hold, and
-// the next print, once the amount is mended, gives the whole report again.
+// printer's document is closed with what it holds, the spool file, not whole,
+// goes with its row, and the next print, once the amount is mended, gives the
+// whole report again.
 TEST_F(Ventana_, AnAmountPastItsTypeStopsThePrintAndTheNextPrintIsWhole) {
     LlenaDeclaracion();
     Ejecuta(QStringLiteral("UPDATE DET SET i_valor='1e99' WHERE casilla='461'"));
     const QStringList oro = LeeSpool(QStringLiteral(ORV_FIXTURES_DIR "/legacy/previa_llena.PRN"));
-    // The run stops at the row of 461 on the second sheet, whose amount is
-    // formatted before the row draws anything.
-    const qsizetype hasta =
-        oro.indexOf(Pos(300, 5480, QStringLiteral("Ventas Netas o ingresos por servicios"), 1));
-    ASSERT_GT(hasta, 3);
     Abre(true, 0, [&](frmVPrevia* v) {
         mensajes_->Limpia();
         Clic(v, 4);
@@ -223,8 +226,12 @@ TEST_F(Ventana_, AnAmountPastItsTypeStopsThePrintAndTheNextPrintIsWhole) {
         EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("Desbordamiento"));
         EXPECT_EQ(mensajes_->mensajes[0].Icono(), static_cast<int>(Msg::Critico));
         EXPECT_TRUE(v->isVisible());
-        EXPECT_EQ(LeeSpool(v->ArchivoSpool()), oro.mid(0, hasta));
-        EXPECT_EQ(PaginasPdf(pdf_).size(), 2u);  // the first sheet and what the second got
+        EXPECT_FALSE(QFile::exists(v->ArchivoSpool()));
+        EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105'")).toInt(), 0);
+        // The run stops at the row of 461 on the second sheet, whose amount is
+        // formatted before the row draws anything: the first sheet and what
+        // the second got.
+        EXPECT_EQ(PaginasPdf(pdf_).size(), 2u);
 
         Ejecuta(QStringLiteral("UPDATE DET SET i_valor='4800000' WHERE casilla='461'"));
         mensajes_->Limpia();
@@ -236,7 +243,7 @@ TEST_F(Ventana_, AnAmountPastItsTypeStopsThePrintAndTheNextPrintIsWhole) {
         EXPECT_EQ(segundo.mid(3), oro.mid(3));
         EXPECT_EQ(PaginasPdf(pdf_).size(), 12u);
     });
-    EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105'")).toInt(), 2);
+    EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105'")).toInt(), 1);
 }
 
 // Dark pixels inside a rectangle given in twips.

@@ -203,3 +203,25 @@ TEST_F(AdicDeduc, TheLossCompensationTitleEndsInsideItsBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// An addition at the limit of its casilla (15 digits, 19 characters printed)
+// and the total of them all: each stands inside the amount column's box
+// (10000 to 11700), smaller, instead of crossing its rule.
+TEST_F(AdicDeduc, TheWidestAmountsStayInsideTheirColumn) {
+    Casilla(536, "999999999999999");
+    Casilla(744, "999999999999999");
+    const auto textos = TextosImpresos(Corrida());
+    int vistos = 0;
+    for (const TextoImpreso& t : textos) {
+        const QString s = t.texto.trimmed();
+        if (s != QLatin1String("999,999,999,999,999") && s != QLatin1String("1,999,999,999,999,998")) continue;
+        ++vistos;
+        EXPECT_GE(t.x + (t.texto.size() - s.size()) * t.tam * 20.0 * 1229.0 / 2048.0, 10000) << s.toStdString();
+        EXPECT_LE(t.Fin(), 11700) << s.toStdString();
+    }
+    EXPECT_EQ(vistos, 3);  // the two lines and the total
+}
+
+}  // namespace

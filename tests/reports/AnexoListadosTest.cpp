@@ -109,7 +109,10 @@ TEST_F(Listados, CounterpartsCreditsAndForeignCredits) {
     EXPECT_TRUE(l.contains(Pos(3500, 890, "A", 11)));
     EXPECT_TRUE(l.contains(Pos(6100, 890, Der("", 15), 11)));
     EXPECT_TRUE(l.contains(Pos(8100, 890, Der("1,234,567", 15), 11)));
-    EXPECT_TRUE(l.contains(Pos(250, 1160, Izq("", 20), 11)));  // a norm type without a parameter row
+    // A detail longer than its column goes on, whole, on the line below it.
+    EXPECT_TRUE(l.contains(Pos(10100, 890, "Crédito por", 11)));
+    EXPECT_TRUE(l.contains(Pos(10100, 1160, "reinversión", 11)));
+    EXPECT_TRUE(l.contains(Pos(250, 1430, Izq("", 20), 11)));  // a norm type without a parameter row
     // Foreign credits: five boxes reaching a line below each row.
     EXPECT_TRUE(l.contains("pCuadro|200|840|11800|1380|12|"));
     EXPECT_TRUE(l.contains(Pos(4800, 890, Izq("ESTADOS UNIDOS", 30), 12)));

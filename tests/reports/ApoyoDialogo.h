@@ -1,7 +1,9 @@
 #pragma once
-// The print job as the user runs it from the print dialog.
+// The print job as the user runs it from the print dialog, and an importer.
 #include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
+#include <QTest>
 #include <QSqlQueryModel>
 #include <QStringList>
 #include <QTableView>
@@ -11,6 +13,7 @@
 #include "FrmTipPrnR.h"
 #include "Globales.h"
 #include "TextoWin.h"
+#include "importacion/VentanaImportacion.h"
 
 // The lines of a report file of the report folder.
 inline QStringList LineasReporte(const QString& nombre) {
@@ -34,4 +37,15 @@ inline QStringList ImprimeConDialogo(bool historico, int boton, bool anexos) {
     dlg.ChkAnexo->setChecked(anexos);
     dlg.CmdImprimir_Click(boton);
     return LineasReporte(sArchivoSalida);
+}
+
+// An importer as the user runs it: its file clicked in the list, "Transferir",
+// then "Salir".
+inline void TransfiereArchivo(VentanaImportacion* w, const QString& archivo) {
+    w->show();
+    const QList<QListWidgetItem*> items = w->flFiles->findItems(archivo, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << archivo.toStdString();
+    QTest::mouseClick(w->flFiles->viewport(), Qt::LeftButton, {}, w->flFiles->visualItemRect(items[0]).center());
+    QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
+    QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
 }

@@ -34,86 +34,6 @@ protected:
         ConAnexos::TearDown();
     }
 
-    // A return with a row in every annex table; for a sent copy, its history rows.
-    static void LlenaDeclaracion(const char* correl, const char* plan) {
-        const std::pair<int, const char*> casillas[] = {
-            {870, plan},    {536, "1500"},  {744, "1000"},  {546, "50"},    {743, "80"},    {551, "2000"},
-            {688, "-1000"}, {692, "10000"}, {108, "-2500"}, {881, "10000"}, {885, "3000"},  {670, "150000"},
-            {671, "-2000"}, {591, "-400"},  {438, "4444"},  {202, "1000"},  {203, "-1500"}, {332, "1"}};
-        for (const auto& [c, v] : casillas) Casilla(c, v, correl);
-        Fila("ACTA", {{"per_pag", "201901"}, {"tipo_asist", "4"}, {"saluti", "100"}, {"pago_r", "900"}},
-             correl);
-        Fila("ACTA", {{"per_pag", "201902"}, {"tipo_asist", "8"}, {"saluti", "300"}}, correl);
-        Fila("ACTA", {{"per_pag", "201905"}, {"tipo_asist", "7"}, {"saluti", "450"}}, correl);
-        Fila("ACTA", {{"per_pag", "201906"}, {"tipo_asist", "9"}, {"saluti", "700"}}, correl);
-        Fila("FQVTDETBAS",
-             {{"semana", 0},
-              {"cas_adi", "103"},
-              {"cas_det", "539"},
-              {"mes_base", 1},
-              {"mto_base_mes", "1234.56"}},
-             correl);
-        for (const char* c : {"317", "380", "381", "382"})
-            Fila("FQVGMOV_IME",
-                 {{"semana", 0},
-                  {"casilla", c},
-                  {"claseact", "10"},
-                  {"RetVentas", "-1500"},
-                  {"SaldoFin", "2500"}},
-                 correl);
-        for (const char* c : {"328", "383"})
-            Fila("FQVGMOVDA_IME",
-                 {{"semana", 0}, {"casilla", c}, {"claseact", "1"}, {"Deprec", "10"}, {"SaldoFin", "800"}},
-                 correl);
-        for (const char* c : {"301", "361", "404"})
-            Fila("FQVGCASEF",
-                 {{"semana", 0},
-                  {"Casilla", c},
-                  {"tipo_doc", 6},
-                  {"nro_doc", "20123456789"},
-                  {"tipo_des", "2"},
-                  {"des_razon", "PROVEEDORA SAC"},
-                  {"saldo", "777"}},
-                 correl);
-        for (const char* c : {"546", "554", "136", "125"})
-            Fila("FQVWCREDITOS",
-                 {{"casilla", c},
-                  {"correl_norma", "1"},
-                  {"tip_norma", 1},
-                  {"num_norma", "30296"},
-                  {"mto_credito", "50"}},
-                 correl);
-        Fila("FQVURTAFTEEXT",
-             {{"casilla", 123},
-              {"tip_doc_ext", 1},
-              {"doc_id_ext", "TIN-1"},
-              {"cod_pais", "9249"},
-              {"mto_impuesto", "4500"},
-              {"mto_alicuota", "10"}},
-             correl);
-        Fila("FQVJHIDROCAR",
-             {{"nro_anexo", 1},
-              {"nro_lote", "LOTE 88"},
-              {"fec_firma_conv", "2000-12-09"},
-              {"mto_imp_renta", "3000"}},
-             correl);
-        Fila("FQVRMINERIA", {{"nro_anexo", 0}, {"nro_concesion", "UEA-01"}, {"mto_imp_renta", "-10"}},
-             correl);
-        Fila("FQVRADMINH", {{"nro_anexo", 1}, {"num_conc_lote", "UEA-01"}, {"mto_adicion_17", "5"}}, correl);
-        for (const char* c : {"UEA-01", "LOTE 88", "UEA-02"})
-            Fila("FQVRDEMINH", {{"nro_anexo", 1}, {"num_conc_lote", c}, {"mto_deduc_1", "9"}}, correl);
-        for (const char* c : {"UEA-01", "UEA-02", "UEA-03", "UEA-04", "LOTE 88"})
-            Fila("FQVJDISLEG", {{"nro_anexo", 1}, {"num_conc_lote", c}, {"mto_tra", "100"}}, correl);
-        Fila("FQVKOTRAS",
-             {{"nro_anexo", 1},
-              {"num_conc_lote", "UEA-01"},
-              {"tip_adi_ded", 1},
-              {"tip_norma", 1},
-              {"num_norma", "1"},
-              {"mto_credito", "60"}},
-             correl);
-    }
-
     static QStringList Imprime(bool historico) { return ImprimeConDialogo(historico, 1, true); }
 
     // Every sheet begins with "pNuevaHoja" and the lines after it carry the
@@ -151,7 +71,7 @@ protected:
 };
 
 TEST_F(ImpresionConAnexos, EveryAnnexPrintsInOneRunOfSheetsAndTheEstimateIsThePrintedCount) {
-    LlenaDeclaracion("", "2");
+    LlenaAnexos("", "2");
     const QStringList l = Imprime(false);
     EXPECT_EQ(sCodRepActual, QStringLiteral("RPJ107"));
     EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
@@ -185,7 +105,7 @@ TEST_F(ImpresionConAnexos, EveryAnnexPrintsInOneRunOfSheetsAndTheEstimateIsThePr
 }
 
 TEST_F(ImpresionConAnexos, ASentCopyOnTheRevisedPlanPrintsItsOwnAnnexes) {
-    LlenaDeclaracion("001", "1");
+    LlenaAnexos("001", "1");
     const QStringList l = Imprime(true);
     // The revised plan: 317 and 328, and the casilla annex of 301 alone.
     const int hojas = 5 + 10 + 2 + 3 + 1 + 3 + 1 + 1 + 3 + 2 + 2 + 1;
@@ -207,9 +127,19 @@ TEST_F(ImpresionConAnexos, AnEmptyReturnPrintsTheAnnexesItAlwaysHas) {
 }
 
 TEST_F(ImpresionConAnexos, AnErrorInAnAnnexEndsTheReportAfterTheSheetsWritten) {
-    LlenaDeclaracion("", "2");
+    LlenaAnexos("", "2");
     Ejecuta("DROP TABLE FQVGMOV_IME");
+    // The failure is told once the job's unit of work has ended: the
+    // database is free while the user reads it.
+    bool libre = false;
+    mensajes_->alMostrar = [&libre](const MensajeGrabado&) {
+        BaseDatos otra;
+        libre = otra.Abre(dbBase.Ruta()) && !otra.Ejecuta(QStringLiteral("BEGIN IMMEDIATE")).Hay();
+        otra.Ejecuta(QStringLiteral("ROLLBACK"));
+    };
     const QStringList l = Imprime(false);
+    mensajes_->alMostrar = nullptr;
+    EXPECT_TRUE(libre);
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_TRUE(mensajes_->mensajes[0].texto.contains(QStringLiteral("FQVGMOV_IME")))
         << mensajes_->mensajes[0].texto.toStdString();

@@ -209,19 +209,22 @@ TEST_F(Declaracion, PreviewOpensTheRangeDialogAndClearsTheRangeAfterwards) {
     EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)"))), 5);
 }
 
-TEST_F(Declaracion, AFailedJobLeavesNoStalePageCount) {
+// A job that fails leaves nothing behind: no page count of an earlier job, no
+// range to choose from a report that is not whole, neither its file nor its row.
+TEST_F(Declaracion, AFailedJobLeavesNoStalePageCountNorItsReport) {
     Imprime(false, 1);
     EXPECT_EQ(iNumHojas, 5);
     Ejecuta("DROP TABLE FQVKDESUSO");
-    QString total;
-    Ventanas::FijaMostrador([&](QDialog* d) {
-        if (auto* r = qobject_cast<frmImpxPag*>(d)) total = r->txtTotPaginas->text();
-    });
+    bool rango = false;
+    Ventanas::FijaMostrador([&](QDialog* d) { rango = rango || qobject_cast<frmImpxPag*>(d); });
     Imprime(false, 0);
-    EXPECT_EQ(total, QStringLiteral("0"));
+    EXPECT_FALSE(rango);
+    EXPECT_EQ(iNumHojas, 0);
     ASSERT_EQ(mensajes_->mensajes.size(), 1u);
     EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith(QStringLiteral("Error Técnico : ( ")));
     EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Impresión"));
+    EXPECT_EQ(Codigos(), QStringList{"RPJ105"});
+    EXPECT_EQ(QDir(sRutaRpt).entryList(QDir::Files), QStringList{"00000001.PRN"});
 }
 
 // A report file the disk has no room for: the job names the cause.

@@ -2,6 +2,7 @@
 // return, compared line by line with the form's texts and positions.
 #include <QFile>
 
+#include "AjusteColumna.h"
 #include "Base.h"
 #include "Entorno.h"
 #include "ApoyoListado.h"
@@ -180,5 +181,69 @@ TEST_F(Seccion, NonDomiciledListingAddressesSheetsAndTotal) {
     EXPECT_TRUE(l.contains(Pos(7500, 1430, Der("23,023", 15), 6)));
     EXPECT_EQ(iHojaReporte, 6);
 }
+
+}  // namespace
+
+namespace {
+
+// What a user typed, at the limit of its column, on the sheets that print it:
+// whole (its pieces in order make it up) and inside its box; a value that fits
+// keeps the line it always had.
+struct CasoTecleado {
+    const char* nombre;
+    void (*pon)(const QString& valor);
+    void (*escribe)();
+    int largo;                 // the column's limit
+    int x1, x2, y1, y2;        // the box the value keeps to
+    const char* corto;         // a value that fits
+    const char* lineaCorta;    // its line as always
+};
+void PrintTo(const CasoTecleado& c, std::ostream* os) { *os << c.nombre; }
+
+const CasoTecleado kTecleados[] = {
+    {"RazonSocial", [](const QString& v) { sRazonActual = v; }, [] { ImprimeActivo(); }, 100, 3400, 8500, 1370,
+     1640, "EMPRESA DEMO SAC", "pPos|3500|1450|EMPRESA DEMO SAC|True|8|0|"},
+    {"Control",
+     [](const QString& v) {
+         bHistoricoImpresion = true;
+         sNumControlActual = v;
+     },
+     [] { ImprimeActivo(); }, 20, 9800, 11000, 1950, 2220, "CTL99", "pPos|9900|2000|     CTL99|False|8|0|"},
+    {"Correo",
+     [](const QString& v) {
+         for (int k = 0; k < 6; ++k) aValorCasilla[252 + k] = v.mid(15 * k, 15);
+     },
+     [] {
+         iHojaReporte = 3;
+         ImprimeComplementaria();
+     },
+     90, 2300, 11000, 0, 20000, "ana@demo.pe", nullptr},
+};
+
+class Tecleados : public Seccion, public ::testing::WithParamInterface<CasoTecleado> {};
+
+TEST_P(Tecleados, SeImprimenEnterosDentroDeSuCaja) {
+    const CasoTecleado& c = GetParam();
+    QString valor;
+    for (int i = 0; valor.size() < c.largo; ++i) valor += QChar(u'A' + i % 26);
+    c.pon(valor);
+    QStringList piezas;
+    for (const TextoImpreso& t : TextosImpresos(Escribe(c.escribe))) {
+        const QString s = t.texto.trimmed();
+        if (s.size() < 3 || !valor.contains(s)) continue;
+        piezas << s;
+        EXPECT_GE(t.x, c.x1) << s.toStdString();
+        EXPECT_LE(t.Fin(), c.x2) << s.toStdString();
+        EXPECT_GE(t.y, c.y1) << s.toStdString();
+        EXPECT_LE(t.y + AjusteColumna::AltoLinea(t.tam), c.y2) << s.toStdString();
+    }
+    EXPECT_EQ(piezas.join(QString()), valor);
+    if (!c.lineaCorta) return;
+    c.pon(QString::fromLatin1(c.corto));
+    EXPECT_TRUE(Escribe(c.escribe).contains(QString::fromLatin1(c.lineaCorta)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Valores, Tecleados, ::testing::ValuesIn(kTecleados),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -11,11 +11,41 @@
 #include "Entorno.h"
 #include "Globales.h"
 #include "ImprimeQString.h"
+#include "MotorDiscoLleno.h"
 #include "Perfil.h"
 
 namespace {
 
-class BaseTest : public PruebaConBase {};
+class BaseTest : public PruebaConBase {
+protected:
+    // A copy of the database in a folder of its own, which KV000.INI names.
+    QString BaseEnCarpeta(const QString& nombre) {
+        const QString carpeta = Carpeta() + nombre + u'/';
+        EXPECT_TRUE(QDir().mkpath(carpeta));
+        dbBase.Cierra();
+        EXPECT_TRUE(QFile::copy(RutaBase(), carpeta + "KV000.db"));
+        Perfil::EscribeValor("DBPath", carpeta);
+        LeeIni();
+        return carpeta;
+    }
+    // The opening fails with the engine's number and text, and the program
+    // ends after its connection message.
+    void AperturaFalla(int numero, const QString& texto) {
+        ErrorSQL e;
+        EXPECT_FALSE(dbBase.Abre(sRutaBase, &e));
+        EXPECT_EQ(e.numero, numero);
+        EXPECT_EQ(e.texto, texto);
+        EXPECT_THROW(AbreBase(), ProgramaTerminado);
+    }
+    // The one message shown, and the same file opening once the cause is gone.
+    void DiceLaCausaYLuegoAbre(int numero, const QString& texto) {
+        ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+        EXPECT_EQ(mensajes_->mensajes[0].titulo, "Error de Conección");
+        EXPECT_EQ(mensajes_->mensajes[0].texto, texto + QStringLiteral("\n %1").arg(numero));
+        ErrorSQL e;
+        EXPECT_TRUE(dbBase.Abre(sRutaBase, &e)) << e.texto.toStdString();
+    }
+};
 
 TEST_F(BaseTest, LeeIniArmaLasRutas) {
     Perfil::EscribeValor("SysPath", "  " + Carpeta() + "  ");
@@ -93,33 +123,33 @@ class AperturaSoloLectura : public BaseTest, public ::testing::WithParamInterfac
 // A database that is there but cannot be written is reported as read-only,
 // never as a missing file, in the connection message of every program.
 TEST_P(AperturaSoloLectura, DiceQueLaBaseEsDeSoloLectura) {
-    const QString carpeta = Carpeta() + "ro/";
-    ASSERT_TRUE(QDir().mkpath(carpeta));
-    dbBase.Cierra();
-    ASSERT_TRUE(QFile::copy(RutaBase(), carpeta + "KV000.db"));
-    Perfil::EscribeValor("DBPath", carpeta);
-    LeeIni();
+    const QString texto = "No se puede actualizar. La base de datos o el objeto es de sólo lectura.";
+    const QString carpeta = BaseEnCarpeta("ro");
     {
         EscrituraNegada negada(carpeta, GetParam().negados, GetParam().error);
-        ErrorSQL e;
-        EXPECT_FALSE(dbBase.Abre(sRutaBase, &e));
-        EXPECT_EQ(e.numero, 3027);
-        EXPECT_EQ(e.texto, "No se puede actualizar. La base de datos o el objeto es de sólo lectura.");
-        EXPECT_THROW(AbreBase(), ProgramaTerminado);
+        AperturaFalla(3027, texto);
     }
-    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
-    EXPECT_EQ(mensajes_->mensajes[0].titulo, "Error de Conección");
-    EXPECT_EQ(mensajes_->mensajes[0].texto, "No se puede actualizar. La base de datos o el objeto es de sólo lectura.\n 3027");
-    EXPECT_EQ(TextoErrorConexion(3027, true), mensajes_->mensajes[0].texto);  // selvant's
-    // Once it can be written the same file opens.
-    ErrorSQL e;
-    EXPECT_TRUE(dbBase.Abre(sRutaBase, &e)) << e.texto.toStdString();
+    DiceLaCausaYLuegoAbre(3027, texto);
+    EXPECT_EQ(TextoErrorConexion(3027, true), texto + "\n 3027");  // selvant's
 }
 
 INSTANTIATE_TEST_SUITE_P(Causas, AperturaSoloLectura,
                          ::testing::Values(CasoSoloLectura{"SistemaDeSoloLectura", O_WRONLY | O_RDWR | O_CREAT, EROFS},
                                            CasoSoloLectura{"CarpetaSinEscritura", O_CREAT, EACCES}),
                          [](const auto& i) { return std::string(i.param.nombre); });
+
+// A full disk when the database opens: the engine cannot build the index of
+// its log and words it as a disk error; the connection message names the
+// full disk (3026) with its number and text, and the same file opens once
+// there is room.
+TEST_F(BaseTest, DiscoLlenoAlAbrirDiceSuCausa) {
+    const QString carpeta = BaseEnCarpeta("lleno");
+    {
+        MotorDiscoLleno lleno(carpeta);
+        AperturaFalla(3026, "No hay suficiente espacio en el disco.");
+    }
+    DiceLaCausaYLuegoAbre(3026, "No hay suficiente espacio en el disco.");
+}
 
 TEST_F(BaseTest, TextoDeBaseBloqueada) {
     EXPECT_EQ(TextoErrorConexion(3051), " 3051- Base esta bloqueda");

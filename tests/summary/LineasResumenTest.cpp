@@ -68,6 +68,16 @@ TEST(LineasResumen, ReporteConChequeYEfectivo) {
     EXPECT_EQ(Textos(LineasCuerpo(Datos(Cab("S", "X", "1")), true), true), esperadas);
 }
 
+// A name as long as its column: the report's line is written smaller, whole,
+// so that it ends inside the sheet.
+TEST(LineasResumen, UnNombreLargoSeEscribeEnteroYMasPequeno) {
+    DatosResumen d = Datos(Cab("S", "", "0"));
+    d.nombre = QString(100, u'N');
+    const QStringList l = Textos(LineasCuerpo(d, true), true);
+    EXPECT_TRUE(l.contains("pPos|300|1750|RAZON SOCIAL    : " + d.nombre + "|False|8|0|")) << l.join('\n').toStdString();
+    EXPECT_TRUE(l.contains("pPos|300|1500|DOCUMENTO       : RUC  20100100101|False|10|0|"));
+}
+
 TEST(LineasResumen, TextoCorridoMensual) {
     DatosResumen d = Datos(Cab("", "", QVariant()));
     d.periodo = "201907";
@@ -87,6 +97,34 @@ TEST(LineasResumen, TextoCorridoMensual) {
         "NC 00000042  Fec.Generación: 05/03/2020",
     };
     EXPECT_EQ(Textos(LineasCuerpo(d, false), false), esperadas);
+}
+
+// The widest figure a casilla holds (15 digits, 19 characters) and the total
+// of two (21 characters): each result stays apart from its payment, in the
+// report and in the plain text alike, the three rows and the heading in line.
+TEST(LineasResumen, LasCifrasMasAnchasQuedanSeparadas) {
+    DatosResumen d = Datos(Cab("", "", QVariant()));
+    const Decimal mayor(999999999999999LL);
+    d.montos = {mayor, mayor, mayor, Decimal(-99999999999999LL)};
+    const QString m = "999,999,999,999,999", t = "1,999,999,999,999,998";
+    struct Caso {
+        bool reporte;
+        QStringList lineas;
+    } casos[] = {
+        {true,
+         {"TRIBUTO          IMP.RESULT.      MONTO PAGO", "Renta " + m + "   " + m, "ITF   " + m + "   -99,999,999,999,999",
+          "TOTAL " + t + " 900,000,000,000,000"}},
+        {false,
+         {"TRIBUTO    IMP.RESULT.          MONTO PAGO", "Renta " + m + "   " + m, "ITF   " + m + "   -99,999,999,999,999",
+          "TOTAL " + t + " 900,000,000,000,000"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.reporte);
+        const QStringList l = Textos(LineasCuerpo(d, c.reporte), false);
+        const qsizetype i = l.indexOf(c.lineas[0]);
+        ASSERT_GE(i, 0) << l.join('\n').toStdString();
+        EXPECT_EQ(l.mid(i, 4), c.lineas);
+    }
 }
 
 TEST(LineasResumen, LineasDePagoSegunEfectivoYCheque) {

@@ -140,6 +140,27 @@ TEST_F(Quirrin, DiscoLlenoAlRenderizarDiceLaCausa) {
     EXPECT_EQ(Archivos("TMP"), tmp);
 }
 
+// The report file that was just registered cannot be written (a full disk,
+// for real): the run says why and leaves neither the file nor its SPOOL row,
+// even when the database would refuse to delete a row then, as a full disk
+// that also holds it does.
+TEST_F(Quirrin, ReporteSinEscribirNoDejaSuFilaNiSuArchivo) {
+    InsertaDeclaracion();
+    Inserta("CREATE TRIGGER SIN_BORRADO BEFORE DELETE ON SPOOL BEGIN SELECT RAISE(FAIL, 'disco lleno'); END", {});
+    const QString reporte = Carpeta() + "RPT/00000001.PRN";
+    ASSERT_TRUE(EnlazaDiscoLleno(reporte));
+    const QStringList tmp = Archivos("TMP");
+    const CorridaPrograma c = CorrePrograma("quirrin", {LineaDe(kRuc)}, runtime_);
+    Inserta("DROP TRIGGER SIN_BORRADO", {});
+    EXPECT_EQ(c.codigo, 4);
+    EXPECT_TRUE(c.errores.contains("No se pudo escribir " + reporte + ": Error Número 61 - Disco lleno"))
+        << c.errores.toStdString();
+    EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM SPOOL").toInt(), 0);
+    EXPECT_FALSE(QFileInfo(reporte).isSymLink());
+    EXPECT_TRUE(Archivos("RPT").isEmpty()) << Archivos("RPT").join(' ').toStdString();
+    EXPECT_EQ(Archivos("TMP"), tmp);
+}
+
 // The summary's copy to TMP on a full or read-only file system: the run says
 // which copy failed and why, and leaves no copy there.
 class QuirrinCopia : public Quirrin, public ::testing::WithParamInterface<CausaArchivo> {};

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "AjusteColumna.h"
 #include "Escritor.h"
 #include "Globales.h"
 #include "Spool.h"
@@ -14,6 +15,9 @@ constexpr int kLineasHoja = 50;
 constexpr int kX = 100;
 constexpr int kY0 = 700;
 constexpr int kSalto = 270;
+// Characters of a line after its five blanks: as far as the widest heading
+// of these reports reaches (the collaboration contracts' underline).
+constexpr int kCaracteres = 118;
 const QString kNuevaHoja = QStringLiteral("pNuevaHoja");
 }  // namespace
 
@@ -57,6 +61,16 @@ void InformeImportacion::Descarta() {
 }
 
 void InformeImportacion::InsertaLineaRep(const QString& texto) {
+    // A line longer than the sheet (a refused value repeated whole) goes on,
+    // whole, over the lines below it.
+    if (AjusteColumna::Ancho(texto, 8) > AjusteColumna::Ancho(QString(kCaracteres, u'M'), 8)) {
+        for (const QString& parte : AjusteColumna::Parte(texto, kCaracteres)) Renglon(parte);
+        return;
+    }
+    Renglon(texto);
+}
+
+void InformeImportacion::Renglon(const QString& texto) {
     AgregaPos(kX, kY0 + kSalto * iLineaRep, QStringLiteral("     ") + texto, false, 8, iHojaRep);
     if (iLineaRep > 7) ++cuerpo_;
     ++iLineaRep;

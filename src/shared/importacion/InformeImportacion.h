@@ -42,7 +42,8 @@ public:
     void Descarta();
 
     // One body line: five blanks and the text at the next line of the sheet;
-    // after line 50 a sheet break and the next sheet's header.
+    // after line 50 a sheet break and the next sheet's header. A text longer
+    // than the sheet's width takes the lines it needs.
     void InsertaLineaRep(const QString& texto) override;
     // The header of the current sheet (lines 1 to 7).
     void CabeceraRep();
@@ -55,6 +56,7 @@ public:
     short iHojaRep = 0;
 
 private:
+    void Renglon(const QString& texto);
     QString ruc_;
     CabeceraInforme cabecera_;
     QString archivo_;

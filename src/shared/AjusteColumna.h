@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 // The print draws every text in Courier New: each character, blank or not,
 // takes 0.6 of the size. A text written at a column's x must end before the
@@ -24,5 +26,29 @@ Texto Ajusta(const QString& texto, int tam, int ancho);
 // The room of a text between its x and the next column's (or the edge of
 // its box), less a little space so that they never touch.
 int Espacio(int x, int siguiente, int tam);
+
+// Twips from the top of a line of text to the bottom of its lowest
+// character, at a size.
+int AltoLinea(int tam);
+
+// A text's lines when each may hold `caracteres` characters: broken after a
+// blank where it can, inside a word longer than a line; nothing is lost.
+QStringList Parte(const QString& texto, int caracteres);
+
+// What a user typed, put whole in its box: its lines, the size they take
+// and the y of each. The text as it is when it fits on one line at its size
+// (at the y given); otherwise the largest size, down to 5 points, at which
+// its lines, broken at blanks, fit the box's room (`ancho` twips) and height
+// (from `arriba` to `abajo`), centred in that height; at 5 points it takes
+// as many lines as it needs. Never cut.
+struct Renglon {
+    QString texto;
+    int y;
+};
+struct Bloque {
+    std::vector<Renglon> renglones;
+    int tam;
+};
+Bloque EnCaja(const QString& texto, int tam, int y, int ancho, int arriba, int abajo);
 
 }  // namespace AjusteColumna
