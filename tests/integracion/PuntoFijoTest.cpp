@@ -11,11 +11,15 @@
 #include <QPalette>
 #include <QTabBar>
 
+#include "CajaFecha.h"
 #include "Esquema.h"
 #include "Llenados.h"
 #include "OpcionSiNo.h"
+#include "PestanaBalanceFQVH.h"
 #include "TextoWin.h"
 #include "UbigeoZOV.h"
+#include "VentanaAnexo.h"
+#include "frmTransferencia.h"
 #include "frmUbigeo.h"
 
 namespace {
@@ -31,13 +35,17 @@ void PrintTo(const Perfil& p, std::ostream* os) { *os << p.nombre; }
 
 class PuntoFijo : public Recorrido, public ::testing::WithParamInterface<Perfil> {
 public:
+    using Recorrido::Acepta;
     using Recorrido::AlFrente;
     using Recorrido::AlMostrar;
     using Recorrido::Casilla;
+    using Recorrido::Diferencias;
     using Recorrido::Enter;
     using Recorrido::Escoge;
+    using Recorrido::EscribeDatos;
+    using Recorrido::Guion;
+    using Recorrido::kRuc;
     using Recorrido::Responde;
-    using Recorrido::Diferencias;
     using Recorrido::Ventas;
 
     // An item of a list on the identification pages, by its code at the far right.
@@ -152,6 +160,30 @@ public:
                     return p;
         return nullptr;
     }
+    // What the save writes into a stored row and not into the work row the
+    // live window lists (the work tables are only read by the save): each
+    // row's control number, a hidden column, and the court "1" of an
+    // impairment destroyed before anyone but a justice of the peace.
+    static bool DeLaGrabacion(const Grilla& g, int fila, const QString& columna) {
+        if (columna.compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0) return true;
+        return g.objectName() == QLatin1String("grdDesmedros") && columna == QLatin1String("id_juzg_paz") &&
+               g.Valor(fila, QStringLiteral("ind_destruccion")).toString().trimmed() != QLatin1String("2");
+    }
+    // The trial balance's import lists the whole chart, the result account
+    // with it (always without amounts); a stored return's chart leaves that
+    // account out, for its stored row holds 240-243, worked out again at
+    // every opening.
+    static bool CuentaDeResultado(const Grilla& g, int fila) {
+        const QString codigo = g.Valor(fila, QStringLiteral("codigo")).toString().trimmed();
+        if (g.objectName() != QLatin1String("grdBalanceAPP") ||
+            (codigo != QLatin1String("89") && codigo != QLatin1String("891")))
+            return false;
+        for (const QString& c : g.Columnas())
+            if (c != QLatin1String("codigo") && c != QLatin1String("descrip") &&
+                !g.Texto(fila, c).trimmed().isEmpty())
+                return false;
+        return true;
+    }
     // Everything the user sees on every page: each named control with its
     // text, its list's choice, its tick, whether it is greyed or hidden and
     // its background; each grid's rows; each tab's state.
@@ -187,10 +219,16 @@ public:
                          .arg(sinCifra ? QStringLiteral("-") : le->text(),
                               le->palette().color(QPalette::Active, QPalette::Base).name());
             } else if (auto* g = qobject_cast<Grilla*>(c)) {
+                // Each row on its own line, numbered, so that a difference names its row.
                 for (int i = 0; i < g->Filas(); ++i) {
+                    if (CuentaDeResultado(*g, i)) continue;
                     QStringList fila;
-                    for (const QString& col : g->Columnas()) fila << g->Texto(i, col);
-                    s += QStringLiteral(" {") + fila.join(u'|') + u'}';
+                    for (const QString& col : g->Columnas())
+                        if (!DeLaGrabacion(*g, i, col)) fila << g->Texto(i, col);
+                    e << QStringLiteral("%1 #%2 {%3}")
+                             .arg(n)
+                             .arg(i, 4, 10, QLatin1Char('0'))
+                             .arg(fila.join(u'|'));
                 }
             }
             e << s;
@@ -407,8 +445,9 @@ TEST_P(PuntoFijo, ReabiertaYGrabadaSinCambiosQuedaComoSeGuardo) {
     QStringList validaAntes, vista, guardado;
     DeclaracionNueva([&](FrmQVH& w) {
         Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
-        for (const Paso& p : GetParam().pasos) {
-            p(*this, w);
+        for (size_t i = 0; i < GetParam().pasos.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << i);
+            GetParam().pasos[i](*this, w);
             if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
         }
         ClicEnPestana(w.SSTab1, 0);
@@ -446,6 +485,378 @@ TEST_P(PuntoFijo, ReabiertaYGrabadaSinCambiosQuedaComoSeGuardo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Respuestas, PuntoFijo, ::testing::ValuesIn(Perfiles()),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// ---- Beyond the identification answers: the registers, the casilla
+// assistants and lists, the trial balance, the annexes, the complementary
+// page and the payment, each as the user fills them ----
+
+// A box of an open dialog typed key by key and left.
+void Escribe(QDialog* d, const char* caja, const char* texto) {
+    auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(caja));
+    ASSERT_NE(c, nullptr) << caja;
+    c->setFocus();
+    QTest::keyClicks(c, QString::fromLatin1(texto));
+    c->clearFocus();
+}
+// A window opened from a casilla with Enter, worked by its script.
+Paso Dialogo(int casilla, const char* clase, PuntoFijo::Guion g) {
+    return [=](PuntoFijo& t, FrmQVH& w) {
+        t.AlMostrar(QString::fromLatin1(clase), g);
+        PuntoFijo::Enter(w, casilla);
+    };
+}
+// A register's question answered "Si" and one row added with the grid's
+// "&Nuevo" through its entry dialog.
+Paso Registro(const char* pregunta, const char* grilla, const char* nuevo, const char* dialogo,
+              const char* aceptar, Llena fila) {
+    return [=](PuntoFijo& t, FrmQVH& w) {
+        PuntoFijo::Responde(w, pregunta, 1);
+        auto* g = w.findChild<Grilla*>(QString::fromLatin1(grilla));
+        ASSERT_NE(g, nullptr) << grilla;
+        PuntoFijo::AlFrente(g);
+        t.AlMostrar(QString::fromLatin1(dialogo), PuntoFijo::Acepta(fila, aceptar));
+        Pulsa(&w, QString::fromLatin1(nuevo));
+        ASSERT_EQ(g->Filas(), 1) << grilla;
+    };
+}
+// A credit of 125 or 129 carries its description.
+Llena ConDescripcion(Llena credito, const char* descripcion) {
+    return [=](QDialog* d) {
+        credito(d);
+        Caja(d, "txtDetCre", QString::fromLatin1(descripcion));
+    };
+}
+// A casilla's credits list with one row.
+Paso Creditos(int casilla, const char* lista, const char* entrada, Llena fila) {
+    return [=](PuntoFijo& t, FrmQVH& w) { t.ListaCasilla(w, casilla, lista, entrada, fila); };
+}
+Paso Boton(const char* boton) {
+    return [=](PuntoFijo&, FrmQVH& w) {
+        PuntoFijo::AlFrente(w.findChild<QWidget*>(QString::fromLatin1(boton)));
+        Pulsa(&w, QString::fromLatin1(boton));
+    };
+}
+Paso Elige(const char* combo, const char* inicio) {
+    return [=](PuntoFijo&, FrmQVH& w) {
+        PuntoFijo::Escoge(w.findChild<QComboBox*>(QString::fromLatin1(combo)), QString::fromLatin1(inicio));
+    };
+}
+// What is owed paid in full, income tax and ITF.
+Paso PagaTodo() {
+    return [](PuntoFijo&, FrmQVH& w) {
+        for (const auto& [pago, deuda] : {std::pair{180, 146}, {181, 165}})
+            if (w.txtValor(pago)->isEnabled()) {
+                PuntoFijo::Casilla(w, pago, w.txtValor(deuda)->text());
+                w.txtValor(pago)->clearFocus();
+            }
+    };
+}
+
+// The vehicles annex from casillas 876 and 877: the annual income and one vehicle.
+Paso Vehiculo() {
+    return [](PuntoFijo& t, FrmQVH& w) {
+        PuntoFijo::Responde(w, "optAutos", 1);
+        t.AlMostrar(QStringLiteral("frmVehIngresosNetos"), [&t](QDialog* d) {
+            auto* f = Hijo<CajaFecha>(d, QStringLiteral("mkeFecIni"));
+            ASSERT_NE(f, nullptr);
+            f->setFocus();
+            f->setCursorPosition(0);
+            QTest::keyClicks(f, QStringLiteral("15062010"));
+            t.AlMostrar(QStringLiteral("frmvehcas705"), [](QDialog* c) {
+                Caja(c, "txtValor(707)", QStringLiteral("70500000"));
+                Caja(c, "txtValor(708)", QStringLiteral("500000"));
+                Caja(c, "txtValor(709)", QStringLiteral("0"));
+                Pulsa(c, QStringLiteral("cmdGrabar"));
+            });
+            auto* c705 = Hijo<QLineEdit>(d, QStringLiteral("txtValor(705)"));
+            ASSERT_NE(c705, nullptr);
+            c705->setFocus();
+            QTest::keyClick(c705, Qt::Key_Return);
+            Pulsa(d, QStringLiteral("cmdGrabar"));
+        });
+        PuntoFijo::Enter(w, 876);
+        t.AlMostrar(QStringLiteral("frmVehiculos"), [&t](QDialog* l) {
+            Caja(l, "txtValor(710)", QStringLiteral("2"));
+            Caja(l, "txtValor(711)", QStringLiteral("1"));
+            t.AlMostrar(QStringLiteral("frmDetVehiculos"), [](QDialog* d) {
+                Pulsa(d, QStringLiteral("optCategVeh(0)"));
+                Caja(d, "txtPlaca", QStringLiteral("AAA-111"));
+                auto* f = Hijo<CajaFecha>(d, QStringLiteral("mkeFecIng"));
+                f->setFocus();
+                f->setCursorPosition(0);
+                QTest::keyClicks(f, QStringLiteral("01022017"));
+                Caja(d, "txtcosto", QStringLiteral("40000"));
+                Hijo<QComboBox>(d, QStringLiteral("cboCondicion"))->setCurrentIndex(0);
+                Hijo<QComboBox>(d, QStringLiteral("cboActividad"))->setCurrentIndex(1);
+                for (int i : {1, 2, 4, 5})
+                    Caja(d, QStringLiteral("txtMonto(%1)").arg(i).toLatin1().constData(),
+                         QString::number(i * 1000));
+                Pulsa(d, QStringLiteral("OptGastos(1)"));
+                Pulsa(d, QStringLiteral("optSustituido(0)"));
+                Pulsa(d, QStringLiteral("cmdAccion(0)"));
+            });
+            Pulsa(l, QStringLiteral("cmdVehiculos(0)"));
+            Pulsa(l, QStringLiteral("CmdGrabar"));
+        });
+        PuntoFijo::Enter(w, 877);
+    };
+}
+
+// The trial balance imported from its file through the tab's "Importar".
+Paso Balance(const char* lineas) {
+    return [=](PuntoFijo& t, FrmQVH& w) {
+        t.EscribeDatos(QStringLiteral("0QVZ") + PuntoFijo::kRuc + QStringLiteral("2019.TXT"),
+                       QByteArray(lineas));
+        PestanaBalanceFQVH* b = w.PestanaBalance();
+        PuntoFijo::AlFrente(b->grdBalanceAPP);
+        t.AlMostrar(QStringLiteral("frmTransferencia"), [](QDialog* d) {
+            auto* f = qobject_cast<frmTransferencia*>(d);
+            ASSERT_NE(f, nullptr);
+            QTest::mouseClick(f->cmdTransferir, Qt::LeftButton);
+            QTest::mouseClick(f->cmCancelar, Qt::LeftButton);
+        });
+        QTest::mouseClick(b->CmdImportar, Qt::LeftButton);
+    };
+}
+
+// A mining concession or hydrocarbon block from its grid's "&Nuevo".
+Paso Anexo(const char* grilla, const char* boton, const char* clase, const char* codigo, const char* nombre,
+           std::vector<std::pair<int, const char*>> cajas) {
+    return [=](PuntoFijo& t, FrmQVH& w) {
+        Grilla* g = w.findChild<Grilla*>(QString::fromLatin1(grilla));
+        ASSERT_NE(g, nullptr);
+        PuntoFijo::AlFrente(g);
+        t.AlMostrar(QString::fromLatin1(clase), [=](QDialog* d) {
+            auto* a = qobject_cast<VentanaAnexo*>(d);
+            ASSERT_NE(a, nullptr);
+            Caja(d, "txtValor(0)", QString::fromLatin1(codigo));
+            Caja(d, "txtValor(1)", QString::fromLatin1(nombre));
+            a->mkeFecFirma->FijaTexto(QStringLiteral("15/03/2019"));
+            a->mkeFecVigencia->FijaTexto(QStringLiteral("15/03/2019"));
+            for (const auto& [n, texto] : cajas)
+                Caja(d, QStringLiteral("txtValor(%1)").arg(n).toLatin1().constData(),
+                     QString::fromLatin1(texto));
+            a->CmdCancelar->setFocus();
+            QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
+            QTest::mouseClick(a->CmdCancelar, Qt::LeftButton);
+        });
+        Pulsa(&w, QString::fromLatin1(boton));
+        ASSERT_EQ(g->Filas(), 1) << grilla;
+    };
+}
+
+std::vector<Paso> operator+(std::vector<Paso> a, const Paso& b) {
+    a.push_back(b);
+    return a;
+}
+// A domiciled company of the general regime under no special rule, with its sales.
+const std::vector<Paso> kBase = kComun + kSinReorganizacion + kSinAmazonia + Vende("30000");
+
+// The accountant by each document type and the legal representative.
+std::vector<Paso> Contador(const char* tipo) {
+    std::vector<Paso> p = {Elige("cboContador", tipo)};
+    if (QLatin1String(tipo) == QLatin1String("06")) p = p + Tecla(208, "20100000009");
+    if (QLatin1String(tipo) == QLatin1String("01")) p = p + Tecla(207, "10203040");
+    if (QLatin1String(tipo) != QLatin1String("99"))
+        p = p + std::vector<Paso>{
+                    Texto("TxtNombreA", "QUISPE ROJAS"),
+                    Texto("TxtNombreN", "ANA MARIA"),
+                    Tecla(211, "12345"),
+                    Texto("txtcorreo(0)", "ana.quispe@contadores.com.pe"),
+                    Texto("txtcorreo(1)", "estudio.contable.quispe.y.asociados@correo-empresarial.com.pe"),
+                    Texto("txtTelCon(0)", "014445555"),
+                    Texto("txtTelCon(1)", "987654321")};
+    return p;
+}
+// The taxpayer's e-mail goes with it; the taxpayer's phone does not: no
+// casilla stores it, so a stored return opens with that box blank.
+std::vector<Paso> Representante(const char* tipo, const char* numero) {
+    return {Elige("cboTipDocRepLegal", tipo), Tecla(226, numero), Texto("txtApellidoRL", "TORRES VEGA"),
+            Texto("txtNombreRL", "LUIS"), Texto("txtmail", "gerencia@comercialandina.com.pe")};
+}
+
+const std::vector<Perfil>& Detalles() {
+    using namespace Llenados;
+    static const std::vector<Perfil> p = {
+        {"ComplementariosNo",
+         kBase + std::vector<Paso>{Op("OptMermas", 0), Op("OptDesmedros", 0), Op("OptRegalias", 0),
+                                   Op("optDesuso", 0), Op("OptPerdidaExtraord", 0), Op("OptAlquileres", 0),
+                                   Op("optRentasInternacionales", 0), Op("OptOperAdminFin", 0),
+                                   Op("OptOperFinAdmin", 0), Op("optAutos", 0), Op("Opttecno", 0),
+                                   Op("optIns", 0), Op("Optmetodo", 0)}},
+        {"MermasDesmedrosRegalias",
+         kBase +
+             std::vector<Paso>{Registro("OptMermas", "grdMermas", "cmdMermas(0)", "frmDetalleMermas",
+                                        "CmdGrabar", Merma("INF-1", "1500")),
+                               Registro("OptDesmedros", "grdDesmedros", "cmdDesmedros(0)",
+                                        "frmDetalleDesmedros", "CmdGrabar", Desmedro(kTercero, "10")),
+                               Registro("OptRegalias", "grdRegalias", "cmdRegalias(0)", "frmDetalleRegalias",
+                                        "CmdGrabar", Regalia("15/03/2019", "300"))}},
+        {"DesusoPerdidasAlquileres",
+         kBase +
+             std::vector<Paso>{
+                 Registro("optDesuso", "grdDesuso", "cmdDistribucion(0)", "frmDetalleDesuso", "CmdGrabar",
+                          Desuso("a-15", "150")),
+                 Registro("OptPerdidaExtraord", "grdPerdidasExtraord", "cmdPerdidasExtraord(0)",
+                          "frmPerdidasExtraord", "CmdGrabar", PerdidaExtraordinaria("10/05/2019", "45")),
+                 Registro("OptAlquileres", "grdAlquileres", "cmdAlquileres(0)", "frmDetalleAlquileres",
+                          "CmdGrabar", Alquiler(kTercero, "1200"))}},
+        {"RentasOperacionesProyectos",
+         kBase +
+             std::vector<Paso>{
+                 Registro("optRentasInternacionales", "grdInternacional", "cmdInternacional(0)",
+                          "frmRentaInternacional", "CmdGrabar", Renta("003", "5000")),
+                 Registro("OptOperFinAdmin", "grdOperAdministradas", "cmdOperAdminis(0)",
+                          "frmOperacFinancieras", "CmdGrabar", Operacion(kTercero, "01/01/2019")),
+                 Registro("OptOperAdminFin", "grdAdmistOperaciones", "cmdAdministradorOper(0)",
+                          "frmOperacFinancieras", "CmdGrabar", Operacion(kOtro, "01/02/2019")),
+                 Registro("Opttecno", "grdDirecto", "cmdDirecto(0)", "frmDetalleDirecto", "CmdGrabar",
+                          Proyecto("robot", "1000"))}},
+        {"InstrumentosYMetodoB",
+         kBase + std::vector<Paso>{Op("optIns", 1), Op("optSistema", 1), Op("Optmetodo", 1)}},
+        {"Vehiculos", kBase + Vehiculo()},
+        {"AsistentesDeResultados",
+         kBase + std::vector<Paso>{
+                     Dialogo(464, "frmcostos",
+                             [](QDialog* a) {
+                                 Escribe(a, "txtmonto(755)", "5000");
+                                 Escribe(a, "txtmonto(756)", "2000");
+                                 Pulsa(a, QStringLiteral("cmdGrabar"));
+                             }),
+                     Dialogo(486, "frmPerGan",
+                             [](QDialog* a) {
+                                 Escribe(a, "TxtMonto(0)", "100");
+                                 Escribe(a, "TxtMonto(4)", "2000");
+                                 Pulsa(a, QStringLiteral("CmdGrabar"));
+                             }),
+                     Dialogo(108, "FrmAnexo108",
+                             [](QDialog* a) {
+                                 Pulsa(a, QStringLiteral("optsisAnt(1)"));
+                                 Escribe(a, "TxtMonto(32)", "9000");
+                                 Escribe(a, "TxtMonto(33)", "4000");
+                                 Pulsa(a, QStringLiteral("CmdGrabar"));
+                             }),
+                     [](PuntoFijo& t, FrmQVH& w) {
+                         t.AlMostrar(QStringLiteral("FrmAnexo103"), [&t](QDialog* a) {
+                             t.AlMostrar(QStringLiteral("frmAdicDeduc"), [](QDialog* d) {
+                                 Pulsa(d, QStringLiteral("ChkElegir(1)"));
+                                 Escribe(d, "TxtMonto(1)", "700");
+                                 Pulsa(d, QStringLiteral("CmdGrabar"));
+                             });
+                             auto* fila = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(16)"));
+                             ASSERT_NE(fila, nullptr);
+                             fila->setFocus();
+                             QTest::keyClick(fila, Qt::Key_Return);
+                             Pulsa(a, QStringLiteral("CmdGrabar"));
+                         });
+                         PuntoFijo::Enter(w, 103);
+                     },
+                     [](PuntoFijo& t, FrmQVH& w) {
+                         t.AlMostrar(QStringLiteral("FrmAnexo105"), [&t](QDialog* a) {
+                             t.AlMostrar(QStringLiteral("frmLstDetalleCredReinvers"), [&t](QDialog* lista) {
+                                 t.AlMostrar(QStringLiteral("frmDetalleCredReinversIng"), [](QDialog* e) {
+                                     Lista(e, "CboNorma1", QStringLiteral("Ley"));
+                                     Caja(e, "TxtNumero1", QStringLiteral("27"));
+                                     Pulsa(e, QStringLiteral("ChkElegir(1)"));
+                                     Caja(e, "TxtMonto(1)", QStringLiteral("600"));
+                                     Caja(e, "txtDetCre", QStringLiteral("multa"));
+                                     Pulsa(e, QStringLiteral("cmdAccion(0)"));
+                                     Pulsa(e, QStringLiteral("cmdAccion(1)"));
+                                 });
+                                 Pulsa(lista, QStringLiteral("cmdAccion(0)"));
+                                 Pulsa(lista, QStringLiteral("cmdAccion(3)"));
+                             });
+                             auto* otros = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(7)"));
+                             ASSERT_NE(otros, nullptr);
+                             otros->setFocus();
+                             QTest::keyClick(otros, Qt::Key_Return);
+                             Pulsa(a, QStringLiteral("CmdGrabar"));
+                         });
+                         PuntoFijo::Enter(w, 105);
+                     },
+                     PagaTodo()}},
+        {"AsistentesDeCreditos",
+         kComun + kSinAmazonia +
+             std::vector<Paso>{
+                 Op("OptReorganizacion", 0), Op("OptItan", 1), Op("OptItanAnexo", 0), Vende("30000"),
+                 Dialogo(128, "FrmAnexo128",
+                         [](QDialog* a) {
+                             Escribe(a, "TxtUtilSaldo(1)", "1000");
+                             Escribe(a, "TxtPagos(2)", "2000");
+                             Pulsa(a, QStringLiteral("CmdGrabar"));
+                         }),
+                 Dialogo(130, "FrmAnexo130",
+                         [](QDialog* a) {
+                             Escribe(a, "TxtUtilSaldo(1)", "25");
+                             Escribe(a, "TxtUtilSaldo(14)", "50");
+                             Pulsa(a, QStringLiteral("CmdGrabar"));
+                         }),
+                 Asistente(131, "FrmAnexo131", "TxtUtilSaldo(4)", "40"),
+                 Dialogo(127, "frmSaldoFavorEjercAnt",
+                         [](QDialog* a) {
+                             Escribe(a, "txtValor(202)", "1500");
+                             Pulsa(a, QStringLiteral("cmdAccion(0)"));
+                         }),
+                 Creditos(123, "frmLstDetFuenteExt", "frmDetalleFuenteExt", FuenteExterna("AB12", "150")),
+                 Creditos(136, "frmLstDetalleCredReinvers", "frmDetalleCredReinversIng",
+                          Credito("27", "150")),
+                 Creditos(125, "frmLstDetalleCredReinvers", "frmDetalleCredReinversIng",
+                          ConDescripcion(Credito("28", "60"), "DONACION DE EQUIPOS")),
+                 Creditos(129, "frmLstDetalleCredReinvers", "frmDetalleCredReinversIng",
+                          ConDescripcion(Credito("29", "70"), "RETENCIONES NO APLICADAS"))}},
+        {"BalanceImportado",
+         Generales(1, 1, 1, 1) + kRegimenComun + kSinReorganizacion + kSinAmazonia +
+             std::vector<Paso>{Balance("101|5000||1000||||||\r\n70111||||6000|||||\r\n"), Vende("30000")}},
+        {"BalanceConPerdida",
+         Generales(1, 1, 1, 1) + kRegimenComun + kSinReorganizacion + kSinAmazonia +
+             std::vector<Paso>{Balance("101|5000||1000||||||\r\n6011||||||7000|||\r\n"), Vende("30000")}},
+        {"MineriaConConcesion",
+         Generales(1, 1, 1, 0) +
+             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
+                               Tecla(224, "12345678"), Op("OptContMonExt", 1), Op("OptDecPagMonExt", 2),
+                               Op("OptDonaciones", 0), Op("OptHidrocarburos", 0), Op("OptMineria", 1),
+                               Tecla(238, "1"), Tecla(228, "0")} +
+             kSinReorganizacion +
+             std::vector<Paso>{Anexo("grdMineria", "cmdMineria(0)", "frmDetalleMineras", "c55", "mina sur",
+                                     {{4, "10"},
+                                      {5, "1000"},
+                                      {6, "400"},
+                                      {7, "600"},
+                                      {8, "100000"},
+                                      {9, "60000"},
+                                      {10, "5000"},
+                                      {13, "10000"},
+                                      {22, "6000"},
+                                      {24, "29.5"}})}},
+        {"HidrocarburosConLote",
+         Generales(1, 1, 1, 0) +
+             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
+                               Tecla(224, "87654321"), Op("OptContMonExt", 0), Op("OptDonaciones", 0),
+                               Op("OptHidrocarburos", 1), Tecla(275, "1"), Tecla(276, "0"), Tecla(277, "0")} +
+             kSinReorganizacion +
+             std::vector<Paso>{Anexo("grdHidrocarburos", "cmdHidrocarburos(0)", "frmDetalleHidrocarburos",
+                                     "l88", "lote norte",
+                                     {{4, "19"},
+                                      {5, "1000"},
+                                      {6, "1100"},
+                                      {7, "-100"},
+                                      {8, "100000"},
+                                      {9, "60000"},
+                                      {10, "5000"},
+                                      {13, "10000"},
+                                      {25, "29.5"}})}},
+        {"ContadorRuc", kBase + Contador("06") + Representante("01", "12345678")},
+        {"ContadorDni", kBase + Contador("01") + Representante("06", "20100000017")},
+        {"ContadorSinDatos", kBase + Contador("99") + Representante("04", "CE1234")},
+        {"PagoEnEfectivo", kBase + std::vector<Paso>{Boton("optFormaPago(1)"), PagaTodo()}},
+        {"PagoConCheque", kBase + std::vector<Paso>{Boton("optFormaPago(0)"), Elige("cboBanco", ""),
+                                                    Texto("txtNumCheque", "123456"), PagaTodo()}},
+    };
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Detalles, PuntoFijo, ::testing::ValuesIn(Detalles()),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
