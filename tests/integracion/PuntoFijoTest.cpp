@@ -11,14 +11,18 @@
 #include <QPalette>
 #include <QTabBar>
 
+#include "AnexoActivo.h"
 #include "CajaFecha.h"
+#include "Envio.h"
 #include "Esquema.h"
 #include "Llenados.h"
+#include "MDIFrm.h"
 #include "OpcionSiNo.h"
 #include "PestanaBalanceFQVH.h"
 #include "TextoWin.h"
 #include "UbigeoZOV.h"
 #include "VentanaAnexo.h"
+#include "frmDetalleBalance.h"
 #include "frmTransferencia.h"
 #include "frmUbigeo.h"
 
@@ -40,6 +44,7 @@ public:
     using Recorrido::AlMostrar;
     using Recorrido::Casilla;
     using Recorrido::Diferencias;
+    using Recorrido::EligeFila;
     using Recorrido::Enter;
     using Recorrido::Escoge;
     using Recorrido::EscribeDatos;
@@ -506,12 +511,12 @@ Paso Dialogo(int casilla, const char* clase, PuntoFijo::Guion g) {
         PuntoFijo::Enter(w, casilla);
     };
 }
-// A register's question answered "Si" and one row added with the grid's
-// "&Nuevo" through its entry dialog.
+// A register's question (when it has one) answered "Si" and one row added
+// with the grid's "&Nuevo" through its entry dialog.
 Paso Registro(const char* pregunta, const char* grilla, const char* nuevo, const char* dialogo,
               const char* aceptar, Llena fila) {
     return [=](PuntoFijo& t, FrmQVH& w) {
-        PuntoFijo::Responde(w, pregunta, 1);
+        if (pregunta) PuntoFijo::Responde(w, pregunta, 1);
         auto* g = w.findChild<Grilla*>(QString::fromLatin1(grilla));
         ASSERT_NE(g, nullptr) << grilla;
         PuntoFijo::AlFrente(g);
@@ -603,6 +608,39 @@ Paso Vehiculo() {
     };
 }
 
+// An account of the trial balance typed in the tab's "&Detalle".
+Paso CuentaBalance(const char* codigo, const char* saldoInicial) {
+    return [=](PuntoFijo& t, FrmQVH& w) {
+        PestanaBalanceFQVH* b = w.PestanaBalance();
+        PuntoFijo::AlFrente(b->grdBalanceAPP);
+        PuntoFijo::EligeFila(b->grdBalanceAPP, QStringLiteral("codigo"), QString::fromLatin1(codigo));
+        t.AlMostrar(QStringLiteral("frmDetalleBalance"), [=](QDialog* d) {
+            auto* e = qobject_cast<frmDetalleBalance*>(d);
+            ASSERT_NE(e, nullptr);
+            e->txtSaldoIni[0]->setFocus();
+            e->txtSaldoIni[0]->selectAll();
+            QTest::keyClicks(e->txtSaldoIni[0], QString::fromLatin1(saldoInicial));
+            e->txtSaldoIni[0]->clearFocus();
+            QTest::mouseClick(e->CmdGrabar, Qt::LeftButton);
+            QTest::mouseClick(e->cmdCerrar, Qt::LeftButton);
+        });
+        QTest::mouseClick(b->cmdDetalleBalance, Qt::LeftButton);
+    };
+}
+// An asset annex of casilla 317 or 328: amounts typed in its first row, accepted.
+Paso AnexoActivo(int casilla, const char* clase, std::vector<std::pair<const char*, const char*>> cajas) {
+    return Dialogo(casilla, clase, [=](QDialog* d) {
+        auto* a = static_cast<::AnexoActivo*>(d);
+        for (const auto& [caja, monto] : cajas) {
+            CajaImporte* c = a->Caja(caja, 1);
+            ASSERT_NE(c, nullptr) << caja;
+            c->setFocus();
+            QTest::keyClicks(c, QString::fromLatin1(monto));
+            c->clearFocus();
+        }
+        QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
+    });
+}
 // The trial balance imported from its file through the tab's "Importar".
 Paso Balance(const char* lineas) {
     return [=](PuntoFijo& t, FrmQVH& w) {
@@ -713,6 +751,23 @@ const std::vector<Perfil>& Detalles() {
                           "frmOperacFinancieras", "CmdGrabar", Operacion(kOtro, "01/02/2019")),
                  Registro("Opttecno", "grdDirecto", "cmdDirecto(0)", "frmDetalleDirecto", "CmdGrabar",
                           Proyecto("robot", "1000"))}},
+        {"ComplementariosSiSinFilas",
+         kBase + std::vector<Paso>{Op("OptMermas", 1), Op("OptDesmedros", 1), Op("OptRegalias", 1),
+                                   Op("optDesuso", 1), Op("OptPerdidaExtraord", 1), Op("OptAlquileres", 1),
+                                   Op("optRentasInternacionales", 1), Op("OptOperAdminFin", 1),
+                                   Op("OptOperFinAdmin", 1), Op("optAutos", 1), Op("Opttecno", 1),
+                                   Op("optIns", 1)}},
+        {"RegistrosSinPregunta",
+         kBase +
+             std::vector<Paso>{
+                 Registro(nullptr, "grdPricipalesSocios", "cmdSocios(0)", "frmDetalleSocios", "cmdAccion(0)",
+                          Socio("12345678", "10")),
+                 Registro(nullptr, "grdGastos", "cmdNoDomic(0)", "frmNoDomic", "cmdAccion(0)",
+                          NoDomiciliado("A1", "15000")),
+                 Registro(nullptr, "grdExportaciones", "cmdExportaciones(0)", "frmDetalleExportaciones",
+                          "CmdGrabar", Exportacion("123", "1500")),
+                 Registro(nullptr, "grdgastosPresent", "cmdgastopresent(1)", "frmDetalleGastoPresentacion",
+                          "CmdGrabar", GastoRepresentacion(kTercero, "150"))}},
         {"InstrumentosYMetodoB",
          kBase + std::vector<Paso>{Op("optIns", 1), Op("optSistema", 1), Op("Optmetodo", 1)}},
         {"Vehiculos", kBase + Vehiculo()},
@@ -811,6 +866,15 @@ const std::vector<Perfil>& Detalles() {
         {"BalanceConPerdida",
          Generales(1, 1, 1, 1) + kRegimenComun + kSinReorganizacion + kSinAmazonia +
              std::vector<Paso>{Balance("101|5000||1000||||||\r\n6011||||||7000|||\r\n"), Vende("30000")}},
+        {"BalanceTecleado", Generales(1, 1, 1, 1) + kRegimenComun + kSinReorganizacion + kSinAmazonia +
+                                std::vector<Paso>{CuentaBalance("101", "7000"), Vende("30000")}},
+        {"AnexosDeActivoYCostos",
+         kBase +
+             std::vector<Paso>{
+                 AnexoActivo(317, "FrmAnexo317A", {{"TxtSaldoIni", "100000"}, {"TxtAdiCompMej", "5000"}}),
+                 AnexoActivo(328, "FrmAnexo328B",
+                             {{"TxtSaldoIni", "1000"}, {"TxtDeprec", "5"}, {"TxtCarDPOtras", "20"}}),
+                 Asistente(473, "frmPerGan2015", "TxtMonto(0)", "8000")}},
         {"MineriaConConcesion",
          Generales(1, 1, 1, 0) +
              std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
@@ -948,6 +1012,105 @@ TEST_F(PuntoFijoGuardada, UnEstadoDeResultadosVacioSeDiceAntesYDespues) {
     });
     const Verificacion::Resultado r = Verifica();
     EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A sent copy opened from the list of sent returns, the way a user registers
+// its order number: it shows what was sent, and the order number registered
+// changes nothing of it, nor of the working return.
+class PuntoFijoEnviada : public PuntoFijoGuardada {
+protected:
+    // What a copy shows, but for the greying of a window that takes only its
+    // order number, and that number's frame, which only a sent copy has.
+    static QStringList Lectura(const QStringList& estado) {
+        QStringList r;
+        for (QString s : estado)
+            if (!s.startsWith(QLatin1String("fraNOrden")) && !s.startsWith(QLatin1String("TxtNumOrdenE")))
+                r << s.remove(QStringLiteral(" gris"));
+        return r;
+    }
+    // "Registrar número de orden" on the copy: looked through, then its number typed and saved.
+    void Registra(MDIFrm& principal, const QString& orden, std::function<void(FrmQVH&)> mira) {
+        AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
+            AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
+                ASSERT_TRUE(w.bHistorico);
+                RecorrePaginas(w);
+                mira(w);
+                w.TxtNumOrdenE[0]->setFocus();
+                w.TxtNumOrdenE[0]->selectAll();
+                QTest::keyClicks(w.TxtNumOrdenE[0], orden);
+                mensajes_->Limpia();
+                Pulsa(&w, QStringLiteral("CmdGrabar"));
+                EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("fue registrado satisfactoriamente")))
+                    << mensajes_->Textos().toStdString();
+                if (w.isVisible()) Pulsa(&w, QStringLiteral("CmdCancelar"));
+            });
+            auto* grd = Hijo<Grilla>(lista, QStringLiteral("grdContrib"));
+            ASSERT_NE(grd, nullptr);
+            EligeFila(grd, grd->Columnas().value(0), kRuc);
+            Pulsa(lista, QStringLiteral("CmdOpciones(0)"));
+            Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+        });
+        principal.Ejecuta(QStringLiteral("mnuRegistrar"));
+    }
+    static QStringList Enviado(const QString& correl) {
+        QStringList r;
+        for (const QString& t :
+             {QStringLiteral("HDET"), QStringLiteral("HFQVGSOCIOS"), QStringLiteral("HFQVGMERMAS")})
+            for (const QString& f : FilasConsulta(
+                     QStringLiteral("SELECT * FROM ") + t +
+                         QStringLiteral(" WHERE doc_id_d = ? AND correl = ? ORDER BY 1, 2, 3, 4, 5, 6, 7"),
+                     {kRuc, correl}))
+                r << t + u':' + f;
+        return r;
+    }
+};
+
+// Beyond what every sendable return holds: a register's row, the e-mail, a
+// monthly payment on account, and all of what is owed paid.
+std::vector<Paso> DetallesEnviados() {
+    return {Registro("OptMermas", "grdMermas", "cmdMermas(0)", "frmDetalleMermas", "CmdGrabar",
+                     Llenados::Merma("INF-1", "1500")),
+            Texto("txtmail", "gerencia@comercialandina.com.pe"),
+            Asistente(128, "FrmAnexo128", "TxtPagos(2)", "2000"), PagaTodo()};
+}
+
+TEST_F(PuntoFijoEnviada, LaCopiaEnviadaMuestraLoQueSeEnvioYSoloTomaSuNumeroDeOrden) {
+    QStringList vista;
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        Completa(w);
+        for (const Paso& p : DetallesEnviados()) p(*this, w);
+        Graba(w);
+        RecorrePaginas(w);
+        vista = Estado(w);
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Det("599"), QStringLiteral("E"));
+    const QStringList guardado = Guardado();
+    Anfitrion::ResultadoEnvio envio;
+    QString error;
+    ASSERT_TRUE(
+        Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 0)), &envio, &error))
+        << error.toStdString();
+    const QStringList enviado = Enviado(envio.correl);
+    MDIFrm principal;
+    Registra(principal, envio.numeroOrden, [&](FrmQVH& w) {
+        EXPECT_EQ(Lectura(Estado(w)), Lectura(vista)) << Diferencias(Lectura(vista), Lectura(Estado(w)));
+        EXPECT_TRUE(w.TxtNumOrdenE[0]->text().isEmpty());
+    });
+    Registra(principal, envio.numeroOrden, [&](FrmQVH& w) {
+        EXPECT_EQ(Lectura(Estado(w)), Lectura(vista)) << Diferencias(Lectura(vista), Lectura(Estado(w)));
+        EXPECT_EQ(w.TxtNumOrdenE[0]->text(), envio.numeroOrden);
+    });
+    EXPECT_EQ(Enviado(envio.correl), enviado) << Diferencias(enviado, Enviado(envio.correl));
+    EXPECT_EQ(Guardado(), guardado) << Diferencias(guardado, Guardado());
 }
 
 }  // namespace
