@@ -42,6 +42,7 @@ public:
     using Recorrido::Acepta;
     using Recorrido::AlFrente;
     using Recorrido::AlMostrar;
+    using Recorrido::AlMostrarDeducciones105;
     using Recorrido::Casilla;
     using Recorrido::Diferencias;
     using Recorrido::EligeFila;
@@ -496,20 +497,20 @@ INSTANTIATE_TEST_SUITE_P(Respuestas, PuntoFijo, ::testing::ValuesIn(Perfiles()),
 // assistants and lists, the trial balance, the annexes, the complementary
 // page and the payment, each as the user fills them ----
 
-// A box of an open dialog typed key by key and left.
-void Escribe(QDialog* d, const char* caja, const char* texto) {
-    auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(caja));
-    ASSERT_NE(c, nullptr) << caja;
-    c->setFocus();
-    QTest::keyClicks(c, QString::fromLatin1(texto));
-    c->clearFocus();
-}
 // A window opened from a casilla with Enter, worked by its script.
 Paso Dialogo(int casilla, const char* clase, PuntoFijo::Guion g) {
     return [=](PuntoFijo& t, FrmQVH& w) {
         t.AlMostrar(QString::fromLatin1(clase), g);
         PuntoFijo::Enter(w, casilla);
     };
+}
+// A casilla's assistant opened with Enter, its boxes typed, accepted with its button.
+Paso Montos(int casilla, const char* clase, std::vector<std::pair<const char*, const char*>> cajas,
+            const char* aceptar = "CmdGrabar") {
+    return Dialogo(casilla, clase, [=](QDialog* a) {
+        for (const auto& [caja, monto] : cajas) Teclea(a, caja, monto);
+        Pulsa(a, QString::fromLatin1(aceptar));
+    });
 }
 // A register's question (when it has one) answered "Si" and one row added
 // with the grid's "&Nuevo" through its entry dialog.
@@ -773,30 +774,21 @@ const std::vector<Perfil>& Detalles() {
         {"Vehiculos", kBase + Vehiculo()},
         {"AsistentesDeResultados",
          kBase + std::vector<Paso>{
-                     Dialogo(464, "frmcostos",
-                             [](QDialog* a) {
-                                 Escribe(a, "txtmonto(755)", "5000");
-                                 Escribe(a, "txtmonto(756)", "2000");
-                                 Pulsa(a, QStringLiteral("cmdGrabar"));
-                             }),
-                     Dialogo(486, "frmPerGan",
-                             [](QDialog* a) {
-                                 Escribe(a, "TxtMonto(0)", "100");
-                                 Escribe(a, "TxtMonto(4)", "2000");
-                                 Pulsa(a, QStringLiteral("CmdGrabar"));
-                             }),
+                     Montos(464, "frmcostos", {{"txtmonto(755)", "5000"}, {"txtmonto(756)", "2000"}},
+                            "cmdGrabar"),
+                     Montos(486, "frmPerGan", {{"TxtMonto(0)", "100"}, {"TxtMonto(4)", "2000"}}),
                      Dialogo(108, "FrmAnexo108",
                              [](QDialog* a) {
                                  Pulsa(a, QStringLiteral("optsisAnt(1)"));
-                                 Escribe(a, "TxtMonto(32)", "9000");
-                                 Escribe(a, "TxtMonto(33)", "4000");
+                                 Teclea(a, "TxtMonto(32)", "9000");
+                                 Teclea(a, "TxtMonto(33)", "4000");
                                  Pulsa(a, QStringLiteral("CmdGrabar"));
                              }),
                      [](PuntoFijo& t, FrmQVH& w) {
                          t.AlMostrar(QStringLiteral("FrmAnexo103"), [&t](QDialog* a) {
                              t.AlMostrar(QStringLiteral("frmAdicDeduc"), [](QDialog* d) {
                                  Pulsa(d, QStringLiteral("ChkElegir(1)"));
-                                 Escribe(d, "TxtMonto(1)", "700");
+                                 Teclea(d, "TxtMonto(1)", "700");
                                  Pulsa(d, QStringLiteral("CmdGrabar"));
                              });
                              auto* fila = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(16)"));
@@ -808,26 +800,7 @@ const std::vector<Perfil>& Detalles() {
                          PuntoFijo::Enter(w, 103);
                      },
                      [](PuntoFijo& t, FrmQVH& w) {
-                         t.AlMostrar(QStringLiteral("FrmAnexo105"), [&t](QDialog* a) {
-                             t.AlMostrar(QStringLiteral("frmLstDetalleCredReinvers"), [&t](QDialog* lista) {
-                                 t.AlMostrar(QStringLiteral("frmDetalleCredReinversIng"), [](QDialog* e) {
-                                     Lista(e, "CboNorma1", QStringLiteral("Ley"));
-                                     Caja(e, "TxtNumero1", QStringLiteral("27"));
-                                     Pulsa(e, QStringLiteral("ChkElegir(1)"));
-                                     Caja(e, "TxtMonto(1)", QStringLiteral("600"));
-                                     Caja(e, "txtDetCre", QStringLiteral("multa"));
-                                     Pulsa(e, QStringLiteral("cmdAccion(0)"));
-                                     Pulsa(e, QStringLiteral("cmdAccion(1)"));
-                                 });
-                                 Pulsa(lista, QStringLiteral("cmdAccion(0)"));
-                                 Pulsa(lista, QStringLiteral("cmdAccion(3)"));
-                             });
-                             auto* otros = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(7)"));
-                             ASSERT_NE(otros, nullptr);
-                             otros->setFocus();
-                             QTest::keyClick(otros, Qt::Key_Return);
-                             Pulsa(a, QStringLiteral("CmdGrabar"));
-                         });
+                         t.AlMostrarDeducciones105({Deduccion("27", "600")});
                          PuntoFijo::Enter(w, 105);
                      },
                      PagaTodo()}},
@@ -835,24 +808,10 @@ const std::vector<Perfil>& Detalles() {
          kComun + kSinAmazonia +
              std::vector<Paso>{
                  Op("OptReorganizacion", 0), Op("OptItan", 1), Op("OptItanAnexo", 0), Vende("30000"),
-                 Dialogo(128, "FrmAnexo128",
-                         [](QDialog* a) {
-                             Escribe(a, "TxtUtilSaldo(1)", "1000");
-                             Escribe(a, "TxtPagos(2)", "2000");
-                             Pulsa(a, QStringLiteral("CmdGrabar"));
-                         }),
-                 Dialogo(130, "FrmAnexo130",
-                         [](QDialog* a) {
-                             Escribe(a, "TxtUtilSaldo(1)", "25");
-                             Escribe(a, "TxtUtilSaldo(14)", "50");
-                             Pulsa(a, QStringLiteral("CmdGrabar"));
-                         }),
+                 Montos(128, "FrmAnexo128", {{"TxtUtilSaldo(1)", "1000"}, {"TxtPagos(2)", "2000"}}),
+                 Montos(130, "FrmAnexo130", {{"TxtUtilSaldo(1)", "25"}, {"TxtUtilSaldo(14)", "50"}}),
                  Asistente(131, "FrmAnexo131", "TxtUtilSaldo(4)", "40"),
-                 Dialogo(127, "frmSaldoFavorEjercAnt",
-                         [](QDialog* a) {
-                             Escribe(a, "txtValor(202)", "1500");
-                             Pulsa(a, QStringLiteral("cmdAccion(0)"));
-                         }),
+                 Montos(127, "frmSaldoFavorEjercAnt", {{"txtValor(202)", "1500"}}, "cmdAccion(0)"),
                  Creditos(123, "frmLstDetFuenteExt", "frmDetalleFuenteExt", FuenteExterna("AB12", "150")),
                  Creditos(136, "frmLstDetalleCredReinvers", "frmDetalleCredReinversIng",
                           Credito("27", "150")),
