@@ -852,6 +852,24 @@ const std::vector<Perfil>& Detalles() {
                                       {13, "10000"},
                                       {22, "6000"},
                                       {24, "29.5"}})}},
+        {"MineriaConPerdidaYArrastreB",
+         Generales(1, 1, 1, 0) +
+             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
+                               Tecla(224, "12345678"), Op("OptContMonExt", 1), Op("OptDecPagMonExt", 2),
+                               Op("OptDonaciones", 0), Op("OptHidrocarburos", 0), Op("OptMineria", 1),
+                               Tecla(238, "1"), Tecla(228, "0")} +
+             kSinReorganizacion +
+             std::vector<Paso>{Anexo("grdMineria", "cmdMineria(0)", "frmDetalleMineras", "c56", "mina norte",
+                                     {{4, "10"},
+                                      {5, "1000"},
+                                      {6, "400"},
+                                      {7, "600"},
+                                      {8, "10000"},
+                                      {9, "60000"},
+                                      {10, "5000"},
+                                      {13, "10000"},
+                                      {24, "29.5"}}),
+                               Op("optArrastreMin", 1)}},
         {"HidrocarburosConLote",
          Generales(1, 1, 1, 0) +
              std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
