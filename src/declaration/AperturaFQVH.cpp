@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include "CursorOcupado.h"
+#include "Bancos.h"
 #include "Base.h"
 #include "ComboCodigo.h"
 #include "FormaDePagoZOV.h"
@@ -172,6 +173,8 @@ void FrmQVH::LlenaCombos() {
     CmbEjercicio->clear();
     CmbEjercicio->addItem(sEjercicio);
     CmbEjercicio->setCurrentIndex(0);
+    // A cheque names one of the banks of the parameters.
+    FormaDePagoZOV1->FijaBancos(ListaBancos());
     cboContador->clear();
     const char* contador[][2] = {{"06  -  RUC", "11 5 1"}, {"01  -  DNI", "08 5 1"}, {"99  -  SIN DATOS", "08 5 1"}};
     for (const auto& c : contador)

@@ -7,21 +7,13 @@
 #include <QRadioButton>
 
 #include "CajaImporte.h"
-#include "Recorrido.h"
+#include "Llenados.h"
 #include "Verificacion.h"
 
 namespace {
 
 enum class Abre { Enter, Digito, DobleClic };
 
-// Types into a box of an assistant as the user does, and leaves it.
-void Escribe(QDialog* d, const char* caja, const char* texto) {
-    auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(caja));
-    ASSERT_NE(c, nullptr) << caja;
-    c->setFocus();
-    QTest::keyClicks(c, QString::fromLatin1(texto));
-    c->clearFocus();
-}
 QString Texto(QDialog* d, const char* caja) {
     auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(caja));
     return c ? c->text() : QStringLiteral("<no box>");
@@ -77,8 +69,8 @@ protected:
 const Asistente kAsistentes[] = {
     {128, Abre::Enter, "FrmAnexo128",
      [](QDialog* a) {
-         Escribe(a, "TxtUtilSaldo(1)", "1000");
-         Escribe(a, "TxtPagos(2)", "2000");
+         Teclea(a, "TxtUtilSaldo(1)", "1000");
+         Teclea(a, "TxtPagos(2)", "2000");
          Pulsa(a, QStringLiteral("CmdGrabar"));
      },
      [](QDialog* a) {
@@ -89,8 +81,8 @@ const Asistente kAsistentes[] = {
      "(3,000)"},
     {464, Abre::Enter, "frmcostos",
      [](QDialog* a) {
-         Escribe(a, "txtmonto(755)", "5000");
-         Escribe(a, "txtmonto(756)", "2000");
+         Teclea(a, "txtmonto(755)", "5000");
+         Teclea(a, "txtmonto(756)", "2000");
          Pulsa(a, QStringLiteral("cmdGrabar"));
      },
      [](QDialog* a) {
@@ -100,8 +92,8 @@ const Asistente kAsistentes[] = {
      "(7,000)"},
     {461, Abre::Digito, "frmPerGan2015",
      [](QDialog* a) {
-         Escribe(a, "TxtMonto(0)", "30000");
-         Escribe(a, "TxtMonto(1)", "500");
+         Teclea(a, "TxtMonto(0)", "30000");
+         Teclea(a, "TxtMonto(1)", "500");
          Pulsa(a, QStringLiteral("CmdGrabar"));
      },
      [](QDialog* a) {
@@ -112,8 +104,8 @@ const Asistente kAsistentes[] = {
     {108, Abre::DobleClic, "FrmAnexo108",
      [](QDialog* a) {
          Pulsa(a, QStringLiteral("optsisAnt(1)"));
-         Escribe(a, "TxtMonto(32)", "9000");
-         Escribe(a, "TxtMonto(33)", "4000");
+         Teclea(a, "TxtMonto(32)", "9000");
+         Teclea(a, "TxtMonto(33)", "4000");
          Pulsa(a, QStringLiteral("CmdGrabar"));
      },
      [](QDialog* a) {
@@ -124,8 +116,8 @@ const Asistente kAsistentes[] = {
      "(4,000)"},
     {130, Abre::Digito, "FrmAnexo130",
      [](QDialog* a) {
-         Escribe(a, "TxtUtilSaldo(1)", "25");
-         Escribe(a, "TxtUtilSaldo(14)", "50");
+         Teclea(a, "TxtUtilSaldo(1)", "25");
+         Teclea(a, "TxtUtilSaldo(14)", "50");
          Pulsa(a, QStringLiteral("CmdGrabar"));
      },
      [](QDialog* a) {
@@ -135,7 +127,7 @@ const Asistente kAsistentes[] = {
      "(75)"},
     {131, Abre::DobleClic, "FrmAnexo131",
      [](QDialog* a) {
-         Escribe(a, "TxtUtilSaldo(4)", "40");
+         Teclea(a, "TxtUtilSaldo(4)", "40");
          Pulsa(a, QStringLiteral("CmdGrabar"));
      },
      [](QDialog* a) {
@@ -145,7 +137,7 @@ const Asistente kAsistentes[] = {
      "(40)"},
     {127, Abre::Enter, "frmSaldoFavorEjercAnt",
      [](QDialog* a) {
-         Escribe(a, "txtValor(202)", "1500");
+         Teclea(a, "txtValor(202)", "1500");
          Pulsa(a, QStringLiteral("cmdAccion(0)"));
      },
      [](QDialog* a) {
@@ -155,8 +147,8 @@ const Asistente kAsistentes[] = {
      "(1,500)"},
     {486, Abre::Enter, "frmPerGan",
      [](QDialog* a) {
-         Escribe(a, "TxtMonto(0)", "100");
-         Escribe(a, "TxtMonto(4)", "2000");
+         Teclea(a, "TxtMonto(0)", "100");
+         Teclea(a, "TxtMonto(4)", "2000");
          Pulsa(a, QStringLiteral("CmdGrabar"));
      },
      [](QDialog* a) {
@@ -179,7 +171,7 @@ const Asistente kAsistentes[] = {
      "700", "frmAdicDeduc",
      [](QDialog* d) {
          Pulsa(d, QStringLiteral("ChkElegir(1)"));
-         Escribe(d, "TxtMonto(1)", "700");
+         Teclea(d, "TxtMonto(1)", "700");
          Pulsa(d, QStringLiteral("CmdGrabar"));
      }},
 };
@@ -264,17 +256,6 @@ TEST_F(Asistentes, UnDetalleQueNoCuadraLoDicenValidarYElVerificador) {
 
 namespace {
 
-// A permanent deduction of casilla 554 under a law, with its description.
-Llena Credito(const char* numero, const char* monto) {
-    return [=](QDialog* d) {
-        Lista(d, "CboNorma1", QStringLiteral("Ley"));
-        Caja(d, "TxtNumero1", QString::fromLatin1(numero));
-        Pulsa(d, QStringLiteral("ChkElegir(1)"));
-        Caja(d, "TxtMonto(1)", QString::fromLatin1(monto));
-        Caja(d, "txtDetCre", QStringLiteral("multa"));
-    };
-}
-
 // Casilla 105's assistant, its "Otros" line detailed in the credits list of
 // casilla 554 and its entry dialog, three windows deep: the total comes back
 // to 105 (as the deductions total writes it), the rows are saved, and the
@@ -282,25 +263,8 @@ Llena Credito(const char* numero, const char* monto) {
 TEST_F(Asistentes, LasDeduccionesConSuDetalleDeOtrosLlegan105YVuelven) {
     DeclaracionGuardada();
     Modifica([&](FrmQVH& w) {
-        AlMostrar(QStringLiteral("FrmAnexo105"), [this](QDialog* a) {
-            AlMostrar(QStringLiteral("frmLstDetalleCredReinvers"), [this](QDialog* lista) {
-                AlMostrar(QStringLiteral("frmDetalleCredReinversIng"), [](QDialog* e) {
-                    Credito("27", "600")(e);
-                    Pulsa(e, QStringLiteral("cmdAccion(0)"));
-                    Credito("28", "400")(e);
-                    Pulsa(e, QStringLiteral("cmdAccion(0)"));
-                    Pulsa(e, QStringLiteral("cmdAccion(1)"));
-                });
-                Pulsa(lista, QStringLiteral("cmdAccion(0)"));
-                Pulsa(lista, QStringLiteral("cmdAccion(3)"));
-            });
-            auto* otros = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(7)"));
-            ASSERT_NE(otros, nullptr);
-            otros->setFocus();
-            QTest::keyClick(otros, Qt::Key_Return);
-            EXPECT_EQ(Texto(a, "TxtTotal"), QStringLiteral("1,000"));
-            Pulsa(a, QStringLiteral("CmdGrabar"));
-        });
+        AlMostrarDeducciones105({Llenados::Deduccion("27", "600"), Llenados::Deduccion("28", "400")},
+                                [](QDialog* a) { EXPECT_EQ(Texto(a, "TxtTotal"), QStringLiteral("1,000")); });
         AbreCasilla(w, 105, Abre::Enter);
         EXPECT_EQ(w.txtValor(105)->text(), QStringLiteral("1,000"));
         Graba(w);
@@ -367,7 +331,7 @@ TEST_F(Asistentes, SalirSinGrabarDejaLaDeclaracionGuardadaComoEstaba) {
         AbreCasilla(w, 103, Abre::Enter);
         EXPECT_EQ(w.txtValor(103)->text(), QStringLiteral("900"));
         AlMostrar(QStringLiteral("frmcostos"), [](QDialog* a) {
-            Escribe(a, "txtmonto(756)", "9");
+            Teclea(a, "txtmonto(756)", "9");
             Pulsa(a, QStringLiteral("cmdGrabar"));
         });
         AbreCasilla(w, 464, Abre::Enter);

@@ -158,6 +158,16 @@ inline Llena Credito(const char* numero, const char* monto) {
         Caja(d, "TxtMtoRetenido", QString::fromLatin1(monto));
     };
 }
+// A permanent deduction of casilla 554 under a law, with its description.
+inline Llena Deduccion(const char* numero, const char* monto) {
+    return [=](QDialog* d) {
+        Lista(d, "CboNorma1", QStringLiteral("Ley"));
+        Caja(d, "TxtNumero1", QString::fromLatin1(numero));
+        Pulsa(d, QStringLiteral("ChkElegir(1)"));
+        Caja(d, "TxtMonto(1)", QString::fromLatin1(monto));
+        Caja(d, "txtDetCre", QStringLiteral("multa"));
+    };
+}
 inline Llena Donacion(const char* ruc, const char* fecha, const char* monto) {
     return [=](QDialog* d) {
         Lista(d, "cboTipo", QStringLiteral("Entidades"));

@@ -11,11 +11,19 @@
 #include <QPalette>
 #include <QTabBar>
 
+#include "AnexoActivo.h"
+#include "CajaFecha.h"
+#include "Envio.h"
 #include "Esquema.h"
 #include "Llenados.h"
+#include "MDIFrm.h"
 #include "OpcionSiNo.h"
+#include "PestanaBalanceFQVH.h"
 #include "TextoWin.h"
 #include "UbigeoZOV.h"
+#include "VentanaAnexo.h"
+#include "frmDetalleBalance.h"
+#include "frmTransferencia.h"
 #include "frmUbigeo.h"
 
 namespace {
@@ -31,13 +39,19 @@ void PrintTo(const Perfil& p, std::ostream* os) { *os << p.nombre; }
 
 class PuntoFijo : public Recorrido, public ::testing::WithParamInterface<Perfil> {
 public:
+    using Recorrido::Acepta;
     using Recorrido::AlFrente;
     using Recorrido::AlMostrar;
+    using Recorrido::AlMostrarDeducciones105;
     using Recorrido::Casilla;
+    using Recorrido::Diferencias;
+    using Recorrido::EligeFila;
     using Recorrido::Enter;
     using Recorrido::Escoge;
+    using Recorrido::EscribeDatos;
+    using Recorrido::Guion;
+    using Recorrido::kRuc;
     using Recorrido::Responde;
-    using Recorrido::Diferencias;
     using Recorrido::Ventas;
 
     // An item of a list on the identification pages, by its code at the far right.
@@ -152,6 +166,30 @@ public:
                     return p;
         return nullptr;
     }
+    // What the save writes into a stored row and not into the work row the
+    // live window lists (the work tables are only read by the save): each
+    // row's control number, a hidden column, and the court "1" of an
+    // impairment destroyed before anyone but a justice of the peace.
+    static bool DeLaGrabacion(const Grilla& g, int fila, const QString& columna) {
+        if (columna.compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0) return true;
+        return g.objectName() == QLatin1String("grdDesmedros") && columna == QLatin1String("id_juzg_paz") &&
+               g.Valor(fila, QStringLiteral("ind_destruccion")).toString().trimmed() != QLatin1String("2");
+    }
+    // The trial balance's import lists the whole chart, the result account
+    // with it (always without amounts); a stored return's chart leaves that
+    // account out, for its stored row holds 240-243, worked out again at
+    // every opening.
+    static bool CuentaDeResultado(const Grilla& g, int fila) {
+        const QString codigo = g.Valor(fila, QStringLiteral("codigo")).toString().trimmed();
+        if (g.objectName() != QLatin1String("grdBalanceAPP") ||
+            (codigo != QLatin1String("89") && codigo != QLatin1String("891")))
+            return false;
+        for (const QString& c : g.Columnas())
+            if (c != QLatin1String("codigo") && c != QLatin1String("descrip") &&
+                !g.Texto(fila, c).trimmed().isEmpty())
+                return false;
+        return true;
+    }
     // Everything the user sees on every page: each named control with its
     // text, its list's choice, its tick, whether it is greyed or hidden and
     // its background; each grid's rows; each tab's state.
@@ -187,10 +225,16 @@ public:
                          .arg(sinCifra ? QStringLiteral("-") : le->text(),
                               le->palette().color(QPalette::Active, QPalette::Base).name());
             } else if (auto* g = qobject_cast<Grilla*>(c)) {
+                // Each row on its own line, numbered, so that a difference names its row.
                 for (int i = 0; i < g->Filas(); ++i) {
+                    if (CuentaDeResultado(*g, i)) continue;
                     QStringList fila;
-                    for (const QString& col : g->Columnas()) fila << g->Texto(i, col);
-                    s += QStringLiteral(" {") + fila.join(u'|') + u'}';
+                    for (const QString& col : g->Columnas())
+                        if (!DeLaGrabacion(*g, i, col)) fila << g->Texto(i, col);
+                    e << QStringLiteral("%1 #%2 {%3}")
+                             .arg(n)
+                             .arg(i, 4, 10, QLatin1Char('0'))
+                             .arg(fila.join(u'|'));
                 }
             }
             e << s;
@@ -407,8 +451,9 @@ TEST_P(PuntoFijo, ReabiertaYGrabadaSinCambiosQuedaComoSeGuardo) {
     QStringList validaAntes, vista, guardado;
     DeclaracionNueva([&](FrmQVH& w) {
         Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
-        for (const Paso& p : GetParam().pasos) {
-            p(*this, w);
+        for (size_t i = 0; i < GetParam().pasos.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << i);
+            GetParam().pasos[i](*this, w);
             if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
         }
         ClicEnPestana(w.SSTab1, 0);
@@ -446,6 +491,413 @@ TEST_P(PuntoFijo, ReabiertaYGrabadaSinCambiosQuedaComoSeGuardo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Respuestas, PuntoFijo, ::testing::ValuesIn(Perfiles()),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// ---- Beyond the identification answers: the registers, the casilla
+// assistants and lists, the trial balance, the annexes, the complementary
+// page and the payment, each as the user fills them ----
+
+// A window opened from a casilla with Enter, worked by its script.
+Paso Dialogo(int casilla, const char* clase, PuntoFijo::Guion g) {
+    return [=](PuntoFijo& t, FrmQVH& w) {
+        t.AlMostrar(QString::fromLatin1(clase), g);
+        PuntoFijo::Enter(w, casilla);
+    };
+}
+// A casilla's assistant opened with Enter, its boxes typed, accepted with its button.
+Paso Montos(int casilla, const char* clase, std::vector<std::pair<const char*, const char*>> cajas,
+            const char* aceptar = "CmdGrabar") {
+    return Dialogo(casilla, clase, [=](QDialog* a) {
+        for (const auto& [caja, monto] : cajas) Teclea(a, caja, monto);
+        Pulsa(a, QString::fromLatin1(aceptar));
+    });
+}
+// A register's question (when it has one) answered "Si" and one row added
+// with the grid's "&Nuevo" through its entry dialog.
+Paso Registro(const char* pregunta, const char* grilla, const char* nuevo, const char* dialogo,
+              const char* aceptar, Llena fila) {
+    return [=](PuntoFijo& t, FrmQVH& w) {
+        if (pregunta) PuntoFijo::Responde(w, pregunta, 1);
+        auto* g = w.findChild<Grilla*>(QString::fromLatin1(grilla));
+        ASSERT_NE(g, nullptr) << grilla;
+        PuntoFijo::AlFrente(g);
+        t.AlMostrar(QString::fromLatin1(dialogo), PuntoFijo::Acepta(fila, aceptar));
+        Pulsa(&w, QString::fromLatin1(nuevo));
+        ASSERT_EQ(g->Filas(), 1) << grilla;
+    };
+}
+// A credit of 125 or 129 carries its description.
+Llena ConDescripcion(Llena credito, const char* descripcion) {
+    return [=](QDialog* d) {
+        credito(d);
+        Caja(d, "txtDetCre", QString::fromLatin1(descripcion));
+    };
+}
+// A casilla's credits list with one row.
+Paso Creditos(int casilla, const char* lista, const char* entrada, Llena fila) {
+    return [=](PuntoFijo& t, FrmQVH& w) { t.ListaCasilla(w, casilla, lista, entrada, fila); };
+}
+Paso Boton(const char* boton) {
+    return [=](PuntoFijo&, FrmQVH& w) {
+        PuntoFijo::AlFrente(w.findChild<QWidget*>(QString::fromLatin1(boton)));
+        Pulsa(&w, QString::fromLatin1(boton));
+    };
+}
+Paso Elige(const char* combo, const char* inicio) {
+    return [=](PuntoFijo&, FrmQVH& w) {
+        PuntoFijo::Escoge(w.findChild<QComboBox*>(QString::fromLatin1(combo)), QString::fromLatin1(inicio));
+    };
+}
+// What is owed paid in full, income tax and ITF.
+Paso PagaTodo() {
+    return [](PuntoFijo&, FrmQVH& w) {
+        for (const auto& [pago, deuda] : {std::pair{180, 146}, {181, 165}})
+            if (w.txtValor(pago)->isEnabled()) {
+                PuntoFijo::Casilla(w, pago, w.txtValor(deuda)->text());
+                w.txtValor(pago)->clearFocus();
+            }
+    };
+}
+
+// The vehicles annex from casillas 876 and 877: the annual income and one vehicle.
+Paso Vehiculo() {
+    return [](PuntoFijo& t, FrmQVH& w) {
+        PuntoFijo::Responde(w, "optAutos", 1);
+        t.AlMostrar(QStringLiteral("frmVehIngresosNetos"), [&t](QDialog* d) {
+            auto* f = Hijo<CajaFecha>(d, QStringLiteral("mkeFecIni"));
+            ASSERT_NE(f, nullptr);
+            f->setFocus();
+            f->setCursorPosition(0);
+            QTest::keyClicks(f, QStringLiteral("15062010"));
+            t.AlMostrar(QStringLiteral("frmvehcas705"), [](QDialog* c) {
+                Caja(c, "txtValor(707)", QStringLiteral("70500000"));
+                Caja(c, "txtValor(708)", QStringLiteral("500000"));
+                Caja(c, "txtValor(709)", QStringLiteral("0"));
+                Pulsa(c, QStringLiteral("cmdGrabar"));
+            });
+            auto* c705 = Hijo<QLineEdit>(d, QStringLiteral("txtValor(705)"));
+            ASSERT_NE(c705, nullptr);
+            c705->setFocus();
+            QTest::keyClick(c705, Qt::Key_Return);
+            Pulsa(d, QStringLiteral("cmdGrabar"));
+        });
+        PuntoFijo::Enter(w, 876);
+        t.AlMostrar(QStringLiteral("frmVehiculos"), [&t](QDialog* l) {
+            Caja(l, "txtValor(710)", QStringLiteral("2"));
+            Caja(l, "txtValor(711)", QStringLiteral("1"));
+            t.AlMostrar(QStringLiteral("frmDetVehiculos"), [](QDialog* d) {
+                Pulsa(d, QStringLiteral("optCategVeh(0)"));
+                Caja(d, "txtPlaca", QStringLiteral("AAA-111"));
+                auto* f = Hijo<CajaFecha>(d, QStringLiteral("mkeFecIng"));
+                f->setFocus();
+                f->setCursorPosition(0);
+                QTest::keyClicks(f, QStringLiteral("01022017"));
+                Caja(d, "txtcosto", QStringLiteral("40000"));
+                Hijo<QComboBox>(d, QStringLiteral("cboCondicion"))->setCurrentIndex(0);
+                Hijo<QComboBox>(d, QStringLiteral("cboActividad"))->setCurrentIndex(1);
+                for (int i : {1, 2, 4, 5})
+                    Caja(d, QStringLiteral("txtMonto(%1)").arg(i).toLatin1().constData(),
+                         QString::number(i * 1000));
+                Pulsa(d, QStringLiteral("OptGastos(1)"));
+                Pulsa(d, QStringLiteral("optSustituido(0)"));
+                Pulsa(d, QStringLiteral("cmdAccion(0)"));
+            });
+            Pulsa(l, QStringLiteral("cmdVehiculos(0)"));
+            Pulsa(l, QStringLiteral("CmdGrabar"));
+        });
+        PuntoFijo::Enter(w, 877);
+    };
+}
+
+// An account of the trial balance typed in the tab's "&Detalle".
+Paso CuentaBalance(const char* codigo, const char* saldoInicial) {
+    return [=](PuntoFijo& t, FrmQVH& w) {
+        PestanaBalanceFQVH* b = w.PestanaBalance();
+        PuntoFijo::AlFrente(b->grdBalanceAPP);
+        PuntoFijo::EligeFila(b->grdBalanceAPP, QStringLiteral("codigo"), QString::fromLatin1(codigo));
+        t.AlMostrar(QStringLiteral("frmDetalleBalance"), [=](QDialog* d) {
+            auto* e = qobject_cast<frmDetalleBalance*>(d);
+            ASSERT_NE(e, nullptr);
+            e->txtSaldoIni[0]->setFocus();
+            e->txtSaldoIni[0]->selectAll();
+            QTest::keyClicks(e->txtSaldoIni[0], QString::fromLatin1(saldoInicial));
+            e->txtSaldoIni[0]->clearFocus();
+            QTest::mouseClick(e->CmdGrabar, Qt::LeftButton);
+            QTest::mouseClick(e->cmdCerrar, Qt::LeftButton);
+        });
+        QTest::mouseClick(b->cmdDetalleBalance, Qt::LeftButton);
+    };
+}
+// An asset annex of casilla 317 or 328: amounts typed in its first row, accepted.
+Paso AnexoActivo(int casilla, const char* clase, std::vector<std::pair<const char*, const char*>> cajas) {
+    return Dialogo(casilla, clase, [=](QDialog* d) {
+        auto* a = static_cast<::AnexoActivo*>(d);
+        for (const auto& [caja, monto] : cajas) {
+            CajaImporte* c = a->Caja(caja, 1);
+            ASSERT_NE(c, nullptr) << caja;
+            c->setFocus();
+            QTest::keyClicks(c, QString::fromLatin1(monto));
+            c->clearFocus();
+        }
+        QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
+    });
+}
+// The trial balance imported from its file through the tab's "Importar".
+Paso Balance(const char* lineas) {
+    return [=](PuntoFijo& t, FrmQVH& w) {
+        t.EscribeDatos(QStringLiteral("0QVZ") + PuntoFijo::kRuc + QStringLiteral("2019.TXT"),
+                       QByteArray(lineas));
+        PestanaBalanceFQVH* b = w.PestanaBalance();
+        PuntoFijo::AlFrente(b->grdBalanceAPP);
+        t.AlMostrar(QStringLiteral("frmTransferencia"), [](QDialog* d) {
+            auto* f = qobject_cast<frmTransferencia*>(d);
+            ASSERT_NE(f, nullptr);
+            QTest::mouseClick(f->cmdTransferir, Qt::LeftButton);
+            QTest::mouseClick(f->cmCancelar, Qt::LeftButton);
+        });
+        QTest::mouseClick(b->CmdImportar, Qt::LeftButton);
+    };
+}
+
+// A mining concession or hydrocarbon block from its grid's "&Nuevo".
+Paso Anexo(const char* grilla, const char* boton, const char* clase, const char* codigo, const char* nombre,
+           std::vector<std::pair<int, const char*>> cajas) {
+    return [=](PuntoFijo& t, FrmQVH& w) {
+        Grilla* g = w.findChild<Grilla*>(QString::fromLatin1(grilla));
+        ASSERT_NE(g, nullptr);
+        PuntoFijo::AlFrente(g);
+        t.AlMostrar(QString::fromLatin1(clase), [=](QDialog* d) {
+            auto* a = qobject_cast<VentanaAnexo*>(d);
+            ASSERT_NE(a, nullptr);
+            Caja(d, "txtValor(0)", QString::fromLatin1(codigo));
+            Caja(d, "txtValor(1)", QString::fromLatin1(nombre));
+            a->mkeFecFirma->FijaTexto(QStringLiteral("15/03/2019"));
+            a->mkeFecVigencia->FijaTexto(QStringLiteral("15/03/2019"));
+            for (const auto& [n, texto] : cajas)
+                Caja(d, QStringLiteral("txtValor(%1)").arg(n).toLatin1().constData(),
+                     QString::fromLatin1(texto));
+            a->CmdCancelar->setFocus();
+            QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
+            QTest::mouseClick(a->CmdCancelar, Qt::LeftButton);
+        });
+        Pulsa(&w, QString::fromLatin1(boton));
+        ASSERT_EQ(g->Filas(), 1) << grilla;
+    };
+}
+
+std::vector<Paso> operator+(std::vector<Paso> a, const Paso& b) {
+    a.push_back(b);
+    return a;
+}
+// A domiciled company of the general regime under no special rule, with its sales.
+const std::vector<Paso> kBase = kComun + kSinReorganizacion + kSinAmazonia + Vende("30000");
+
+// The accountant by each document type and the legal representative.
+std::vector<Paso> Contador(const char* tipo) {
+    std::vector<Paso> p = {Elige("cboContador", tipo)};
+    if (QLatin1String(tipo) == QLatin1String("06")) p = p + Tecla(208, "20100000009");
+    if (QLatin1String(tipo) == QLatin1String("01")) p = p + Tecla(207, "10203040");
+    if (QLatin1String(tipo) != QLatin1String("99"))
+        p = p + std::vector<Paso>{
+                    Texto("TxtNombreA", "QUISPE ROJAS"),
+                    Texto("TxtNombreN", "ANA MARIA"),
+                    Tecla(211, "12345"),
+                    Texto("txtcorreo(0)", "ana.quispe@contadores.com.pe"),
+                    Texto("txtcorreo(1)", "estudio.contable.quispe.y.asociados@correo-empresarial.com.pe"),
+                    Texto("txtTelCon(0)", "014445555"),
+                    Texto("txtTelCon(1)", "987654321")};
+    return p;
+}
+// The taxpayer's e-mail goes with it; the taxpayer's phone does not: no
+// casilla stores it, so a stored return opens with that box blank.
+std::vector<Paso> Representante(const char* tipo, const char* numero) {
+    return {Elige("cboTipDocRepLegal", tipo), Tecla(226, numero), Texto("txtApellidoRL", "TORRES VEGA"),
+            Texto("txtNombreRL", "LUIS"), Texto("txtmail", "gerencia@comercialandina.com.pe")};
+}
+
+const std::vector<Perfil>& Detalles() {
+    using namespace Llenados;
+    static const std::vector<Perfil> p = {
+        {"ComplementariosNo",
+         kBase + std::vector<Paso>{Op("OptMermas", 0), Op("OptDesmedros", 0), Op("OptRegalias", 0),
+                                   Op("optDesuso", 0), Op("OptPerdidaExtraord", 0), Op("OptAlquileres", 0),
+                                   Op("optRentasInternacionales", 0), Op("OptOperAdminFin", 0),
+                                   Op("OptOperFinAdmin", 0), Op("optAutos", 0), Op("Opttecno", 0),
+                                   Op("optIns", 0), Op("Optmetodo", 0)}},
+        {"MermasDesmedrosRegalias",
+         kBase +
+             std::vector<Paso>{Registro("OptMermas", "grdMermas", "cmdMermas(0)", "frmDetalleMermas",
+                                        "CmdGrabar", Merma("INF-1", "1500")),
+                               Registro("OptDesmedros", "grdDesmedros", "cmdDesmedros(0)",
+                                        "frmDetalleDesmedros", "CmdGrabar", Desmedro(kTercero, "10")),
+                               Registro("OptRegalias", "grdRegalias", "cmdRegalias(0)", "frmDetalleRegalias",
+                                        "CmdGrabar", Regalia("15/03/2019", "300"))}},
+        {"DesusoPerdidasAlquileres",
+         kBase +
+             std::vector<Paso>{
+                 Registro("optDesuso", "grdDesuso", "cmdDistribucion(0)", "frmDetalleDesuso", "CmdGrabar",
+                          Desuso("a-15", "150")),
+                 Registro("OptPerdidaExtraord", "grdPerdidasExtraord", "cmdPerdidasExtraord(0)",
+                          "frmPerdidasExtraord", "CmdGrabar", PerdidaExtraordinaria("10/05/2019", "45")),
+                 Registro("OptAlquileres", "grdAlquileres", "cmdAlquileres(0)", "frmDetalleAlquileres",
+                          "CmdGrabar", Alquiler(kTercero, "1200"))}},
+        {"RentasOperacionesProyectos",
+         kBase +
+             std::vector<Paso>{
+                 Registro("optRentasInternacionales", "grdInternacional", "cmdInternacional(0)",
+                          "frmRentaInternacional", "CmdGrabar", Renta("003", "5000")),
+                 Registro("OptOperFinAdmin", "grdOperAdministradas", "cmdOperAdminis(0)",
+                          "frmOperacFinancieras", "CmdGrabar", Operacion(kTercero, "01/01/2019")),
+                 Registro("OptOperAdminFin", "grdAdmistOperaciones", "cmdAdministradorOper(0)",
+                          "frmOperacFinancieras", "CmdGrabar", Operacion(kOtro, "01/02/2019")),
+                 Registro("Opttecno", "grdDirecto", "cmdDirecto(0)", "frmDetalleDirecto", "CmdGrabar",
+                          Proyecto("robot", "1000"))}},
+        {"ComplementariosSiSinFilas",
+         kBase + std::vector<Paso>{Op("OptMermas", 1), Op("OptDesmedros", 1), Op("OptRegalias", 1),
+                                   Op("optDesuso", 1), Op("OptPerdidaExtraord", 1), Op("OptAlquileres", 1),
+                                   Op("optRentasInternacionales", 1), Op("OptOperAdminFin", 1),
+                                   Op("OptOperFinAdmin", 1), Op("optAutos", 1), Op("Opttecno", 1),
+                                   Op("optIns", 1)}},
+        {"RegistrosSinPregunta",
+         kBase +
+             std::vector<Paso>{
+                 Registro(nullptr, "grdPricipalesSocios", "cmdSocios(0)", "frmDetalleSocios", "cmdAccion(0)",
+                          Socio("12345678", "10")),
+                 Registro(nullptr, "grdGastos", "cmdNoDomic(0)", "frmNoDomic", "cmdAccion(0)",
+                          NoDomiciliado("A1", "15000")),
+                 Registro(nullptr, "grdExportaciones", "cmdExportaciones(0)", "frmDetalleExportaciones",
+                          "CmdGrabar", Exportacion("123", "1500")),
+                 Registro(nullptr, "grdgastosPresent", "cmdgastopresent(1)", "frmDetalleGastoPresentacion",
+                          "CmdGrabar", GastoRepresentacion(kTercero, "150"))}},
+        {"InstrumentosYMetodoB",
+         kBase + std::vector<Paso>{Op("optIns", 1), Op("optSistema", 1), Op("Optmetodo", 1)}},
+        {"Vehiculos", kBase + Vehiculo()},
+        {"AsistentesDeResultados",
+         kBase + std::vector<Paso>{
+                     Montos(464, "frmcostos", {{"txtmonto(755)", "5000"}, {"txtmonto(756)", "2000"}},
+                            "cmdGrabar"),
+                     Montos(486, "frmPerGan", {{"TxtMonto(0)", "100"}, {"TxtMonto(4)", "2000"}}),
+                     Dialogo(108, "FrmAnexo108",
+                             [](QDialog* a) {
+                                 Pulsa(a, QStringLiteral("optsisAnt(1)"));
+                                 Teclea(a, "TxtMonto(32)", "9000");
+                                 Teclea(a, "TxtMonto(33)", "4000");
+                                 Pulsa(a, QStringLiteral("CmdGrabar"));
+                             }),
+                     [](PuntoFijo& t, FrmQVH& w) {
+                         t.AlMostrar(QStringLiteral("FrmAnexo103"), [&t](QDialog* a) {
+                             t.AlMostrar(QStringLiteral("frmAdicDeduc"), [](QDialog* d) {
+                                 Pulsa(d, QStringLiteral("ChkElegir(1)"));
+                                 Teclea(d, "TxtMonto(1)", "700");
+                                 Pulsa(d, QStringLiteral("CmdGrabar"));
+                             });
+                             auto* fila = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(16)"));
+                             ASSERT_NE(fila, nullptr);
+                             fila->setFocus();
+                             QTest::keyClick(fila, Qt::Key_Return);
+                             Pulsa(a, QStringLiteral("CmdGrabar"));
+                         });
+                         PuntoFijo::Enter(w, 103);
+                     },
+                     [](PuntoFijo& t, FrmQVH& w) {
+                         t.AlMostrarDeducciones105({Deduccion("27", "600")});
+                         PuntoFijo::Enter(w, 105);
+                     },
+                     PagaTodo()}},
+        {"AsistentesDeCreditos",
+         kComun + kSinAmazonia +
+             std::vector<Paso>{
+                 Op("OptReorganizacion", 0), Op("OptItan", 1), Op("OptItanAnexo", 0), Vende("30000"),
+                 Montos(128, "FrmAnexo128", {{"TxtUtilSaldo(1)", "1000"}, {"TxtPagos(2)", "2000"}}),
+                 Montos(130, "FrmAnexo130", {{"TxtUtilSaldo(1)", "25"}, {"TxtUtilSaldo(14)", "50"}}),
+                 Asistente(131, "FrmAnexo131", "TxtUtilSaldo(4)", "40"),
+                 Montos(127, "frmSaldoFavorEjercAnt", {{"txtValor(202)", "1500"}}, "cmdAccion(0)"),
+                 Creditos(123, "frmLstDetFuenteExt", "frmDetalleFuenteExt", FuenteExterna("AB12", "150")),
+                 Creditos(136, "frmLstDetalleCredReinvers", "frmDetalleCredReinversIng",
+                          Credito("27", "150")),
+                 Creditos(125, "frmLstDetalleCredReinvers", "frmDetalleCredReinversIng",
+                          ConDescripcion(Credito("28", "60"), "DONACION DE EQUIPOS")),
+                 Creditos(129, "frmLstDetalleCredReinvers", "frmDetalleCredReinversIng",
+                          ConDescripcion(Credito("29", "70"), "RETENCIONES NO APLICADAS"))}},
+        {"BalanceImportado",
+         Generales(1, 1, 1, 1) + kRegimenComun + kSinReorganizacion + kSinAmazonia +
+             std::vector<Paso>{Balance("101|5000||1000||||||\r\n70111||||6000|||||\r\n"), Vende("30000")}},
+        {"BalanceConPerdida",
+         Generales(1, 1, 1, 1) + kRegimenComun + kSinReorganizacion + kSinAmazonia +
+             std::vector<Paso>{Balance("101|5000||1000||||||\r\n6011||||||7000|||\r\n"), Vende("30000")}},
+        {"BalanceTecleado", Generales(1, 1, 1, 1) + kRegimenComun + kSinReorganizacion + kSinAmazonia +
+                                std::vector<Paso>{CuentaBalance("101", "7000"), Vende("30000")}},
+        {"AnexosDeActivoYCostos",
+         kBase +
+             std::vector<Paso>{
+                 AnexoActivo(317, "FrmAnexo317A", {{"TxtSaldoIni", "100000"}, {"TxtAdiCompMej", "5000"}}),
+                 AnexoActivo(328, "FrmAnexo328B",
+                             {{"TxtSaldoIni", "1000"}, {"TxtDeprec", "5"}, {"TxtCarDPOtras", "20"}}),
+                 Asistente(473, "frmPerGan2015", "TxtMonto(0)", "8000")}},
+        {"MineriaConConcesion",
+         Generales(1, 1, 1, 0) +
+             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
+                               Tecla(224, "12345678"), Op("OptContMonExt", 1), Op("OptDecPagMonExt", 2),
+                               Op("OptDonaciones", 0), Op("OptHidrocarburos", 0), Op("OptMineria", 1),
+                               Tecla(238, "1"), Tecla(228, "0")} +
+             kSinReorganizacion +
+             std::vector<Paso>{Anexo("grdMineria", "cmdMineria(0)", "frmDetalleMineras", "c55", "mina sur",
+                                     {{4, "10"},
+                                      {5, "1000"},
+                                      {6, "400"},
+                                      {7, "600"},
+                                      {8, "100000"},
+                                      {9, "60000"},
+                                      {10, "5000"},
+                                      {13, "10000"},
+                                      {22, "6000"},
+                                      {24, "29.5"}})}},
+        {"MineriaConPerdidaYArrastreB",
+         Generales(1, 1, 1, 0) +
+             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
+                               Tecla(224, "12345678"), Op("OptContMonExt", 1), Op("OptDecPagMonExt", 2),
+                               Op("OptDonaciones", 0), Op("OptHidrocarburos", 0), Op("OptMineria", 1),
+                               Tecla(238, "1"), Tecla(228, "0")} +
+             kSinReorganizacion +
+             std::vector<Paso>{Anexo("grdMineria", "cmdMineria(0)", "frmDetalleMineras", "c56", "mina norte",
+                                     {{4, "10"},
+                                      {5, "1000"},
+                                      {6, "400"},
+                                      {7, "600"},
+                                      {8, "10000"},
+                                      {9, "60000"},
+                                      {10, "5000"},
+                                      {13, "10000"},
+                                      {24, "29.5"}}),
+                               Op("optArrastreMin", 1)}},
+        {"HidrocarburosConLote",
+         Generales(1, 1, 1, 0) +
+             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
+                               Tecla(224, "87654321"), Op("OptContMonExt", 0), Op("OptDonaciones", 0),
+                               Op("OptHidrocarburos", 1), Tecla(275, "1"), Tecla(276, "0"), Tecla(277, "0")} +
+             kSinReorganizacion +
+             std::vector<Paso>{Anexo("grdHidrocarburos", "cmdHidrocarburos(0)", "frmDetalleHidrocarburos",
+                                     "l88", "lote norte",
+                                     {{4, "19"},
+                                      {5, "1000"},
+                                      {6, "1100"},
+                                      {7, "-100"},
+                                      {8, "100000"},
+                                      {9, "60000"},
+                                      {10, "5000"},
+                                      {13, "10000"},
+                                      {25, "29.5"}})}},
+        {"ContadorRuc", kBase + Contador("06") + Representante("01", "12345678")},
+        {"ContadorDni", kBase + Contador("01") + Representante("06", "20100000017")},
+        {"ContadorSinDatos", kBase + Contador("99") + Representante("04", "CE1234")},
+        {"PagoEnEfectivo", kBase + std::vector<Paso>{Boton("optFormaPago(1)"), PagaTodo()}},
+        {"PagoConCheque", kBase + std::vector<Paso>{Boton("optFormaPago(0)"), Elige("cboBanco", ""),
+                                                    Texto("txtNumCheque", "123456"), PagaTodo()}},
+    };
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Detalles, PuntoFijo, ::testing::ValuesIn(Detalles()),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
@@ -537,6 +989,105 @@ TEST_F(PuntoFijoGuardada, UnEstadoDeResultadosVacioSeDiceAntesYDespues) {
     });
     const Verificacion::Resultado r = Verifica();
     EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A sent copy opened from the list of sent returns, the way a user registers
+// its order number: it shows what was sent, and the order number registered
+// changes nothing of it, nor of the working return.
+class PuntoFijoEnviada : public PuntoFijoGuardada {
+protected:
+    // What a copy shows, but for the greying of a window that takes only its
+    // order number, and that number's frame, which only a sent copy has.
+    static QStringList Lectura(const QStringList& estado) {
+        QStringList r;
+        for (QString s : estado)
+            if (!s.startsWith(QLatin1String("fraNOrden")) && !s.startsWith(QLatin1String("TxtNumOrdenE")))
+                r << s.remove(QStringLiteral(" gris"));
+        return r;
+    }
+    // "Registrar número de orden" on the copy: looked through, then its number typed and saved.
+    void Registra(MDIFrm& principal, const QString& orden, std::function<void(FrmQVH&)> mira) {
+        AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
+            AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
+                ASSERT_TRUE(w.bHistorico);
+                RecorrePaginas(w);
+                mira(w);
+                w.TxtNumOrdenE[0]->setFocus();
+                w.TxtNumOrdenE[0]->selectAll();
+                QTest::keyClicks(w.TxtNumOrdenE[0], orden);
+                mensajes_->Limpia();
+                Pulsa(&w, QStringLiteral("CmdGrabar"));
+                EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("fue registrado satisfactoriamente")))
+                    << mensajes_->Textos().toStdString();
+                if (w.isVisible()) Pulsa(&w, QStringLiteral("CmdCancelar"));
+            });
+            auto* grd = Hijo<Grilla>(lista, QStringLiteral("grdContrib"));
+            ASSERT_NE(grd, nullptr);
+            EligeFila(grd, grd->Columnas().value(0), kRuc);
+            Pulsa(lista, QStringLiteral("CmdOpciones(0)"));
+            Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
+        });
+        principal.Ejecuta(QStringLiteral("mnuRegistrar"));
+    }
+    static QStringList Enviado(const QString& correl) {
+        QStringList r;
+        for (const QString& t :
+             {QStringLiteral("HDET"), QStringLiteral("HFQVGSOCIOS"), QStringLiteral("HFQVGMERMAS")})
+            for (const QString& f : FilasConsulta(
+                     QStringLiteral("SELECT * FROM ") + t +
+                         QStringLiteral(" WHERE doc_id_d = ? AND correl = ? ORDER BY 1, 2, 3, 4, 5, 6, 7"),
+                     {kRuc, correl}))
+                r << t + u':' + f;
+        return r;
+    }
+};
+
+// Beyond what every sendable return holds: a register's row, the e-mail, a
+// monthly payment on account, and all of what is owed paid.
+std::vector<Paso> DetallesEnviados() {
+    return {Registro("OptMermas", "grdMermas", "cmdMermas(0)", "frmDetalleMermas", "CmdGrabar",
+                     Llenados::Merma("INF-1", "1500")),
+            Texto("txtmail", "gerencia@comercialandina.com.pe"),
+            Asistente(128, "FrmAnexo128", "TxtPagos(2)", "2000"), PagaTodo()};
+}
+
+TEST_F(PuntoFijoEnviada, LaCopiaEnviadaMuestraLoQueSeEnvioYSoloTomaSuNumeroDeOrden) {
+    QStringList vista;
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        Completa(w);
+        for (const Paso& p : DetallesEnviados()) p(*this, w);
+        Graba(w);
+        RecorrePaginas(w);
+        vista = Estado(w);
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Det("599"), QStringLiteral("E"));
+    const QStringList guardado = Guardado();
+    Anfitrion::ResultadoEnvio envio;
+    QString error;
+    ASSERT_TRUE(
+        Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 0)), &envio, &error))
+        << error.toStdString();
+    const QStringList enviado = Enviado(envio.correl);
+    MDIFrm principal;
+    Registra(principal, envio.numeroOrden, [&](FrmQVH& w) {
+        EXPECT_EQ(Lectura(Estado(w)), Lectura(vista)) << Diferencias(Lectura(vista), Lectura(Estado(w)));
+        EXPECT_TRUE(w.TxtNumOrdenE[0]->text().isEmpty());
+    });
+    Registra(principal, envio.numeroOrden, [&](FrmQVH& w) {
+        EXPECT_EQ(Lectura(Estado(w)), Lectura(vista)) << Diferencias(Lectura(vista), Lectura(Estado(w)));
+        EXPECT_EQ(w.TxtNumOrdenE[0]->text(), envio.numeroOrden);
+    });
+    EXPECT_EQ(Enviado(envio.correl), enviado) << Diferencias(enviado, Enviado(envio.correl));
+    EXPECT_EQ(Guardado(), guardado) << Diferencias(guardado, Guardado());
 }
 
 }  // namespace

@@ -57,6 +57,15 @@ inline void Caja(QDialog* d, const char* nombre, const QString& t) {
     c->selectAll();
     QTest::keyClicks(c, t);
 }
+// A box of a dialog typed key by key where its cursor stands, then left, as
+// the user goes on to the next box.
+inline void Teclea(QDialog* d, const char* nombre, const char* texto) {
+    auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(nombre));
+    ASSERT_NE(c, nullptr) << nombre;
+    c->setFocus();
+    QTest::keyClicks(c, QString::fromLatin1(texto));
+    c->clearFocus();
+}
 // A list's item chosen by its code at the start or, with alFinal, at the end of its text.
 inline void Lista(QDialog* d, const char* nombre, const QString& codigo, bool alFinal = false) {
     auto* c = Hijo<QComboBox>(d, QString::fromLatin1(nombre));
@@ -237,6 +246,31 @@ protected:
             c->setFocus();
             QTest::keyClicks(c, monto);
             c->clearFocus();
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+    }
+    // Casilla 105's assistant as the user works it, three windows deep: its
+    // "Otros" line detailed in the credits list of casilla 554, each row
+    // typed by its filler in the list's entry dialog; `antes` sees the
+    // assistant before it is accepted.
+    void AlMostrarDeducciones105(std::vector<Llena> filas, Guion antes = {}) {
+        AlMostrar(QStringLiteral("FrmAnexo105"), [this, filas, antes](QDialog* a) {
+            AlMostrar(QStringLiteral("frmLstDetalleCredReinvers"), [this, filas](QDialog* lista) {
+                AlMostrar(QStringLiteral("frmDetalleCredReinversIng"), [filas](QDialog* e) {
+                    for (const Llena& fila : filas) {
+                        fila(e);
+                        Pulsa(e, QStringLiteral("cmdAccion(0)"));
+                    }
+                    Pulsa(e, QStringLiteral("cmdAccion(1)"));
+                });
+                Pulsa(lista, QStringLiteral("cmdAccion(0)"));
+                Pulsa(lista, QStringLiteral("cmdAccion(3)"));
+            });
+            auto* otros = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(7)"));
+            ASSERT_NE(otros, nullptr);
+            otros->setFocus();
+            QTest::keyClick(otros, Qt::Key_Return);
+            if (antes) antes(a);
             Pulsa(a, QStringLiteral("CmdGrabar"));
         });
     }

@@ -28,6 +28,7 @@ void SeccionesFQVH::Enlaza() {
     for (ListaDetalle* l : std::as_const(secciones_)) l->Enlaza();
     TotalMineria();
     TotalHidrocarburos();
+    EstadoArrastres();
 }
 
 // A sent copy is shown, not changed.

@@ -43,6 +43,9 @@ public:
     void TotalHidrocarburos();
     void RecalculaMineria(bool habiaFilas);
     void RecalculaHidrocarburos(bool habiaFilas);
+    // The loss-carry choices of a stored return, shown and opened as the
+    // recomputation leaves them, without touching the choice or 504.
+    void EstadoArrastres();
 
     // The switches (11 sections), derivative instruments and the construction method.
     void Interruptor_Click(const QString& par, int i);

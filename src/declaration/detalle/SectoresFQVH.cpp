@@ -290,7 +290,40 @@ int Cuenta(const QString& tabla, const QString& condicion, const QString& ruc) {
                         {ruc, sEjercicio, sCodFormulario})
         .toInt();
 }
+// The loss-carry choice of a sector is offered when its annexes owe no tax,
+// one of them has a total loss and none a loss of earlier years.
+struct Arrastre {
+    bool anexos;  // the sector has annexes
+    bool ofrece;
+};
+Arrastre LeeArrastre(const QString& tabla, bool sinImpuesto, const QString& ruc) {
+    const int noEsCero = Cuenta(
+        tabla, QStringLiteral("val(ifnull(mto_per_ejer_a, '')) <> 0 AND mto_per_ejer_a IS NOT NULL"), ruc);
+    const int mayorCero = Cuenta(tabla, QStringLiteral("abs(val(ifnull(mto_tot_perdida, ''))) > 0"), ruc);
+    return {Cuenta(tabla, QStringLiteral("1 = 1"), ruc) > 0, sinImpuesto && noEsCero == 0 && mayorCero >= 1};
+}
+// The choice shows while the sector has annexes, open only when offered;
+// without annexes it is as the window starts it, hidden.
+void MuestraArrastre(QWidget* marco, const Arrastre& a) {
+    marco->setVisible(a.anexos);
+    marco->setEnabled(!a.anexos || a.ofrece);
+}
 }  // namespace
+
+// A stored return's sectors: the loss-carry choice of each as the last click
+// on its annexes left it. The choice itself and casilla 504 are as stored; a
+// sector without annexes keeps what the stored choice shows.
+void SeccionesFQVH::EstadoArrastres() {
+    const auto estado = [this](QWidget* marco, const char* tabla, bool sinImpuesto) {
+        const Arrastre a = LeeArrastre(QString::fromLatin1(tabla), sinImpuesto, Ruc());
+        if (a.anexos) MuestraArrastre(marco, a);
+    };
+    if (w_->Opcion(QStringLiteral("OptMineria"))->Seleccion() == 1)
+        estado(w_->FraArrastreMineria, "TMPFQVRMINERIA", w_->Modelo().Valor(504).EsCero());
+    if (w_->Opcion(QStringLiteral("OptHidrocarburos"))->Seleccion() == 1)
+        estado(w_->fraArrastreHidrocarburos, "TMPFQVJHIDROCAR",
+               Vb::ANumero(w_->txtTotalHidrocar->text()).EsCero());
+}
 
 void SeccionesFQVH::TotalMineria() { w_->txtTotalImpuestoRenta->setText(SumaAnexos(QStringLiteral("TMPFQVRMINERIA"), Ruc())); }
 
@@ -301,14 +334,9 @@ void SeccionesFQVH::TotalHidrocarburos() { w_->txtTotalHidrocar->setText(SumaAne
 void SeccionesFQVH::RecalculaMineria(bool habiaFilas) {
     TotalMineria();
     w_->Modelo().FijaTexto(504, w_->txtTotalImpuestoRenta->text());
-    const QString t = QStringLiteral("TMPFQVRMINERIA");
-    const int noEsCero = Cuenta(t, QStringLiteral("val(ifnull(mto_per_ejer_a, '')) <> 0 AND mto_per_ejer_a IS NOT NULL"), Ruc());
-    const int mayorCero = Cuenta(t, QStringLiteral("abs(val(ifnull(mto_tot_perdida, ''))) > 0"), Ruc());
-    ParOpciones* opciones = w_->Opcion(QStringLiteral("optArrastreMin"));
-    w_->FraArrastreMineria->show();
-    const bool ofrece = w_->Modelo().Valor(504).EsCero() && noEsCero == 0 && mayorCero >= 1;
-    w_->FraArrastreMineria->setEnabled(ofrece);
-    if (!ofrece || !habiaFilas) opciones->Limpia();
+    const Arrastre a = LeeArrastre(QStringLiteral("TMPFQVRMINERIA"), w_->Modelo().Valor(504).EsCero(), Ruc());
+    MuestraArrastre(w_->FraArrastreMineria, a);
+    if (!a.ofrece || !habiaFilas) w_->Opcion(QStringLiteral("optArrastreMin"))->Limpia();
 }
 
 // After a click of the hydrocarbon section: the total tax and casilla 504,
@@ -329,14 +357,10 @@ void SeccionesFQVH::RecalculaHidrocarburos(bool habiaFilas) {
             c.bCasilla142Habilitada = true;
             m.Habcasilla(142);
         }
-    const QString t = QStringLiteral("TMPFQVJHIDROCAR");
-    const int noEsCero = Cuenta(t, QStringLiteral("val(ifnull(mto_per_ejer_a, '')) <> 0 AND mto_per_ejer_a IS NOT NULL"), Ruc());
-    const int mayorCero = Cuenta(t, QStringLiteral("abs(val(ifnull(mto_tot_perdida, ''))) > 0"), Ruc());
-    ParOpciones* opciones = w_->Opcion(QStringLiteral("optArrastreHid"));
-    w_->fraArrastreHidrocarburos->show();
-    const bool ofrece = Vb::ANumero(w_->txtTotalHidrocar->text()).EsCero() && mayorCero >= 1 && noEsCero == 0;
-    w_->fraArrastreHidrocarburos->setEnabled(ofrece);
-    if (!ofrece || !habiaFilas) opciones->Limpia();
+    const Arrastre a = LeeArrastre(QStringLiteral("TMPFQVJHIDROCAR"),
+                                   Vb::ANumero(w_->txtTotalHidrocar->text()).EsCero(), Ruc());
+    MuestraArrastre(w_->fraArrastreHidrocarburos, a);
+    if (!a.ofrece || !habiaFilas) w_->Opcion(QStringLiteral("optArrastreHid"))->Limpia();
     if (!c.bCasilla142Habilitada) m.Descasilla(142);
 }
 
