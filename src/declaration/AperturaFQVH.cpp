@@ -304,15 +304,6 @@ const Respuesta kRespuestas[] = {
 // The answers a save stores only when the return declares the income tax;
 // 213, 292, 870 and 878 it always stores.
 bool SoloConRenta(int casilla) { return casilla != 213 && casilla != 292 && casilla != 870 && casilla != 878; }
-
-// The item of a parameter list whose code begins with the stored code; the
-// last item when none does.
-void UbicaComboCodigo(QComboBox* cb, const QString& v) {
-    for (int i = 0; i < cb->count(); ++i)
-        if (!v.trimmed().isEmpty() && cb->itemText(i).right(10).trimmed().left(1) == v.trimmed().left(1))
-            return cb->setCurrentIndex(i);
-    if (cb->count() > 0) cb->setCurrentIndex(cb->count() - 1);
-}
 }  // namespace
 
 void FrmQVH::pCargaIdent() {
@@ -345,7 +336,8 @@ void FrmQVH::pCargaIdent() {
         const QString v = respuestas.value(r.casilla);
         if (r.clase == Clase::Lista) {
             auto* cb = findChild<QComboBox*>(nombre);
-            if (cb && cb->isEnabled() && !v.trimmed().isEmpty()) UbicaComboCodigo(cb, v);
+            // The lists' codes are one character long.
+            if (cb && cb->isEnabled() && !v.trimmed().isEmpty()) UbicaComboCodigo(cb, v, 1);
             continue;
         }
         if (r.clase == Clase::Marca) {
