@@ -127,12 +127,18 @@ void SeccionesFQVH::Interruptor_Click(const QString& par, int i) {
         }
         if (datos) {
             for (int n = 701; n <= 704; ++n) w_->Modelo().FijaTexto(n, QString());
+            // The vehicle casillas' rows and their monthly detail go together or not at all.
             const QVariantList clave = {Ruc(), sEjercicio, sCodFormulario};
-            EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVWDET") + kClave + QStringLiteral(" AND val(casilla) > 700 AND val(casilla) < 717"),
-                       clave);
-            EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVTDETBAS") + kClave +
-                           QStringLiteral(" AND cas_adi = '706' AND cas_det = '716' AND tipo = 'V'"),
-                       clave);
+            Transaccion t;
+            if (EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVWDET") + kClave +
+                               QStringLiteral(" AND val(casilla) > 700 AND val(casilla) < 717"),
+                           clave)
+                    .numero == 0 &&
+                EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVTDETBAS") + kClave +
+                               QStringLiteral(" AND cas_adi = '706' AND cas_det = '716' AND tipo = 'V'"),
+                           clave)
+                    .numero == 0)
+                t.Confirma();
         }
     }
     if (s->marcaCambio) w_->FijaAlgunCambio(true);
