@@ -70,7 +70,7 @@ QStringList Estado(QDialog* d) {
 }
 
 // The controls whose state differs, each as typed and as shown again.
-std::string Diferencias(const QStringList& tecleado, const QStringList& visto) {
+std::string ControlesQueDifieren(const QStringList& tecleado, const QStringList& visto) {
     QStringList d;
     for (int i = 0; i < qMax(tecleado.size(), visto.size()); ++i) {
         const QString a = tecleado.value(i), b = visto.value(i);
@@ -133,17 +133,7 @@ protected:
         AlMostrar(QStringLiteral("frmVehIngresosNetos"), [this](QDialog* d) {
             Caja(d, "mkeFecIni", QStringLiteral("15/06/2010"));
             Pulsa(d, QStringLiteral("cmdCancelar"));
-            AlMostrar(QStringLiteral("frmvehcas705"), [](QDialog* c) {
-                Caja(c, "txtValor(707)", QStringLiteral("70500000"));
-                Caja(c, "txtValor(708)", QStringLiteral("500000"));
-                Caja(c, "txtValor(709)", QStringLiteral("0"));
-                Pulsa(c, QStringLiteral("cmdGrabar"));
-            });
-            auto* c705 = Hijo<QLineEdit>(d, QStringLiteral("txtValor(705)"));
-            ASSERT_NE(c705, nullptr);
-            c705->setFocus();
-            QTest::keyClick(c705, Qt::Key_Return);
-            Pulsa(d, QStringLiteral("cmdGrabar"));
+            IngresoAnual705(d);
         });
         Enter(w, 876);
         // The vehicles' window takes its counts with a vehicle listed.
@@ -287,7 +277,7 @@ TEST_P(FilasReabiertas, VuelveComoSeTecleo) {
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    const std::string reabiertoDifiere = Diferencias(tecleado, reabierto);
+    const std::string reabiertoDifiere = ControlesQueDifieren(tecleado, reabierto);
     EXPECT_TRUE(reabiertoDifiere.empty()) << reabiertoDifiere;
     Modifica([&](FrmQVH& w) {
         Abre(w, f, false, [&](QDialog* d) {
@@ -297,7 +287,7 @@ TEST_P(FilasReabiertas, VuelveComoSeTecleo) {
         });
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    const std::string trasGrabarDifiere = Diferencias(tecleado, trasGrabar);
+    const std::string trasGrabarDifiere = ControlesQueDifieren(tecleado, trasGrabar);
     EXPECT_TRUE(trasGrabarDifiere.empty()) << trasGrabarDifiere;
 }
 

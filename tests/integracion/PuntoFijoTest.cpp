@@ -50,6 +50,7 @@ public:
     using Recorrido::Escoge;
     using Recorrido::EscribeDatos;
     using Recorrido::Guion;
+    using Recorrido::IngresoAnual705;
     using Recorrido::kRuc;
     using Recorrido::Responde;
     using Recorrido::Ventas;
@@ -569,17 +570,7 @@ Paso Vehiculo() {
             f->setFocus();
             f->setCursorPosition(0);
             QTest::keyClicks(f, QStringLiteral("15062010"));
-            t.AlMostrar(QStringLiteral("frmvehcas705"), [](QDialog* c) {
-                Caja(c, "txtValor(707)", QStringLiteral("70500000"));
-                Caja(c, "txtValor(708)", QStringLiteral("500000"));
-                Caja(c, "txtValor(709)", QStringLiteral("0"));
-                Pulsa(c, QStringLiteral("cmdGrabar"));
-            });
-            auto* c705 = Hijo<QLineEdit>(d, QStringLiteral("txtValor(705)"));
-            ASSERT_NE(c705, nullptr);
-            c705->setFocus();
-            QTest::keyClick(c705, Qt::Key_Return);
-            Pulsa(d, QStringLiteral("cmdGrabar"));
+            t.IngresoAnual705(d);
         });
         PuntoFijo::Enter(w, 876);
         t.AlMostrar(QStringLiteral("frmVehiculos"), [&t](QDialog* l) {
@@ -715,6 +706,15 @@ std::vector<Paso> Representante(const char* tipo, const char* numero) {
             Texto("txtNombreRL", "LUIS"), Texto("txtmail", "gerencia@comercialandina.com.pe")};
 }
 
+// A company under a stability agreement with one mining concession tied to it.
+const std::vector<Paso> kConMineria =
+    Generales(1, 1, 1, 0) +
+    std::vector<Paso>{
+        Op("OptTipoCont", 0),   Op("OptInafectacion", 0), Op("OptConvEstab", 1),  Tecla(224, "12345678"),
+        Op("OptContMonExt", 1), Op("OptDecPagMonExt", 2), Op("OptDonaciones", 0), Op("OptHidrocarburos", 0),
+        Op("OptMineria", 1),    Tecla(238, "1"),          Tecla(228, "0")} +
+    kSinReorganizacion;
+
 const std::vector<Perfil>& Detalles() {
     using namespace Llenados;
     static const std::vector<Perfil> p = {
@@ -773,37 +773,37 @@ const std::vector<Perfil>& Detalles() {
          kBase + std::vector<Paso>{Op("optIns", 1), Op("optSistema", 1), Op("Optmetodo", 1)}},
         {"Vehiculos", kBase + Vehiculo()},
         {"AsistentesDeResultados",
-         kBase + std::vector<Paso>{
-                     Montos(464, "frmcostos", {{"txtmonto(755)", "5000"}, {"txtmonto(756)", "2000"}},
-                            "cmdGrabar"),
-                     Montos(486, "frmPerGan", {{"TxtMonto(0)", "100"}, {"TxtMonto(4)", "2000"}}),
-                     Dialogo(108, "FrmAnexo108",
-                             [](QDialog* a) {
-                                 Pulsa(a, QStringLiteral("optsisAnt(1)"));
-                                 Teclea(a, "TxtMonto(32)", "9000");
-                                 Teclea(a, "TxtMonto(33)", "4000");
-                                 Pulsa(a, QStringLiteral("CmdGrabar"));
-                             }),
-                     [](PuntoFijo& t, FrmQVH& w) {
-                         t.AlMostrar(QStringLiteral("FrmAnexo103"), [&t](QDialog* a) {
-                             t.AlMostrar(QStringLiteral("frmAdicDeduc"), [](QDialog* d) {
-                                 Pulsa(d, QStringLiteral("ChkElegir(1)"));
-                                 Teclea(d, "TxtMonto(1)", "700");
-                                 Pulsa(d, QStringLiteral("CmdGrabar"));
-                             });
-                             auto* fila = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(16)"));
-                             ASSERT_NE(fila, nullptr);
-                             fila->setFocus();
-                             QTest::keyClick(fila, Qt::Key_Return);
-                             Pulsa(a, QStringLiteral("CmdGrabar"));
-                         });
-                         PuntoFijo::Enter(w, 103);
-                     },
-                     [](PuntoFijo& t, FrmQVH& w) {
-                         t.AlMostrarDeducciones105({Deduccion("27", "600")});
-                         PuntoFijo::Enter(w, 105);
-                     },
-                     PagaTodo()}},
+         kBase +
+             std::vector<Paso>{Montos(464, "frmcostos",
+                                      {{"txtmonto(755)", "5000"}, {"txtmonto(756)", "2000"}}, "cmdGrabar"),
+                               Montos(486, "frmPerGan", {{"TxtMonto(0)", "100"}, {"TxtMonto(4)", "2000"}}),
+                               Dialogo(108, "FrmAnexo108",
+                                       [](QDialog* a) {
+                                           Pulsa(a, QStringLiteral("optsisAnt(1)"));
+                                           Teclea(a, "TxtMonto(32)", "9000");
+                                           Teclea(a, "TxtMonto(33)", "4000");
+                                           Pulsa(a, QStringLiteral("CmdGrabar"));
+                                       }),
+                               [](PuntoFijo& t, FrmQVH& w) {
+                                   t.AlMostrar(QStringLiteral("FrmAnexo103"), [&t](QDialog* a) {
+                                       t.AlMostrar(QStringLiteral("frmAdicDeduc"), [](QDialog* d) {
+                                           Pulsa(d, QStringLiteral("ChkElegir(1)"));
+                                           Teclea(d, "TxtMonto(1)", "700");
+                                           Pulsa(d, QStringLiteral("CmdGrabar"));
+                                       });
+                                       auto* fila = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(16)"));
+                                       ASSERT_NE(fila, nullptr);
+                                       fila->setFocus();
+                                       QTest::keyClick(fila, Qt::Key_Return);
+                                       Pulsa(a, QStringLiteral("CmdGrabar"));
+                                   });
+                                   PuntoFijo::Enter(w, 103);
+                               },
+                               [](PuntoFijo& t, FrmQVH& w) {
+                                   t.AlMostrarDeducciones105({Deduccion("27", "600")});
+                                   PuntoFijo::Enter(w, 105);
+                               },
+                               PagaTodo()}},
         {"AsistentesDeCreditos",
          kComun + kSinAmazonia +
              std::vector<Paso>{
@@ -834,31 +834,20 @@ const std::vector<Perfil>& Detalles() {
                  AnexoActivo(328, "FrmAnexo328B",
                              {{"TxtSaldoIni", "1000"}, {"TxtDeprec", "5"}, {"TxtCarDPOtras", "20"}}),
                  Asistente(473, "frmPerGan2015", "TxtMonto(0)", "8000")}},
-        {"MineriaConConcesion",
-         Generales(1, 1, 1, 0) +
-             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
-                               Tecla(224, "12345678"), Op("OptContMonExt", 1), Op("OptDecPagMonExt", 2),
-                               Op("OptDonaciones", 0), Op("OptHidrocarburos", 0), Op("OptMineria", 1),
-                               Tecla(238, "1"), Tecla(228, "0")} +
-             kSinReorganizacion +
-             std::vector<Paso>{Anexo("grdMineria", "cmdMineria(0)", "frmDetalleMineras", "c55", "mina sur",
-                                     {{4, "10"},
-                                      {5, "1000"},
-                                      {6, "400"},
-                                      {7, "600"},
-                                      {8, "100000"},
-                                      {9, "60000"},
-                                      {10, "5000"},
-                                      {13, "10000"},
-                                      {22, "6000"},
-                                      {24, "29.5"}})}},
+        {"MineriaConConcesion", kConMineria + std::vector<Paso>{Anexo("grdMineria", "cmdMineria(0)",
+                                                                      "frmDetalleMineras", "c55", "mina sur",
+                                                                      {{4, "10"},
+                                                                       {5, "1000"},
+                                                                       {6, "400"},
+                                                                       {7, "600"},
+                                                                       {8, "100000"},
+                                                                       {9, "60000"},
+                                                                       {10, "5000"},
+                                                                       {13, "10000"},
+                                                                       {22, "6000"},
+                                                                       {24, "29.5"}})}},
         {"MineriaConPerdidaYArrastreB",
-         Generales(1, 1, 1, 0) +
-             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
-                               Tecla(224, "12345678"), Op("OptContMonExt", 1), Op("OptDecPagMonExt", 2),
-                               Op("OptDonaciones", 0), Op("OptHidrocarburos", 0), Op("OptMineria", 1),
-                               Tecla(238, "1"), Tecla(228, "0")} +
-             kSinReorganizacion +
+         kConMineria +
              std::vector<Paso>{Anexo("grdMineria", "cmdMineria(0)", "frmDetalleMineras", "c56", "mina norte",
                                      {{4, "10"},
                                       {5, "1000"},

@@ -301,6 +301,21 @@ protected:
             if (!a.contains(s)) d << QStringLiteral("+ ") + s;
         return d.join(u'\n').toStdString();
     }
+    // The annual income window of the vehicles, open: casilla 705 from its
+    // detail window (net income 70,000,000), then the window accepted.
+    void IngresoAnual705(QDialog* ingresos) {
+        AlMostrar(QStringLiteral("frmvehcas705"), [](QDialog* c) {
+            Caja(c, "txtValor(707)", QStringLiteral("70500000"));
+            Caja(c, "txtValor(708)", QStringLiteral("500000"));
+            Caja(c, "txtValor(709)", QStringLiteral("0"));
+            Pulsa(c, QStringLiteral("cmdGrabar"));
+        });
+        auto* c705 = Hijo<QLineEdit>(ingresos, QStringLiteral("txtValor(705)"));
+        ASSERT_NE(c705, nullptr);
+        c705->setFocus();
+        QTest::keyClick(c705, Qt::Key_Return);
+        Pulsa(ingresos, QStringLiteral("cmdGrabar"));
+    }
     // "Grabar" and its confirmation.
     void Graba(FrmQVH& w) {
         mensajes_->Limpia();
