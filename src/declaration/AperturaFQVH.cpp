@@ -27,6 +27,7 @@
 #include "casillas/DetCasillas.h"
 #include "casillas/FilasCasilla.h"
 #include "casillas/EntradaCasillas.h"
+#include "identificacion/IdentificacionFQVH.h"
 
 using namespace Casillas;
 
@@ -330,31 +331,50 @@ void FrmQVH::pCargaIdent() {
     const QHash<QString, std::pair<QString, int>> abiertaPor = {
         {QStringLiteral("OptMineria"), {QStringLiteral("OptHidrocarburos"), 0}}};
     const QHash<int, QString> respuestas = sCas_;  // the handlers write some of them
-    for (const Respuesta& r : kRespuestas) {
-        if (!renta && SoloConRenta(r.casilla)) continue;
-        const QString nombre = QString::fromLatin1(r.control);
-        const QString v = respuestas.value(r.casilla);
-        if (r.clase == Clase::Lista) {
-            auto* cb = findChild<QComboBox*>(nombre);
-            // The lists' codes are one character long.
-            if (cb && cb->isEnabled() && !v.trimmed().isEmpty()) UbicaComboCodigo(cb, v, 1);
-            continue;
+    // The greyed answers whose handler has not run for their choice.
+    QList<std::pair<ParOpciones*, int>> grises;
+    const auto daRespuestas = [&] {
+        for (const Respuesta& r : kRespuestas) {
+            if (!renta && SoloConRenta(r.casilla)) continue;
+            const QString nombre = QString::fromLatin1(r.control);
+            const QString v = respuestas.value(r.casilla);
+            if (r.clase == Clase::Lista) {
+                auto* cb = findChild<QComboBox*>(nombre);
+                // The lists' codes are one character long.
+                if (cb && cb->isEnabled() && !v.trimmed().isEmpty()) UbicaComboCodigo(cb, v, 1);
+                continue;
+            }
+            if (r.clase == Clase::Marca) {
+                if (auto* c = findChild<QCheckBox*>(nombre); c && c->isEnabled()) c->setChecked(v == QLatin1String("1"));
+                continue;
+            }
+            ParOpciones* p = opciones_.value(nombre);
+            QRadioButton* b = v.isEmpty() ? nullptr : p->Boton(v.toInt());
+            if (!b) {
+                if (r.casilla != 870 && r.casilla != 213) p->Limpia();
+                continue;
+            }
+            if (const auto abre = abiertaPor.find(nombre); !b->isEnabled() && abre != abiertaPor.cend())
+                if (ParOpciones* q = opciones_.value(abre->first); q && q->Boton(abre->second)->isEnabled())
+                    q->Aplica(abre->second);
+            if (b->isEnabled()) {
+                p->Aplica(v.toInt());
+            } else if (!p->Limpiada() && p->Seleccion() != v.toInt()) {
+                p->Restaura(v.toInt());
+                grises << std::pair{p, v.toInt()};
+            }
         }
-        if (r.clase == Clase::Marca) {
-            if (auto* c = findChild<QCheckBox*>(nombre); c && c->isEnabled()) c->setChecked(v == QLatin1String("1"));
-            continue;
-        }
-        ParOpciones* p = opciones_.value(nombre);
-        QRadioButton* b = v.isEmpty() ? nullptr : p->Boton(v.toInt());
-        if (!b) {
-            if (r.casilla != 870 && r.casilla != 213) p->Limpia();
-            continue;
-        }
-        if (const auto abre = abiertaPor.find(nombre); !b->isEnabled() && abre != abiertaPor.cend())
-            if (ParOpciones* q = opciones_.value(abre->first); q && q->Boton(abre->second)->isEnabled())
-                q->Aplica(abre->second);
-        if (b->isEnabled()) p->Aplica(v.toInt());
-        else if (!p->Limpiada()) p->Restaura(v.toInt());
+    };
+    daRespuestas();
+    // A greyed answer was given before the answer that greyed it: what its
+    // handler opened, closed, showed and hid is still there under the later
+    // answers. It is given first, then the rectification and every other
+    // answer again, as the user gave them; loading, no handler touches data.
+    if (!grises.isEmpty()) {
+        for (const auto& [p, i] : std::as_const(grises)) p->Aplica(i);
+        grises.clear();
+        ReaplicaRectificacion();
+        daRespuestas();
     }
     // Answers stored as "A" (element 0) or "B" (element 1).
     const std::pair<int, const char*> letras[] = {{293, "Optmetodo"}, {662, "optSistema"}};
@@ -392,6 +412,19 @@ void FrmQVH::pCargaIdent() {
             break;
         }
     RefrescaVista();
+}
+
+// The rectification answer and its concepts given again as the load gives
+// them: the answer's handler, then the click of each concept ticked.
+void FrmQVH::ReaplicaRectificacion() {
+    ParOpciones* rectifica = opciones_.value(QStringLiteral("OptRectifica"));
+    const int i = rectifica->Seleccion();
+    if (i < 0) return;
+    const bool renta = ChkRenta->isChecked(), itf = ChkITF->isChecked();
+    rectifica->Aplica(i);
+    if (i != 1 || !identificacion_) return;
+    if (renta) identificacion_->ChkRenta_Click();
+    if (itf) identificacion_->ChkITF_Click();
 }
 
 namespace {

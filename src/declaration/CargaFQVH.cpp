@@ -16,6 +16,7 @@
 #include "Esquema.h"
 #include "casillas/DetCasillas.h"
 #include "casillas/EntradaCasillas.h"
+#include "grabacion/Grabacion.h"
 
 using namespace Casillas;
 
@@ -321,10 +322,17 @@ bool FrmQVH::CargaDeclaracion() {
     }
     QSqlQuery q = dbBase.Consulta(sql, v);
     bool hay = false;
+    cerosGuardados_.clear();
     while (q.next()) {
         hay = true;
         MuestraCasilla(Vb::Texto(q.value(0)).trimmed(), Vb::Texto(q.value(1)).trimmed());
     }
+    // A stored "0" of 461, 473, 475 or 476 is the zero the save writes for a
+    // blank box unless its assistant's detail came with it: that zero was
+    // entered through the assistant, and the box shows it as it did.
+    for (int n : std::as_const(cerosGuardados_))
+        if (Grabacion::GrupoConCifras(n)) modelo_.FijaTexto(n, FormatoTexto(QStringLiteral("0"), QString::fromLatin1(kMonto)));
+    cerosGuardados_.clear();
     if (hay) txtmail->setText(sCas_.value(580) + sCas_.value(581) + sCas_.value(582));
     QString cab = QStringLiteral("SELECT bcolibrad, nrocheque FROM ") + (bHistorico ? QStringLiteral("HCAB") : QStringLiteral("CAB")) + kClave;
     QVariantList vc = {TxtNumRuc->text().trimmed(), sEjercicio, sCodFormulario};
@@ -409,8 +417,12 @@ void FrmQVH::MuestraCasilla(const QString& casilla, const QString& valor) {
     case Destino::Nada: break;
     case Destino::CeroEscrito:
         // The save writes "0" for these boxes when they are blank: the
-        // return comes back with them blank, as it was typed.
-        if (valor.trimmed() == QLatin1String("0")) break;
+        // return comes back with them blank, as it was typed. Whether the
+        // zero was entered is known once the assistant's rows are read.
+        if (valor.trimmed() == QLatin1String("0")) {
+            cerosGuardados_ << n;
+            break;
+        }
         modelo_.FijaTexto(n, FormatoTexto(valor, QString::fromLatin1(kMonto)));
         break;
     case Destino::Monto:

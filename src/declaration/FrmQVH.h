@@ -75,6 +75,7 @@ public:
     void ConstruyeBalance(const QString& ruc);
     void SumaBalance();
     void pCargaIdent();
+    void ReaplicaRectificacion();
     void AplicaRespuestasIniciales();
     void BorrarArray();
     void CargaUIT2();
@@ -167,6 +168,7 @@ private:
     QHash<int, CajaImporte*> cajas_;
     QHash<QString, ParOpciones*> opciones_;
     QHash<int, QString> sCas_;
+    QList<int> cerosGuardados_;  // boxes whose stored "0" the load has not shown yet
     QHash<QString, QGroupBox*> marcos_;
     bool reflejando_ = false;
     qint64 baseTrabajo_ = 0;  // rows of the work tables written when the return was last in step with its store

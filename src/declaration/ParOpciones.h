@@ -20,8 +20,9 @@ public:
     // already, as the load applies a stored answer: the controls the answer
     // governs end as its handler leaves them, whatever chose it before.
     void Aplica(int indice);
-    // Selects the option without running its handler: an answer given
-    // before another one closed it, whose handler's work that answer undid.
+    // Selects the option without running its handler: an answer greyed by
+    // another one, given again while the load works out where its handler
+    // stands among the others.
     void Restaura(int indice);
     // Unselects both without running the handler.
     void Limpia();

@@ -34,6 +34,10 @@ using Paso = std::function<void(PuntoFijo&, FrmQVH&)>;
 struct Perfil {
     const char* nombre;
     std::vector<Paso> pasos;  // in the order the user gives them
+    // An answer changed on the saved return, and what its data step removes:
+    // queries that count those rows.
+    std::vector<Paso> cambio = {};
+    std::vector<const char*> quitadas = {};
 };
 void PrintTo(const Perfil& p, std::ostream* os) { *os << p.nombre; }
 
@@ -268,6 +272,34 @@ public:
         }
         return r;
     }
+    // The next question is answered "Si".
+    void ContestaSi() { mensajes_->Responde(Msg::RSi); }
+    // The header a save writes says what its casilla rows say: the amount to
+    // pay is 180 plus 181 as stored (blank with neither), the rectification
+    // flag is 805's, and a cheque names the bank of 015 and the number of 012.
+    static void CabeceraYDetalleAcuerdan() {
+        const QStringList cab = FilasConsulta(
+            QStringLiteral("SELECT cheque, Efectivo, rectifica, bcolibrad, nrocheque FROM CAB WHERE doc_id_d = ?"), {kRuc});
+        ASSERT_EQ(cab.size(), 1);
+        const QStringList c = cab.front().split(u'|');
+        ASSERT_EQ(c.size(), 5);
+        const auto det = [](const char* casilla) {
+            return dbBase.Valor(QStringLiteral("SELECT i_valor FROM DET WHERE doc_id_d = ? AND casilla = ?"),
+                                {kRuc, QString::fromLatin1(casilla)});
+        };
+        const QVariant d180 = det("180"), d181 = det("181");
+        const QString saldo = d180.isValid() || d181.isValid()
+                                  ? QString::number(d180.toString().toLongLong() + d181.toString().toLongLong())
+                                  : QString();
+        const std::string fila = cab.front().toStdString();
+        EXPECT_EQ((c[0] + c[1]).trimmed(), saldo) << "CAB " << fila << ", DET 180 '" << d180.toString().toStdString()
+                                                  << "', 181 '" << d181.toString().toStdString() << "'";
+        EXPECT_EQ(c[2], det("805").toString()) << "CAB " << fila;
+        if (det("599").toString() == QLatin1String("C")) {
+            EXPECT_EQ(c[3].trimmed(), det("015").toString()) << "CAB " << fila;
+            EXPECT_EQ(c[4].trimmed(), det("012").toString()) << "CAB " << fila;
+        }
+    }
     // Leaving a window that has nothing unsaved asks nothing.
     void Sale(FrmQVH& w) {
         mensajes_->Limpia();
@@ -435,6 +467,11 @@ const std::vector<Perfil>& Perfiles() {
                                              Op("OptDomiciliado", 1), Op("OpRegRenta", 1)} +
                                kRegimenComun + kSinReorganizacion + kSinAmazonia +
                                std::vector<Paso>{Vende("30000")}},
+        // The ITF answered "No" before the rectification greyed it: its boxes stay closed.
+        {"RectificaRentaItfNo", std::vector<Paso>{Op("OptITF", 0), Op("OptRectifica", 1), Tilda("ChkRenta"),
+                                                  Op("OptDomiciliado", 1), Op("OpRegRenta", 2)} +
+                                    kRegimenComun + kSinReorganizacion + kSinAmazonia +
+                                    std::vector<Paso>{Vende("30000")}},
         {"RectificaItf", std::vector<Paso>{Op("OptRectifica", 1), Tilda("ChkITF"), Op("OpRegRenta", 1),
                                            Op("OptITF", 1), Tecla(155, "40"), Tecla(156, "10")}},
         {"RectificaAmbos", std::vector<Paso>{Op("OptRectifica", 1), Tilda("ChkRenta"), Tilda("ChkITF"),
@@ -460,6 +497,7 @@ TEST_P(PuntoFijo, ReabiertaYGrabadaSinCambiosQuedaComoSeGuardo) {
         ClicEnPestana(w.SSTab1, 0);
         validaAntes = Valida(w);
         Graba(w);
+        CabeceraYDetalleAcuerdan();
         guardado = Guardado();
         RecorrePaginas(w);
         vista = Estado(w);
@@ -489,6 +527,7 @@ TEST_P(PuntoFijo, ReabiertaYGrabadaSinCambiosQuedaComoSeGuardo) {
         Sale(w);
     });
     EXPECT_EQ(Guardado(), guardado) << "saved again:\n" << Diferencias(guardado, Guardado());
+    CabeceraYDetalleAcuerdan();
 }
 
 INSTANTIATE_TEST_SUITE_P(Respuestas, PuntoFijo, ::testing::ValuesIn(Perfiles()),
@@ -834,6 +873,14 @@ const std::vector<Perfil>& Detalles() {
                  AnexoActivo(328, "FrmAnexo328B",
                              {{"TxtSaldoIni", "1000"}, {"TxtDeprec", "5"}, {"TxtCarDPOtras", "20"}}),
                  Asistente(473, "frmPerGan2015", "TxtMonto(0)", "8000")}},
+        // A zero entered through each assistant of the income statement
+        // comes back as entered, its detail with it.
+        {"CerosDeLosAsistentes",
+         kComun + kSinReorganizacion + kSinAmazonia +
+             std::vector<Paso>{Asistente(461, "frmPerGan2015", "TxtMonto(0)", "0"),
+                               Asistente(473, "frmPerGan2015", "TxtMonto(0)", "0"),
+                               Asistente(475, "frmPerGan2015", "TxtMonto(0)", "0"),
+                               Asistente(476, "frmPerGan2015", "TxtMonto(0)", "0")}},
         {"MineriaConConcesion", kConMineria + std::vector<Paso>{Anexo("grdMineria", "cmdMineria(0)",
                                                                       "frmDetalleMineras", "c55", "mina sur",
                                                                       {{4, "10"},
@@ -887,6 +934,114 @@ const std::vector<Perfil>& Detalles() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Detalles, PuntoFijo, ::testing::ValuesIn(Detalles()),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// ---- An answer changed on the saved return ----
+
+// The question the change raises ("¿Desea continuar?") answered "Si".
+Paso Si() {
+    return [](PuntoFijo& t, FrmQVH&) { t.ContestaSi(); };
+}
+// The DET rows of some casillas of the return.
+const char* kDetITF = "SELECT count(*) FROM DET WHERE doc_id_d = ? AND casilla IN ('155', '156', '181')";
+const std::vector<Paso> kConItf = kBase + std::vector<Paso>{Tecla(155, "40"), Tecla(156, "10"), PagaTodo()};
+const std::vector<Paso> kItanSinAnexo =
+    kComun + kSinAmazonia +
+    std::vector<Paso>{Op("OptReorganizacion", 0), Op("OptItan", 1), Op("OptItanAnexo", 0),
+                      Asistente(131, "FrmAnexo131", "TxtUtilSaldo(4)", "40"), Tecla(279, "0"), Vende("30000")};
+
+const std::vector<Perfil>& Cambios() {
+    using namespace Llenados;
+    static const std::vector<Perfil> p = {
+        {"ColaboracionSiANo",
+         kComun + kSinReorganizacion + kSinAmazonia + std::vector<Paso>{Op("OptColab", 1), Contrato(), Vende("30000")},
+         {Si(), Op("OptColab", 0)},
+         {"SELECT count(*) FROM FQVUCOLCAB WHERE doc_id_d = ?", "SELECT count(*) FROM FQVUCOLDET WHERE doc_id_d = ?"}},
+        {"MermasSiANo",
+         kBase + Registro("OptMermas", "grdMermas", "cmdMermas(0)", "frmDetalleMermas", "CmdGrabar",
+                          Merma("INF-1", "1500")),
+         {Si(), Op("OptMermas", 0)},
+         {"SELECT count(*) FROM FQVGMERMAS WHERE doc_id_d = ?"}},
+        {"VehiculosSiANo",
+         kBase + Vehiculo(),
+         {Si(), Op("optAutos", 0)},
+         {"SELECT count(*) FROM FQVWvehic WHERE doc_id_d = ?",
+          "SELECT count(*) FROM DET WHERE doc_id_d = ? AND (casilla IN ('876', '877') OR casilla BETWEEN '701' AND "
+          "'716')"}},
+        {"ItfSiANo", kConItf, {Op("OptITF", 0)}, {kDetITF}},
+        // The ITF boxes keep their figures until the save blanks them.
+        {"RectificaSoloLaRenta", kConItf, {Op("OptRectifica", 1), Tilda("ChkRenta")}, {kDetITF}},
+        {"DonacionesAlExonerarse",
+         Generales(1, 1, 1, 0) +
+             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 0),
+                               Op("OptBeneficiosTrib", 0), Op("OptDonaciones", 1), Donacion()} +
+             kSinReorganizacion + kSinAmazonia + std::vector<Paso>{Vende("30000")},
+         {Op("OptTipoCont", 1)},
+         {"SELECT count(*) FROM FQVXDONAC WHERE doc_id_d = ?",
+          "SELECT count(*) FROM DET WHERE doc_id_d = ? AND casilla = '227'"}},
+        {"ItanAlPresentarSuAnexo",
+         kItanSinAnexo,
+         {Op("OptItanAnexo", 1)},
+         {"SELECT count(*) FROM ACTA WHERE doc_id_d = ? AND tipo_asist = '9'",
+          "SELECT count(*) FROM DET WHERE doc_id_d = ? AND casilla = '131'"}},
+        {"ItanAlDeclararseInafecto",
+         kItanSinAnexo,
+         {Op("OptInafectacion", 1)},
+         {"SELECT count(*) FROM ACTA WHERE doc_id_d = ? AND tipo_asist = '9'",
+          "SELECT count(*) FROM DET WHERE doc_id_d = ? AND casilla = '131'"}},
+        {"ReorganizacionSiANo",
+         kComun + kSinAmazonia +
+             std::vector<Paso>{Op("OptReorganizacion", 1), Item("cboTipoReorganizacion", "1"),
+                               Texto("mkeFechaReorganiza", "15/06/2019"), Empresa(), Op("OptItan", 0),
+                               Vende("30000")},
+         {Op("OptReorganizacion", 0)},
+         {"SELECT count(*) FROM FQVKREOEMP WHERE doc_id_d = ?",
+          "SELECT count(*) FROM DET WHERE doc_id_d = ? AND casilla IN ('233', '239', '278')"}},
+    };
+    return p;
+}
+
+class CambioGuardado : public PuntoFijo {};
+
+// Saved, opened with "&Modificar", one answer changed, "Grabar": the rows
+// and boxes its data step removes are gone from the store, the header says
+// what the rows say, and the changed return is a fixed point.
+TEST_P(CambioGuardado, ElCambioQuitaLoQueSuRespuestaCierra) {
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        for (size_t i = 0; i < GetParam().pasos.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << i);
+            GetParam().pasos[i](*this, w);
+            if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
+        }
+        Graba(w);
+        Sale(w);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    CabeceraYDetalleAcuerdan();
+    for (const char* q : GetParam().quitadas)
+        ASSERT_GT(Cuenta(QString::fromLatin1(q), {kRuc}), 0) << "nothing to remove: " << q;
+    Modifica([&](FrmQVH& w) {
+        for (size_t i = 0; i < GetParam().cambio.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "change " << i);
+            GetParam().cambio[i](*this, w);
+            if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
+        }
+        Graba(w);
+        Sale(w);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* q : GetParam().quitadas) EXPECT_EQ(Cuenta(QString::fromLatin1(q), {kRuc}), 0) << q;
+    CabeceraYDetalleAcuerdan();
+    const QStringList guardado = Guardado();
+    Modifica([&](FrmQVH& w) {
+        Graba(w);
+        Sale(w);
+    });
+    EXPECT_EQ(Guardado(), guardado) << "saved again:\n" << Diferencias(guardado, Guardado());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cambios, CambioGuardado, ::testing::ValuesIn(Cambios()),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
@@ -975,6 +1130,35 @@ TEST_F(PuntoFijoGuardada, UnEstadoDeResultadosVacioSeDiceAntesYDespues) {
         EXPECT_TRUE(Valida(w).contains(vacio));
         mensajes_->Responde(Msg::RNo);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    const Verificacion::Resultado r = Verifica();
+    EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();
+}
+
+// A zero entered through the assistants of 461, 473, 475 and 476 is no
+// figure either, before the save and after the reopen, where the boxes show
+// it as entered; the checker agrees.
+TEST_F(PuntoFijoGuardada, UnCeroDeLosAsistentesTampocoEsCifra) {
+    const QString vacio =
+        QStringLiteral("Estados Financieros - Debe ingresar algún valor en Estado de Ganancias y Pérdidas");
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        for (const Paso& p : kComun + kSinReorganizacion + kSinAmazonia) p(*this, w);
+        for (int n : {461, 473, 475, 476}) {
+            AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(0)", QStringLiteral("0"));
+            Enter(w, n);
+            EXPECT_EQ(w.txtValor(n)->text(), QStringLiteral("0")) << n;
+        }
+        EXPECT_TRUE(Valida(w).contains(vacio));
+        Graba(w);
+        Sale(w);
+    });
+    for (const char* c : {"461", "473", "475", "476", "670", "650", "652", "672", "674"})
+        EXPECT_EQ(Det(c), QStringLiteral("0")) << c;
+    Modifica([&](FrmQVH& w) {
+        for (int n : {461, 473, 475, 476}) EXPECT_EQ(w.txtValor(n)->text(), QStringLiteral("0")) << n;
+        EXPECT_TRUE(Valida(w).contains(vacio));
+        Sale(w);
     });
     const Verificacion::Resultado r = Verifica();
     EXPECT_TRUE(r.hallazgos.isEmpty()) << r.hallazgos.join(u'\n').toStdString();

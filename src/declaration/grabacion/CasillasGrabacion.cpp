@@ -100,6 +100,21 @@ void CopiaGrupo(const QString& ruc, const QList<int>& casillas) {
 }
 }  // namespace
 
+bool CajaGrabada(const VentanaGrabacion& v, int n) {
+    if (v.Opcion("OptRectifica") < 0) return false;
+    if (!v.Elegida("OptRectifica", 1)) return true;
+    // With neither concept ticked the ITF boxes are the ones stored.
+    return EsITF(n) ? v.ChkITF || !v.ChkRenta : v.ChkRenta;
+}
+
+bool GrupoConCifras(int caja) {
+    for (const GrupoMatriz& g : GruposMatriz())
+        if (g.caja == caja)
+            for (int c : g.casillas)
+                if (!(*g.matriz)(g.fila, c).trimmed().isEmpty()) return true;
+    return false;
+}
+
 QString CondicionCasillas(const QList<int>& casillas) {
     QStringList l;
     for (int n : casillas) l << QLatin1Char('\'') + Tres(n) + QLatin1Char('\'');
@@ -128,12 +143,9 @@ void GrabaCasillas(VentanaGrabacion& v) {
     if (rectifica && v.ChkRenta && !v.ChkITF)
         for (int n : {155, 156, 157, 158, 159, 160, 163, 164, 161, 565, 165, 181, 143}) v.FijaCaja(n, QString());
     // 4. The boxes.
-    const bool hay = v.Opcion("OptRectifica") >= 0;
     for (int n : Casillas::ListaCasillas()) {
         if (n >= 250 && n <= 264) continue;
-        const bool itf = EsITF(n);
-        const bool escribe = hay && (!rectifica || (v.ChkRenta && (v.ChkITF || !itf)) || (!v.ChkRenta && itf));
-        if (escribe) graba(Tres(n), v.Caja(n).trimmed());
+        if (CajaGrabada(v, n)) graba(Tres(n), v.Caja(n).trimmed());
     }
     // 5. Hidden Amazonía tab: its answers and boxes are not stored.
     if (renta && !v.tabAmazoniaVisible) {

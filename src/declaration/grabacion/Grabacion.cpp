@@ -109,10 +109,13 @@ void GrabaVersionCasilla(const QString& formulario, const QString& ruc, const QS
 // ---- Header row (CAB) ----
 
 namespace {
-// The debt to pay: 180 + 181 as digits, "" when both boxes are empty.
+// The debt to pay: 180 + 181 as digits, "" when both boxes are empty. The
+// header is written before the casilla rows: it counts a box only where they
+// store it, so that a rectification's header says what its rows say.
 QString SaldoDeuda(const VentanaGrabacion& v) {
-    if (v.Caja(180).trimmed().isEmpty() && v.Caja(181).trimmed().isEmpty()) return {};
-    return Importe(Casillas::Lee(v.Caja(180)) + Casillas::Lee(v.Caja(181)));
+    const auto caja = [&v](int n) { return CajaGrabada(v, n) ? v.Caja(n).trimmed() : QString(); };
+    if (caja(180).isEmpty() && caja(181).isEmpty()) return {};
+    return Importe(Casillas::Lee(caja(180)) + Casillas::Lee(caja(181)));
 }
 
 bool EjecutaValidacion(VentanaGrabacion& v, const QString& modo) {

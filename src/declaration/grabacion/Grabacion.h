@@ -63,6 +63,15 @@ void MensajeVehiculos704(const VentanaGrabacion& v);
 // positional families) when the window gives no copy routine of its own.
 void CopiaPosicional(const QString& tabla, const QString& ruc);
 
+// Whether the casilla rows of a save store box n: a rectification stores the
+// boxes of the concepts it ticks, a return with the question unanswered none.
+bool CajaGrabada(const VentanaGrabacion& v, int n);
+
+// Whether the assistant detail a box's matrix group writes holds a figure:
+// a box that stored "0" with it had that zero entered, the zero a save
+// writes for a blank box comes without it.
+bool GrupoConCifras(int caja);
+
 // The condition text of a set of casillas, built from numbers only.
 QString CondicionCasillas(const QList<int>& casillas);
 
