@@ -969,8 +969,9 @@ const std::vector<Perfil>& Cambios() {
           "SELECT count(*) FROM DET WHERE doc_id_d = ? AND (casilla IN ('876', '877') OR casilla BETWEEN '701' AND "
           "'716')"}},
         {"ItfSiANo", kConItf, {Op("OptITF", 0)}, {kDetITF}},
-        // The ITF boxes keep their figures until the save blanks them.
-        {"RectificaSoloLaRenta", kConItf, {Op("OptRectifica", 1), Tilda("ChkRenta")}, {kDetITF}},
+        // The ITF boxes keep their figures, and take one more, until the
+        // save blanks them: the header counts none of them.
+        {"RectificaSoloLaRenta", kConItf, {Op("OptRectifica", 1), Tilda("ChkRenta"), Tecla(181, "500")}, {kDetITF}},
         {"DonacionesAlExonerarse",
          Generales(1, 1, 1, 0) +
              std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 0),
