@@ -990,6 +990,15 @@ const std::vector<Perfil>& Cambios() {
          {Op("OptInafectacion", 1)},
          {"SELECT count(*) FROM ACTA WHERE doc_id_d = ? AND tipo_asist = '9'",
           "SELECT count(*) FROM DET WHERE doc_id_d = ? AND casilla = '131'"}},
+        // Not an answer: the sales put back to zero through their assistant.
+        {"VentasPuestasEnCero",
+         kBase,
+         {Dialogo(461, "frmPerGan2015",
+                  [](QDialog* a) {
+                      Caja(a, "TxtMonto(0)", QStringLiteral("0"));
+                      Pulsa(a, QStringLiteral("CmdGrabar"));
+                  })},
+         {"SELECT count(*) FROM DET WHERE doc_id_d = ? AND casilla = '670' AND i_valor <> '0'"}},
         {"ReorganizacionSiANo",
          kComun + kSinAmazonia +
              std::vector<Paso>{Op("OptReorganizacion", 1), Item("cboTipoReorganizacion", "1"),
