@@ -12,7 +12,10 @@
 #include "Verificacion.h"
 
 bool MarcaError(const QString& formulario, const QString& ruta, FalloArchivo* fallo) {
-    return TextoWin::EscribeArchivo(ruta, {formulario + QStringLiteral(" ERROR")}, fallo);
+    if (TextoWin::EscribeArchivo(ruta, {formulario + QStringLiteral(" ERROR")}, fallo)) return true;
+    // A marker not written whole is not left as one.
+    Archivos::Borra(ruta, nullptr);
+    return false;
 }
 
 bool AbreBaseVerificador() {

@@ -231,7 +231,11 @@ Resultado VerificaEnvio(const ClaveDeclaracion& k, const QString& rutaResumen, c
         if (!c.fallo.isEmpty()) c.r.fallos << Describe(p) + QStringLiteral(": ") + c.fallo;
     }
     if (!iCanalReporte.Cierra()) c.r.archivoEscrito = false;
-    if (!c.r.archivoEscrito) c.r.falloArchivo = iCanalReporte.Fallo();
+    if (!c.r.archivoEscrito) {
+        c.r.falloArchivo = iCanalReporte.Fallo();
+        // A summary cut short (a full disk) would read as the whole of it.
+        Archivos::Borra(rutaResumen, nullptr);
+    }
     return c.r;
 }
 

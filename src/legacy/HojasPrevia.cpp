@@ -106,7 +106,7 @@ void HojasPrevia::Titulo(const QString& texto, bool negrita, int tam, int y, int
 QSqlQuery HojasPrevia::Consulta(const QString& sql, const QVariantList& valores) {
     ErrorSQL e;
     QSqlQuery q = dbBase.Consulta(sql, valores, &e);
-    if (e.Hay()) throw ErrorPrevia{e.numero, e.texto};
+    if (e.Hay()) throw ErrorDeBase(e);
     return q;
 }
 
@@ -197,7 +197,7 @@ bool HojasPrevia::pCargar() {
         // the run like a failed command.
         error = {e.numero, e.descripcion};
     } catch (const FalloSQL& f) {
-        error = {f.error.numero, f.error.texto};
+        error = ErrorDeBase(f.error);
     } catch (const std::exception& e) {
         error = {-1, QString::fromLocal8Bit(e.what())};
     }

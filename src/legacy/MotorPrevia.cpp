@@ -82,6 +82,8 @@ void LanzaErrorPrevia(int numero) {
     throw ErrorPrevia{numero, QStringLiteral("Error %1").arg(numero)};
 }
 
+ErrorPrevia ErrorDeBase(const ErrorSQL& e) { return {e.numero, QStringLiteral("Error Número %1 - ").arg(e.numero) + e.texto}; }
+
 MotorPrevia::MotorPrevia() : picPrevia_(1) {}
 
 MotorPrevia::~MotorPrevia() { CierraTrabajo(); }
@@ -118,7 +120,7 @@ void MotorPrevia::pImpritext(const QVariantList& sComando) {
 void MotorPrevia::Cabecera(const QVariantList& c) {
     // A spool file left open by an earlier run goes with its row.
     CierraSpool();
-    if (!reporte_.Registra(sCodReporte, 6, sRuc, sRutaRpt)) throw ErrorPrevia{reporte_.Error().numero, reporte_.Error().texto};
+    if (!reporte_.Registra(sCodReporte, 6, sRuc, sRutaRpt)) throw ErrorDeBase(reporte_.Error());
     archivoSpool_ = reporte_.Ruta();
     if (!spool_.Abre(archivoSpool_)) FallaSpool();
     EscribeSpool(QStringLiteral("<!nHojas!>") + Vb::Texto(Elemento(c, 1)) + QStringLiteral("<!/nHojas!>"));
@@ -129,7 +131,7 @@ void MotorPrevia::Cabecera(const QVariantList& c) {
 void MotorPrevia::TerminaSpool() {
     if (!spool_.EstaAbierto()) return;
     if (!spool_.Cierra()) FallaSpool();
-    if (!reporte_.Confirma()) throw ErrorPrevia{reporte_.Error().numero, reporte_.Error().texto};
+    if (!reporte_.Confirma()) throw ErrorDeBase(reporte_.Error());
 }
 
 void MotorPrevia::CierraSpool() {

@@ -21,6 +21,9 @@ struct ErrorPrevia {
     QString descripcion;
 };
 [[noreturn]] void LanzaErrorPrevia(int numero);
+// A failure of the database (a lock another program holds, a full disk) told
+// with its number, as a failure of the spool file is: "Error Número " n " - " text.
+ErrorPrevia ErrorDeBase(const ErrorSQL& e);
 
 // One sheet picture of the screen: the texts and boxes drawn on it, in order.
 struct HojaPrevia {

@@ -89,7 +89,8 @@ TEST_F(Dastrel, DiscoLlenoDiceLaCausaDelResumen) {
     EXPECT_EQ(LeeBytes(base_ + ".TXT"), BytesDe({"0QVZ ERROR"}));
 }
 
-// Both files on a full or read-only file system: each failure says its cause.
+// Both files on a full or read-only file system: each failure says its cause,
+// and no file is left empty or cut short.
 class DastrelArchivos : public Dastrel, public ::testing::WithParamInterface<CausaArchivo> {};
 
 TEST_P(DastrelArchivos, CadaArchivoDiceSuCausa) {
@@ -107,6 +108,9 @@ TEST_P(DastrelArchivos, CadaArchivoDiceSuCausa) {
     EXPECT_EQ(salida, 4);
     EXPECT_EQ(mensajes_->Textos(), "No se pudo completar la verificación de la información a enviar:\nNo se pudo escribir " + base_ +
                                        ".ERR: " + causa.Mensaje() + "\nNo se pudo escribir " + base_ + ".TXT: " + causa.Mensaje());
+    // Neither file is left cut short, as if its run had written it whole.
+    EXPECT_FALSE(QFile::exists(base_ + ".ERR"));
+    EXPECT_FALSE(QFile::exists(base_ + ".TXT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Causas, DastrelArchivos, ::testing::ValuesIn(kCausasArchivo),

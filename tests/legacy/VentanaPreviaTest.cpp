@@ -8,6 +8,7 @@
 
 #include "ApoyoPrevia.h"
 #include "Base.h"
+#include "CausasBase.h"
 #include "EstadoImpresion.h"
 #include "PaginasPdf.h"
 #include "PreviaAnterior.h"
@@ -244,6 +245,28 @@ TEST_F(Ventana_, AnAmountPastItsTypeStopsThePrintAndTheNextPrintIsWhole) {
         EXPECT_EQ(PaginasPdf(pdf_).size(), 12u);
     });
     EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL WHERE CodRep='RPJ105'")).toInt(), 1);
+}
+
+// A database that cannot register the report (another program holds it, it
+// may only be read): the print stops there and says so with the cause's
+// number, as a spool file it cannot write is told; no row, no file.
+TEST_F(Ventana_, ADatabaseThatRefusesTheSpoolRowIsToldWithItsNumber) {
+    LlenaDeclaracion();
+    for (const CausaFallo& c : {kCausasFallo[1], kCausasFallo[2]}) {
+        Abre(false, 0, [&](frmVPrevia* v) {
+            CausaBase causa;
+            causa.Provoca(c.numero, RutaBase());
+            mensajes_->Limpia();
+            Clic(v, 4);
+            causa.Quita();
+            ASSERT_EQ(mensajes_->mensajes.size(), 1u) << c.nombre << ": " << mensajes_->Textos().toStdString();
+            EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("Error Número %1 - ").arg(c.numero) + DescripcionJet(c.numero));
+            EXPECT_EQ(mensajes_->mensajes[0].Icono(), static_cast<int>(Msg::Critico));
+            EXPECT_TRUE(v->isVisible());
+        });
+        EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(), 0) << c.nombre;
+        EXPECT_TRUE(QDir(sRutaRpt).entryList(QDir::Files).isEmpty()) << c.nombre;
+    }
 }
 
 // Dark pixels inside a rectangle given in twips.
