@@ -87,14 +87,18 @@ void AgregaReglasPorcentaje(std::vector<Importacion::Regla<L>>& v, int campo,
                   "El Porcentaje no puede ser negativo."));
     v.push_back(R([=](const L& l) { return !l.c[campo].isEmpty() && valor(l) == Decimal(0); },
                   "El Porcentaje no puede ser 0."));
-    v.push_back(R(
-        [=](const L& l) {
-            const QString& t = l.c[campo];
-            const qsizetype punto = t.indexOf(u'.');
-            if (t.isEmpty() || valor(l) >= Decimal(100) || (punto < 0 && !todoSinPunto)) return false;
-            return t.size() - (punto + 1) > 2;
-        },
-        "El Porcentaje debe tener máximo 2 decimales."));
+    // Too many characters after the point: in a figure, too many decimals;
+    // in a text that is no figure ("12.50%"), that it is none.
+    const auto largo = [=](const L& l) {
+        const QString& t = l.c[campo];
+        const qsizetype punto = t.indexOf(u'.');
+        if (t.isEmpty() || valor(l) >= Decimal(100) || (punto < 0 && !todoSinPunto)) return false;
+        return t.size() - (punto + 1) > 2;
+    };
+    v.push_back(R([=](const L& l) { return largo(l) && !Importacion::EsNumeroEscrito(l.c[campo]); },
+                  "El Porcentaje debe ser un número, sin el signo %."));
+    v.push_back(R([=](const L& l) { return largo(l) && Importacion::EsNumeroEscrito(l.c[campo]); },
+                  "El Porcentaje debe tener máximo 2 decimales."));
     v.push_back(R([=](const L& l) { return l.c[campo].size() > 6; },
                   "El Porcentaje ingresado debe tener memos de 6 caracteres."));
 }

@@ -1,4 +1,6 @@
 // Representation expenses (kind "3") and exports (kind "5").
+#include <QRegularExpression>
+
 #include "Globales.h"
 #include "LineasDetalle.h"
 #include "Utilitarios.h"
@@ -101,6 +103,20 @@ struct LineaExporta {
     const Campos& c;
 };
 
+// A DAM that a sheet held as a number comes with an exponent
+// ("1.18201940123457E+17"): a number keeps 15 digits, so the last ones of
+// the DAM are lost. Its digits as the sheet shows them (15, then zeros), or
+// "" for any other text.
+QString CifrasDeNumeroLargo(const QString& t) {
+    static const QRegularExpression e(QStringLiteral("^([1-9])(?:\\.([0-9]+))?E\\+([0-9]{2})$"));
+    const QRegularExpressionMatch m = e.match(t);
+    if (!m.hasMatch()) return QString();
+    const QString cifras = m.captured(1) + m.captured(2);
+    const int largo = m.captured(3).toInt() + 1;
+    if (largo <= 15 || largo < cifras.size()) return QString();
+    return cifras + QString(largo - cifras.size(), u'0');
+}
+
 class Exportaciones : public Importacion::TipoLinea {
 public:
     explicit Exportaciones(const QString& sRuc) : sRuc_(sRuc) {}
@@ -113,10 +129,18 @@ public:
             R([](const LineaExporta& l) { return l.c[0].isEmpty(); }, "La Fecha de embarque está en blanco"),
             R([](const LineaExporta& l) { return !FechaEnEjercicio(l.c[0], sEjercicio); },
               "La Fecha de embarque no es válida."),
-            R([](const LineaExporta& l) { return !oUtilidad.EsNumerico(l.c[1]); },
-              "El número de DAM solo puede tener caracter numericos"),
-            R([](const LineaExporta& l) { return l.c[1].size() != 18; },
-              "La longitud del número de DAM debe ser de 18 caracteres numericos"),
+            R([](const LineaExporta& l) { return !CifrasDeNumeroLargo(l.c[1]).isEmpty(); },
+              "El número de DAM se guardó como número y perdió cifras: regístrelo como texto."),
+            R(
+                [](const LineaExporta& l) {
+                    return CifrasDeNumeroLargo(l.c[1]).isEmpty() && !oUtilidad.EsNumerico(l.c[1]);
+                },
+                "El número de DAM solo puede tener caracter numericos"),
+            R(
+                [](const LineaExporta& l) {
+                    return CifrasDeNumeroLargo(l.c[1]).isEmpty() && l.c[1].size() != 18;
+                },
+                "La longitud del número de DAM debe ser de 18 caracteres numericos"),
             R([](const LineaExporta& l) { return !EsEnteroEscrito(l.c[2]); },
               "El importe de la DAM debe ser un numero entero."),
             R([](const LineaExporta& l) { return ValorNumerico(l.c[2]) <= Decimal(0); },
@@ -134,7 +158,11 @@ public:
         };
         Importacion::QuitaSeparadoresMiles(c, {2, 4});
         const LineaExporta l{c};
-        const auto columnas = [](const LineaExporta& x, int) { return Izq(x.c[0], 14) + Izq(x.c[1], 20); };
+        // A DAM held as a number is shown with its digits, as the sheet shows it.
+        const auto columnas = [](const LineaExporta& x, int) {
+            const QString cifras = CifrasDeNumeroLargo(x.c[1]);
+            return Izq(x.c[0], 14) + Izq(cifras.isEmpty() ? x.c[1] : cifras, 20);
+        };
         const bool antes = Importacion::AplicaReglas<LineaExporta>(kAntes, l, columnas, informe);
         c[3] = Vb::Formato(c[3], QStringLiteral("00000000"));
         const bool despues = Importacion::AplicaReglas<LineaExporta>(kDespues, l, columnas, informe);

@@ -71,11 +71,13 @@ std::vector<Regla<LineaPago>> Reglas(int tipo) {
         }
         // Kinds 8 and 9 also refuse what does not read as a number, with the
         // same message: the first check takes the figures that are no whole
-        // amount ("1.5", "1.5 soles"), so that a word is told once.
-        v.push_back(R([k](const LineaPago& l) { return NoEsEntero(l.c[k]); }, mensaje));
+        // amount ("1.5", "1.5 soles"), so that a word is told once. Casilla
+        // 128's amount column shows the amount refused (layout k).
+        const int formato = tipo == 8 ? k : 0;
+        v.push_back(R([k](const LineaPago& l) { return NoEsEntero(l.c[k]); }, mensaje, formato));
         if (tipo == 8)
             v.push_back(R([k](const LineaPago& l) { return !l.c[k].isEmpty() && !EsNumeroEscrito(l.c[k]); },
-                          mensaje));
+                          mensaje, formato));
         if (tipo == 9) v.push_back(R([k](const LineaPago& l) { return !EsNumeroEscrito(l.c[k]); }, mensaje));
     }
     return v;
@@ -108,7 +110,10 @@ public:
             Importacion::QuitaSeparadoresMiles(c, {1, 2, 3, 4, 5});
         else
             Importacion::QuitaSeparadoresMiles(c, {1});
-        const auto columnas = [](const LineaPago& l, int) { return Izq(l.c[0], 14) + Izq(l.c[1], 20); };
+        // Layout 0: the first amount in the second column; k: amount k.
+        const auto columnas = [](const LineaPago& l, int fmt) {
+            return Izq(l.c[0], 14) + Izq(l.c[fmt == 0 ? 1 : fmt], 20);
+        };
         const bool valida = Importacion::AplicaReglas<LineaPago>(reglas_, LineaPago{c, tipo_}, columnas, informe);
         return largos_.Revisa(c, iLinea, informe) && valida;
     }

@@ -28,8 +28,10 @@ class LectorLineas;
 // lives in TransferenciaPagos.cpp. An import is one transaction: the kind's
 // rows are replaced by the file's, or, when anything fails or the user stops
 // it, nothing changes. A line the table cannot take (a period already
-// loaded) or that holds no period, a control character (a tab is none) or a
-// field longer than its column is left out, and told after the import.
+// loaded) or that holds no period, a control character (a tab is none), a
+// field longer than its column or an amount that is no figure is left out,
+// and told after the import. A damaged file is refused with its first bad
+// line and what is wrong with it.
 class ImportadorPagos : public Ventana {
     Q_OBJECT
 public:

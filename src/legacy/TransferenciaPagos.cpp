@@ -73,6 +73,14 @@ int CampoLargo(const QStringList& campos, const QStringList& columnas, int* tam)
     return 0;
 }
 
+// The first amount field (from 2) that holds something other than a figure;
+// 0 when every one is a figure or blank.
+int ImporteNoNumerico(const QStringList& campos) {
+    for (int k = 1; k < campos.size(); ++k)
+        if (!campos[k].isEmpty() && !Importacion::EsNumeroEscrito(campos[k])) return k + 1;
+    return 0;
+}
+
 }  // namespace
 
 QString ImportadorPagos::KeyNombreArchivo(const QString& xRuc) const {
@@ -92,18 +100,50 @@ bool ImportadorPagos::ValParam(const QString& NumPar, const QString& Arg) const 
 
 namespace {
 
+// The first line the check refuses: its number (from 1, 0 for none) and
+// its separators (-1 when it does not end in "|").
+struct LineaDanada {
+    int numero = 0;
+    int separadores = 0;
+};
+
 // The line check on a reader: every line up to the first blank one ends in
-// "|" and holds `separadores` of them.
-bool RevisaLineas(Importacion::LectorLineas& lector, int separadores) {
+// "|" and holds `separadores` of them. *danada gets the first line that
+// does not.
+bool RevisaLineas(Importacion::LectorLineas& lector, int separadores, LineaDanada* danada = nullptr) {
     bool correcto = true;
     QByteArray b;
+    int numero = 0;
     while (lector.LeeBytes(&b)) {
+        ++numero;
         if (EsLineaBlanca(b)) break;
         const QByteArray l = SinBlancos(b);
-        if (!l.endsWith('|')) return false;
-        if (l.count('|') != separadores) correcto = false;
+        if (!l.endsWith('|')) {
+            if (danada && correcto) *danada = {numero, -1};
+            return false;
+        }
+        if (l.count('|') != separadores) {
+            if (danada && correcto) *danada = {numero, static_cast<int>(l.count('|'))};
+            correcto = false;
+        }
     }
     return correcto && !lector.Fallo();
+}
+
+// "El Archivo esta dañado", and what is wrong with its first bad line: the
+// number of its fields, each of which is followed by "|", or its end.
+QString MensajeDanado(const LineaDanada& d, int separadores) {
+    QString t = QStringLiteral("El Archivo esta dañado");
+    if (d.numero == 0) return t;
+    if (d.separadores < 0)
+        return t + QStringLiteral(
+                       "\nLa línea %1 no termina en \"|\": cada campo, el último también, va "
+                       "seguido de \"|\".")
+                       .arg(d.numero);
+    return t + QStringLiteral("\nLa línea %1 tiene %2 campos y debe tener %3, cada uno seguido de \"|\".")
+                   .arg(d.numero)
+                   .arg(d.separadores)
+                   .arg(separadores);
 }
 
 }  // namespace
@@ -123,11 +163,12 @@ bool ImportadorPagos::TransfiereArchivo(const QString& archivo) {
         Avisa(QStringLiteral("No se puede leer el archivo de pagos %1.").arg(archivo));
         return false;
     }
-    if (!RevisaLineas(lector, v_.separadores)) {
+    LineaDanada danada;
+    if (!RevisaLineas(lector, v_.separadores, &danada)) {
         if (lector.Fallo())
             Avisa(QStringLiteral("No se puede leer el archivo de pagos %1.").arg(archivo));
         else
-            Avisa(QStringLiteral("El Archivo esta dañado"), false);
+            Avisa(MensajeDanado(danada, v_.separadores), false);
         return false;
     }
     Paso(8, QString());
@@ -175,7 +216,7 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             if (EsLineaBlanca(linea)) break;
             QStringList campos = Campos(linea);
             if (const int k = CampoConControl(campos, static_cast<int>(columnas.size()))) {
-                omite(numero, QStringLiteral("el campo %1 contiene un carácter de control.").arg(k));
+                omite(numero, Importacion::MotivoControl(campos[k - 1], k));
                 continue;
             }
             // A month without its period would be a row no assistant shows.
@@ -189,6 +230,16 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             int tam = 0;
             if (const int k = CampoLargo(campos, columnas, &tam)) {
                 omite(numero, QStringLiteral("el campo %1 tiene más de %2 caracteres.").arg(k).arg(tam));
+                continue;
+            }
+            // An amount that is no figure (a workbook's amount shown as a
+            // date or a time, a word) would be read by the assistants as
+            // the number it begins with: its line is left out. A blank
+            // amount is an empty month's.
+            if (const int k = ImporteNoNumerico(campos)) {
+                omite(numero, QStringLiteral("el importe \"%1\" del campo %2 no es un número.")
+                                  .arg(campos[k - 1])
+                                  .arg(k));
                 continue;
             }
             QVariantList valores;

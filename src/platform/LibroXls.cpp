@@ -218,7 +218,8 @@ private:
 enum class Clase : uint8_t { Numero, Fecha, FechaHora, Hora, Ceros, Porcentaje };
 struct Vista {
     Clase clase = Clase::Numero;
-    uint8_t cifras = 0;  // Ceros: the digits it pads to; Porcentaje: its decimals
+    uint8_t cifras = 0;  // Ceros: the digits it pads to; Porcentaje: its decimals;
+                         // Hora, FechaHora: 1 when it shows no seconds ("hh:mm")
 };
 
 // Reads the first section of a format ("positive;negative;zero;text"):
@@ -285,6 +286,34 @@ Clase ClaseDeFormato(const QString& f) {
     return hora ? Clase::Hora : Clase::Numero;
 }
 
+// A time format without seconds ("hh:mm", "h:mm AM/PM"): what is in quotes,
+// escaped or in brackets other than elapsed seconds ("[ss]") shows none.
+bool SinSegundos(const QString& f) {
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        const QChar c = f[i].toLower();
+        if (c == u';') break;
+        if (c == u'"') {
+            const qsizetype fin = f.indexOf(u'"', i + 1);
+            if (fin < 0) break;
+            i = fin;
+            continue;
+        }
+        if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+            continue;
+        }
+        if (c == u'[') {
+            const qsizetype fin = f.indexOf(u']', i + 1);
+            if (fin < 0) break;
+            if (f.mid(i + 1, fin - i - 1).toLower().startsWith(u's')) return false;
+            i = fin;
+            continue;
+        }
+        if (c == u's') return false;
+    }
+    return true;
+}
+
 // A format that shows neither a date nor a time shows a figure other than
 // the number itself in two cases: an integer made of zeros only
 // ("00000000": the number padded with zeros to that many digits) and a
@@ -295,6 +324,8 @@ Clase ClaseDeFormato(const QString& f) {
 // quotes or escaped is a literal, which does not scale it.
 Vista VistaDeFormato(const QString& f) {
     const Clase clase = ClaseDeFormato(f);
+    if (clase == Clase::Hora || clase == Clase::FechaHora)
+        return {clase, static_cast<uint8_t>(SinSegundos(f))};
     if (clase != Clase::Numero) return {clase, 0};
     QString cuerpo;  // what shows the value
     bool literal = false, porcentaje = false, punto = false;
@@ -342,7 +373,8 @@ Vista VistaDeFormato(const QString& f) {
 // The built-in formats that no FORMAT record names.
 Vista VistaIncorporada(uint16_t ifmt) {
     if (ifmt >= 14 && ifmt <= 17) return {Clase::Fecha, 0};
-    if (ifmt == 22) return {Clase::FechaHora, 0};
+    if (ifmt == 22) return {Clase::FechaHora, 1};           // "m/d/yy h:mm"
+    if (ifmt == 18 || ifmt == 20) return {Clase::Hora, 1};  // "h:mm AM/PM", "h:mm"
     if ((ifmt >= 18 && ifmt <= 21) || (ifmt >= 45 && ifmt <= 47)) return {Clase::Hora, 0};
     if (ifmt == 9) return {Clase::Porcentaje, 0};   // "0%"
     if (ifmt == 10) return {Clase::Porcentaje, 2};  // "0.00%"
@@ -748,9 +780,11 @@ private:
                 break;
             case Clase::FechaHora:
                 if (dia) g.tipo = Tipo::FechaHora;
+                g.cifras = vista.cifras;
                 break;
             case Clase::Hora:
                 if (dia) g.tipo = Tipo::Hora;
+                g.cifras = vista.cifras;
                 break;
             case Clase::Ceros:
                 g.forma = Hoja::Forma::Ceros;
@@ -846,6 +880,7 @@ Celda Hoja::Lee(unsigned fila, unsigned col) const {
         case Tipo::Hora: {
             QString dia, hora;
             PartesFecha(g.numero, base1904_, &c.fecha, &dia, &hora);
+            if (g.cifras == 1) hora.truncate(5);  // a format without seconds: "hh:mm"
             c.texto = g.tipo == Tipo::Fecha ? dia : g.tipo == Tipo::Hora ? hora : dia + u' ' + hora;
             if (g.tipo == Tipo::Hora) c.fecha = QDate();
             break;

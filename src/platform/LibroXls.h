@@ -53,7 +53,8 @@ QString TextoGeneral(double v);
 // "00000000" giving 01234567; a percentage as a hundred times the number
 // rounded to the format's decimals, without its sign, "0%" giving 20 for
 // 0.2 and "0.00%" 12.5 for 0.125); a date as "dd/mm/yyyy" (with " hh:mm:ss"
-// when its format shows the time), a time as "hh:mm:ss", a logical value as
+// when its format shows the time), a time as "hh:mm:ss" ("hh:mm" when its
+// format shows no seconds, here and with a date), a logical value as
 // "VERDADERO" or "FALSO", an error as its code, a text as it is; an empty
 // cell gives "".
 class Hoja {
@@ -70,7 +71,8 @@ private:
     friend class Lector;
     static constexpr uint32_t kNinguna = UINT32_MAX;
     // How a number's format shows it: as the number, padded with zeros to
-    // `cifras` digits, or as a percentage of `cifras` decimals.
+    // `cifras` digits, or as a percentage of `cifras` decimals; for a time,
+    // `cifras` 1 when its format shows no seconds.
     enum class Forma : uint8_t { Numero, Ceros, Porcentaje };
     struct Guardada {
         Tipo tipo = Tipo::Vacia;

@@ -10,6 +10,7 @@
 #include "LibroXls.h"
 #include "TextoWin.h"
 #include "Vb.h"
+#include "importacion/Importacion.h"
 
 namespace {
 
@@ -97,13 +98,17 @@ QString Numero(const Celda& c) { return c.tipo == Xls::Tipo::Vacia ? QString() :
 // whose fields end in "|", in Windows-1252. A line break or a "|" inside a
 // cell would cut its line or shift its fields, and a control character that
 // the code page lacks (C1) would come out as "?": each of them is written as
-// SUB, a control character that the checks refuse, so that the line is
-// refused with its report line and the other lines import. The other
-// control characters go through as they are, refused the same way.
+// a control character that the checks refuse (a "|" as the one whose report
+// line names it, the others as SUB), so that the line is refused with its
+// report line and the other lines import. The other control characters go
+// through as they are, refused the same way.
 QString Campo(QString t) {
     for (QChar& c : t) {
         const char16_t u = c.unicode();
-        if (u == u'\r' || u == u'\n' || u == u'|' || (u >= 0x80 && u <= 0x9F)) c = QChar(0x1A);
+        if (u == u'|')
+            c = QChar(Importacion::kBarraDeCelda);
+        else if (u == u'\r' || u == u'\n' || (u >= 0x80 && u <= 0x9F))
+            c = QChar(0x1A);
     }
     return t;
 }
@@ -171,6 +176,10 @@ QString Linea(const Plantilla& p, const Hoja& hoja, unsigned fila, int lugar) {
 
 bool SeEscribe(const Plantilla& p, const Hoja& hoja, unsigned fila, const QString& l) {
     if (l.size() <= p.umbral) return false;
+    // A class row the sheet leaves empty is no line: its generated code alone
+    // would take the class with blank amounts over what the annex holds.
+    if (p.generado == Generado::CodigoFila && l.section(u'|', 1).count(u'|') == l.section(u'|', 1).size())
+        return false;
     switch (p.extra) {
         case Extra::Nada:
             return true;

@@ -10,7 +10,8 @@
 // importer's kind), becomes lines in the layout of that kind's text file:
 // one line a row, every field trimmed and followed by "|", written in
 // Windows-1252 with CR LF. Rows whose line is too short (empty rows) are
-// passed over.
+// passed over, and so is a fixed-asset class row ("6", "7") whose cells are
+// all empty: the class keeps what the annex holds.
 //
 // A cell gives what the sheet shows (LibroXls.h): a DNI shown through
 // "00000000" with its zeros, a percentage as its figure. Whatever else a
@@ -19,8 +20,9 @@
 // as the same text in a text file would: the thousands rule and the
 // refusals are the checks'. Only an empty cell gives an empty field. What
 // a line of the text file cannot hold inside a field (a line break, a "|",
-// a C1 control character) is written as the control character SUB, which
-// the checks refuse: that line is refused with its report line and the
+// a C1 control character) is written as a control character, which the
+// checks refuse: SUB, or for a "|" Importacion::kBarraDeCelda, whose report
+// line names the "|". That line is refused with its report line and the
 // others import.
 //
 // Templates: "1" partners, "2" (no caller), "3" representation expenses,

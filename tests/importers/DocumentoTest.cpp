@@ -46,9 +46,39 @@ TEST_P(Documento, TheTextFileImportsTheRowsOfItsWorkbook) {
     const QString carpeta = QStringLiteral("propios/%1/documento/").arg(QLatin1String(c.programa));
     const QStringList libro = Importa(Fijo(carpeta + nombre + ".xls"), nombre + ".xls");
     EXPECT_EQ(libro.size(), c.filas) << libro.join(u'\n').toStdString();
+    // Retirements written positive, as the recipe has them: retirements,
+    // which the annex shows between parentheses and stores negative.
+    if (QLatin1String(c.fin) == QLatin1String("317")) {
+        EXPECT_TRUE(libro.value(1).contains(QStringLiteral("|(12000)|"))) << libro.value(1).toStdString();
+        EXPECT_TRUE(libro.value(2).endsWith(QStringLiteral("|(5000)"))) << libro.value(2).toStdString();
+    }
     QFile::remove(carpeta_ + u'/' + nombre + ".xls");
     EXPECT_EQ(Importa(Fijo(carpeta + "texto/" + nombre + ".TXT"), nombre + ".TXT"), libro);
 }
+
+// An expense of 4,999.6 shown "5,000" by its format: the workbook gives the
+// value, which refuses its line; the text file the recipe saves of the same
+// sheet gives what the sheet shows, and imports 5000.
+class Redondeo : public PruebaVentanaImportacion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Redondeo, TheWorkbookRefusesWhatTheTextFileImports) {
+    const QString nombre = QStringLiteral("0QVZ2019") + kRuc + "GASTOSREP";
+    const QString carpeta = QStringLiteral("propios/%1/redondeo/").arg(QLatin1String(GetParam()));
+    const QString consulta = QStringLiteral("SELECT nro_doc, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc");
+    ImportaDesde(Fijo(carpeta + nombre + ".xls"), nombre + ".xls", "3", "");
+    EXPECT_EQ(CuerpoReporte(), QStringList({QStringLiteral("RUC") + QString(14, u' ') +
+                                            "20456789014         "
+                                            "El importe de gasto debe ser un numero entero."}));
+    EXPECT_EQ(Filas(consulta), QStringList({"20100070970|12000"}));
+    QFile::remove(carpeta_ + u'/' + nombre + ".xls");
+    Ejecuta(QStringLiteral("DELETE FROM TMPFQVTGASREP"));
+    vistos_.clear();
+    ImportaDesde(Fijo(carpeta + "texto/" + nombre + ".TXT"), nombre + ".TXT", "3", "");
+    EXPECT_TRUE(vistos_.isEmpty());
+    EXPECT_EQ(Filas(consulta), QStringList({"20100070970|12000", "20456789014|5000"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programas, Redondeo, ::testing::Values("libreoffice", "gnumeric"));
 
 std::vector<CasoDocumento> Casos() {
     const QString pagos = QStringLiteral(

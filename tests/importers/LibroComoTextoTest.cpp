@@ -141,7 +141,7 @@ TEST_F(LibroComoTexto, TheSameCellsGiveTheSameRowsAndRefusalsOnBothRoads) {
 
 // A line break (in any of its forms), a "|" or a control character that the
 // text file's code page lacks, inside a cell: its line is refused with a
-// report line, the others import. A line break at the end of a cell is
+// report line (a "|" named as such), the others import. A line break at the end of a cell is
 // trimmed with the blanks, as a text file's fields are.
 TEST_F(LibroComoTexto, ACellThatNoTextLineCanHoldRefusesItsLineAlone) {
     const std::vector<QStringList> filas = {
@@ -158,8 +158,10 @@ TEST_F(LibroComoTexto, ACellThatNoTextLineCanHoldRefusesItsLineAlone) {
     const Resultado r = Importa(pre_ + "GASTOSREP.xls");
     EXPECT_EQ(r.filas, QStringList({Ruc(6) + "|AL FINAL|800", Ruc(7) + "|EMPRESA|700"}));
     const QString control = QStringLiteral("Línea %1: el campo %2 contiene un carácter de control.");
+    const QString barra =
+        QStringLiteral("Línea 4: el campo 2 contiene una barra vertical, que separa los campos.");
     EXPECT_EQ(r.informe, QStringList({control.arg(1).arg(2), control.arg(2).arg(2), control.arg(3).arg(2),
-                                      control.arg(4).arg(2), control.arg(5).arg(2), control.arg(6).arg(3)}));
+                                      barra, control.arg(5).arg(2), control.arg(6).arg(3)}));
     EXPECT_TRUE(r.mensajes.isEmpty()) << r.mensajes.join(u'\n').toStdString();
 }
 

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"6|" + R + "|0||||Empresa SA|25000|", "1|12345678|1|Perez|Ruiz|Juan||18000|",
                    "99||0|12||||900|"}},
         CasoLibro{"5", {"15/03/2019|123456789012345678|1000|123|1000.5|", "TOTAL||1||1|"}},
-        CasoLibro{"6", {"1|100|200||||||1500|0|", "10||||||||||"}},
+        // Class 10's row, the third, is empty: no line takes the class.
+        CasoLibro{"6", {"1|100|200||||||1500|0|"}},
         CasoLibro{"7", {"1|100|12.5|1|2|3|4|5|6|9|", "10|7|||||||||"}},
         CasoLibro{
             "8",
@@ -363,16 +364,21 @@ TEST_F(LibroVentana, SheetsImportAsTheyShow) {
 // An amount in a cell shown as a date or as a time, in each template with
 // number columns: its line is refused with the report line the same text
 // gives in a text file, and leaves nothing of it stored; the good line
-// beside it is kept.
+// beside it is kept. The other lines of workbooks rightly refused: their
+// report lines point at the fault as the sheet shows it.
 struct CasoMontoFecha {
     const char* programa;
-    const char* tipo;
+    const char* tipo;  // "" for the partners
     const char* casilla;
     QStringList reporte;
     QString consulta;  // what the kind stored; for 6 and 7, the matrix
     QStringList filas;
+    const char* libro = nullptr;    // montosfecha + tipo when none
+    const char* archivo = nullptr;  // the end of the name it is listed under, casilla when none
 };
-void PrintTo(const CasoMontoFecha& c, std::ostream* os) { *os << c.programa << " " << c.tipo; }
+void PrintTo(const CasoMontoFecha& c, std::ostream* os) {
+    *os << c.programa << " " << (c.libro ? c.libro : c.tipo);
+}
 
 class MontoComoFecha : public LibroVentana, public ::testing::WithParamInterface<CasoMontoFecha> {};
 
@@ -384,8 +390,11 @@ TEST_P(MontoComoFecha, RefusesItsLineAndStoresNothingBlank) {
         "'900', "
         "'4'), ('201902', '2', '6', '800', '4')");
     const QString libro =
-        QStringLiteral("propios/%1/montosfecha%2.xls").arg(QLatin1String(c.programa), c.tipo);
-    ImportaDesde(Fijo(libro), pre_ + c.casilla + ".xls", c.tipo, c.casilla);
+        c.libro ? QStringLiteral("propios/%1/%2.xls").arg(QLatin1String(c.programa), c.libro)
+                : QStringLiteral("propios/%1/montosfecha%2.xls").arg(QLatin1String(c.programa), c.tipo);
+    const bool socios = *c.tipo == '\0';
+    ImportaDesde(Fijo(libro), pre_ + (c.archivo ? c.archivo : c.casilla) + ".xls", c.tipo, c.casilla,
+                 socios ? QStringLiteral("frmImportarSocios") : QStringLiteral("frmImportarGastoPresent"));
     EXPECT_EQ(CuerpoReporte(), c.reporte);
     if (c.consulta.isEmpty()) {
         EXPECT_EQ(MatrizActivos(), c.filas);
@@ -417,13 +426,56 @@ std::vector<CasoMontoFecha> CasosMontoFecha() {
                      {Rep("1", "100", "15/03/2019"), Rep("2", "200", "10:30:05")},
                      QString(),
                      {"3:500|10|||||||"}});
+        // Casilla 128's amount column shows the amount refused.
         v.push_back(
             {p,
              "8",
              "128",
-             {Rep("201901", "0", "15/03/2019"), Rep("201902", "", "10:30:05")},
+             {Rep("201901", "15/03/2019", "15/03/2019"), Rep("201902", "10:30:05", "10:30:05")},
              acta,
              {"201901|1|5|900", "201902|2|6|800", "201903|0|0|1000", "201904|||", "201905|||", "201906|||"}});
+        // An amount shown through "hh:mm" as the sheet shows it; a word in "Otros".
+        v.push_back(
+            {p,
+             "8",
+             "128",
+             {Rep("201901", "00:00", "00:00"), Rep("201902", "abc", "abc")},
+             acta,
+             {"201901|1|5|900", "201902|2|6|800", "201903|0|0|700", "201904|||", "201905|||", "201906|||"},
+             "mensajes128"});
+        // An 18-digit DAM typed as a number: its digits as the format "0" shows them.
+        v.push_back(
+            {p,
+             "5",
+             "",
+             {QStringLiteral("02/07/2019    118201940123457000  El número de DAM se guardó como número y perdió cifras: regístrelo como texto.")},
+             QStringLiteral("SELECT num_dam, num_factura, mto_dam FROM TMPFQVUEXPORTA"),
+             {"118201904000123457|00000456|8000"},
+             "mensajes5",
+             "EXPORTACIONES"});
+        // A partner's percentage typed as the text "12.50%".
+        v.push_back(
+            {p,
+             "",
+             "",
+             {QStringLiteral("DNI            12345678            El Porcentaje debe ser un número, sin el "
+                             "signo %.")},
+             QStringLiteral("SELECT tipo_socio, porcentaje FROM TMPFQVGSOCIOS"),
+             {"05|10.00"},
+             "mensajes1",
+             "SOCIOS"});
+        // A "|" inside a name; 4,999.6 shown "5,000": the workbook gives its value.
+        v.push_back(
+            {p,
+             "3",
+             "",
+             {QStringLiteral("Línea 1: el campo 2 contiene una barra vertical, que separa los campos."),
+              QStringLiteral("RUC              20456789014         El importe de gasto debe ser un numero "
+                             "entero.")},
+             QStringLiteral("SELECT nro_doc, mto_anual FROM TMPFQVTGASREP"),
+             {"10081234561|700"},
+             "mensajes3",
+             "GASTOSREP"});
         v.push_back({p,
                      "9",
                      "131",
@@ -441,7 +493,10 @@ std::vector<CasoMontoFecha> CasosMontoFecha() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plantillas, MontoComoFecha, ::testing::ValuesIn(CasosMontoFecha()),
-                         [](const auto& i) { return std::string(i.param.programa) + "_" + i.param.tipo; });
+                         [](const auto& i) {
+                             return std::string(i.param.programa) + "_" +
+                                    (i.param.libro ? i.param.libro : i.param.tipo);
+                         });
 
 TEST_F(LibroVentana, AnUnreadableWorkbookGivesItsMessageAndImportsNothing) {
     EscribeBytes(carpeta_ + u'/' + pre_ + "ALQUILERES.xls", "PK\x03\x04 not an xls");

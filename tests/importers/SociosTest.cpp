@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {Col("DNI", 15) + Col("1234567", 20) + "El número de documento es inválido"}},
         CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||33.333|01/01/2000|",
                   {kDni + "El Porcentaje debe tener máximo 2 decimales."}},
+        // A percentage typed with its sign is no figure.
+        CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||12.50%|01/01/2000|",
+                  {kDni + "El Porcentaje debe ser un número, sin el signo %."}},
         // Without a point every character of a percentage below 100 counts.
         CasoSocio{"1|1|12345678|Juan Perez|01/01/1980||050|01/01/2000|",
                   {kDni + "El Porcentaje debe tener máximo 2 decimales."}},
@@ -170,6 +173,23 @@ protected:
     }
     const QString nombre_ = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("SOCIOS.TXT");
 };
+
+// Escape closes the partners importer, and the detail importer, as
+// "&Salir" does.
+TEST_F(VentanaSocios, EscapeClosesItAsItClosesTheDetailImporter) {
+    for (const char* clave : {"frmImportarGastoPresent", "frmImportarSocios"}) {
+        SCOPED_TRACE(clave);
+        bool abierta = true;
+        actua = [&](VentanaImportacion* w) {
+            QTest::keyClick(w, Qt::Key_Escape);
+            abierta = w->isVisible();
+            if (abierta) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+        };
+        AbreDetalle(kRuc, 0, QString::fromLatin1(clave), QString(), QString(), false, QString(),
+                    {QStringLiteral("0"), QStringLiteral("3")});
+        EXPECT_FALSE(abierta);
+    }
+}
 
 TEST_F(VentanaSocios, OneHundredAndOnePartnersAtMost) {
     QByteArray texto;

@@ -125,6 +125,30 @@ TEST_F(VentanaImportar, ImportingAgainUpdatesEveryRowAndShowsTheReport) {
     EXPECT_EQ(Filas("SELECT des_razon, mto_anual FROM TMPFQVTGASREP"), QStringList({"EMPRESA DOS|99"}));
 }
 
+// The same file imported twice: the kinds whose lines have a key update
+// their rows; rentals have none, and every line adds a row again.
+TEST_F(VentanaImportar, ASecondImportOfTheSameLinesUpdatesExceptRentalsWhichAddThemAgain) {
+    const struct {
+        const char* tipo;
+        const char* fin;
+        QString linea;
+        const char* tabla;
+        int filas;
+    } casos[] = {
+        {"3", "GASTOSREP.TXT", R1 + "|Empresa Uno|1500|", "TMPFQVTGASREP", 1},
+        {"5", "EXPORTACIONES.TXT", QStringLiteral("15/03/2019|123456789012345678|1000|123|1000|"),
+         "TMPFQVUEXPORTA", 1},
+        {"12", "COLABORA.TXT", "1|Consorcio Norte|6|" + R1 + "|Socio Uno|50|0|", "TMPFQVUCOLDET", 1},
+        {"11", "ALQUILERES.TXT", "6|" + R1 + "|1200|2|||", "TMPFQVUALQUILER", 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const QByteArray texto = (c.linea + QStringLiteral("\r\n")).toUtf8();
+        for (int vez = 0; vez < 2; ++vez)
+            ImportaYCierra(Archivo(QLatin1String(c.fin)), texto, QLatin1String(c.tipo), QString());
+        EXPECT_EQ(Cuenta(QLatin1String(c.tabla)), c.filas);
+    }
+}
 
 // A file of good, refused and updating lines through the window of its
 // kind: every accepted line is kept (updates included), every refused one

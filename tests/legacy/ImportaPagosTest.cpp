@@ -139,10 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(ImportaPagos, PaymentsOnAccountReplaceTheirKindAndOnlyIt) {
-    Archivo(kArchivoPagos, {" 201901 | 1500 |  |3| 4 |5|x6|", "201903|abc def|2|3|4|5|6|", "", "201904|dañado"});
+    Archivo(kArchivoPagos,
+            {" 201901 | 1500 |  |3| 4 |5|6e2|", "201903|abc def|2|3|4|5|6|", "", "201904|dañado"});
     Importa<FrmImportar>(QStringLiteral("FrmImportar"), [&](FrmImportar* v) {
         EXPECT_EQ(v->flListaFiles->FileName(), kArchivoPagos);
-        ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        ASSERT_EQ(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->mensajes[1].texto,
+                  QStringLiteral("No se importaron estas líneas del archivo:\n"
+                                 "Línea 2: el importe \"ABC DEF\" del campo 2 no es un número."));
         EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
         EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Importar Pagos a Cuenta"));
         EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Informacion);
@@ -155,8 +159,9 @@ TEST_F(ImportaPagos, PaymentsOnAccountReplaceTheirKindAndOnlyIt) {
     EXPECT_TRUE(bImportado);
     EXPECT_EQ(iOpcionMenu, 0);
     // Fields trimmed and upper-cased; empty ones empty; the columns a line
-    // does not fill, and factor, stay Null.
-    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|1500||3|4|5|X6|N", "4|201903|ABC DEF|2|3|4|5|6|N",
+    // does not fill, and factor, stay Null; an amount that is no figure
+    // leaves its line out.
+    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|1500||3|4|5|6E2|N",
                                    "9|201901|50|N|N|N|N|N|N"}));
     EXPECT_TRUE(QFile::exists(QDir(Programa()).filePath(kArchivoPagos)));  // the user's file stays
 }
@@ -186,7 +191,56 @@ TEST_P(LibroPagos, TheListedWorkbookLoadsItsMonths) {
     EXPECT_EQ(QDir(Programa()).entryList(QDir::Files), QStringList({nombre}));  // nothing left beside it
 }
 
+// Every amount column of casilla 128's sheet lands in its own column; a
+// month whose SFMB is shown as a date, or whose amount paid is shown as a
+// time, is left out and told, never stored as that text.
+TEST_P(LibroPagos, EachAmountInItsColumnAndAmountsThatAreNoFigureLeftOut) {
+    const QString libro =
+        QStringLiteral(ORV_FIXTURES_DIR "/libros/propios/%1/cuentas128.xls").arg(GetParam());
+    const QString nombre = QStringLiteral("0QVZ2019") + kRucSinMenu + QStringLiteral("128.xls");
+    ASSERT_TRUE(QFile::copy(libro, QDir(Programa()).filePath(nombre)));
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"));
+    EXPECT_TRUE(bImportado);
+    ASSERT_EQ(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
+    EXPECT_EQ(mensajes_->mensajes[1].texto,
+              QStringLiteral("No se importaron estas líneas del archivo:\n"
+                             "Línea 2: el importe \"15/03/2019\" del campo 3 no es un número.\n"
+                             "Línea 3: el importe \"10:30:05\" del campo 7 no es un número."));
+    const QStringList acta = Acta();
+    EXPECT_EQ(acta.mid(0, 4), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|200|300||400|9000|N",
+                                           "4|201904|1|2|3||4|5|N", "4|201905|||||||N"}));
+    EXPECT_EQ(acta.size(), 16);  // January, April to April of the next year, and the other kinds' two
+    EXPECT_FALSE(acta.join(u' ').contains(QStringLiteral("201902")));
+    EXPECT_FALSE(acta.join(u' ').contains(QStringLiteral("201903")));
+}
+
 INSTANTIATE_TEST_SUITE_P(ImportaPagos, LibroPagos, ::testing::Values("libreoffice", "gnumeric"));
+
+// docs/importacion.md followed word for word for the payments-on-account
+// file: casilla 128's sheet with a column for law 28843 put in before
+// "Otros", saved as text by each program with the document's options,
+// imports its seven fields into their columns; casilla 128's workbook of
+// the same months loads them with that column empty.
+TEST_P(LibroPagos, TheDocumentsRecipeGivesTheSevenFields) {
+    const QString carpeta = QStringLiteral(ORV_FIXTURES_DIR "/libros/propios/%1/cuenta/").arg(GetParam());
+    const QString nombre = QStringLiteral("0QVZ2019") + kRucSinMenu + QStringLiteral("128");
+    const QStringList otros = {"1|201901|7|N|N|N|N|N|N", "9|201901|50|N|N|N|N|N|N"};
+    ASSERT_TRUE(QFile::copy(carpeta + "texto/0QVZ201920102345674128.TXT",
+                            QDir(Programa()).filePath(nombre + ".TXT")));
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"));
+    EXPECT_EQ(mensajes_->Textos(), QStringLiteral("La importación ha terminado satisfactoriamente"));
+    EXPECT_EQ(Acta(), (QStringList{otros[0], "4|201901|100|200|300|50|400|9000|N",
+                                   "4|201902|0|0|0||0|10250|N", "4|201903|100|0|0||0|2000|N", otros[1]}));
+    QFile::remove(QDir(Programa()).filePath(nombre + ".TXT"));
+    mensajes_->Limpia();
+    ASSERT_TRUE(QFile::copy(carpeta + nombre.left(8) + "20102345674128.xls",
+                            QDir(Programa()).filePath(nombre + ".xls")));
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"));
+    EXPECT_EQ(mensajes_->Textos(), QStringLiteral("La importación ha terminado satisfactoriamente"));
+    EXPECT_EQ(Acta().mid(0, 4), (QStringList{otros[0], "4|201901|100|200|300||400|9000|N",
+                                             "4|201902|0|0|0||0|10250|N", "4|201903|100|0|0||0|2000|N"}));
+}
 
 // Every import is all or nothing: a damaged file, or a line the table cannot
 // take, leaves the monthly rows as they were and no success is announced.
@@ -195,7 +249,10 @@ TEST_F(ImportaPagos, AFailedImportChangesNothingAndIsNoSuccess) {
     Archivo(kArchivoPagos, {"201905|1|2|3|4|5|6|", "201906|1|2|3|4|5|"});
     Importa<FrmImportar>(QStringLiteral("FrmImportar"));
     ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
-    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("El Archivo esta dañado"));
+    EXPECT_EQ(mensajes_->mensajes[0].texto,
+              QStringLiteral(
+                  "El Archivo esta dañado\nLa línea 2 tiene 6 campos y debe tener 7, cada uno seguido de "
+                  "\"|\"."));
     EXPECT_TRUE(mensajes_->mensajes[0].titulo.isEmpty() || mensajes_->mensajes[0].titulo == Mensajes::TituloPrograma());
     EXPECT_FALSE(bImportado);
     EXPECT_EQ(Acta(), antes);
@@ -234,9 +291,11 @@ struct CasoCampo {
 
 class CampoPagos : public ImportaPagos, public ::testing::WithParamInterface<CasoCampo> {};
 
-// A tab is an ordinary character of a field; NUL refuses its line, a line
-// break inside a field breaks the line and so the file. A field longer than
-// its column refuses its line, told with the field, and the others are kept.
+// A tab is an ordinary character of a field (blanks and tabs around an
+// amount leave it a figure); NUL refuses its line, a line break inside a
+// field breaks the line and so the file. A field longer than its column, or
+// an amount that is no figure, refuses its line, told with the field, and
+// the others are kept; a "|" of a workbook's cell is told as such.
 TEST_P(CampoPagos, EachFieldIsCheckedWithItsLine) {
     const CasoCampo& c = GetParam();
     QFile f(QDir(Programa()).filePath(kArchivoPagos));
@@ -247,7 +306,9 @@ TEST_P(CampoPagos, EachFieldIsCheckedWithItsLine) {
     Importa<FrmImportar>(QStringLiteral("FrmImportar"));
     const bool danado = !*c.fila && !*c.omitida;
     if (danado) {
-        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("El Archivo esta dañado"));
+        EXPECT_EQ(mensajes_->Textos(),
+                  QStringLiteral("El Archivo esta dañado\nLa línea 2 no termina en \"|\": cada "
+                                 "campo, el último también, va seguido de \"|\"."));
         EXPECT_FALSE(bImportado);
         EXPECT_EQ(Acta(), antes);
         return;
@@ -269,7 +330,17 @@ TEST_P(CampoPagos, EachFieldIsCheckedWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     ImportaPagos, CampoPagos,
-    ::testing::Values(CasoCampo{"Tabulador", "201907|1\t2| \t3|4|5|6|7|", "4|201907|1\t2|\t3|4|5|6|7|N", ""},
+    ::testing::Values(CasoCampo{"Tabulador", "201907|1| \t3|4|5|6|7|", "4|201907|1|\t3|4|5|6|7|N", ""},
+                      CasoCampo{"TabuladorDentro", "201907|1\t2|3|4|5|6|7|", "",
+                                "el importe \"1\t2\" del campo 2 no es un número."},
+                      CasoCampo{"Fecha", "201907|1|15/03/2019|3|4|5|6|", "",
+                                "el importe \"15/03/2019\" del campo 3 no es un número."},
+                      CasoCampo{"Hora", "201907|1|2|3|4|5|10:30:05|", "",
+                                "el importe \"10:30:05\" del campo 7 no es un número."},
+                      CasoCampo{"BarraDeCelda",
+                                "201907|1|2\x1c"
+                                "2|3|4|5|6|",
+                                "", "el campo 3 contiene una barra vertical, que separa los campos."},
                       CasoCampo{"Nulo", QByteArray("201907|1|2\0002|4|5|6|7|", 21), "",
                                 "el campo 3 contiene un carácter de control."},
                       CasoCampo{"RetornoDentro", "201907|1\r2|3|4|5|6|7|", "", ""},

@@ -101,6 +101,12 @@ int CampoConControl(const Campos& aCampos, int n) {
     return 0;
 }
 
+QString MotivoControl(const QString& campo, int k) {
+    if (campo.contains(QChar(kBarraDeCelda)))
+        return QStringLiteral("el campo %1 contiene una barra vertical, que separa los campos.").arg(k);
+    return QStringLiteral("el campo %1 contiene un carácter de control.").arg(k);
+}
+
 ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& tipo, Informe& informe,
                                    Avance* avance, int tamanoCampos,
                                    const std::function<void(int, const QString&)>& falloValidacion) {
@@ -136,9 +142,7 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
             SeparaCampos(linea, campos, aCampos, tamanoCampos);
             if (const int k = CampoConControl(aCampos, campos)) {
                 informe.InsertaLineaRep(
-                    QStringLiteral("Línea %1: el campo %2 contiene un carácter de control.")
-                        .arg(numero)
-                        .arg(k));
+                    QStringLiteral("Línea %1: %2").arg(numero).arg(MotivoControl(aCampos[k - 1], k)));
                 ++r.conteos.rechazados;
                 continue;
             }

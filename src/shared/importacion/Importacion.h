@@ -138,6 +138,15 @@ void SeparaCampos(const QString& linea, int n, Campos& aCampos, int tamano = 0);
 // the system takes one.
 int CampoConControl(const Campos& aCampos, int n);
 
+// What a workbook's conversion writes in place of a "|" inside a cell (the
+// control character FS), so that the line is refused naming the "|".
+constexpr char16_t kBarraDeCelda = 0x1C;
+
+// Why field k (from 1), which holds a control character, refuses its line:
+// "el campo k contiene un carácter de control.", or, for a "|" of a
+// workbook's cell, that it holds the "|" that separates the fields.
+QString MotivoControl(const QString& campo, int k);
+
 enum class Estado {
     Terminado,  // every line read; the accepted lines kept
     Limitado,   // TipoLinea::Admite ended the pass; the lines before it kept

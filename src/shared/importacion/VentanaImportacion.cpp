@@ -159,9 +159,9 @@ void VentanaImportacion::cmCancelar_Click() {
 }
 
 void VentanaImportacion::reject() {
-    // Escape stops a running import; otherwise the window closes only
-    // through its buttons.
-    if (importando_) cancelado_ = true;
+    // Escape does what "&Salir" does: it stops a running import and closes
+    // the window. The close box does not close it.
+    cmCancelar_Click();
 }
 
 bool VentanaImportacion::event(QEvent* e) {

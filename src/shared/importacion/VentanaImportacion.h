@@ -10,9 +10,10 @@
 
 // The window every detail importer shares: a drive, a folder and a file
 // list to pick the file, the results frame with its three counters, a
-// progress bar, "&Aceptar" and "&Salir". It closes only through its
-// buttons. While an import runs, "&Aceptar" is off and "&Salir" stops the
-// import (nothing of it is written) and closes the window.
+// progress bar, "&Aceptar" and "&Salir". It closes through "&Salir" or
+// Escape, which does the same, never through its close box. While an import
+// runs, "&Aceptar" is off and "&Salir" stops the import (nothing of it is
+// written) and closes the window.
 //
 // A subclass sets its caption and file pattern in Form_Load (CargaListas)
 // and runs its import from cmdTransferir_Click through Importa().
