@@ -290,16 +290,13 @@ void frmvehcas706::Form_Load() {
         FijaEstado(txtValor715, Estado::Inactiva);
         chk2015->setEnabled(false);
         chk2015->setChecked(false);
-        if (!bHistorico)
-            EnTransaccion([this] {
-                BorraMeses(sRuc, QStringLiteral("715"));
-                BorraCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{715, 715}});
-            });
     }
     try {
         const auto filas = LeeCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{715, 716}});
         for (int c : {715, 716}) {
-            if (!filas.contains(c)) continue;
+            // The year before does not apply: its box stays empty, and
+            // "Aceptar" stores none of its rows (the load deletes nothing).
+            if (!filas.contains(c) || (c == 715 && iDias <= 365)) continue;
             Caja(c)->setText(
                 FormatoTexto(filas.value(c), QStringLiteral("###,###,###,##0;(###,###,###,##0)")));
             (c == 715 ? chk2015 : chk2016)->setChecked(true);

@@ -79,7 +79,7 @@ void frmVehIngresosNetos::Form_Load() {
     iCantDias1 = 365;
     iCantDias2 = 731;
     CargaCasillaDet();
-    EvaluaFechaInicio();
+    EvaluaFechaInicio(true);
     if (bHistorico) {
         mkeFecIni->setReadOnly(true);
         cmdGrabar->hide();
@@ -100,7 +100,7 @@ void frmVehIngresosNetos::CargaCasillaDet() {
     }
 }
 
-void frmVehIngresosNetos::EvaluaFechaInicio() {
+void frmVehIngresosNetos::EvaluaFechaInicio(bool cargando) {
     const QString fecha = mkeFecIni->Texto();
     if (!oUtilidad.FechaEnRango(fecha, QStringLiteral("01/01/1850"), QStringLiteral("01/01/2500"))) {
         FijaEstado(txtValor705, Estado::Bloqueada);
@@ -118,6 +118,9 @@ void frmVehIngresosNetos::EvaluaFechaInicio() {
     FijaEstado(txtValor705, Estado::Inactiva);
     if (idifDias > iCantDias1) return;
     // Started within the exercise: no income of the previous year applies.
+    // A stored return shows its rows as stored; the date the user types
+    // clears the previous year and takes the months of this one.
+    if (cargando) return;
     if (!bHistorico)
         EnTransaccion([this] {
             BorraCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{707, 709}, {705, 705}});
@@ -202,6 +205,8 @@ void frmVehIngresosNetos::Aceptar() {
             BorraCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{706, 706}, {715, 716}});
         else
             BorraCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{705, 705}, {707, 709}});
+        // Started within the exercise: the months of the year before go too.
+        if (idifDias <= iCantDias1) BorraMeses(sRuc, QStringLiteral("715"));
     });
     if (!ok) return;
     sTotal = Total();

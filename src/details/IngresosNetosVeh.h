@@ -31,7 +31,9 @@ public:
     int idifDias = 0;
 
     void Form_Load() override;
-    void EvaluaFechaInicio();
+    // The boxes the start date opens; typed by the user (not `cargando`), it
+    // also clears what the previous year held.
+    void EvaluaFechaInicio(bool cargando = false);
     bool ValidaIngresosNetos(bool preguntaIngresos);
     void Aceptar();
     void Cancelar();

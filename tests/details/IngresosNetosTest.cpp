@@ -64,6 +64,8 @@ TEST_F(PruebaIngresos, FechaDeInicioEligeLaCasillaPorLosDias) {
     }
 }
 
+// The load shows the stored rows and deletes none; the start date the user
+// types clears the previous year and takes the months of this one.
 TEST_F(PruebaIngresos, ElEjercicioDeInicioBorraLoDelAnteriorYTomaLosMesesDe716) {
     for (auto [c, v] :
          {std::pair{"705", "900"}, {"707", "900"}, {"708", "0"}, {"709", "0"}, {"713", "01/01/2019"}})
@@ -75,6 +77,12 @@ TEST_F(PruebaIngresos, ElEjercicioDeInicioBorraLoDelAnteriorYTomaLosMesesDe716) 
     w.Form_Load();
     EXPECT_EQ(w.mkeFecIni->Texto(), "01/01/2019");
     EXPECT_EQ(w.idifDias, 365);
+    EXPECT_EQ(w.txtValor706->text(), "");
+    for (const char* c : {"705", "707", "708", "709"}) EXPECT_TRUE(HayDet(c)) << c;
+    EXPECT_EQ(Meses("715"), 1);
+    w.show();
+    Activa(&w);
+    Fecha(&w, "01/01/2019");
     EXPECT_EQ(w.txtValor706->text(), "24,000");
     EXPECT_TRUE(w.txtValor706->isEnabled());
     EXPECT_EQ(w.txtValor705->text(), "");
@@ -294,6 +302,34 @@ TEST_F(PruebaIngresos, DetalleDe705y706EnSusCasosLimite) {
     EXPECT_FALSE(HayDet("715"));
     EXPECT_EQ(Det("706"), "1234");
     EXPECT_EQ(Meses("715") + Meses("716"), 0);
+}
+
+// Opened for a company that started within the exercise, the casilla 706
+// window shows no income of the year before and deletes nothing while it
+// loads: "Cancelar" leaves the stored rows as they were, "Aceptar" stores
+// what it shows.
+TEST_F(PruebaIngresos, Casilla706DelEjercicioDeInicioNoBorraAlAbrir) {
+    FilaDet("715", "100");
+    FilaDet("716", "24000");
+    Mes("715", 1, "100");
+    Mes("716", 1, "24000");
+    for (bool acepta : {false, true}) {
+        frmvehcas706 d;
+        d.sRuc = kRuc;
+        d.iDias = 300;
+        d.Form_Load();
+        Activa(&d);
+        EXPECT_EQ(d.txtValor715->text(), "");
+        EXPECT_FALSE(d.txtValor715->isEnabled());
+        EXPECT_EQ(d.txtValor716->text(), "24,000");
+        EXPECT_TRUE(HayDet("715")) << acepta;
+        EXPECT_EQ(Meses("715"), 1) << acepta;
+        Pulsa(&d, acepta ? "cmdGrabar" : "cmdCancelar");
+    }
+    EXPECT_FALSE(HayDet("715"));
+    EXPECT_EQ(Meses("715"), 0);
+    EXPECT_EQ(Det("716"), "24000");
+    EXPECT_EQ(Meses("716"), 1);
 }
 
 TEST_F(PruebaIngresos, CopiaEnviadaSoloSeMuestra) {
