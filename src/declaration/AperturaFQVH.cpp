@@ -312,6 +312,11 @@ const char* AbiertaPor(const char* control) {
     return "OptItanAnexo";
 }
 
+// The answer whose "Si" opens another answer's buttons, where the load needs it.
+const char* AbreLaRespuesta(const char* control) {
+    return QLatin1String(control) == QLatin1String("OptItanAnexo") ? "OptItan" : "";
+}
+
 // The answers a save stores only when the return declares the income tax;
 // 213, 292, 870 and 878 it always stores.
 bool SoloConRenta(int casilla) { return casilla != 213 && casilla != 292 && casilla != 870 && casilla != 878; }
@@ -384,6 +389,12 @@ void FrmQVH::pCargaIdent() {
             } else if (!p->Limpiada() && p->Seleccion() != v.toInt()) {
                 p->Restaura(v.toInt());
                 grises << std::pair{p, v.toInt()};
+            } else if (const ParOpciones* q = opciones_.value(QString::fromLatin1(AbreLaRespuesta(r.control)));
+                       q && q->Seleccion() == 1 && p->Seleccion() != v.toInt()) {
+                // Cleared by an earlier answer, yet stored under the "Si"
+                // that opens it: a later answer greyed its page after it was
+                // given (see the lists above); it comes back greyed.
+                p->Restaura(v.toInt());
             }
         }
     };

@@ -578,6 +578,12 @@ const std::vector<Perfil>& ListasCerradas() {
                                                    Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
                                                    Op("OptRectifica", 0), Op("OptReorganizacion", 1),
                                                    Item("cboTipoReorganizacion", "1"), Vende("30000")}},
+        {"ItanTrasRectificarInafecto",
+         Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
+                                                   Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
+                                                   Op("OptRectifica", 0), Op("OptReorganizacion", 0),
+                                                   Op("OptItan", 1), Op("OptItanAnexo", 1),
+                                                   Tilda("chkItanPagos(0)"), Vende("30000")}},
     };
     return p;
 }
