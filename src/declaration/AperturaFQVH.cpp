@@ -302,6 +302,21 @@ const Respuesta kRespuestas[] = {
     {830, "optDesuso"},        {829, "OptAlquileres"},    {780, "Opttecno"},
     {661, "optIns"}};
 
+// The answer whose "Si" opens a list or an ITAN use.
+const char* AbiertaPor(const char* control) {
+    const QLatin1String c(control);
+    if (c == QLatin1String("cboBaseLegalExonera")) return "OptTipoCont";
+    if (c == QLatin1String("cboBaseLegalInafecta")) return "OptInafectacion";
+    if (c == QLatin1String("cboBeneficiosTrib")) return "OptBeneficiosTrib";
+    if (c == QLatin1String("cboTipoReorganizacion")) return "OptReorganizacion";
+    return "OptItanAnexo";
+}
+
+// The answer whose "Si" opens another answer's buttons, where the load needs it.
+const char* AbreLaRespuesta(const char* control) {
+    return QLatin1String(control) == QLatin1String("OptItanAnexo") ? "OptItan" : "";
+}
+
 // The answers a save stores only when the return declares the income tax;
 // 213, 292, 870 and 878 it always stores.
 bool SoloConRenta(int casilla) { return casilla != 213 && casilla != 292 && casilla != 870 && casilla != 878; }
@@ -338,14 +353,26 @@ void FrmQVH::pCargaIdent() {
             if (!renta && SoloConRenta(r.casilla)) continue;
             const QString nombre = QString::fromLatin1(r.control);
             const QString v = respuestas.value(r.casilla);
+            // A list's item and an ITAN use come back as stored while the
+            // answer that opens them stands "Si", greyed or not: the handlers
+            // empty them as they close them, so a greyed one stored under its
+            // "Si" was chosen while open (a later answer greyed its page
+            // without emptying it), and a save with no edit stores it again.
+            // Under a "No" a stored one is left out (returns saved before the
+            // window emptied them carry one).
+            const auto abierta = [&](QWidget* c) {
+                if (c->isEnabled()) return true;
+                const ParOpciones* q = opciones_.value(QString::fromLatin1(AbiertaPor(r.control)));
+                return q && q->Seleccion() == 1;
+            };
             if (r.clase == Clase::Lista) {
                 auto* cb = findChild<QComboBox*>(nombre);
                 // The lists' codes are one character long.
-                if (cb && cb->isEnabled() && !v.trimmed().isEmpty()) UbicaComboCodigo(cb, v, 1);
+                if (cb && abierta(cb) && !v.trimmed().isEmpty()) UbicaComboCodigo(cb, v, 1);
                 continue;
             }
             if (r.clase == Clase::Marca) {
-                if (auto* c = findChild<QCheckBox*>(nombre); c && c->isEnabled()) c->setChecked(v == QLatin1String("1"));
+                if (auto* c = findChild<QCheckBox*>(nombre); c && abierta(c)) c->setChecked(v == QLatin1String("1"));
                 continue;
             }
             ParOpciones* p = opciones_.value(nombre);
@@ -362,6 +389,12 @@ void FrmQVH::pCargaIdent() {
             } else if (!p->Limpiada() && p->Seleccion() != v.toInt()) {
                 p->Restaura(v.toInt());
                 grises << std::pair{p, v.toInt()};
+            } else if (const ParOpciones* q = opciones_.value(QString::fromLatin1(AbreLaRespuesta(r.control)));
+                       q && q->Seleccion() == 1 && p->Seleccion() != v.toInt()) {
+                // Cleared by an earlier answer, yet stored under the "Si"
+                // that opens it: a later answer greyed its page after it was
+                // given (see the lists above); it comes back greyed.
+                p->Restaura(v.toInt());
             }
         }
     };

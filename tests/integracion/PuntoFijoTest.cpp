@@ -325,6 +325,16 @@ Paso Tecla(int casilla, const char* texto) {
 Paso Texto(const char* caja, const char* texto) {
     return [=](PuntoFijo&, FrmQVH& w) { PuntoFijo::Texto(w, caja, QString::fromUtf8(texto)); };
 }
+// A list or check box a later answer has greyed: it holds no choice.
+Paso Vacio(const char* control) {
+    return [=](PuntoFijo&, FrmQVH& w) {
+        QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(control));
+        ASSERT_NE(c, nullptr) << control;
+        EXPECT_FALSE(c->isEnabled()) << control;
+        if (auto* cb = qobject_cast<QComboBox*>(c)) EXPECT_LE(cb->currentIndex(), 0) << control;
+        if (auto* ch = qobject_cast<QCheckBox*>(c)) EXPECT_FALSE(ch->isChecked()) << control;
+    };
+}
 Paso Tilda(const char* caja) {
     return [=](PuntoFijo&, FrmQVH& w) { PuntoFijo::Marca(w, caja); };
 }
@@ -479,6 +489,26 @@ const std::vector<Perfil>& Perfiles() {
                                kRegimenComun + kSinReorganizacion + kSinAmazonia +
                                std::vector<Paso>{Vende("30000")}},
         {"EstadoDeResultadosVacio", kComun + kSinReorganizacion + kSinAmazonia},
+        // A list or an ITAN use chosen, then a later answer greys it: the
+        // answer's handler empties it as it greys it, so nothing of it is
+        // stored and the reopen shows it greyed and empty.
+        {"BeneficioLuegoExonerado",
+         Generales(1, 1, 1, 0) +
+             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 0),
+                               Op("OptBeneficiosTrib", 1), Item("cboBeneficiosTrib", "9"),
+                               Tecla(201, "REGIMEN ESPECIAL"), Op("OptTipoCont", 1), Vacio("cboBeneficiosTrib"),
+                               Item("cboBaseLegalExonera", "1")} +
+             kSinReorganizacion + std::vector<Paso>{Vende("30000")}},
+        {"ReorganizacionEItanLuegoInafecto",
+         kComun + kSinAmazonia +
+             std::vector<Paso>{Op("OptReorganizacion", 1), Item("cboTipoReorganizacion", "1"),
+                               Texto("mkeFechaReorganiza", "15/06/2019"), Op("OptItan", 1), Op("OptItanAnexo", 1),
+                               Tilda("chkItanPagos(0)"), Tilda("chkItanPagos(1)"), Op("OptInafectacion", 1),
+                               Vacio("cboTipoReorganizacion"), Vacio("chkItanPagos(0)"), Vacio("chkItanPagos(1)"),
+                               Item("cboBaseLegalInafecta", "1"), Vende("30000")}},
+        {"ItanTildadoLuegoSinItan",
+         kComun + kSinAmazonia + kItanConAnexo +
+             std::vector<Paso>{Tilda("chkItanPagos(0)"), Op("OptItan", 0), Vacio("chkItanPagos(0)"), Vende("30000")}},
     };
     return p;
 }
@@ -531,6 +561,60 @@ TEST_P(PuntoFijo, ReabiertaYGrabadaSinCambiosQuedaComoSeGuardo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Respuestas, PuntoFijo, ::testing::ValuesIn(Perfiles()),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// A list chosen on a page a later answer has closed without emptying it
+// (the rectification answered "Si" then "No" opens again the reorganisation
+// page the inafectation closed; answering inafectation again closes it): the
+// stored choice comes back, and a "Grabar" with no edit stores the same rows
+// and "Validar" says the same. The pages the toggled rectification opened
+// are not in the stored rows, so the window itself is not compared.
+class FilasFijas : public PuntoFijo {};
+
+const std::vector<Perfil>& ListasCerradas() {
+    static const std::vector<Perfil> p = {
+        {"ReorganizacionTrasRectificarInafecto",
+         Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
+                                                   Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
+                                                   Op("OptRectifica", 0), Op("OptReorganizacion", 1),
+                                                   Item("cboTipoReorganizacion", "1"), Vende("30000")}},
+        {"ItanTrasRectificarInafecto",
+         Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
+                                                   Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
+                                                   Op("OptRectifica", 0), Op("OptReorganizacion", 0),
+                                                   Op("OptItan", 1), Op("OptItanAnexo", 1),
+                                                   Tilda("chkItanPagos(0)"), Vende("30000")}},
+    };
+    return p;
+}
+
+TEST_P(FilasFijas, ReabiertaYGrabadaSinCambiosGuardaLasMismasFilas) {
+    QStringList validaAntes, guardado;
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        for (size_t i = 0; i < GetParam().pasos.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << i);
+            GetParam().pasos[i](*this, w);
+            if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
+        }
+        ClicEnPestana(w.SSTab1, 0);
+        validaAntes = Valida(w);
+        Graba(w);
+        guardado = Guardado();
+        Sale(w);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    Modifica([&](FrmQVH& w) {
+        const QStringList validaDespues = Valida(w);
+        EXPECT_EQ(validaDespues, validaAntes) << Diferencias(validaAntes, validaDespues);
+        Graba(w);
+        Sale(w);
+    });
+    EXPECT_EQ(Guardado(), guardado) << "saved again:\n" << Diferencias(guardado, Guardado());
+    CabeceraYDetalleAcuerdan();
+}
+
+INSTANTIATE_TEST_SUITE_P(ListasCerradas, FilasFijas, ::testing::ValuesIn(ListasCerradas()),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // ---- Beyond the identification answers: the registers, the casilla
