@@ -110,6 +110,15 @@ TEST_P(CargaSinCopia, UnMensajeConSuNumeroNingunaVentanaYLasTablasComoEstaban) {
     SoloElMensaje(QStringLiteral("Error Número : %1\n").arg(c.causa.numero) + DescripcionJet(c.causa.numero));
     EXPECT_EQ(TablasTrabajo(), antes);
     EXPECT_EQ(esperas, c.causa.numero == 3218 ? 1 : 0) << "one failure, one wait";
+    // Once the cause is gone, the same road opens the return.
+    bool abierta = false;
+    AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
+        abierta = true;
+        if (c.camino != Camino::Nueva) EXPECT_EQ(w.TxtNumRuc->text(), kRuc);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    Abre(c.camino, principal);
+    EXPECT_TRUE(abierta);
 }
 
 const CasoCarga kCasos[] = {
