@@ -57,7 +57,13 @@ void FrmQVH::Form_Load() {
     TxtNumRuc->setEnabled(false);
     if (iAccion == 0) CargaContribuyentes();
     else TxtNumRuc->setText(sRuc);
-    CargaTablasTrabajo(RucDeclaracion());
+    // A return whose work tables cannot be filled is not opened: the window
+    // would show, and a save would store, part of it.
+    if (!CargaTablasTrabajo(RucDeclaracion())) {
+        PunteroNormal();
+        NoAbrir();
+        return;
+    }
     // Casilla 142 opens when a hydrocarbon block holds a reinvestment amount.
     if (dbBase.HayFila(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'TMPFQVJHIDROCAR'")) &&
         dbBase.HayFila(QStringLiteral("SELECT 1 FROM TMPFQVJHIDROCAR WHERE ifnull(mto_rei_positi,'') <> '' OR "

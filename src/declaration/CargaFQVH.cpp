@@ -31,14 +31,16 @@ const QStringList& FamiliasPosicionales() {
     return k;
 }
 
+// The copies below stop at their first failure (FalloSQL), so that the
+// load that runs them can undo the whole copy and say why.
 bool ExisteTabla(const QString& nombre) {
-    return dbBase.HayFila(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                          {nombre});
+    return ValorOFalla(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {nombre})
+        .isValid();
 }
 
 QStringList Columnas(const QString& tabla) {
     QStringList l;
-    const QSqlRecord r = dbBase.Consulta(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" LIMIT 0")).record();
+    const QSqlRecord r = ConsultaOFalla(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" LIMIT 0")).record();
     for (int i = 0; i < r.count(); ++i) l << r.fieldName(i);
     return l;
 }
@@ -62,7 +64,7 @@ void AgregaPorPosicion(QSqlQuery& origen, const QString& destino, bool saltaCorr
             if (j == correl) ++j;
             v << origen.value(j);
         }
-        dbBase.Ejecuta(ins, v);
+        EjecutaOFalla(ins, v);
     }
 }
 
@@ -145,15 +147,15 @@ void FrmQVH::CopiaTabla(const QString& tabla, int modo, const QString& ruc) {
     const QString origen = bHistorico ? QStringLiteral("H") + tabla : (modo == 1 ? tabla : QStringLiteral("TMP") + tabla);
     if (!ExisteTabla(destino) || !ExisteTabla(origen)) return;
     const QVariantList clave = {ruc, sEjercicio, sCodFormulario};
-    if (destino.startsWith(QLatin1String("TMP"))) dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + destino);
-    else dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + destino + kClave, clave);
+    if (destino.startsWith(QLatin1String("TMP"))) EjecutaOFalla(QStringLiteral("DELETE FROM ") + destino);
+    else EjecutaOFalla(QStringLiteral("DELETE FROM ") + destino + kClave, clave);
     QString sql = QStringLiteral("SELECT * FROM ") + origen + kClave;
     QVariantList v = clave;
     if (bHistorico) {
         sql += QStringLiteral(" AND correl = ?");
         v << sCorrel;
     }
-    QSqlQuery q = dbBase.Consulta(sql, v);
+    QSqlQuery q = ConsultaOFalla(sql, v);
     AgregaPorPosicion(q, destino, bHistorico);
 }
 
@@ -166,7 +168,7 @@ void FrmQVH::CopiaCasillasDET(QString& tabla, int modo, const QString& ruc, cons
     QVariantList v = clave;
     QString sql;
     if (modo == 1) {
-        EjecutaSQL(QStringLiteral("DELETE FROM ") + tabla);
+        EjecutaOFalla(QStringLiteral("DELETE FROM ") + tabla);
         origen = bHistorico ? QStringLiteral("HDET") : QStringLiteral("DET");
         destino = tabla;
         sql = QStringLiteral("SELECT * FROM ") + origen + kClave + QLatin1Char(' ') + condicion;
@@ -175,12 +177,12 @@ void FrmQVH::CopiaCasillasDET(QString& tabla, int modo, const QString& ruc, cons
             v << sCorrel;
         }
     } else {
-        EjecutaSQL(QStringLiteral("DELETE FROM DET") + kClave + QLatin1Char(' ') + condicion, clave);
+        EjecutaOFalla(QStringLiteral("DELETE FROM DET") + kClave + QLatin1Char(' ') + condicion, clave);
         origen = tabla;
         destino = QStringLiteral("DET");
         sql = QStringLiteral("SELECT * FROM ") + origen + kClave + QLatin1Char(' ') + condicion;
     }
-    QSqlQuery q = dbBase.Consulta(sql, v);
+    QSqlQuery q = ConsultaOFalla(sql, v);
     AgregaPorPosicion(q, destino, origen == QLatin1String("HDET"));
     tabla = QStringLiteral("DET");
 }
@@ -190,7 +192,7 @@ void FrmQVH::CopiaPorNombre(const QString& tabla, const QString& ruc) {
     const QString destino = QStringLiteral("TMP") + tabla;
     const QString origen = bHistorico ? QStringLiteral("H") + tabla : tabla;
     if (!ExisteTabla(destino) || !ExisteTabla(origen)) return;
-    dbBase.Ejecuta(QStringLiteral("DELETE FROM ") + destino);
+    EjecutaOFalla(QStringLiteral("DELETE FROM ") + destino);
     const QStringList desde = Columnas(origen);
     QStringList comunes;
     for (const QString& c : Columnas(destino))
@@ -205,11 +207,18 @@ void FrmQVH::CopiaPorNombre(const QString& tabla, const QString& ruc) {
         sql += QStringLiteral(" AND correl = ?");
         v << sCorrel;
     }
-    dbBase.Ejecuta(sql, v);
+    EjecutaOFalla(sql, v);
 }
 
-void FrmQVH::CargaTablasTrabajo(const QString& ruc) {
-    Transaccion t;
+// The work tables take the return whole or not at all: the copy is one
+// unit of work, which takes the write lock at its start, so a database
+// another program holds stops it there, after one wait, with the tables as
+// they were.
+bool FrmQVH::CargaTablasTrabajo(const QString& ruc) {
+    return EjecutaEnTransaccion([&] { CopiaTablasTrabajo(ruc); });
+}
+
+void FrmQVH::CopiaTablasTrabajo(const QString& ruc) {
     for (const QString& f : FamiliasPosicionales()) CopiaTabla(f, 1, ruc);
     QString det = QStringLiteral("TMPFQVWDET");
     CopiaCasillasDET(det, 1, ruc, QString());
@@ -228,7 +237,6 @@ void FrmQVH::CargaTablasTrabajo(const QString& ruc) {
         CopiaPorNombre(almacenada, ruc);
     }
     CopiaSaldosContraparte(ruc);
-    t.Confirma();
 }
 
 // The counterpart balances carry the name their lists show and no control
@@ -236,7 +244,7 @@ void FrmQVH::CargaTablasTrabajo(const QString& ruc) {
 void FrmQVH::CopiaSaldosContraparte(const QString& ruc) {
     if (!ExisteTabla(QStringLiteral("TMPFQVGCASEF"))) return;
     CopiaPorNombre(QStringLiteral("FQVGCASEF"), ruc);
-    dbBase.Ejecuta(QStringLiteral(
+    EjecutaOFalla(QStringLiteral(
         "UPDATE TMPFQVGCASEF SET cnumero = '000000', des_nom_razon = CASE WHEN tipo_des = '0' THEN des_razon ELSE "
         "substr(ifnull(des_apellido_p, '') || ' ' || ifnull(des_apellido_m, '') || ', ' || ifnull(des_nombres, ''), 1, 60) END"));
 }
@@ -279,9 +287,9 @@ bool BalanceConMontos() {
 // The trial-balance work table: the chart of the chosen plan with the
 // return's stored amounts, then the results of the exercise in 240 to 243.
 void FrmQVH::ConstruyeBalance(const QString& ruc) {
-    if (!ExisteTabla(QStringLiteral("TMPFQVUBALANCE")) || !ExisteTabla(QStringLiteral("FQVLBALCUEN"))) return;
     const int plan = opciones_.value(QStringLiteral("OptPlan"))->Seleccion();
     try {
+        if (!ExisteTabla(QStringLiteral("TMPFQVUBALANCE")) || !ExisteTabla(QStringLiteral("FQVLBALCUEN"))) return;
         Transaccion t;
         if (plan < 0) {
             EjecutaOFalla(QStringLiteral("DELETE FROM TMPFQVUBALANCE"));

@@ -70,7 +70,10 @@ public:
     void CopiaTabla(const QString& tabla, int modo, const QString& ruc);
     void CopiaCasillasDET(QString& tabla, int modo, const QString& ruc, const QString& condicion);
     void CopiaPorNombre(const QString& tabla, const QString& ruc);
-    void CargaTablasTrabajo(const QString& ruc);
+    // False, after saying why, when the copy could not be made; the work
+    // tables are then as they were.
+    bool CargaTablasTrabajo(const QString& ruc);
+    void CopiaTablasTrabajo(const QString& ruc);
     void CopiaSaldosContraparte(const QString& ruc);
     void ConstruyeBalance(const QString& ruc);
     void SumaBalance();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "Ejecucion.h"
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
 #include "Globales.h"
@@ -74,7 +75,13 @@ VentanaGrabacion FrmQVH::DatosGrabacion() {
     v.hoy = hoy.isValid() ? hoy : QDate::currentDate();
     v.ValidaDeclaracion = [this](const QString& modo) { return ValidaDeclaracion(modo); };
     v.CalculaSaldos = [this] { return CalculaSaldos(); };
-    v.CopiaTabla = [this](const QString& tabla, const QString& ruc) { CopiaTabla(tabla, 2, ruc); };
+    v.CopiaTabla = [this](const QString& tabla, const QString& ruc) {
+        try {
+            CopiaTabla(tabla, 2, ruc);
+        } catch (const FalloSQL& f) {
+            throw Grabacion::Fallo{f.error};  // the save's own failure, which undoes it whole
+        }
+    };
     v.ObtengoCasillas103y105 = [this] {
         const QString ruc = RucDeclaracion();
         Casillas::ObtengoCas103(ruc);

@@ -106,6 +106,8 @@ FrmConsist::FrmConsist(QWidget* parent) : Ventana(parent) {
     TxtPreliminar->setFont(f);
     cmdImprimir = Boton(this, "cmdImprimir", "&Imprimir");
     CmdGrabar = Boton(this, "CmdGrabar", "&Aceptar");
+    // Enter accepts the list; it prints only from its own button.
+    CmdGrabar->setDefault(true);
     auto* b = new QHBoxLayout;
     b->addStretch();
     b->addWidget(cmdImprimir);

@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QFileInfo>
+#include <QDir>
 
 #include "Globales.h"
+#include "Impresion.h"
 #include "Mensajes.h"
 #include "TextoWin.h"
 #include "Vb.h"
@@ -85,25 +87,9 @@ void DibujaPagina(QPainter& p, const Pagina& pagina, int resolucion) {
     }
 }
 
-bool ImprimeInconsistencias(const QString& archivoPdf, const QDateTime& ahora) {
-    QFile f(sArchivoSalida);
-    if (sArchivoSalida.isEmpty() || !f.exists()) {
-        Error(QStringLiteral("Error Técnico : (53) No se encontró el archivo ") + sArchivoSalida);
-        return false;
-    }
-    QStringList lineas;
-    if (!TextoWin::LeeLineas(sArchivoSalida, &lineas)) {
-        Error(QStringLiteral("Error Técnico : (75) No se pudo leer el archivo ") + sArchivoSalida);
-        return false;
-    }
-    QPrinter impresora(QPrinter::HighResolution);
-    if (!archivoPdf.isEmpty()) {
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(archivoPdf);
-    } else if (QPrinterInfo::defaultPrinter().isNull()) {
-        Error(QStringLiteral("No existe una impresora seleccionada.Verifique."));
-        return false;
-    }
+namespace {
+// The list on a printer's pages; false when the printer would not start.
+bool Dibuja(QPrinter& impresora, const QStringList& lineas, const QDateTime& ahora) {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     QPainter p;
     const bool abierta = p.begin(&impresora);
@@ -117,6 +103,54 @@ bool ImprimeInconsistencias(const QString& archivoPdf, const QDateTime& ahora) {
     }
     QGuiApplication::restoreOverrideCursor();
     Eventos::DejaPasar();
+    return abierta;
+}
+
+std::unique_ptr<QPrinter> Pdf(const QString& archivo) {
+    auto impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    impresora->setOutputFormat(QPrinter::PdfFormat);
+    impresora->setOutputFileName(archivo);
+    return impresora;
+}
+
+// A desktop without a printer: after the system's message, the list may go
+// to a PDF file, as the declaration's print offers it.
+bool OfrecePdf(const QStringList& lineas, const QDateTime& ahora) {
+    Error(QStringLiteral("No existe una impresora seleccionada.Verifique."));
+    const QFileInfo lista(sArchivoSalida);
+    const QString destino = Impresion::EligePdf(lista.absoluteDir().filePath(lista.completeBaseName() + QStringLiteral(".pdf")));
+    if (destino.isEmpty()) return false;
+    std::unique_ptr<QPrinter> pdf = Pdf(destino);
+    if (!Dibuja(*pdf, lineas, ahora)) {
+        Impresion::ReportaFallo({Impresion::Estado::Fallo, 0, QStringLiteral("La impresora no aceptó el documento.")});
+        return false;
+    }
+    Mensajes::Informacion(QStringLiteral("Las páginas del reporte se guardaron en el archivo ") + destino + u'.',
+                          QStringLiteral("Impresión"));
+    return true;
+}
+}  // namespace
+
+bool ImprimeInconsistencias(const QString& archivoPdf, const QDateTime& ahora) {
+    QFile f(sArchivoSalida);
+    if (sArchivoSalida.isEmpty() || !f.exists()) {
+        Error(QStringLiteral("Error Técnico : (53) No se encontró el archivo ") + sArchivoSalida);
+        return false;
+    }
+    QStringList lineas;
+    if (!TextoWin::LeeLineas(sArchivoSalida, &lineas)) {
+        Error(QStringLiteral("Error Técnico : (75) No se pudo leer el archivo ") + sArchivoSalida);
+        return false;
+    }
+    std::unique_ptr<QPrinter> impresora;
+    if (!archivoPdf.isEmpty()) {
+        impresora = Pdf(archivoPdf);
+    } else {
+        Impresion::Resultado r;
+        impresora = Impresion::CreaImpresora(&r, QFileInfo(sArchivoSalida).fileName());
+        if (!impresora) return OfrecePdf(lineas, ahora);
+    }
+    const bool abierta = Dibuja(*impresora, lineas, ahora);
     if (!abierta) Error(QStringLiteral("No existe una impresora seleccionada.Verifique."));
     return abierta;
 }

@@ -30,8 +30,9 @@ std::vector<Pagina> Diseno(const QStringList& lineas, const QDateTime& ahora);
 void DibujaPagina(QPainter& p, const Pagina& pagina, int resolucion);
 
 // Prints the message file sArchivoSalida on the default printer, or into a
-// PDF file when archivoPdf is given. Failures are shown under "Impresión".
-// False when nothing was printed.
+// PDF file when archivoPdf is given; without a printer the user may name a
+// PDF file for it. Failures are shown under "Impresión". False when nothing
+// was printed.
 bool ImprimeInconsistencias(const QString& archivoPdf = QString(),
                             const QDateTime& ahora = QDateTime::currentDateTime());
 

@@ -169,20 +169,22 @@ Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango, const Q
     return Imprime(ruta, rango, g_pdf, nombre);
 }
 
+QString EligePdf(const QString& sugerido) {
+    if (!Mensajes::PreguntaSiNo(QStringLiteral("No hay una impresora instalada en este equipo. ¿Desea guardar las páginas "
+                                               "del reporte en un archivo PDF?"),
+                                QStringLiteral("Impresión")))
+        return QString();
+    return g_selector ? g_selector(sugerido)
+                      : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Guardar las páginas como PDF"), sugerido,
+                                                     QStringLiteral("Documentos PDF (*.pdf)"));
+}
+
 Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango, const QString& nombre) {
     const QString titulo = QStringLiteral("Impresión");
     Resultado r;
     r.estado = Estado::Cancelado;
-    if (!Mensajes::PreguntaSiNo(QStringLiteral("No hay una impresora instalada en este equipo. ¿Desea guardar las páginas "
-                                               "del reporte en un archivo PDF?"),
-                                titulo))
-        return r;
     const QFileInfo reporte(ruta);
-    const QString sugerido = reporte.absoluteDir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf"));
-    const QString destino =
-        g_selector ? g_selector(sugerido)
-                   : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Guardar las páginas como PDF"), sugerido,
-                                                  QStringLiteral("Documentos PDF (*.pdf)"));
+    const QString destino = EligePdf(reporte.absoluteDir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf")));
     if (destino.isEmpty()) return r;
     r = Imprime(ruta, rango, destino, nombre);
     if (r.Ok())

@@ -48,6 +48,9 @@ void ReportaFallo(const Resultado& r);
 // report's name with ".pdf" in the report folder is offered) and writes it;
 // says where it went. Impreso only when the file was written.
 Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango, const QString& nombre = QString());
+// Its question and its file chooser, for a print that draws its own pages:
+// the file the user names, "" when the user wants none.
+QString EligePdf(const QString& sugerido);
 
 // Seams for tests: the default printer (QPrinterInfo::defaultPrinter) and
 // the file chooser (a save dialog). Empty functions restore them.

@@ -269,7 +269,10 @@ void FijaMostrador(Mostrador m) { g_mostrador = std::move(m); }
 
 void MuestraModal(QDialog* v) {
     RecogidaAnticipadas anticipadas;
-    if (auto* w = qobject_cast<Ventana*>(v)) w->Carga();
+    if (auto* w = qobject_cast<Ventana*>(v)) {
+        w->Carga();
+        if (w->SinAbrir()) return;
+    }
     anticipadas.Entrega(v);
     Pantalla::Ajusta(v);
     if (g_mostrador)

@@ -23,9 +23,14 @@ public:
     virtual void Form_Load() {}
     bool Cargada() const { return cargada_; }
     void Carga();
+    // A load that cannot bring in what the window shows says why and calls
+    // this: the window is then not shown at all.
+    void NoAbrir() { noAbrir_ = true; }
+    bool SinAbrir() const { return noAbrir_; }
 
 private:
     bool cargada_ = false;
+    bool noAbrir_ = false;
 };
 
 // ---- The registry of windows, by class name ----

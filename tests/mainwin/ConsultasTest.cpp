@@ -1,12 +1,16 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "Base.h"
 #include "Consultas.h"
 #include "Entorno.h"
 #include "Globales.h"
 #include "ImprimeInconsistencias.h"
+#include "Impresion.h"
 #include "TextoWin.h"
 
 namespace {
@@ -98,6 +102,26 @@ TEST_F(Consultas, ListaDeInconsistenciasTalComoSeEscribio) {
     EXPECT_EQ(sRespuesta, "A");
 }
 
+// Enter, wherever the list stands, accepts it; printing it is only its
+// button's doing (a machine without a printer would answer Enter with the
+// printer's error).
+TEST_F(Consultas, EnterAceptaLaListaSinImprimirla) {
+    sArchivoSalida = Carpeta() + "Mens.txt";
+    ASSERT_TRUE(TextoWin::EscribeArchivo(sArchivoSalida, {"Casilla 100: falta el año"}));
+    Impresion::FijaFuenteImpresora([] { return QPrinterInfo(); });
+    sRespuesta.clear();
+    FrmConsist f;
+    f.Carga();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.TxtPreliminar->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Impresion::FijaFuenteImpresora({});
+    EXPECT_EQ(sRespuesta, "A");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+}
+
 // ---------------------------------------------------------------- printing the list
 
 using Inconsistencias::Trazo;
@@ -169,6 +193,45 @@ TEST_F(ImpresionLista, SeImprimeEnPdfYUnArchivoQueFaltaSeDice) {
     EXPECT_EQ(mensajes_->mensajes[0].titulo, "Impresión");
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
     EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith("Error Técnico : (53) "));
+}
+
+// A desktop without a printer: the list's "Imprimir" says so, as the
+// declaration's print does, and offers to write the list to a PDF file.
+TEST_F(ImpresionLista, SinImpresoraOfreceElPdfComoLaDeclaracion) {
+    sArchivoSalida = Carpeta() + "Mens.txt";
+    ASSERT_TRUE(TextoWin::EscribeArchivo(sArchivoSalida, {"Casilla 100: falta el año", "Casilla 101: falta el mes"}));
+    Impresion::FijaFuenteImpresora([] { return QPrinterInfo(); });
+    const QString elegido = Carpeta() + "lista.pdf";
+    QString sugerido;
+    Impresion::FijaSelectorPdf([&](const QString& s) {
+        sugerido = s;
+        return elegido;
+    });
+    FrmConsist f;
+    f.Carga();
+    struct Caso {
+        int respuesta;
+        bool escribe;
+    } casos[] = {{Msg::RNo, false}, {Msg::RSi, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        mensajes_->Limpia();
+        mensajes_->Responde(c.respuesta);
+        f.cmdImprimir->click();
+        ASSERT_EQ(mensajes_->mensajes.size(), c.escribe ? 3u : 2u) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->mensajes[0].texto, "No existe una impresora seleccionada.Verifique.");
+        EXPECT_EQ(mensajes_->mensajes[0].titulo, "Impresión");
+        EXPECT_EQ(mensajes_->mensajes[1].Icono(), Msg::Pregunta);
+        EXPECT_TRUE(mensajes_->mensajes[1].texto.contains("PDF")) << mensajes_->mensajes[1].texto.toStdString();
+        EXPECT_EQ(QFile::exists(elegido), c.escribe);
+    }
+    EXPECT_EQ(mensajes_->mensajes.back().texto, "Las páginas del reporte se guardaron en el archivo " + elegido + ".");
+    EXPECT_EQ(sugerido, Carpeta() + "Mens.pdf");
+    QFile pdf(elegido);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    Impresion::FijaFuenteImpresora({});
+    Impresion::FijaSelectorPdf({});
 }
 
 }  // namespace
