@@ -239,11 +239,38 @@ Llena Distribucion() {
         Caja(d, "TxtMonto(4)", QStringLiteral("2000"));
     };
 }
-// A donation of a modality whose text the list gives.
-Llena DonacionEnEfectivo() {
+// A donation of "Otros", what was given said in words.
+Llena DonacionDeOtros() {
     return [](QDialog* d) {
         Lista(d, "cboTipo", QStringLiteral("Entidades"));
-        Lista(d, "cboModalidad", QStringLiteral("1"));
+        Lista(d, "cboModalidad", QStringLiteral("7"));
+        Caja(d, "TxtModalidad", QStringLiteral("ROPA USADA"));
+        Lista(d, "CmbTipDoc245", QStringLiteral("6"));
+        Caja(d, "txtNumRUC", kTercero);
+        Caja(d, "txtNombres", QStringLiteral("CRUZ ROJA"));
+        Caja(d, "mkeFecDonacion", QStringLiteral("15/06/2019"));
+        Caja(d, "txtMontoDonacion", QStringLiteral("1500000"));
+    };
+}
+// A list's last item, chosen as the user chooses it.
+void Ultimo(QDialog* d, const char* nombre) {
+    auto* c = Hijo<QComboBox>(d, QString::fromLatin1(nombre));
+    ASSERT_NE(c, nullptr) << nombre;
+    ASSERT_GT(c->count(), 0) << nombre;
+    c->setCurrentIndex(c->count() - 1);
+    emit c->activated(c->count() - 1);
+}
+// A donation of a modality whose text the list gives: the first type's
+// first modality, or the last type's last.
+Llena DonacionEnEfectivo(bool ultima = false) {
+    return [=](QDialog* d) {
+        if (ultima) {
+            Ultimo(d, "cboTipo");
+            Ultimo(d, "cboModalidad");
+        } else {
+            Lista(d, "cboTipo", QStringLiteral("Entidades"));
+            Lista(d, "cboModalidad", QStringLiteral("1"));
+        }
         Lista(d, "CmbTipDoc245", QStringLiteral("6"));
         Caja(d, "txtNumRUC", kTercero);
         Caja(d, "txtNombres", QStringLiteral("CRUZ ROJA"));
@@ -277,6 +304,14 @@ INSTANTIATE_TEST_SUITE_P(
              "SELECT casilla, i_valor FROM TMPFQVWDET WHERE casilla IN ('486', '434', '435', '436', '437', '438') ORDER BY casilla", {}},
         Caso{"Donacion227", Via::ListaCasilla, 227, "OptDonaciones", nullptr, nullptr, "frmListDetDonaciones", "frmDetalleDonaciones",
              "cmdAccion(0)", DonacionEnEfectivo(),
+             "SELECT tip_donacion, tip_modalidad, tip_documento, num_documento, des_nom_razon, des_donacion, mto_donacion FROM TMPFQVXDONAC",
+             {"cboTipo", "cboModalidad", "CmbTipDoc245", "txtNumRUC", "mkeFecDonacion"}},
+        Caso{"DonacionDeOtros227", Via::ListaCasilla, 227, "OptDonaciones", nullptr, nullptr, "frmListDetDonaciones",
+             "frmDetalleDonaciones", "cmdAccion(0)", DonacionDeOtros(),
+             "SELECT tip_donacion, tip_modalidad, tip_documento, num_documento, des_nom_razon, des_donacion, mto_donacion FROM TMPFQVXDONAC",
+             {"cboTipo", "cboModalidad", "CmbTipDoc245", "txtNumRUC", "mkeFecDonacion"}},
+        Caso{"DonacionUltimaModalidad227", Via::ListaCasilla, 227, "OptDonaciones", nullptr, nullptr, "frmListDetDonaciones",
+             "frmDetalleDonaciones", "cmdAccion(0)", DonacionEnEfectivo(true),
              "SELECT tip_donacion, tip_modalidad, tip_documento, num_documento, des_nom_razon, des_donacion, mto_donacion FROM TMPFQVXDONAC",
              {"cboTipo", "cboModalidad", "CmbTipDoc245", "txtNumRUC", "mkeFecDonacion"}}),
     [](const auto& i) { return std::string(i.param.nombre); });
