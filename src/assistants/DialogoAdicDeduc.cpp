@@ -57,7 +57,11 @@ bool DialogoAdicDeduc::CargaFila() {
     else if (tipo == QLatin1String("P"))
         elegir_[1]->setChecked(true);
     const char* columnas[] = {"mto_base_cont", "mto_base_trib", "mto_adic_deduc"};
-    for (int i = 0; i < 3; ++i) cajas_[i]->setText(Vb::Texto(r.value(QString::fromLatin1(columnas[i]))));
+    // Each amount as the box shows one the user typed and left.
+    for (int i = 0; i < 3; ++i) {
+        const QString v = Vb::Texto(r.value(QString::fromLatin1(columnas[i])));
+        cajas_[i]->setText(v.trimmed().isEmpty() ? v : Formatea(v, PictureCaja(i)));
+    }
     return true;
 }
 

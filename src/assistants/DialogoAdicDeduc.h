@@ -39,6 +39,8 @@ protected:
     // Ticks the stored kind and puts the stored amounts into the boxes;
     // false when the row does not exist.
     bool CargaFila();
+    // The picture a box shows its amount in once the user has left it.
+    virtual const char* PictureCaja(int) const { return "#,###,###,##0"; }
     // Writes the row, or deletes it when the amount box is empty.
     void GrabaRegistro() override;
     void DespuesDeGrabar() override;

@@ -41,6 +41,9 @@ bool EsCompensacion(int i) { return (i >= 9 && i <= 17) || (i >= 19 && i % 2 == 
 
 QList<int> Compensaciones2011() { return {19, 21, 23, 25, 27, 29, 31, 33}; }
 
+// The whole compensation column, 2002 to 2018.
+QList<int> Compensaciones() { return QList<int>{9, 10, 11, 12, 13, 14, 15, 16, 17} + Compensaciones2011(); }
+
 const QString kTitulo = QStringLiteral("Asistente de Cálculo de Casilla 108");
 
 }  // namespace
@@ -159,14 +162,16 @@ void FrmAnexo108::Form_Load() {
     }
     if (bHistorico)
         for (QRadioButton* o : opciones_) o->setEnabled(false);
-    // The system is chosen before the amounts are placed, so that choosing
-    // "A" never overwrites an amount read earlier.
+    // The stored system opens and closes the boxes as its click does, but
+    // the load writes nothing of the click's own: the amounts are the stored
+    // ones.
+    cargando_ = true;
     if (sistema.contains(781)) {
         const QString s = sistema.value(781);
         if (s == QLatin1String("1"))
-            opciones_[1]->setChecked(true), EligeSistema(1);
+            opciones_[1]->setChecked(true), EstadoSistema(1);
         else if (s == QLatin1String("0"))
-            opciones_[0]->setChecked(true), EligeSistema(0);
+            opciones_[0]->setChecked(true), EstadoSistema(0);
     }
     if (!bHistorico && filas.isEmpty()) {
         for (CajaImporte* c : cajas_) c->setText(QStringLiteral("0"));
@@ -178,6 +183,7 @@ void FrmAnexo108::Form_Load() {
             for (CajaImporte* c : cajas_)
                 if (c->text().trimmed().isEmpty()) c->setText(QStringLiteral("0"));
     }
+    cargando_ = false;
     if (bHistorico) {
         for (int i = 0; i <= kUltimaCaja; ++i) Cierra(i);
         fraDeduccion_->setEnabled(false);
@@ -188,17 +194,30 @@ void FrmAnexo108::Form_Load() {
         for (int i = 0; i <= kUltimaCaja; ++i) Cierra(i);
     if (s == QLatin1String("0"))
         for (int i = 9; i <= 25; ++i) PintaCaja(i, Fondo::Boton);
-    if (sValor106 == 0 && svalor107 == 0) {
-        for (int i = 9; i <= 17; ++i) cajas_[i]->setText(QString());
+    // With neither income nor loss there is nothing to compensate: the
+    // compensation column is closed to typing, and shows what was stored.
+    if (sValor106 == 0 && svalor107 == 0)
         for (int i : Compensaciones2011()) {
-            cajas_[i]->setText(QStringLiteral("0"));
+            cajas_[i]->setReadOnly(true);
             PintaCaja(i, Fondo::Boton);
         }
-    }
     FijaAyuda(1069);
 }
 
+// A click on an option: the boxes it opens and closes, then the amounts the
+// new system does not take.
 void FrmAnexo108::EligeSistema(int i) {
+    EstadoSistema(i);
+    if (i == 0) {
+        for (int k = 0; k <= 25; ++k) cajas_[k]->setText(QStringLiteral("0"));
+        return;
+    }
+    if (sValor106 == 0 && svalor107 == 0)
+        for (int k : Compensaciones()) cajas_[k]->setText(QStringLiteral("0"));
+}
+
+// What a system opens and closes; it writes no amount.
+void FrmAnexo108::EstadoSistema(int i) {
     fraDeduccion_->setEnabled(true);
     const double v106 = std::abs(sValor106), v107 = std::abs(svalor107);
     if (i == 0) {
@@ -209,18 +228,15 @@ void FrmAnexo108::EligeSistema(int i) {
         }
         if (v107 > 0 || (v106 == 0 && v107 == 0))
             for (int k : Compensaciones2011()) Cierra(k);
-        for (int k = 0; k <= 25; ++k) cajas_[k]->setText(QStringLiteral("0"));
         return;
     }
     for (int k = 0; k <= kUltimaCaja; ++k) Abre(k, true, false, Fondo::Blanco);
-    QList<int> compensaciones;
-    for (int k = 9; k <= 17; ++k) compensaciones << k;
-    compensaciones << Compensaciones2011();
     if (v107 > 0)
-        for (int k : compensaciones) Cierra(k);
+        for (int k : Compensaciones()) Cierra(k);
+    // Nothing to compensate: the column shows its amounts and takes no typing.
     if (v106 == 0 && v107 == 0)
-        for (int k : compensaciones) {
-            cajas_[k]->setText(QStringLiteral("0"));
+        for (int k : Compensaciones()) {
+            cajas_[k]->setReadOnly(true);
             PintaCaja(k, Fondo::Boton);
         }
 }
@@ -252,10 +268,11 @@ void FrmAnexo108::Recalcula() {
     QList<int> cerradas;
     for (int k = 9; k <= 17; ++k) cerradas << k;
     if (svalor107 != 0) cerradas << Compensaciones2011();
+    // The load shows the stored amounts; only an edit clears the closed ones.
     for (int k : cerradas) {
         cajas_[k]->setReadOnly(true);
         PintaCaja(k, Fondo::Boton);
-        cajas_[k]->setText(QStringLiteral("0"));
+        if (!cargando_) cajas_[k]->setText(QStringLiteral("0"));
     }
 }
 

@@ -32,6 +32,8 @@ public:
     void Cancelar();
     // "A" (0) or "B" (1), as a click on the option does.
     void EligeSistema(int i);
+    // What "A" (0) or "B" (1) opens and closes, the load's part of a click.
+    void EstadoSistema(int i);
 
     CajaImporte* TxtMonto(int i) const { return cajas_[i]; }
     QLineEdit* TxtTotal() const { return total_; }
@@ -53,4 +55,5 @@ private:
     QLabel* encabezadoSaldo_ = nullptr;
     QFrame* fraDeduccion_ = nullptr;
     QPushButton *grabar_ = nullptr, *cancelar_ = nullptr;
+    bool cargando_ = false;  // the load places stored amounts
 };

@@ -56,10 +56,8 @@ frmAdicDeduc::frmAdicDeduc(QWidget* parent) : DialogoAdicDeduc(parent) {
     for (int i = 0; i < 3; ++i) {
         cajas_[i] =
             NuevaCaja(fraDeduccion_, QStringLiteral("TxtMonto(%1)").arg(i), {"#########0", 10, "", 13});
-        // Casilla 539 shows a zero base or amount as an empty box.
         connect(cajas_[i], &CajaImporte::LostFocus, this, [this, i] {
-            const char* p = (Es539() && i != 1) ? "#,###,###,###" : "#,###,###,##0";
-            if (!cajas_[i]->text().isEmpty()) cajas_[i]->setText(Formatea(cajas_[i]->text(), p));
+            if (!cajas_[i]->text().isEmpty()) cajas_[i]->setText(Formatea(cajas_[i]->text(), PictureCaja(i)));
         });
         connect(cajas_[i], &QLineEdit::textChanged, this, &frmAdicDeduc::CambioCaja);
         g->addWidget(cajas_[i], 1, i + 1);
@@ -129,6 +127,11 @@ frmAdicDeduc::frmAdicDeduc(QWidget* parent) : DialogoAdicDeduc(parent) {
     };
 }
 
+// Casilla 539 shows a zero base or amount as an empty box.
+const char* frmAdicDeduc::PictureCaja(int i) const {
+    return (Es539() && i != 1) ? "#,###,###,###" : "#,###,###,##0";
+}
+
 QString frmAdicDeduc::Palabra() const {
     return sNumAnexo.trimmed() == QLatin1String("103") ? QStringLiteral("Adición")
                                                        : QStringLiteral("Deducción");
@@ -166,38 +169,44 @@ QString frmAdicDeduc::CalcularMonto() const {
     return a.isEmpty() ? b : a;
 }
 
+// A kind ticked: the boxes it opens and closes; then, when the user ticked
+// it, what the other kind held goes (a stored row keeps its boxes and its
+// monthly detail).
 void frmAdicDeduc::Elige(int i, bool marcado) {
     if (!marcado) return;  // clearing a kind leaves the boxes as they are
     QCheckBox* otra = elegir_[1 - i];
     if (otra->isChecked()) otra->setChecked(false);
     CajaImporte *base = cajas_[0], *monto = cajas_[2];
+    sTipo = i == 0 ? QStringLiteral("T") : QStringLiteral("P");
     if (i == 0) {
         base->setEnabled(true);
         PintaFondo(base, Fondo::Blanco);
-        monto->setText(CalcularMonto());
-        if (Es539()) {
-            PintaFondo(base, Fondo::Cian);
-            base->setReadOnly(true);
-            base->setText(QString());
-            BorraDetalleBase(QStringLiteral("103"), sCasilla, QStringLiteral("P"));
-        }
-        sTipo = QStringLiteral("T");
-        return;
+    } else {
+        PintaFondo(base, Fondo::Boton);
+        base->setEnabled(false);
     }
-    base->setText(QString());
-    PintaFondo(base, Fondo::Boton);
-    base->setEnabled(false);
-    monto->setText(base->text());
     if (Es539()) {
         PintaFondo(base, Fondo::Cian);
         base->setReadOnly(true);
-        base->setEnabled(true);
-        cajas_[1]->setEnabled(true);
-        cajas_[1]->setReadOnly(false);
-        PintaFondo(cajas_[1], Fondo::Blanco);
-        BorraDetalleBase(QStringLiteral("103"), sCasilla, QStringLiteral("T"));
+        if (i == 1) {
+            base->setEnabled(true);
+            cajas_[1]->setEnabled(true);
+            cajas_[1]->setReadOnly(false);
+            PintaFondo(cajas_[1], Fondo::Blanco);
+        }
     }
-    sTipo = QStringLiteral("P");
+    if (bCargando) return;
+    if (i == 0) {
+        monto->setText(CalcularMonto());
+        if (Es539()) {
+            base->setText(QString());
+            BorraDetalleBase(QStringLiteral("103"), sCasilla, QStringLiteral("P"));
+        }
+        return;
+    }
+    base->setText(QString());
+    monto->setText(base->text());
+    if (Es539()) BorraDetalleBase(QStringLiteral("103"), sCasilla, QStringLiteral("T"));
 }
 
 void frmAdicDeduc::CambioCaja() {

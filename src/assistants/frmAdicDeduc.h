@@ -31,6 +31,7 @@ protected:
 private:
     void Elige(int i, bool marcado);
     void CambioCaja();
+    const char* PictureCaja(int i) const override;
     void BorraDetalleBase(const QString& casAdi, const QString& casDet, const QString& tipo);
     bool Es539() const { return sCasilla.trimmed() == QLatin1String("539"); }
     QString Palabra() const;

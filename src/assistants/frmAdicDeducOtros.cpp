@@ -174,8 +174,10 @@ void frmAdicDeducOtros::Form_Load() {
         lblcosto_[i]->setText(costos[i - 1]);
     }
     const QString c1 = aDetCasillas2(fila, PrimeraCelda());
-    limite_[1]->setText(c1.isEmpty() ? sCas100 : c1);
-    for (int i = 2; i <= 4; ++i) limite_[i]->setText(aDetCasillas2(fila, PrimeraCelda() + i - 1));
+    // A cell holds what the box showed, or the stored plain digits of a
+    // reopened return: either way the box shows its separators.
+    limite_[1]->FijaImporte(c1.isEmpty() ? sCas100 : c1);
+    for (int i = 2; i <= 4; ++i) limite_[i]->FijaImporte(aDetCasillas2(fila, PrimeraCelda() + i - 1));
     if (!es731) {
         limite_[2]->setReadOnly(false);
         PintaFondo(limite_[2], Fondo::Blanco);

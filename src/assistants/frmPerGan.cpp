@@ -55,8 +55,8 @@ void frmPerGan::Form_Load() {
         for (int i : {2, 3, 4}) cajas_[i]->hide();
         setWindowTitle(QStringLiteral("Enajenación de Valores y Bienes Muebles"));
         for (QLabel* l : lblTip_) l->hide();
-        cajas_[0]->setText(aDetCasillas(477, 432));
-        cajas_[1]->setText(aDetCasillas(477, 433));
+        cajas_[0]->FijaImporte(aDetCasillas(477, 432));
+        cajas_[1]->FijaImporte(aDetCasillas(477, 433));
         lblCas_[5]->setText(QStringLiteral("Ingresos Afectos"));
         lblCas_[6]->setText(QStringLiteral("Ingresos Exonerados"));
         lblCas_[0]->setText(QStringLiteral("432"));
@@ -68,7 +68,9 @@ void frmPerGan::Form_Load() {
         }
         setWindowTitle(QStringLiteral("Distribución Legal de la Renta"));
         if (!EsAnexo()) {
-            for (int i = 0; i < 5; ++i) cajas_[i]->setText(aDetCasillas(486, 434 + i));
+            // A cell holds what the box showed, or the stored plain digits of
+            // a reopened return: either way the box shows its separators.
+            for (int i = 0; i < 5; ++i) cajas_[i]->FijaImporte(aDetCasillas(486, 434 + i));
         } else {
             for (int i = 0; i < 5; ++i) lblCas_[i]->setText(QString());
             try {

@@ -93,8 +93,8 @@ void frmPerGan2015::Form_Load() {
             lblCas_[0]->setText(QString::number(p->peruana));
             lblCas_[1]->setText(QString::number(p->extranjera));
             lblBienes_->setText(QString::fromLatin1(p->titulo));
-            cajas_[0]->setText(aDetCasillas2(nCas, p->peruana));
-            cajas_[1]->setText(aDetCasillas2(nCas, p->extranjera));
+            cajas_[0]->FijaImporte(aDetCasillas2(nCas, p->peruana));
+            cajas_[1]->FijaImporte(aDetCasillas2(nCas, p->extranjera));
         }
         lblCas_[5]->setText(QStringLiteral("Fuente Peruana"));
         lblCas_[6]->setText(QStringLiteral("Fuente extranjera"));
@@ -107,11 +107,14 @@ void frmPerGan2015::Form_Load() {
         lblBienes_->setText(QStringLiteral("Ingresos financieros gravados"));
         for (QLabel* l : lbltitulo_) l->show();
         FijaAyuda(1055);
+        // A cell holds the amount as the box showed it, or as the return
+        // stored it (plain digits): either way it shows with its separators.
+        const auto total = [](const QString& v) { return v.trimmed().isEmpty() ? v : Formatea(v, "#,###,###,##0"); };
         for (const auto& [caja, celda] : k473Totales)
-            if (caja >= 2) totales_[caja]->setText(aDetCasillas2(473, celda));
-        for (const auto& [caja, celda] : k473Partes) cajas_[caja]->setText(aDetCasillas2(473, celda));
+            if (caja >= 2) totales_[caja]->setText(total(aDetCasillas2(473, celda)));
+        for (const auto& [caja, celda] : k473Partes) cajas_[caja]->FijaImporte(aDetCasillas2(473, celda));
         for (const auto& [caja, celda] : k473Totales)
-            if (caja < 2) totales_[caja]->setText(aDetCasillas2(473, celda));
+            if (caja < 2) totales_[caja]->setText(total(aDetCasillas2(473, celda)));
         lblCas_[5]->setText(QStringLiteral("Ingresos financieros gravados"));
         lblCas_[6]->setText(QStringLiteral("Ganancia Neta por Diferencia de Cambio"));
         lblCas_[0]->setText(QStringLiteral("650"));

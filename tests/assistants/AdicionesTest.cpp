@@ -336,4 +336,31 @@ TEST_F(Adiciones, FilaDialogo539ConSuDetalleMensual) {
     EXPECT_EQ(FilasAdicDeduc(), QStringList{"103|539|P|12000|10000|2000|0"});
 }
 
+// Reopened, a row of 539 shows its kind's boxes and deletes no monthly row:
+// only the user's choice of a kind discards the months of the other one.
+TEST_F(Adiciones, FilaDialogo539ReabiertaNoBorraSusMeses) {
+    FilaAdicDeduc("103", "539", "P", "12000", "10000", "2000");
+    for (const auto& [tipo, mes] : {std::pair{"P", 1}, {"T", 2}})
+        ASSERT_FALSE(
+            dbBase
+                .Ejecuta(
+                    "INSERT INTO TMPFQVTDETBAS (tip_doc_d, doc_id_d, periodo, formulario, semana, cas_adi, "
+                    "cas_det, tipo, mes_base, mto_base_mes, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '103', "
+                    "'539', ?, ?, '1000', '0')",
+                    {kRuc, tipo, mes})
+                .Hay());
+    guion["frmAdicDeduc"] = [](QDialog* d) {
+        EXPECT_TRUE(Hijo<QCheckBox>(d, "ChkElegir(1)")->isChecked());
+        auto* base = Hijo<CajaImporte>(d, "TxtMonto(0)");
+        EXPECT_EQ(base->text(), "12,000");
+        EXPECT_TRUE(base->isEnabled());
+        EXPECT_TRUE(base->isReadOnly());
+        EXPECT_EQ(Texto(d, "TxtMonto(1)"), "10,000");
+        EXPECT_EQ(Texto(d, "TxtMonto(2)"), "2,000");
+        Pulsa(d, "cmdCancelar");
+    };
+    EXPECT_EQ(Abre("frmAdicDeduc", "2,000", "539", {"103", ""}).toString(), "2000");
+    EXPECT_EQ(Filas("SELECT tipo FROM TMPFQVTDETBAS ORDER BY tipo"), (QStringList{"P", "T"}));
+}
+
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(LimiteVentana, GuardaLaFilaYMarcaLosMeses) {
     // Reopened, the stored row shows as stored and "&Cancelar" hands back the opening text.
     guion["frmAdicDeducOtros"] = [](QDialog* d) {
         EXPECT_TRUE(Hijo<QCheckBox>(d, "ChkElegir(1)")->isChecked());
-        EXPECT_EQ(Texto(d, "txtmonto(1)"), "15000");
+        EXPECT_EQ(Texto(d, "txtmonto(1)"), "15,000");
         Pulsa(d, "cmdCancelar");
     };
     EXPECT_EQ(Abre("frmAdicDeducOtros", "5,000", "540", {"103", "", "0", "4000"}).toString(), "5000");

@@ -82,17 +82,24 @@ TEST_F(Perdidas, ElSistemaSeLeeAntesQueLosMontos) {
     }
 }
 
-TEST_F(Perdidas, SinRentaNiPerdidaLaCompensacionQuedaEnCero) {
+// Compensations stored while the exercise had income, reopened once it has
+// neither income nor loss: the load shows them as stored, in a closed
+// column; an edit of the user clears those of 2002 to 2010.
+TEST_F(Perdidas, SinRentaNiPerdidaLaCompensacionSeMuestraCerrada) {
     Casilla("TMPFQVWDET", "781", "1");
     Casilla("TMPFQVWDET", "885", "300");
     Casilla("TMPFQVWDET", "842", "200");
     auto w = Ventana108(0, 0);
     EXPECT_TRUE(w->optsisAnt(1)->isChecked());
-    EXPECT_EQ(w->TxtMonto(9)->text(), "0");
+    EXPECT_EQ(w->TxtMonto(9)->text(), "300");
     EXPECT_TRUE(w->TxtMonto(9)->isReadOnly());
-    EXPECT_EQ(w->TxtMonto(33)->text(), "0");
+    EXPECT_EQ(w->TxtMonto(33)->text(), "200");
+    EXPECT_TRUE(w->TxtMonto(33)->isReadOnly());
     EXPECT_TRUE(Asistentes::TieneFondo(w->TxtMonto(33), Fondo::Boton));
-    EXPECT_EQ(w->TxtTotalCP()->text(), "0");
+    EXPECT_EQ(w->TxtTotalCP()->text(), "500");
+    w->TxtMonto(0)->setText("1000");
+    EXPECT_EQ(w->TxtMonto(9)->text(), "0");
+    EXPECT_EQ(w->TxtMonto(33)->text(), "200");
 }
 
 // The checks of "&Aceptar": boxes set (element, text), the system, the

@@ -189,6 +189,32 @@ TEST_F(Partes, DosFuentesSinSegundaColumna) {
 
 // ---- Legal distribution and disposal ----
 
+// The cells of a reopened return hold the stored plain digits: the parts,
+// totals and limits the user is not in show them with their separators, as
+// typed and left.
+TEST_F(Partes, CeldasDeUnaDeclaracionReabiertaConSeparadores) {
+    aDetCasillas2.Fija(473, 653, "1500000");
+    aDetCasillas2.Fija(473, 657, "1500000");
+    aDetCasillas.Fija(477, 433, "2500000");
+    aDetCasillas2.Fija(540, 696, "3000000");
+    guion["frmPerGan2015"] = [](QDialog* w) {
+        EXPECT_EQ(Texto(w, "TxtMonto(2)"), "1,500,000");
+        EXPECT_EQ(Texto(w, "TxtTotal(0)"), "1,500,000");
+        Pulsa(w, "cmdCancelar");
+    };
+    Abre("frmpergan2015", "473", "473", {"", "", "", ""});
+    guion["frmPerGan"] = [](QDialog* w) {
+        EXPECT_EQ(Texto(w, "TxtMonto(1)"), "2,500,000");
+        Pulsa(w, "cmdCancelar");
+    };
+    Abre("frmpergan", "477", "477", {"", "", "", ""});
+    guion["frmAdicDeducOtros"] = [](QDialog* d) {
+        EXPECT_EQ(Texto(d, "txtmonto1(1)"), "3,000,000");
+        Pulsa(d, "cmdCancelar");
+    };
+    Abre("frmAdicDeducOtros", "", "540", {"103", "Representación", "1000", "4000"});
+}
+
 TEST_F(Partes, DistribucionLegalYEnajenacion) {
     guion["frmPerGan"] = [](QDialog* w) {
         EXPECT_EQ(w->windowTitle(), "Distribución Legal de la Renta");

@@ -75,6 +75,26 @@ TEST_F(PruebaSocios, ThePartnerTypeOpensItsFieldsAndTheConsolidatedRowNeedsItsRu
     EXPECT_EQ(C<CajaFecha>(d.get(), "MaskEdBox2")->Texto(), QStringLiteral("01/01/2019"));
 }
 
+// The partners that opened the consolidated row were removed: the stored row
+// still opens as kept, with no warning, and is saved unchanged.
+TEST_F(PruebaSocios, AStoredConsolidatedRowReopensAsKeptWhateverThePartnersLeft) {
+    dbBase.Ejecuta(QStringLiteral("INSERT INTO TMPFQVGSOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, "
+                                  "nro_doc_socio, des_nom_razon, fec_nac_socio, porcentaje, fec_cosnt_socio, cnumero) VALUES (6, ?, '2019', "
+                                  "'0QVZ', '05', 99, '000000000000', 'CONSOLIDADO OTROS SOCIOS', '2019-01-01', '20.00', '2019-01-01', '0')"),
+                   {kRuc});
+    const QString columnas = QStringLiteral("tipo_socio, tipo_doc_socio, nro_doc_socio, des_nom_razon, fec_nac_socio, porcentaje, fec_cosnt_socio");
+    const QStringList antes = Filas(QStringLiteral("TMPFQVGSOCIOS"), columnas, QStringLiteral("nro_doc_socio"));
+    auto m = Abre(2, {{"sTipoSocio", QStringLiteral("05")}, {"sTipoDoc", QStringLiteral("99")}, {"sNumDoc", QStringLiteral("000000000000")}});
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+    EXPECT_TRUE(C<QComboBox>(m.get(), "cboTipoSocio240")->currentText().trimmed().endsWith(QLatin1String("05")));
+    EXPECT_EQ(C<QLineEdit>(m.get(), "TxtAccion(10)")->text(), QStringLiteral("CONSOLIDADO OTROS SOCIOS"));
+    EXPECT_EQ(C<QLineEdit>(m.get(), "TxtValor(265)")->text(), QStringLiteral("20.00"));
+    mensajes_->Limpia();
+    m->Grabar();
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(Filas(QStringLiteral("TMPFQVGSOCIOS"), columnas, QStringLiteral("nro_doc_socio")), antes);
+}
+
 TEST_F(PruebaSocios, AfterASaveTheNextEntryStartsAsTheWindowOpens) {
     auto d = Abre(1);
     Elige(d.get(), "cboTipoSocio240", QStringLiteral("03"), true);

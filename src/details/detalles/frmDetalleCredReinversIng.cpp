@@ -228,7 +228,8 @@ void frmDetalleCredReinversIng::AplicaEleccion() {
         Fondo(TxtMonto[0], true);
         monto = CalcularMonto();
     } else if (ChkElegir[1]->isChecked()) {
-        TxtMonto[0]->clear();
+        // A stored row keeps its boxes; only the user's choice empties the book base.
+        if (!bCargando) TxtMonto[0]->clear();
         TxtMonto[0]->setEnabled(false);
         Fondo(TxtMonto[0], false);
         monto = TxtMonto[1]->text();
@@ -307,9 +308,9 @@ void frmDetalleCredReinversIng::CargaRegistro() {
     ChkElegir[1]->setChecked(tipo == QLatin1String("P"));
     // Each base runs the choice's rule as it arrives, so the amount ends
     // computed from the loaded bases.
-    TxtMonto[0]->setText(texto("mto_base_cont"));
-    TxtMonto[1]->setText(texto("mto_base_trib"));
-    TxtMonto[2]->setText(texto("mto_credito"));
+    TxtMonto[0]->FijaImporte(texto("mto_base_cont"));
+    TxtMonto[1]->FijaImporte(texto("mto_base_trib"));
+    TxtMonto[2]->FijaImporte(texto("mto_credito"));
     AplicaEleccion();
     txtDetCre->setText(texto("det_credito"));
 }

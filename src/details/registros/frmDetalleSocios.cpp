@@ -176,7 +176,9 @@ void frmDetalleSocios::TipoSocio_Click() {
         CmbTipDoc245->setEnabled(false);
         conPais();
     } else if (tipo == QLatin1String("05")) {
-        const bool permitido = Vb::ValDec(Vb::Texto(TotalPorcentajeSocios())) >= Decimal(80) || CuentaSocios() >= 100;
+        // The rule opens the consolidated row to a new entry; a stored one is
+        // restored as it was kept, whatever the other partners are now.
+        const bool permitido = !EsNuevo() || Vb::ValDec(Vb::Texto(TotalPorcentajeSocios())) >= Decimal(80) || CuentaSocios() >= 100;
         if (!permitido) {
             Mensajes::Muestra(QStringLiteral("La opción  consolidada solo se habilita cuando se han  completado los 100 primeros registros o "
                                              "cuando la relación de los socios, asociados y otros ingresados  representen al menos el "
