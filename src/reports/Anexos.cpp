@@ -111,6 +111,10 @@ QStringList LineasAdicion(const QString& t, bool enTresTramos) {
     return {t.left(90).trimmed(), t.mid(90, 90).trimmed(), t.mid(180, p - 181).trimmed(), base};
 }
 
+void Lamina::M(int x, int y, const QString& monto, int izquierda, int derecha, bool negrita) const {
+    AgregaEnCelda(x, y, monto, negrita, 8, n, izquierda, derecha, y - 50, y + 220);
+}
+
 void FilaMonto(const Lamina& h, const Pos& p, const QStringList& lineas, const QString& monto, int xMonto,
                int xCaja, int derecha) {
     const int alto = 270 * static_cast<int>(lineas.size());
