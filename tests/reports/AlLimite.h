@@ -53,7 +53,10 @@ inline void EstiraTabla(const Tabla& t, const QString& ruc, bool negativos = fal
         for (const QString& c : columnas) {
             const Columna& col = t.columnas[static_cast<size_t>(t.Indice(c))];
             const QVariant actual = q.record().value(c);
-            v << Estirado(actual.isNull() ? QString() : actual.toString(), col.tam, negativos);
+            // An amount left empty is a figure at its limit all the same.
+            const bool monto = c.startsWith(QLatin1String("mto_"), Qt::CaseInsensitive);
+            const QString valor = actual.isNull() ? (monto ? QStringLiteral("0000") : QString()) : actual.toString();
+            v << Estirado(valor, col.tam, negativos);
         }
         cambios.push_back({q.value(0).toLongLong(), v});
     }
