@@ -2,7 +2,9 @@
 // at the limit of its column is printed through each road that prints (the
 // PDF file stands for the printer), and everything drawn on a page (every
 // box, every text to its last character) lies inside the page's printable
-// area.
+// area; on A4 no text prints smaller than the portrait sheets' smallest, and
+// every value lies whole inside its own cell: nothing cut, nothing over the
+// next column or past the table.
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
