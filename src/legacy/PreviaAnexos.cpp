@@ -182,8 +182,9 @@ void HojasPrevia::FilaAnexo(const std::vector<const char*>& lineas, const QStrin
     int i = 0;
     for (const char* l : lineas) Texto(300, a.iPosY + 270 * i++, QString::fromUtf8(l), a.iHoja);
     Caja(150, a.iPosYCuadro, 11000, a.iPosYCuadro + alto, a.iHoja);
-    Texto(9000, a.iPosY, oUtilidad.AlineaDerecha(Vb::Formato(monto, QStringLiteral("###,###,###,##0")), 16),
-          a.iHoja);
+    // A total wider than its box goes on in a second line inside it.
+    TextoEnCaja(9000, a.iPosY, oUtilidad.AlineaDerecha(Vb::Formato(monto, QStringLiteral("###,###,###,##0")), 16),
+                false, iTamanoLetra, a.iHoja, 11000, a.iPosYCuadro, a.iPosYCuadro + alto);
     Caja(8900, a.iPosYCuadro, 11000, a.iPosYCuadro + alto, a.iHoja);
     if (!avanza) return;
     a.iPosY += alto;

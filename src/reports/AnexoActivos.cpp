@@ -100,17 +100,21 @@ Cifras LeeClase(const char* tabla, const QString& casilla, int clase,
 }
 
 // A retirement shows its size without separators between parentheses; a
-// class without a row shows nothing at all there.
+// class without a row shows nothing at all there. A figure stays in its
+// column's cell, 1,500 twips from the rule at or after its x (the last
+// column ends at the table's edge).
 void EscribeCifra(const Lamina& h, const Columna& col, int y, const Cifras& cifras) {
     const auto i = cifras.find(QString::fromLatin1(col.nombre));
     const QString texto = i == cifras.end() ? QString() : i->second;
+    const int izquierda = col.x % 100 == 0 ? col.x + 50 : col.x;
+    const int derecha = qMin(izquierda + 1500, 11000);
     if (col.regla != Columna::Retiro) {
-        h.T(col.x, y, Der(texto, 14));
+        h.M(col.x, y, Der(texto, 14), izquierda, derecha);
         return;
     }
     if (texto.isEmpty()) return;
     const Decimal v = Vb::ValDec(Fmt(texto, "##########")).Abs();
-    h.T(col.x, y, Der(Vb::Formato(v, QStringLiteral("(##########)")), 14));
+    h.M(col.x, y, Der(Vb::Formato(v, QStringLiteral("(##########)")), 14), izquierda, derecha);
 }
 
 Decimal Total(const std::vector<Cifras>& clases) {
@@ -159,7 +163,8 @@ void ImprimeTabla(const TablaActivos& t, const QString& casilla, const QString& 
         }
     }
     h.T(4650, 14930 + dy, Der(QStringLiteral("TOTAL Casilla ") + casilla, 14), true);
-    h.T(7550, 14930 + dy, Der(Vb::Formato(Total(clases), QStringLiteral("#,###,###,##0")), 19), true);
+    // The total keeps clear of its label, inside the table.
+    h.M(7550, 14930 + dy, Der(Vb::Formato(Total(clases), QStringLiteral("#,###,###,##0")), 19), 6050, 9550, true);
     h.C(300, 14880 + dy, 9550, 15150 + dy);
 }
 
@@ -291,7 +296,7 @@ void SaldosFinales(const Lamina& h, const char* tabla, const char* casilla, cons
         top += Alto(f);
     }
     h.T(400, 7100 + dy, Der(QStringLiteral("TOTAL Cas. ") + QString::fromLatin1(casilla), 14), true);
-    h.T(1550, 7100 + dy, Der(Vb::Formato(Total(clases), QStringLiteral("#,###,###,##0")), 19), true);
+    h.M(1550, 7100 + dy, Der(Vb::Formato(Total(clases), QStringLiteral("#,###,###,##0")), 19), 2050, 3550, true);
     h.C(300, 7050 + dy, 3550, 7320 + dy);
 }
 

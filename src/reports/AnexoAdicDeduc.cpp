@@ -187,7 +187,8 @@ void ImprimeExcesos(short casillaDetalle, short casillaAsistente, short& hoja) {
     h.C(300, 1350, 3100, 1890);
     auto fila = [&](int y, const QString& etiqueta, const QString& monto, bool negrita) {
         h.T(400, y, etiqueta, negrita);
-        h.T(1300, y, Der(monto, 14), negrita);
+        // The row's box starts at its text.
+        AgregaEnCelda(1300, y, Der(monto, 14), negrita, 8, h.n, 1300, 3100, y, y + 270);
         h.C(300, y, 1300, y + 270);
         h.C(300, y, 3100, y + 270);
     };
@@ -221,7 +222,8 @@ void ImprimeExcesos(short casillaDetalle, short casillaAsistente, short& hoja) {
             }
             h.T(300, l.y, QString::fromUtf8(l.texto));
             h.T(8550, l.y, QString::number(l.casilla));
-            h.T(9000, l.y, Reporte::Monto(aValorCasilla[l.casilla]));
+            AgregaEnCelda(9000, l.y, Reporte::Monto(aValorCasilla[l.casilla]), false, 8, h.n, 8900, 11000, l.y,
+                          l.y + 270);
             h.C(150, l.y, 11000, l.y + 270);
             h.C(8500, l.y, 8900, l.y + 270);
             h.C(8900, l.y, 11000, l.y + 270);

@@ -69,7 +69,7 @@ void ImprimeAdicionesConcesion() {
         p.Avanza(540);
         h.T(300, p.y, QStringLiteral("TOTAL ADICIONES"));
         h.C(150, p.t, 11700, p.t + 540);
-        h.T(10100, p.y, Monto16(Campo(q, "mto_adicion_tot")));
+        h.M(10100, p.y, Monto16(Campo(q, "mto_adicion_tot")), 10000, 11700);
         h.C(10000, p.t, 11700, p.t + 540);
     }
 }
@@ -125,7 +125,7 @@ void ImprimeDistribucionLegal() {
             h.T(300, p.y, QString::fromUtf8(l.texto));
             h.C(150, p.t, 6000, p.t + 270);
             h.C(6000, p.t, 6400, p.t + 270);
-            h.T(6500, p.y, Reporte::Monto(Campo(q, l.columna)));
+            h.M(6500, p.y, Reporte::Monto(Campo(q, l.columna)), 6400, 8500);
             h.C(6400, p.t, 8500, p.t + 270);
             p.Avanza();
         }

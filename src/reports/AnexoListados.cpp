@@ -45,7 +45,7 @@ void FilaCasilla(const Lamina& h, int y, const QSqlQuery& q) {
                                      .left(30)
                                : Campo(q, "des_razon");
     h.T(4800, y, Izq(nombre, 30));
-    h.T(9400, y, Saldo(Campo(q, "saldo")));
+    h.M(9400, y, Saldo(Campo(q, "saldo")), 8800, 11200);
 }
 
 // The detail of a credit in its column: one line when it fits, else the

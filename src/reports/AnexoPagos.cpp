@@ -58,7 +58,7 @@ int NuevaHojaAsistente() {
 // The total line under a one-amount table ending at x2.
 void TotalSimple(const Lamina& h, int y, int x2, const Decimal& total) {
     h.T(400, y, Izq(QStringLiteral("TOTAL"), 8), true);
-    h.T(770, y, Der(Importe(total), 19), true);
+    h.M(770, y, Der(Importe(total), 19), 1250, x2, true);
     h.C(300, y - 50, 1250, y + 220);
     h.C(300, y - 50, x2, y + 220);
 }
@@ -73,7 +73,7 @@ Decimal FilasSimples(const Lamina& h, const Meses& meses, const char* col, int d
         if (m < desde) continue;
         const int y = y0 + 270 * (m - desde);
         h.T(400, y, Etiqueta(m));
-        h.T(1300, y, Der(monto, 14));
+        h.M(1300, y, Der(monto, 14), 1250, x2);
         h.C(300, y - 50, 1250, y + 220);
         h.C(300, y - 50, x2, y + 220);
     }
@@ -131,7 +131,7 @@ void SaldoAnterior(const Lamina& h) {
         h.C(150, y - 50, 11000, y + 220);
         h.T(8550, y, QString::number(f.casilla));
         h.C(8500, y - 50, 8900, y + 220);
-        h.T(9000, y, Reporte::Monto(aValorCasilla[f.casilla]));
+        h.M(9000, y, Reporte::Monto(aValorCasilla[f.casilla]), 8900, 11000);
         h.C(8900, y - 50, 11000, y + 220);
         y += 270;
     }
@@ -178,18 +178,18 @@ void Asistente128() {
         total += Entero(totalFila);
         const int y = 1970 + 270 * (m - 1);
         h.T(400, y, Etiqueta(m));
-        h.T(1150, y, Der(monto("saluti"), 14));
-        h.T(2600, y, Der(monto("compen"), 14));
-        h.T(4050, y, Der(monto("pago_iean"), 14));
-        h.T(5450, y, Der(monto("otrcre"), 14));
-        h.T(6900, y, Der(monto("pago_r"), 14));
-        h.T(8350, y, Der(totalFila, 14));
+        h.M(1150, y, Der(monto("saluti"), 14), 1150, 2600);
+        h.M(2600, y, Der(monto("compen"), 14), 2600, 4050);
+        h.M(4050, y, Der(monto("pago_iean"), 14), 4050, 5500);
+        h.M(5450, y, Der(monto("otrcre"), 14), 5500, 6900);
+        h.M(6900, y, Der(monto("pago_r"), 14), 6900, 8400);
+        h.M(8350, y, Der(totalFila, 14), 8400, 9800);
         for (const auto& [x1, x2] :
              {std::pair{300, 1150}, {2600, 4050}, {5500, 6900}, {6900, 8400}, {8400, 9800}, {300, 9800}})
             h.C(x1, y - 50, x2, y + 220);
     }
     h.T(7000, 6290, Der(QStringLiteral("TOTAL IMPORTE"), 14), true);
-    h.T(7820, 6290, Der(Importe(NoNegativo(total)), 19), true);
+    h.M(7820, 6290, Der(Importe(NoNegativo(total)), 19), 8400, 9800, true);
     h.C(300, 6240, 9800, 6510);
 
     Asistente130(h);
@@ -218,14 +218,14 @@ void Asistente126() {
         total += Entero(totalFila);
         const int y = 1970 + 270 * (m - 1);
         h.T(400, y, Etiqueta(m));
-        h.T(1300, y, Der(pago, 14));
-        h.T(3250, y, Der(totalFila, 14));
+        h.M(1300, y, Der(pago, 14), 1250, 2900);
+        h.M(3250, y, Der(totalFila, 14), 2900, 4950);
         h.C(300, y - 50, 1250, y + 220);
         h.C(2900, y - 50, 4950, y + 220);
         h.C(300, y - 50, 4950, y + 220);
     }
     h.T(350, 6290, Der(QStringLiteral("TOTAL IMPORTE "), 14), true);
-    h.T(2700, 6290, Der(Importe(NoNegativo(total)), 19), true);
+    h.M(2700, 6290, Der(Importe(NoNegativo(total)), 19), 2900, 4950, true);
     h.C(300, 6240, 4950, 6510);
 }
 

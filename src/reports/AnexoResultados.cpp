@@ -143,19 +143,20 @@ void ImprimeAsistente108(int hoja) {
     int y = 890;
     for (const auto& e : kEjercicios) {
         h.T(300, y, QString::fromLatin1(e.ejercicio));
-        h.T(5150, y, Monto108(aValorCasilla[e.saldo]));
-        h.T(8100, y, Monto108(aValorCasilla[e.compensacion]));
+        h.M(5150, y, Monto108(aValorCasilla[e.saldo]), 3400, 7000);
+        h.M(8100, y, Monto108(aValorCasilla[e.compensacion]), 7000, 10000);
         saldos += Entero(aValorCasilla[e.saldo]);
         y += 270;
     }
     h.T(300, 5480, QStringLiteral("Total"));
-    h.T(5150, 5480, Der(Vb::Formato(saldos.Abs(), QStringLiteral("###,###,###,##0")), 16));
+    h.M(5150, 5480, Der(Vb::Formato(saldos.Abs(), QStringLiteral("###,###,###,##0")), 16), 3400, 7000);
     // The compensation total is casilla 108 itself, not the column's sum.
     const QString c108 = aValorCasilla[108].trimmed();
     if (c108.isEmpty())
         h.T(8100, 5480, Der(QStringLiteral("0"), 16));
     else if (Vb::EsNumero(c108))
-        h.T(8100, 5480, Der(Vb::Formato(Vb::ANumero(c108).Abs(), QStringLiteral("###,###,###,##0")), 16));
+        h.M(8100, 5480, Der(Vb::Formato(Vb::ANumero(c108).Abs(), QStringLiteral("###,###,###,##0")), 16), 7000,
+            10000);
 }
 
 void ImprimeAsistentesResultados(int hoja) {

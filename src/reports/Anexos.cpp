@@ -111,23 +111,18 @@ QStringList LineasAdicion(const QString& t, bool enTresTramos) {
     return {t.left(90).trimmed(), t.mid(90, 90).trimmed(), t.mid(180, p - 181).trimmed(), base};
 }
 
+void Lamina::M(int x, int y, const QString& monto, int izquierda, int derecha, bool negrita) const {
+    AgregaEnCelda(x, y, monto, negrita, 8, n, izquierda, derecha, y - 50, y + 220);
+}
+
 void FilaMonto(const Lamina& h, const Pos& p, const QStringList& lineas, const QString& monto, int xMonto,
                int xCaja, int derecha) {
     const int alto = 270 * static_cast<int>(lineas.size());
     for (int k = 0; k < lineas.size(); ++k) h.T(300, p.y + 270 * k, lineas[k]);
     h.C(150, p.t, derecha, p.t + alto);
-    // An amount wider than its column would cross the box's left rule: it
-    // ends at the box's right edge, smaller when it must, inside the box.
-    qsizetype blancos = 0;
-    while (blancos < monto.size() && monto[blancos] == u' ') ++blancos;
-    const int caracter = AjusteColumna::Ancho(QStringLiteral("0"), 8);
-    if (xMonto + caracter * blancos >= xCaja + caracter / 2) {
-        h.T(xMonto, p.y, monto);
-    } else {
-        const int desde = xCaja + caracter / 2;
-        const AjusteColumna::Texto a = AjusteColumna::Ajusta(monto.mid(blancos), 8, AjusteColumna::Espacio(desde, derecha, 8));
-        h.T(AjusteColumna::Espacio(0, derecha, a.tam) - AjusteColumna::Ancho(a.texto, a.tam), p.y, a.texto, false, a.tam);
-    }
+    // An amount wider than its column would cross the box's rules: it stays
+    // inside the box, smaller, or on a second line of it.
+    h.M(xMonto, p.y, monto, xCaja, derecha);
     h.C(xCaja, p.t, derecha, p.t + alto);
 }
 

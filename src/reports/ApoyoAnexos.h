@@ -36,6 +36,11 @@ struct Lamina {
         AgregaPos(x, y, texto, negrita, tam, n);
     }
     void C(int x1, int y1, int x2, int y2) const { AgregaCuadro(x1, y1, x2, y2, n); }
+    // An amount of a row (its box from y - 50 to y + 220) in its cell, from
+    // `izquierda` to `derecha`: at x as written when it shows whole inside
+    // the cell; otherwise against the cell's right edge, smaller, and when
+    // even 5 points are too wide, on two lines of the cell.
+    void M(int x, int y, const QString& monto, int izquierda, int derecha, bool negrita = false) const;
 };
 
 // A fixed piece of a layout: a text ("%A" stands for the exercise year; none

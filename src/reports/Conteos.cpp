@@ -98,7 +98,10 @@ const std::vector<Lista>& Listas() {
         // The title and headings take the top of the first sheet; the 24th,
         // 48th, ... record opens a sheet of its own.
         {&F::bHayNoDomic, "FQVUNODOMIC", "", {23, 24}},
-        {&F::bHayDesuso, "FQVKDESUSO", "", {50, 50}},
+        // The landscape disuse listing keeps to the rows a landscape sheet
+        // holds at full size (as the rentals do): 50 would shrink it to four
+        // fifths, and its smallest texts below legibility.
+        {&F::bHayDesuso, "FQVKDESUSO", "", {38, 38}},
         {&F::bHayPerExtra, "FQVGPEREXTRA", "", {50, 50}},
         {&F::bHaySocios, "FQVGSOCIOS", "", {50, 50}},
         {&F::bHayMermas, "FQVGMERMAS", "", {50, 50}},

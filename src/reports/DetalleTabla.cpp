@@ -171,14 +171,14 @@ void Cabecera(const Listado& l, const QString& titulo, int hoja, bool primera) {
 }
 
 // The texts of one line at their columns, each fitted to the room before
-// the next column (the last one to the edge of the box).
+// the next column (the last one to the edge of the box); a value too wide
+// even at the smallest size goes on in a second line of its row.
 void EscribeLinea(std::vector<std::pair<int, QString>> campos, int y, bool negrita, int x2, int hoja) {
     for (const auto& [x, texto] : campos) {
         int siguiente = x2;
         for (const auto& otro : campos)
             if (otro.first > x) siguiente = qMin(siguiente, otro.first);
-        const AjusteColumna::Texto t = AjusteColumna::Ajusta(texto, 7, AjusteColumna::Espacio(x, siguiente, 7));
-        AgregaPos(x, y, t.texto, negrita, t.tam, hoja);
+        AgregaEnCelda(x, y, texto, negrita, 7, hoja, x, siguiente, y - 55, y + 215);
     }
 }
 

@@ -71,7 +71,30 @@ QString TipoSocio(const QString& v) {
     return QString();
 }
 
-void EscribeColumna(const QSqlQuery& q, const Col& c, int hoja, int y) {
+// The cell of a column under its heading boxes: a left-aligned value from
+// its x to the next column's x (the table's right edge for the last); a
+// right-aligned one between the rules around its last character. 0 where no
+// rule bounds it.
+std::pair<int, int> Celda(const Registro& r, const Col& c) {
+    int borde = 0;
+    for (const auto& [x1, x2] : r.cajas) borde = qMax(borde, qMax(x1, x2));
+    if (c.al != Al::Der) {
+        int siguiente = borde;
+        for (const Col& o : r.columnas)
+            if (o.x > c.x) siguiente = qMin(siguiente, o.x);
+        return {c.x, siguiente > c.x ? siguiente : 0};
+    }
+    const int punto = c.x + static_cast<int>(c.ancho * 96) - 1;
+    int izquierda = 0, derecha = 0;
+    for (const auto& [x1, x2] : r.cajas)
+        for (int e : {x1, x2}) {
+            if (e <= punto) izquierda = qMax(izquierda, e);
+            else if (derecha == 0 || e < derecha) derecha = e;
+        }
+    return {izquierda, derecha};
+}
+
+void EscribeColumna(const QSqlQuery& q, const Registro& r, const Col& c, int hoja, int y) {
     const QVariant crudo = q.value(QString::fromLatin1(c.columna));
     QString t = Vb::Texto(crudo);
     switch (c.valor) {
@@ -102,7 +125,12 @@ void EscribeColumna(const QSqlQuery& q, const Col& c, int hoja, int y) {
     case Al::Llena: t = oUtilidad.CompletaDerecha(t, c.ancho, QStringLiteral(" ")); break;
     case Al::Nada: break;
     }
-    AgregaPos(c.x, y, t, false, 8, hoja);
+    // A value too wide for its column stays in its cell, smaller or on two lines.
+    const auto [izquierda, derecha] = Celda(r, c);
+    if (derecha == 0)
+        AgregaPos(c.x, y, t, false, 8, hoja);
+    else
+        AgregaEnCelda(c.x, y, t, false, 8, hoja, izquierda, derecha, y - 50, y + 220);
 }
 
 // Rentals: a property shows its place and address, any other good its class.
@@ -111,7 +139,9 @@ void DescribeAlquiler(const QSqlQuery& q, int hoja, int y) {
     if (tipo != QLatin1String("2")) {
         AgregaPos(7500, y, oUtilidad.CompletaDerecha(DescBienAlquilado(C(q, "des_bien"), C(q, "tip_bien")), 25, " "),
                   false, 8, hoja);
-        AgregaPos(10000, y, oUtilidad.CompletaDerecha(C(q, "des_identificacion"), 10, " "), false, 8, hoja);
+        // The identification ends inside the table.
+        AgregaEnCelda(10000, y, oUtilidad.CompletaDerecha(C(q, "des_identificacion"), 10, " "), false, 8, hoja, 10000,
+                      13700, y - 50, y + 220);
         return;
     }
     AgregaPos(5200, y,
@@ -322,7 +352,7 @@ void Lista(const Registro& r, Rejilla& g) {
             g.Siguiente();
         }
         g.Siguiente();
-        for (const Col& c : r.columnas) EscribeColumna(q, c, g.hoja, g.y);
+        for (const Col& c : r.columnas) EscribeColumna(q, r, c, g.hoja, g.y);
         if (r.especial) r.especial(q, g.hoja, g.y);
     }
     if (r.leyenda.size() == 3) {

@@ -146,6 +146,45 @@ void AgregaEnCaja(int x, int y, const QString& texto, bool bNegrita, int iTamano
     for (const AjusteColumna::Renglon& r : b.renglones) AgregaPos(x, r.y, r.texto, bNegrita, b.tam, iHoja);
 }
 
+void AgregaEnCelda(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja, int izquierda,
+                   int derecha, int arriba, int abajo) {
+    qsizetype blancos = 0;
+    while (blancos < texto.size() && texto[blancos] == u' ') ++blancos;
+    const int caracter = AjusteColumna::Ancho(QStringLiteral("0"), iTamano);
+    const int fin = AjusteColumna::Espacio(0, derecha, iTamano);
+    // A glyph's side bearing keeps a text that starts a few twips before a
+    // rule clear of it.
+    constexpr int kRoce = 10;
+    if (x + caracter * blancos + kRoce >= izquierda && x + AjusteColumna::Ancho(texto, iTamano) <= fin) {
+        AgregaPos(x, y, texto, bNegrita, iTamano, iHoja);
+        return;
+    }
+    // Smaller from its x, keeping what aligns it where it still fits.
+    const AjusteColumna::Texto a0 = AjusteColumna::Ajusta(texto, iTamano, AjusteColumna::Espacio(x, derecha, iTamano));
+    qsizetype quedan = 0;
+    while (quedan < a0.texto.size() && a0.texto[quedan] == u' ') ++quedan;
+    if (a0.texto.trimmed() == texto.trimmed() &&
+        AjusteColumna::Ancho(a0.texto, a0.tam) <= AjusteColumna::Espacio(x, derecha, iTamano) &&
+        x + AjusteColumna::Ancho(QStringLiteral("0"), a0.tam) * quedan + kRoce >= izquierda) {
+        AgregaPos(x, y, a0.texto, bNegrita, a0.tam, iHoja);
+        return;
+    }
+    const QString limpio = texto.trimmed();
+    if (limpio.isEmpty()) return;
+    // A text that starts inside its cell keeps its x.
+    const int desde = x >= izquierda ? x : izquierda + caracter / 2;
+    const int ancho = AjusteColumna::Espacio(desde, derecha, iTamano);
+    const AjusteColumna::Texto a = AjusteColumna::Ajusta(limpio, iTamano, ancho);
+    if (a.texto == limpio && AjusteColumna::Ancho(a.texto, a.tam) <= ancho) {
+        const bool aLaDerecha = blancos > 0;
+        const int xa = aLaDerecha ? AjusteColumna::Espacio(0, derecha, a.tam) - AjusteColumna::Ancho(a.texto, a.tam)
+                                  : desde;
+        AgregaPos(xa, y, a.texto, bNegrita, a.tam, iHoja);
+        return;
+    }
+    AgregaEnCaja(desde, y, limpio, bNegrita, iTamano, iHoja, derecha, arriba, abajo);
+}
+
 void AgregaLinea(const QString& texto) {
     if (texto.startsWith(QLatin1String("<!"))) {
         // Tag lines fill no sheet: counting them would break a long

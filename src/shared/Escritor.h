@@ -75,6 +75,15 @@ void AgregaCuadro(int x1, int y1, int x2, int y2, int iHoja);
 // (AjusteColumna::EnCaja).
 void AgregaEnCaja(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja, int derecha, int arriba,
                   int abajo);
+// A value written at (x, y) kept whole inside its cell, from the rule at
+// `izquierda` to the one at `derecha` (its row from `arriba` to `abajo`): as
+// written when it shows inside the cell; otherwise without its blanks, in
+// the largest size down to 5 points at which it fits one line (a figure
+// that was right-aligned against the cell's right edge, any other text from
+// its x); and when even 5 points are too wide, on the next lines of the
+// cell (AgregaEnCaja). Never cut, never over a rule.
+void AgregaEnCelda(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja, int izquierda,
+                   int derecha, int arriba, int abajo);
 QString RellenaIzquierda(const QString& texto, int ancho);
 QString RellenaDerecha(const QString& texto, int ancho);
 void CabeceraErrores();

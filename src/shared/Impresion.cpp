@@ -56,7 +56,9 @@ QString NombreDocumento(const QString& formulario, const QString& ejercicio, con
 
 namespace {
 
-// Follows the file line by line; the painter begins with the first drawn line.
+// Follows the file line by line and keeps each page's lines until the page
+// ends: a sheet is scaled by what it draws, known only once it is whole. The
+// painter begins with the first page.
 class Trazador {
 public:
     Trazador(QPrinter* p, const RangoPaginas& rango) : impresora_(p), rango_(rango) {}
@@ -78,8 +80,14 @@ public:
         case LineaMarcado::Vertical:
             ultimaHoja_ = l.hoja;
             if (rango_.Fuera(l.hoja)) break;
-            if (!Pagina()) return;
-            Paginas::Dibuja(pintor_, l);
+            if (!empezada_ || pendiente_) {
+                if (!Vuelca()) return;
+                // A page takes the orientation in force when its first line comes.
+                orientacionPagina_ = orientacion_;
+                empezada_ = true;
+                pendiente_ = false;
+            }
+            lineas_.push_back(l);
             break;
         default:
             break;
@@ -87,6 +95,7 @@ public:
     }
 
     bool Termina(Resultado* r) {
+        if (ok_) Vuelca();
         if (pintor_.isActive() && !pintor_.end()) ok_ = false;
         r->paginas = paginas_;
         return ok_;
@@ -94,28 +103,24 @@ public:
     bool Empezo() const { return paginas_ > 0; }
 
 private:
-    bool Pagina() {
+    // Draws the page kept so far, if any, on a page of its own.
+    bool Vuelca() {
+        if (lineas_.empty()) return true;
+        impresora_->setPageOrientation(orientacionPagina_);
         if (paginas_ == 0) {
-            impresora_->setPageOrientation(orientacion_);
             if (!pintor_.begin(impresora_)) {
                 ok_ = false;
                 return false;
             }
-            paginas_ = 1;
-            pendiente_ = false;
-            Paginas::AjustaPagina(pintor_);
-            return true;
-        }
-        if (!pendiente_) return true;
-        impresora_->setPageOrientation(orientacion_);
-        if (!impresora_->newPage()) {
+        } else if (!impresora_->newPage()) {
             ok_ = false;
             return false;
         }
-        pintor_.resetTransform();
-        Paginas::AjustaPagina(pintor_);
         ++paginas_;
-        pendiente_ = false;
+        pintor_.resetTransform();
+        Paginas::AjustaPagina(pintor_, Paginas::Contenido(lineas_));
+        for (const LineaMarcado& l : lineas_) Paginas::Dibuja(pintor_, l);
+        lineas_.clear();
         return true;
     }
 
@@ -123,8 +128,11 @@ private:
     RangoPaginas rango_;
     QPainter pintor_;
     QPageLayout::Orientation orientacion_ = QPageLayout::Portrait;
+    QPageLayout::Orientation orientacionPagina_ = QPageLayout::Portrait;
+    std::vector<LineaMarcado> lineas_;
     int ultimaHoja_ = 0;
     int paginas_ = 0;
+    bool empezada_ = false;
     bool pendiente_ = false;
     bool ok_ = true;
 };

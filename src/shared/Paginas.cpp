@@ -60,23 +60,35 @@ QSizeF HojaReporte(bool apaisada) {
     // Portrait: the annexes' boxes reach 11,800 across and the heading of
     // an import's error report 11,910; the assistant of casilla 105 reaches
     // 16,230 down. Landscape: the research-expense sheet's boxes reach 16,700
-    // across and a full sheet of assets in disuse (50 rows) 14,310 down.
-    return apaisada ? QSizeF(16800, 14400) : QSizeF(12000, 16300);
+    // across and a full sheet of rentals or assets in disuse (38 rows)
+    // 11,061 down.
+    return apaisada ? QSizeF(16800, 11100) : QSizeF(12000, 16300);
 }
 
-void AjustaPagina(QPainter& p) {
+void AjustaPagina(QPainter& p, const QSizeF& contenido) {
     QPaintDevice* d = p.device();
     const double dpiX = d->logicalDpiX(), dpiY = d->logicalDpiY();
     // A printer's coordinates start at the printable area's corner and span it.
     const QSizeF imprimible(d->width() * 1440.0 / dpiX, d->height() * 1440.0 / dpiY);
-    const QSizeF hoja = HojaReporte(imprimible.width() > imprimible.height());
+    const QSizeF hoja = contenido.isEmpty() ? HojaReporte(imprimible.width() > imprimible.height()) : contenido;
     const double f = std::min({1.0, imprimible.width() / hoja.width(), imprimible.height() / hoja.height()});
     p.scale(dpiX / 1440.0 * f, dpiY / 1440.0 * f);
 }
 
+QSizeF Contenido(const std::vector<LineaMarcado>& lineas) {
+    double derecha = 0, abajo = 0;
+    for (const LineaMarcado& l : lineas) {
+        const QRectF r = Extension(l);
+        if (r.isNull()) continue;
+        derecha = std::max(derecha, r.right());
+        abajo = std::max(abajo, r.bottom());
+    }
+    return QSizeF(derecha, abajo);
+}
+
 namespace {
 
-std::function<void(const LineaMarcado&, const QRectF&, const QRectF&)> g_testigo;
+Testigo g_testigo;
 
 QFont Fuente(const LineaMarcado& l) {
     QFont f(FamiliaReporte());
@@ -99,12 +111,13 @@ void Atestigua(const QPainter& p, const LineaMarcado& l) {
     if (!g_testigo || p.device()->devType() != QInternal::Printer) return;
     const QRectF cubre = Extension(l);
     if (cubre.isNull()) return;
-    g_testigo(l, p.deviceTransform().mapRect(cubre), QRectF(0, 0, p.device()->width(), p.device()->height()));
+    const double escala = p.deviceTransform().m22() * 1440.0 / p.device()->logicalDpiY();
+    g_testigo(l, p.deviceTransform().mapRect(cubre), QRectF(0, 0, p.device()->width(), p.device()->height()), escala);
 }
 
 }  // namespace
 
-void FijaTestigo(std::function<void(const LineaMarcado&, const QRectF&, const QRectF&)> f) {
+void FijaTestigo(Testigo f) {
     g_testigo = std::move(f);
 }
 

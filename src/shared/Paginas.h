@@ -50,10 +50,14 @@ void EscalaTwips(QPainter& p);
 // data (its boxes, and its texts, which are fitted inside their boxes).
 QSizeF HojaReporte(bool apaisada);
 // Scales a painter on a page of a printer (or its PDF file) so that a
-// report's sheet fits the page's printable area: one scale for every sheet of
-// an orientation, from the printable area's corner, never enlarging. Drawn
-// 1:1, the widest sheets lose their right edge to the paper's.
-void AjustaPagina(QPainter& p);
+// report's sheet fits the page's printable area, from the printable area's
+// corner, never enlarging. A sheet whose content is known (`contenido`, the
+// farthest right and the lowest point it draws, in twips) is scaled no more
+// than that content needs, so one tall sheet does not shrink the others;
+// without it, the widest and longest sheet of the orientation is assumed.
+void AjustaPagina(QPainter& p, const QSizeF& contenido = QSizeF());
+// The farthest right and the lowest point the lines draw, in twips.
+QSizeF Contenido(const std::vector<LineaMarcado>& lineas);
 
 // What a line covers on its sheet, in twips: a box's rectangle; a text from
 // its x to the end of its last character that is not a blank, from its top
@@ -61,8 +65,11 @@ void AjustaPagina(QPainter& p);
 QRectF Extension(const LineaMarcado& l);
 
 // For tests: hears every line drawn on a printer's page, with what it covers
-// in the page's coordinates and the page's printable area there.
-void FijaTestigo(std::function<void(const LineaMarcado& l, const QRectF& cubre, const QRectF& imprimible)> f);
+// in the page's coordinates, the page's printable area there and the scale
+// the sheet prints at (a text of n points prints at n times it).
+using Testigo =
+    std::function<void(const LineaMarcado& l, const QRectF& cubre, const QRectF& imprimible, double escala)>;
+void FijaTestigo(Testigo f);
 // The family drawn for "Courier New" (a metric-compatible monospace font).
 QString FamiliaReporte();
 

@@ -25,19 +25,21 @@ inline bool Protegida(const Tabla& t, const Columna& c) {
     return false;
 }
 
-// A value as long as its column: a number keeps its sign and fills the rest
-// with nines; any other text, with letters. Codes of one or two characters
-// (answers, kinds) stay as they are.
-inline QString Estirado(const QString& valor, int tam) {
+// A value as long as its column: a number keeps its sign (or turns negative
+// when `negativos`, a minus being one more character to print) and fills the
+// rest with nines; any other text, with letters. Codes of one or two
+// characters (answers, kinds) stay as they are.
+inline QString Estirado(const QString& valor, int tam, bool negativos = false) {
     if (valor.trimmed().size() <= 2 && !valor.isNull()) return valor;
     if (!valor.isNull() && Vb::EsNumero(valor))
-        return valor.trimmed().startsWith(u'-') ? QStringLiteral("-") + QString(tam - 1, u'9') : QString(tam, u'9');
+        return negativos || valor.trimmed().startsWith(u'-') ? QStringLiteral("-") + QString(tam - 1, u'9')
+                                                             : QString(tam, u'9');
     return QString(tam, u'M');
 }
 
 // Every text column of the rows of the return `ruc` in `tabla` (a sent
 // copy's history rows too) stretched to its limit.
-inline void EstiraTabla(const Tabla& t, const QString& ruc) {
+inline void EstiraTabla(const Tabla& t, const QString& ruc, bool negativos = false) {
     if (!t.TieneColumna(QStringLiteral("doc_id_d"))) return;
     QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT rowid, * FROM ") + t.nombre + QStringLiteral(" WHERE doc_id_d = ?"),
                                   {ruc});
@@ -51,7 +53,10 @@ inline void EstiraTabla(const Tabla& t, const QString& ruc) {
         for (const QString& c : columnas) {
             const Columna& col = t.columnas[static_cast<size_t>(t.Indice(c))];
             const QVariant actual = q.record().value(c);
-            v << Estirado(actual.isNull() ? QString() : actual.toString(), col.tam);
+            // An amount left empty is a figure at its limit all the same.
+            const bool monto = c.startsWith(QLatin1String("mto_"), Qt::CaseInsensitive);
+            const QString valor = actual.isNull() ? (monto ? QStringLiteral("0000") : QString()) : actual.toString();
+            v << Estirado(valor, col.tam, negativos);
         }
         cambios.push_back({q.value(0).toLongLong(), v});
     }
@@ -67,12 +72,13 @@ inline void EstiraTabla(const Tabla& t, const QString& ruc) {
 }
 
 // The whole return of `ruc`: its taxpayer's name, the casilla values, the
-// header and the rows of every module table.
-inline void Estira(const QString& ruc) {
+// header and the rows of every module table; every number negative when
+// `negativos`.
+inline void Estira(const QString& ruc, bool negativos = false) {
     for (const std::vector<Tabla>* lista : {&Esquema::TablasHost(), &Esquema::TablasModulo()})
         for (const Tabla& t : *lista) {
             if (t.nombre.startsWith(QLatin1String("TMP"), Qt::CaseInsensitive)) continue;
-            EstiraTabla(t, ruc);
+            EstiraTabla(t, ruc, negativos);
         }
 }
 

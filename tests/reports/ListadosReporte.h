@@ -49,7 +49,7 @@ inline const std::vector<CasoListado>& Casos() {
           {"fec_inf_tecnico", fecha},
           {"fec_desuso", fecha},
           {"mto_bien", "10"}},
-         porHoja(50)},
+         porHoja(38)},
         {"PerdidasExtraordinarias",
          "FQVGPEREXTRA",
          "num_corr_perd",
