@@ -344,6 +344,32 @@ TEST_F(DialogosCasilla, ADonationInKindIsStoredWithItsTextAndItsKeyOnlyOnce) {
     EXPECT_TRUE(d->isVisible());  // the typing asks before leaving
 }
 
+// After a donation of "Otros" is saved, the next one starts as a new window
+// does: no modality offered and its description locked and grey.
+TEST_F(DialogosCasilla, AfterADonationOfOtrosTheNextOneStartsAsTheWindowOpens) {
+    const auto estado = [](frmDetalleDonaciones* d) {
+        return QStringList{d->cboModalidad->isEnabled() ? "modality open" : "modality locked",
+                           d->TxtModalidad->isReadOnly() ? "text locked" : "text open",
+                           d->TxtModalidad->palette().color(QPalette::Base).name()};
+    };
+    auto nueva = Dialogo<frmDetalleDonaciones>();
+    const QStringList alAbrir = estado(nueva.get());
+    nueva.reset();
+    auto d = Dialogo<frmDetalleDonaciones>();
+    Donacion("Entidades", "7", "6", "", "", "", "")(d.get());
+    Teclea(d.get(), QStringLiteral("TxtModalidad"), QStringLiteral("ropa usada"));
+    Donacion("", "", "", "20600000013", "cruz roja", "15062019", "1500")(d.get());
+    ASSERT_NE(estado(d.get()), alAbrir);
+    Pulsa(d.get(), QStringLiteral("cmdAccion(0)"));
+    ASSERT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
+    ASSERT_EQ(Filas(QStringLiteral("SELECT count(*) FROM TMPFQVXDONAC")), QStringList{"1"});
+    EXPECT_EQ(estado(d.get()), alAbrir);
+    // The next type still opens its modalities, and "Otros" its text.
+    Donacion("Entidades", "7", "", "", "", "", "")(d.get());
+    EXPECT_TRUE(d->cboModalidad->isEnabled());
+    EXPECT_FALSE(d->TxtModalidad->isReadOnly());
+}
+
 TEST_F(DialogosCasilla, AModifiedDonationKeepsItsKeyAndChangesNameAndAmount) {
     Inserta(QStringLiteral("TMPFQVXDONAC"), {{"tip_donacion", "1"},
                                              {"tip_modalidad", 2},

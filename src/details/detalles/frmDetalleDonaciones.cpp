@@ -264,3 +264,12 @@ void frmDetalleDonaciones::CargaRegistro() {
     txtMontoDonacion->setText(texto("mto_donacion"));
     if (Vb::Val(sModalidadDonacion) == 7) TxtModalidad->setText(texto("des_donacion"));
 }
+
+// The next donation starts as the window opens: no modality until a type is
+// chosen, and its description locked until "Otros" asks for it.
+void frmDetalleDonaciones::LimpiaRegistro() {
+    DialogoEntrada::LimpiaRegistro();
+    cboModalidad->setEnabled(false);
+    TxtModalidad->setReadOnly(true);
+    Fondo(TxtModalidad, false);
+}

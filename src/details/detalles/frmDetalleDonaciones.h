@@ -35,6 +35,7 @@ protected:
     void LlenaCombos() override;
     bool DebeCargar() const override { return !sRucDonante.isEmpty(); }
     void CargaRegistro() override;
+    void LimpiaRegistro() override;
     Registro DefRegistro() override;
 
 private:
