@@ -127,8 +127,6 @@ public:
         for (const auto& [hoja, lineas] : hojas_) Cajas(hoja, lineas, &v);
         return Une(v);
     }
-    // Passes over the values at x (a column known to be too narrow).
-    void Exceptua(int x) { exceptuada_ = x; }
 
 private:
     static std::string Une(const std::vector<std::string>& v) {
@@ -178,7 +176,7 @@ private:
         constexpr double kHolgura = 10;  // twips a glyph's side may touch a rule by
         for (const LineaMarcado& l : lineas) {
             const Tinta t = TintaDe(l);
-            if (t.r.isNull() || l.x == exceptuada_) continue;
+            if (t.r.isNull()) continue;
             auto informa = [&](const std::string& que) {
                 std::ostringstream o;
                 o << "sheet " << hoja << " text " << l.x << ',' << l.y << " size " << l.tamano << " \""
@@ -229,7 +227,6 @@ private:
     }
 
     int dibujadas_ = 0;
-    int exceptuada_ = -1;
     std::vector<std::string> fuera_, pequenos_;
     std::map<int, std::vector<LineaMarcado>> hojas_;
 };
@@ -390,10 +387,6 @@ TEST_P(HojasImpresas, LaDeclaracionConAnexos) {
     for (bool historico : {false, true}) {
         SCOPED_TRACE(historico ? "sent copy" : "working copy");
         Medida m;
-        // The last column of the research listing ("Ley 30309", 800 twips)
-        // cannot hold a six-character rate and a fifteen-digit amount in the
-        // two lines of 5 points its row has room for: left out, known.
-        m.Exceptua(15900);
         mensajes_->Limpia();
         ImprimeConDialogo(historico, 1, true);
         EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
