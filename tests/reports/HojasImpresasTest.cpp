@@ -2,9 +2,9 @@
 // at the limit of its column is printed through each road that prints (the
 // PDF file stands for the printer), and everything drawn on a page (every
 // box, every text to its last character) lies inside the page's printable
-// area; on A4 no text prints smaller than the portrait sheets' smallest, and
+// area; on A4 no text prints smaller than the portrait sheets' smallest,
 // every value lies whole inside its own cell: nothing cut, nothing over the
-// next column or past the table.
+// next column or past the table; and no caption runs over a rule of its row.
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -128,6 +128,9 @@ public:
         return Une(v);
     }
 
+    // Measures the values alone, not the captions around them.
+    void SoloValores() { rotulos_ = false; }
+
 private:
     static std::string Une(const std::vector<std::string>& v) {
         std::string s;
@@ -185,10 +188,16 @@ private:
             };
             if (t.dato && !CifraEntera(l.texto) && !Anterior(lineas, l) && !CifraEntera(Seguido(lineas, l)))
                 informa("is cut");
-            // Captions are the sheet's own layout; the values are measured.
-            if (!t.dato) continue;
             const double medio = t.r.center().y();
             auto cruza = [&](double x) { return x > t.r.left() + kHolgura && x < t.r.right() - kHolgura; };
+            // A caption of the sheet's layout keeps inside the rules of its row.
+            if (!t.dato) {
+                if (!rotulos_) continue;
+                for (const Regla& r : reglas)
+                    if (medio >= r.arriba && medio <= r.abajo && cruza(r.x))
+                        informa("runs over the rule at x " + std::to_string(static_cast<int>(r.x)));
+                continue;
+            }
             // The rules of the value's own row: the boxes around it.
             bool izquierda = false, derecha = false;
             for (const Regla& r : reglas) {
@@ -227,6 +236,7 @@ private:
     }
 
     int dibujadas_ = 0;
+    bool rotulos_ = true;
     std::vector<std::string> fuera_, pequenos_;
     std::map<int, std::vector<LineaMarcado>> hojas_;
 };
@@ -399,6 +409,9 @@ TEST_P(HojasImpresas, LaVistaDeLaEdicionAnterior) {
     for (bool historico : {false, true}) {
         SCOPED_TRACE(historico ? "sent copy" : "working copy");
         Medida m;
+        // The preview's captions come from its own drawer, outside these
+        // reports; its values are measured like every other sheet's.
+        m.SoloValores();
         mensajes_->Limpia();
         QFile::remove(Carpeta() + QStringLiteral("hojas.pdf"));
         const int hojas = ImprimePrevia(historico);
