@@ -136,7 +136,8 @@ void ImprimeTabla(const TablaActivos& t, const QString& casilla, const QString& 
     std::vector<Cifras> clases;
     for (int k : kClases) clases.push_back(LeeClase(t.tabla, casilla, k, columnas));
 
-    h.T(350, 620 + dy, titulo, true);
+    // The longest titles print smaller, never past their box.
+    AgregaEnCelda(350, 620 + dy, titulo, true, 8, h.n, 300, 11000, 570 + dy, 840 + dy);
     h.C(300, 570 + dy, 11000, 840 + dy);
     h.T(370, 890 + dy, QStringLiteral("Valor Histórico al 31/12/") + sEjercicio, true);
     h.C(300, 840 + dy, 11000, 1110 + dy);

@@ -99,10 +99,12 @@ const std::vector<Listado>& Listados() {
              P(12300, RellenaDerecha(C(q, "des_placa_sus"), 12));
              P(13300, Monto12(q, "mto_gasto_sus"));
          }},
+        // The business name keeps ten characters, and the benefit its rate
+        // and its amount, each whole on its own line of the row.
         {"FQVWGASINV", 4800, 16700,
-         {{300, "Proy. Ben."}, {1600, "Vínculo"}, {2300, "RUC"}, {3300, "Razón Social"}, {5100, "Num. Concytec"},
-          {6900, "Nombre del Centro"}, {8500, "Proyecto"}, {9800, "Calificación"}, {11000, "Autorización"},
-          {12200, "Importe total"}, {13400, "Monto Deducible"}, {14850, "Monto no ded."}, {15900, "Ley 30309"}},
+         {{300, "Proy. Ben."}, {1600, "Vínculo"}, {2300, "RUC"}, {3300, "Razón Social"}, {4400, "Num. Concytec"},
+          {6200, "Nombre del Centro"}, {7800, "Proyecto"}, {9100, "Calificación"}, {10300, "Autorización"},
+          {11500, "Importe total"}, {12700, "Monto Deducible"}, {14150, "Monto no ded."}, {15200, "Ley 30309"}},
          [](const QSqlQuery& q, const auto& P) {
              const QString tipo = C(q, "tip_proyecto");
              P(300, Completa(Igual(tipo, 1)   ? QStringLiteral("Directo")
@@ -112,15 +114,15 @@ const std::vector<Listado>& Listados() {
              P(1800, Completa(Igual(C(q, "ind_vinculo"), 1) ? QStringLiteral("Si") : QStringLiteral("No"), 20));
              P(2300, C(q, "num_ruc"));
              P(3300, C(q, "des_razon").left(10));
-             P(5100, oUtilidad.CompletaDerecha(C(q, "num_concytec"), 20, QString()));
-             P(7000, Completa(C(q, "des_centro").left(15), 10));
-             P(8500, RellenaIzquierda(C(q, "des_proyecto").left(15), 12));
-             P(10000, Vb::IsoADma(C(q, "fec_calificacion")));
-             P(11100, Vb::IsoADma(C(q, "fec_autorizacion")));
-             P(12300, Monto12(q, "mto_total"));
-             P(13700, Monto12(q, "mto_deducible"));
-             P(14850, Monto12(q, "mto_no_deducible"));
-             P(15900, C(q, "mto_por_beneficio") + QStringLiteral("% ") + Monto12(q, "mto_beneficio").trimmed());
+             P(4400, oUtilidad.CompletaDerecha(C(q, "num_concytec"), 20, QString()));
+             P(6300, Completa(C(q, "des_centro").left(15), 10));
+             P(7800, RellenaIzquierda(C(q, "des_proyecto").left(15), 12));
+             P(9300, Vb::IsoADma(C(q, "fec_calificacion")));
+             P(10400, Vb::IsoADma(C(q, "fec_autorizacion")));
+             P(11600, Monto12(q, "mto_total"));
+             P(13000, Monto12(q, "mto_deducible"));
+             P(14150, Monto12(q, "mto_no_deducible"));
+             P(15200, C(q, "mto_por_beneficio") + QStringLiteral("% ") + Monto12(q, "mto_beneficio").trimmed());
          }},
         {"FQVXIDERTA", 6100, 15200,
          {{300, "Tipos de renta"}, {4500, "País"}, {9000, "¿Aplica Convenio?"}, {11700, "Monto en  S/  de la renta"}},

@@ -2,9 +2,9 @@
 // at the limit of its column is printed through each road that prints (the
 // PDF file stands for the printer), and everything drawn on a page (every
 // box, every text to its last character) lies inside the page's printable
-// area; on A4 no text prints smaller than the portrait sheets' smallest, and
+// area; on A4 no text prints smaller than the portrait sheets' smallest,
 // every value lies whole inside its own cell: nothing cut, nothing over the
-// next column or past the table.
+// next column or past the table; and no caption runs over a rule of its row.
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -127,8 +127,9 @@ public:
         for (const auto& [hoja, lineas] : hojas_) Cajas(hoja, lineas, &v);
         return Une(v);
     }
-    // Passes over the values at x (a column known to be too narrow).
-    void Exceptua(int x) { exceptuada_ = x; }
+
+    // Measures the values alone, not the captions around them.
+    void SoloValores() { rotulos_ = false; }
 
 private:
     static std::string Une(const std::vector<std::string>& v) {
@@ -178,7 +179,7 @@ private:
         constexpr double kHolgura = 10;  // twips a glyph's side may touch a rule by
         for (const LineaMarcado& l : lineas) {
             const Tinta t = TintaDe(l);
-            if (t.r.isNull() || l.x == exceptuada_) continue;
+            if (t.r.isNull()) continue;
             auto informa = [&](const std::string& que) {
                 std::ostringstream o;
                 o << "sheet " << hoja << " text " << l.x << ',' << l.y << " size " << l.tamano << " \""
@@ -187,10 +188,16 @@ private:
             };
             if (t.dato && !CifraEntera(l.texto) && !Anterior(lineas, l) && !CifraEntera(Seguido(lineas, l)))
                 informa("is cut");
-            // Captions are the sheet's own layout; the values are measured.
-            if (!t.dato) continue;
             const double medio = t.r.center().y();
             auto cruza = [&](double x) { return x > t.r.left() + kHolgura && x < t.r.right() - kHolgura; };
+            // A caption of the sheet's layout keeps inside the rules of its row.
+            if (!t.dato) {
+                if (!rotulos_) continue;
+                for (const Regla& r : reglas)
+                    if (medio >= r.arriba && medio <= r.abajo && cruza(r.x))
+                        informa("runs over the rule at x " + std::to_string(static_cast<int>(r.x)));
+                continue;
+            }
             // The rules of the value's own row: the boxes around it.
             bool izquierda = false, derecha = false;
             for (const Regla& r : reglas) {
@@ -229,7 +236,7 @@ private:
     }
 
     int dibujadas_ = 0;
-    int exceptuada_ = -1;
+    bool rotulos_ = true;
     std::vector<std::string> fuera_, pequenos_;
     std::map<int, std::vector<LineaMarcado>> hojas_;
 };
@@ -390,10 +397,6 @@ TEST_P(HojasImpresas, LaDeclaracionConAnexos) {
     for (bool historico : {false, true}) {
         SCOPED_TRACE(historico ? "sent copy" : "working copy");
         Medida m;
-        // The last column of the research listing ("Ley 30309", 800 twips)
-        // cannot hold a six-character rate and a fifteen-digit amount in the
-        // two lines of 5 points its row has room for: left out, known.
-        m.Exceptua(15900);
         mensajes_->Limpia();
         ImprimeConDialogo(historico, 1, true);
         EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
@@ -406,6 +409,9 @@ TEST_P(HojasImpresas, LaVistaDeLaEdicionAnterior) {
     for (bool historico : {false, true}) {
         SCOPED_TRACE(historico ? "sent copy" : "working copy");
         Medida m;
+        // The preview's captions come from its own drawer, outside these
+        // reports; its values are measured like every other sheet's.
+        m.SoloValores();
         mensajes_->Limpia();
         QFile::remove(Carpeta() + QStringLiteral("hojas.pdf"));
         const int hojas = ImprimePrevia(historico);
