@@ -222,6 +222,27 @@ struct Vista {
                          // Hora, FechaHora: 1 when it shows no seconds ("hh:mm")
 };
 
+enum class Paso { Sigue, Salta, Fin };
+
+// What a format shows literally at i: a quoted text, or an escaped, fill or
+// padding character (Salta, i left on its last character); the end of the
+// first section or an open quote ends the reading (Fin).
+Paso SaltaLiteral(const QString& f, qsizetype& i) {
+    const QChar c = f[i];
+    if (c == u';') return Paso::Fin;
+    if (c == u'"') {
+        const qsizetype fin = f.indexOf(u'"', i + 1);
+        if (fin < 0) return Paso::Fin;
+        i = fin;
+        return Paso::Salta;
+    }
+    if (c == u'\\' || c == u'_' || c == u'*') {
+        ++i;
+        return Paso::Salta;
+    }
+    return Paso::Sigue;
+}
+
 // Reads the first section of a format ("positive;negative;zero;text"):
 // literals in quotes, escaped characters, fills, colours and conditions in
 // brackets show nothing of the value; y, d, and m as a month show a date;
@@ -231,18 +252,11 @@ Clase ClaseDeFormato(const QString& f) {
     QString marcas;  // the date and time letters in order, each run once
     bool hora = false;
     for (qsizetype i = 0; i < f.size(); ++i) {
+        if (const Paso p = SaltaLiteral(f, i); p != Paso::Sigue) {
+            if (p == Paso::Fin) break;
+            continue;
+        }
         const QChar c = f[i].toLower();
-        if (c == u';') break;
-        if (c == u'"') {
-            const qsizetype fin = f.indexOf(u'"', i + 1);
-            if (fin < 0) break;
-            i = fin;
-            continue;
-        }
-        if (c == u'\\' || c == u'_' || c == u'*') {
-            ++i;
-            continue;
-        }
         if (c == u'[') {
             const qsizetype fin = f.indexOf(u']', i + 1);
             if (fin < 0) break;
@@ -290,18 +304,11 @@ Clase ClaseDeFormato(const QString& f) {
 // escaped or in brackets other than elapsed seconds ("[ss]") shows none.
 bool SinSegundos(const QString& f) {
     for (qsizetype i = 0; i < f.size(); ++i) {
+        if (const Paso p = SaltaLiteral(f, i); p != Paso::Sigue) {
+            if (p == Paso::Fin) break;
+            continue;
+        }
         const QChar c = f[i].toLower();
-        if (c == u';') break;
-        if (c == u'"') {
-            const qsizetype fin = f.indexOf(u'"', i + 1);
-            if (fin < 0) break;
-            i = fin;
-            continue;
-        }
-        if (c == u'\\' || c == u'_' || c == u'*') {
-            ++i;
-            continue;
-        }
         if (c == u'[') {
             const qsizetype fin = f.indexOf(u']', i + 1);
             if (fin < 0) break;
