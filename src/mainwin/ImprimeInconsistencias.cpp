@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QFileInfo>
-#include <QDir>
 
 #include "Globales.h"
 #include "Impresion.h"
@@ -106,21 +105,13 @@ bool Dibuja(QPrinter& impresora, const QStringList& lineas, const QDateTime& aho
     return abierta;
 }
 
-std::unique_ptr<QPrinter> Pdf(const QString& archivo) {
-    auto impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    impresora->setOutputFormat(QPrinter::PdfFormat);
-    impresora->setOutputFileName(archivo);
-    return impresora;
-}
-
 // A desktop without a printer: after the system's message, the list may go
 // to a PDF file, as the declaration's print offers it.
 bool OfrecePdf(const QStringList& lineas, const QDateTime& ahora) {
     Error(QStringLiteral("No existe una impresora seleccionada.Verifique."));
-    const QFileInfo lista(sArchivoSalida);
-    const QString destino = Impresion::EligePdf(lista.absoluteDir().filePath(lista.completeBaseName() + QStringLiteral(".pdf")));
+    const QString destino = Impresion::EligePdf(sArchivoSalida);
     if (destino.isEmpty()) return false;
-    std::unique_ptr<QPrinter> pdf = Pdf(destino);
+    std::unique_ptr<QPrinter> pdf = Impresion::CreaPdf(destino);
     if (!Dibuja(*pdf, lineas, ahora)) {
         Impresion::ReportaFallo({Impresion::Estado::Fallo, 0, QStringLiteral("La impresora no aceptó el documento.")});
         return false;
@@ -144,7 +135,7 @@ bool ImprimeInconsistencias(const QString& archivoPdf, const QDateTime& ahora) {
     }
     std::unique_ptr<QPrinter> impresora;
     if (!archivoPdf.isEmpty()) {
-        impresora = Pdf(archivoPdf);
+        impresora = Impresion::CreaPdf(archivoPdf);
     } else {
         Impresion::Resultado r;
         impresora = Impresion::CreaImpresora(&r, QFileInfo(sArchivoSalida).fileName());

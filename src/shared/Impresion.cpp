@@ -17,15 +17,17 @@ std::function<QPrinterInfo()> g_fuente;
 std::function<QString(const QString&)> g_selector;
 }  // namespace
 
+std::unique_ptr<QPrinter> CreaPdf(const QString& archivo) {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(archivo);
+    p->setPageSize(QPageSize(QPageSize::A4));
+    return p;
+}
+
 namespace {
 std::unique_ptr<QPrinter> Crea(Resultado* r, const QString& pdf) {
-    if (!pdf.isEmpty()) {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        p->setPageSize(QPageSize(QPageSize::A4));
-        return p;
-    }
+    if (!pdf.isEmpty()) return CreaPdf(pdf);
     const QPrinterInfo info = g_fuente ? g_fuente() : QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         r->estado = Estado::SinImpresora;
@@ -177,7 +179,9 @@ Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango, const Q
     return Imprime(ruta, rango, g_pdf, nombre);
 }
 
-QString EligePdf(const QString& sugerido) {
+QString EligePdf(const QString& ruta) {
+    const QFileInfo reporte(ruta);
+    const QString sugerido = reporte.absoluteDir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf"));
     if (!Mensajes::PreguntaSiNo(QStringLiteral("No hay una impresora instalada en este equipo. ¿Desea guardar las páginas "
                                                "del reporte en un archivo PDF?"),
                                 QStringLiteral("Impresión")))
@@ -191,8 +195,7 @@ Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango, const QStrin
     const QString titulo = QStringLiteral("Impresión");
     Resultado r;
     r.estado = Estado::Cancelado;
-    const QFileInfo reporte(ruta);
-    const QString destino = EligePdf(reporte.absoluteDir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf")));
+    const QString destino = EligePdf(ruta);
     if (destino.isEmpty()) return r;
     r = Imprime(ruta, rango, destino, nombre);
     if (r.Ok())

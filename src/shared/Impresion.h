@@ -48,9 +48,12 @@ void ReportaFallo(const Resultado& r);
 // report's name with ".pdf" in the report folder is offered) and writes it;
 // says where it went. Impreso only when the file was written.
 Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango, const QString& nombre = QString());
-// Its question and its file chooser, for a print that draws its own pages:
-// the file the user names, "" when the user wants none.
-QString EligePdf(const QString& sugerido);
+// Its question and its file chooser, for a print that draws its own pages
+// (ruta: the file printed, whose name with ".pdf" is offered): the file the
+// user names, "" when the user wants none.
+QString EligePdf(const QString& ruta);
+// The A4 PDF printer that writes a print's pages into a file.
+std::unique_ptr<QPrinter> CreaPdf(const QString& archivo);
 
 // Seams for tests: the default printer (QPrinterInfo::defaultPrinter) and
 // the file chooser (a save dialog). Empty functions restore them.
