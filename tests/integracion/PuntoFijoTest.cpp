@@ -1429,8 +1429,16 @@ std::vector<Perfil> PerfilesPrimeraPagina() {
     std::vector<Perfil> r;
     for (const Perfil& p : Perfiles())
         for (const char* n : {"RectificaRentaItfNo", "RectificaItf", "RectificaAmbos", "ConvenioHidrocarburos",
-                              "ConvenioMineria", "ItanCreditoLuegoGasto", "Donaciones"})
+                              "ConvenioMineria", "ItanCreditoLuegoGasto", "Donaciones", "EstadoDeResultadosVacio"})
             if (QLatin1String(p.nombre) == QLatin1String(n)) r.push_back(p);
+    // The income tax rectified with no tax to pay (139 = 0): the debt page closes 141 and 145.
+    for (const Perfil& p : Perfiles())
+        if (QLatin1String(p.nombre) == QLatin1String("RectificaRentaItfNo")) {
+            Perfil sinVentas = p;
+            sinVentas.nombre = "RectificaRentaItfNoSinImpuesto";
+            sinVentas.pasos.pop_back();  // the sales
+            r.push_back(sinVentas);
+        }
     return r;
 }
 
