@@ -116,13 +116,14 @@ bool FrmQVH::AbreAsistente(int n) {
     // No window (one not in this build) or no result: the box keeps what it
     // holds, so a stored amount is neither emptied nor recalculated.
     if (!r.isValid() || !Ventanas::Registrada(Ventanas::ClaseDeClave(l.clave))) return false;
-    modelo_.FijaTexto(n, n == 877 ? QString() : Plano(r));
+    // The box takes the result as it shows an amount it holds: in its display
+    // picture, whether or not the focus comes back to it as the window
+    // closes. Its sign and separators are those of the box, not of the
+    // window that gave it; a focus that comes back later shows the box's
+    // focus picture of it, and leaving gives back this same text.
+    const QString valor = n == 877 ? QString() : Plano(r);
+    modelo_.FijaTexto(n, AlSalir(n, valor, modelo_.Habilitada(n), TipoDocRepLegal()).texto);
     Eventos::DejaPasar();
-    // A box that has the focus back already shows its plain amount, and its
-    // leaving puts the parentheses on; formatted now, leaving would read the
-    // bracketed text as 0.
-    if ((n == 464 || n == 486) && !(cajas_.value(n) && cajas_.value(n)->hasFocus()))
-        modelo_.FijaTexto(n, FormatoTexto(modelo_.Texto(n), QString::fromLatin1(kParentesis)));
     if (QLineEdit* e = cajas_.value(n)) e->setFocus();
     Eventos::DejaPasar();
     focusNextChild();

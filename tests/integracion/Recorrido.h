@@ -116,8 +116,11 @@ protected:
                     break;
                 }
             d->hide();
-            // The window under a closed modal one is active again.
-            if (antes) QApplication::setActiveWindow(antes);
+            // The window under a closed modal one is active again, unless
+            // another program's window comes to the front as one over the
+            // declaration window closes.
+            if (frenteAlCerrar && qobject_cast<FrmQVH*>(antes)) QApplication::setActiveWindow(frenteAlCerrar);
+            else if (antes) QApplication::setActiveWindow(antes);
         });
     }
     void TearDown() override {
@@ -444,6 +447,10 @@ protected:
     }
 
     QStringList mostradas;  // the classes of the windows shown, in order
+    // The window that comes to the front when a window over the declaration
+    // window closes, where the window manager does not give the declaration
+    // window the focus back; nullptr: the declaration window gets it back.
+    QWidget* frenteAlCerrar = nullptr;
 
 private:
     QList<QPair<QString, Guion>> guiones_;
