@@ -12,7 +12,9 @@
 #include "CursorOcupado.h"
 #include "Ejecucion.h"
 #include "Globales.h"
+#include "Mensajes.h"
 #include "Vb.h"
+#include "casillas/EscritorCasillas.h"
 
 using namespace Asistentes;
 
@@ -258,6 +260,15 @@ void AsistenteMensual::TotalGeneral() {
 }
 
 void AsistenteMensual::Aceptar() {
+    // The total goes into the casilla, which the return stores as one amount:
+    // sixteen months of imported amounts can add up past what it holds.
+    if (!Casillas::ImporteCabe(total_->text())) {
+        const QString casilla = clase_ == Clase::Pagos128 ? QStringLiteral("128") : sCasilla;
+        Mensajes::Muestra(Casillas::MensajeImporteExcede(QStringLiteral("El total de la casilla ") + casilla,
+                                                         total_->text()),
+                          Msg::Critico, windowTitle());
+        return;
+    }
     CursorOcupado ocupado;
     const QString tipo = TipoAsist();
     const bool ok = EjecutaEnTransaccion([&] {
