@@ -1,9 +1,9 @@
 // The monthly payment files of the two payment importers (payments on
 // account, ITAN payments). The first byte of the input picks the importer;
 // the rest is the file, checked and loaded as its window does once the user
-// accepts it, inside a unit of work that is always rolled back. Every month
-// it keeps is one the detail importer of its casilla takes, its amounts in
-// the one form that importer stores.
+// accepts it, inside a unit of work that is always rolled back. Every amount
+// it keeps is one the assistants read as written, in the one form the detail
+// importers store; every month of casilla 128 is one its importer takes.
 #include <QSqlQuery>
 
 #include "ImportaPagos.h"
@@ -21,11 +21,12 @@ void RevisaMeses(const QString& tipoAsist) {
                        "WHERE tipo_asist = ?"),
         {tipoAsist});
     while (q.next()) {
-        FUZZ_CUMPLE(PM::PeriodoValido(tipo, Vb::Texto(q.value(0))));
+        // Casilla 128's months are those its importer takes (the ITAN window keeps any period).
+        if (tipo == 8) FUZZ_CUMPLE(PM::PeriodoValido(tipo, Vb::Texto(q.value(0))));
         for (int c = 1; c < 7; ++c) {
             if (q.value(c).isNull()) continue;
             const QString importe = Vb::Texto(q.value(c));
-            FUZZ_CUMPLE(PM::ImporteValido(tipo, importe));
+            FUZZ_CUMPLE(PM::ImporteLeido(importe));
             FUZZ_CUMPLE(importe == PM::ImporteGuardado(importe, QString()));
         }
     }
