@@ -3,6 +3,7 @@
 // says which total or casilla, in the system's words, before anything is
 // written, and the engine's own error is never shown.
 #include "AnexoActivo.h"
+#include "ImportaPagos.h"
 #include "Recorrido.h"
 
 namespace {
@@ -39,6 +40,35 @@ TEST_F(LimitesImportes, ElTotalDeLosPagosACuentaSeDiceAlAceptar) {
         mensajes_->Responde(Msg::RNo);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
+}
+
+// "Importar Pagos a Cuenta" takes two months of compensations under law
+// 28843 at fifteen digits each; the save would store their sum as casilla
+// 284: "Grabar" names it and stores nothing.
+TEST_F(LimitesImportes, LaSumaDeLasCompensacionesDeLaLeySeDiceAlGrabar) {
+    DeclaracionGuardada();
+    ImportadorPagos::FijaCarpetaPrograma(Carpeta() + QStringLiteral("datos"));
+    sRucActual = kRuc;
+    EscribeDatos(Archivo("128.TXT"), "201901||||999999999999999|||\r\n201902||||999999999999999|||\r\n");
+    const QStringList antes = Filas(QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla"));
+    Modifica([&](FrmQVH& w) {
+        AlMostrar(QStringLiteral("FrmImportar"), [](QDialog* d) {
+            Pulsa(d, QStringLiteral("CmdGrabar"));
+            Pulsa(d, QStringLiteral("CmdCancelar"));
+        });
+        AbreDetalle(kRuc, 1, QStringLiteral("FrmImportar"));
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdGrabar"));
+        EXPECT_EQ(mensajes_->Textos(),
+                  QStringLiteral("La casilla 284 de las compensaciones Ley 28843 de la casilla 128 "
+                                 "(1,999,999,999,999,998)") +
+                      kExcede);
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ImportadorPagos::FijaCarpetaPrograma(QString());
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla")), antes);
+    EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM ACTA")), QStringList{"0"});
 }
 
 // The annex of casilla 382 takes a class of fifteen digits, which fits; a

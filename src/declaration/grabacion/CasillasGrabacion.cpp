@@ -152,10 +152,10 @@ bool ImportesCaben(VentanaGrabacion& v) {
                              valor, g.caja);
         }
     }
-    const QString pagado = QString::number(PagadoMensual());
-    if (!Casillas::ImporteCabe(pagado))
-        return avisa(QStringLiteral("El total de los montos pagados de la casilla 128 (casilla 284)"),
-                     Vb::Formato(pagado, QStringLiteral("###,###,###,###,##0")), 128);
+    const QString ley = QString::number(CompensadoLey28843());
+    if (!Casillas::ImporteCabe(ley))
+        return avisa(QStringLiteral("La casilla 284 de las compensaciones Ley 28843 de la casilla 128"),
+                     Vb::Formato(ley, QStringLiteral("###,###,###,###,##0")), 128);
     return true;
 }
 

@@ -174,12 +174,12 @@ void GrabaMensuales(VentanaGrabacion& v, const QString& ruc) {
         Ejecuta(QStringLiteral("UPDATE ACTA SET ") + kMontos.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ? WHERE rowid = ?"), vals);
         RecalculaControl(QStringLiteral("ACTA"), id.toLongLong(), 5);
     }
-    GrabaCasilla(QStringLiteral("284"), QString::number(PagadoMensual()), v.sRuc, sEjercicio);
+    GrabaCasilla(QStringLiteral("284"), QString::number(CompensadoLey28843()), v.sRuc, sEjercicio);
 }
 
-qint64 PagadoMensual() {
-    QSqlQuery q =
-        Consulta(QStringLiteral("SELECT pago_r FROM TMPACTA WHERE trim(tipo_asist) = '4' ORDER BY rowid"));
+qint64 CompensadoLey28843() {
+    QSqlQuery q = Consulta(
+        QStringLiteral("SELECT pago_iean_r FROM TMPACTA WHERE trim(tipo_asist) = '4' ORDER BY rowid"));
     qint64 suma = 0;
     // The running sum itself is rounded, halves to even, after each addition.
     while (q.next()) suma = Vb::CLng(Decimal(suma) + Decimal::DesdeDouble(Vb::Val(Vb::Texto(q.value(0)))));

@@ -60,8 +60,9 @@ void GrabaCabecera(VentanaGrabacion& v);
 QString SaldoDeuda(const VentanaGrabacion& v);
 void GrabaCasillas(VentanaGrabacion& v);
 void GrabaMensuales(VentanaGrabacion& v, const QString& ruc);
-// Casilla 284, which the save writes: the amounts paid of casilla 128's months.
-qint64 PagadoMensual();
+// Casilla 284, which the save writes: the compensations under law 28843 of
+// casilla 128's months.
+qint64 CompensadoLey28843();
 // Whether every amount the save stores fits its column (boxes, the amounts
 // of the assistants' groups, casilla 284, the debt of the header); when one
 // does not, the user is told which, its box gets the focus, and nothing is
