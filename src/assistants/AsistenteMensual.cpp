@@ -13,7 +13,9 @@
 #include "Ejecucion.h"
 #include "EncabezadoColumna.h"
 #include "Globales.h"
+#include "Mensajes.h"
 #include "Vb.h"
+#include "casillas/EscritorCasillas.h"
 
 using namespace Asistentes;
 
@@ -253,6 +255,15 @@ void AsistenteMensual::TotalGeneral() {
 }
 
 void AsistenteMensual::Aceptar() {
+    // The total goes into the casilla, which the return stores as one amount:
+    // sixteen months of imported amounts can add up past what it holds.
+    if (!Casillas::ImporteCabe(total_->text())) {
+        const QString casilla = clase_ == Clase::Pagos128 ? QStringLiteral("128") : sCasilla;
+        Mensajes::Muestra(Casillas::MensajeImporteExcede(QStringLiteral("El total de la casilla ") + casilla,
+                                                         total_->text()),
+                          Msg::Critico, windowTitle());
+        return;
+    }
     CursorOcupado ocupado;
     const QString tipo = TipoAsist();
     const bool ok = EjecutaEnTransaccion([&] {
