@@ -79,16 +79,18 @@ const std::vector<Listado>& Listados() {
              P(2300, Izq(C(q, "des_razon"), 100));
              P(13000, Der(Vb::Formato(C(q, "mto_anual"), QStringLiteral("###,##0.00")), 15));
          }},
+        // A plate of 20 characters takes two lines of its row: its column
+        // is as wide as ten characters of the smallest size.
         {"FQVWvehic", 4800, 15200,
-         {{300, "Categoría"}, {1800, "Placa"}, {2300, "Fec. Ing."}, {3000, "Costo de Adquisición"},
+         {{300, "Categoría"}, {1800, "Placa"}, {2450, "Fec. Ing."}, {3150, "Costo de Adquisición"},
           {5000, "Condición"}, {6000, "Actividad"}, {7000, "    Alquiler"}, {8300, "Depreciación"},
           {9300, "Combustible"}, {10500, "Otros"}, {11500, "Contabilizado"}, {12500, "  Susti. por "},
           {13500, "Contabilizado"}},
          [](const QSqlQuery& q, const auto& P) {
              P(300, Completa(DescCategoria(C(q, "cod_categ")), 17));
              P(1800, Completa(C(q, "des_placa"), 20));
-             P(2300, Vb::IsoADma(C(q, "fec_ing")));
-             P(3000, Monto12(q, "mto_adq"));
+             P(2450, Vb::IsoADma(C(q, "fec_ing")));
+             P(3150, Monto12(q, "mto_adq"));
              P(5000, Completa(DescCondicion(C(q, "cod_condicion")), 10));
              P(6000, Completa(DescActividad(C(q, "cod_actividad")), 10));
              P(7300, Monto12(q, "mto_alquiler"));

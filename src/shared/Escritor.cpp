@@ -159,6 +159,15 @@ void AgregaEnCelda(int x, int y, const QString& texto, bool bNegrita, int iTaman
         AgregaPos(x, y, texto, bNegrita, iTamano, iHoja);
         return;
     }
+    // A text that starts after its cell's left rule moves towards it before
+    // it prints smaller.
+    if (blancos == 0 && izquierda < x) {
+        const int xa = fin - AjusteColumna::Ancho(texto, iTamano);
+        if (xa >= izquierda + caracter / 2) {
+            AgregaPos(xa, y, texto, bNegrita, iTamano, iHoja);
+            return;
+        }
+    }
     // Smaller from its x, keeping what aligns it where it still fits.
     const AjusteColumna::Texto a0 = AjusteColumna::Ajusta(texto, iTamano, AjusteColumna::Espacio(x, derecha, iTamano));
     qsizetype quedan = 0;
