@@ -42,9 +42,11 @@ protected:
         SiembraDeclaracion("EMPRESA");
         for (const char* correl : {"", "001"}) {
             LlenaAnexos(correl, *correl ? "1" : "2");
-            // Each listing fills its first sheet.
+            // Each listing fills its first sheet; the vehicles go on to a
+            // second, whose rows start right under its heading.
             for (const CasoListado& c : Casos())
-                for (int i = 0; i < c.tamanos[1].filas; ++i)
+                for (int i = 0; i < c.tamanos[QLatin1String(c.tabla) == QLatin1String("FQVWvehic") ? 2 : 1].filas;
+                     ++i)
                     Fila(c.tabla, Une(c.valores, {{c.numera, QString::number(1000 + i)}}), correl);
             // Every casilla of the sections holds a value; the answers the
             // sections open on, and the texts of the complementary section.
@@ -55,6 +57,14 @@ protected:
                         {kRucReporte, QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0')), Texto(k)});
         }
         AlLimite::Estira(QString::fromLatin1(kRucReporte), GetParam());
+        // A vehicle's plate is a key, which the limit leaves as it was: its
+        // rows take plates of 15 characters and of 20, the column's limit.
+        for (const char* tabla : {"FQVWvehic", "HFQVWvehic"})
+            Ejecuta(QStringLiteral("UPDATE %1 SET des_placa = substr('MMMMMMMMMMMMMMMM', 1, "
+                                   "CASE WHEN CAST(des_placa AS INTEGER) % 2 = 0 THEN 11 ELSE 16 END) || des_placa "
+                                   "WHERE doc_id_d = ?")
+                        .arg(QString::fromLatin1(tabla)),
+                    {kRucReporte});
         ASSERT_TRUE(t.Confirma()) << t.Error().texto.toStdString();
     }
     // What a print's pages showed, whole: on the paper, at a legible size,
