@@ -350,9 +350,8 @@ const Registro& Exportaciones() {
 }
 
 // A heading inside its cell: at its x when it fits before the next rule,
-// otherwise moved towards the rule before it, as far as an eighth of a
-// character from either rule, and smaller only when the whole cell is too
-// narrow.
+// otherwise centred in its cell, and smaller only when the whole cell (less
+// an eighth of a character at either rule) is too narrow.
 void Encabezado(const Registro& r, int x, int y, const QString& texto, int hoja) {
     const int derecha = ReglaDespues(r, x);
     const int ancho = AjusteColumna::Ancho(texto, 8);
@@ -360,10 +359,11 @@ void Encabezado(const Registro& r, int x, int y, const QString& texto, int hoja)
         AgregaPos(x, y, texto, false, 8, hoja);
         return;
     }
+    const int izquierda = ReglaAntes(r, x);
     const int roce = AjusteColumna::Ancho(QStringLiteral("0"), 8) / 8;
-    const int desde = qMin(x, ReglaAntes(r, x) + roce), hasta = derecha - roce;
+    const int desde = qMin(x, izquierda + roce), hasta = derecha - roce;
     if (hasta - desde >= ancho) {
-        AgregaPos(qMin(x, hasta - ancho), y, texto, false, 8, hoja);
+        AgregaPos(qMin(x, qMax(desde, (izquierda + derecha - ancho) / 2)), y, texto, false, 8, hoja);
         return;
     }
     const AjusteColumna::Texto a = AjusteColumna::Ajusta(texto, 8, hasta - desde);

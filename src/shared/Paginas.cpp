@@ -86,7 +86,8 @@ void AjustaPagina(QPainter& p, const QRectF& tinta) {
     QPaintDevice* d = p.device();
     const double kx = d->logicalDpiX() / 1440.0, ky = d->logicalDpiY() / 1440.0;
     const Papel hoja = PapelDe(d);
-    const double mx = kBlancoMm / 25.4 * d->logicalDpiX(), my = kBlancoMm / 25.4 * d->logicalDpiY();
+    // A rule is a device pixel wide around its line: one more pixel of white.
+    const double mx = kBlancoMm / 25.4 * d->logicalDpiX() + 1, my = kBlancoMm / 25.4 * d->logicalDpiY() + 1;
     const QRectF area = hoja.papel.adjusted(mx, my, -mx, -my).intersected(hoja.imprimible);
     const QRectF t =
         tinta.isNull() ? QRectF(QPointF(0, 0), HojaReporte(area.width() > area.height())) : tinta;
