@@ -349,24 +349,30 @@ const Registro& Exportaciones() {
     return r;
 }
 
-// A heading inside its cell: at its x when it fits before the next rule,
-// otherwise centred in its cell, and smaller only when the whole cell (less
-// an eighth of a character at either rule) is too narrow.
+// A heading inside its cell, the one where its first character stands: as
+// written when it ends before the next rule, otherwise centred in its cell,
+// and smaller only when the whole cell (less an eighth of a character at
+// either rule) is too narrow.
 void Encabezado(const Registro& r, int x, int y, const QString& texto, int hoja) {
-    const int derecha = ReglaDespues(r, x);
-    const int ancho = AjusteColumna::Ancho(texto, 8);
-    if (derecha == 0 || x + ancho <= AjusteColumna::Espacio(0, derecha, 8)) {
+    const int caracter = AjusteColumna::Ancho(QStringLiteral("0"), 8);
+    qsizetype blancos = 0;
+    while (blancos < texto.size() && texto[blancos] == u' ') ++blancos;
+    const int inicio = x + static_cast<int>(blancos) * caracter;
+    const QString palabras = texto.mid(blancos);
+    const int derecha = ReglaDespues(r, inicio);
+    const int ancho = AjusteColumna::Ancho(palabras, 8);
+    if (derecha == 0 || inicio + ancho <= AjusteColumna::Espacio(0, derecha, 8)) {
         AgregaPos(x, y, texto, false, 8, hoja);
         return;
     }
-    const int izquierda = ReglaAntes(r, x);
-    const int roce = AjusteColumna::Ancho(QStringLiteral("0"), 8) / 8;
-    const int desde = qMin(x, izquierda + roce), hasta = derecha - roce;
+    const int izquierda = ReglaAntes(r, inicio);
+    const int roce = caracter / 8;
+    const int desde = qMin(inicio, izquierda + roce), hasta = derecha - roce;
     if (hasta - desde >= ancho) {
-        AgregaPos(qMin(x, qMax(desde, (izquierda + derecha - ancho) / 2)), y, texto, false, 8, hoja);
+        AgregaPos(qMin(inicio, qMax(desde, (izquierda + derecha - ancho) / 2)), y, palabras, false, 8, hoja);
         return;
     }
-    const AjusteColumna::Texto a = AjusteColumna::Ajusta(texto, 8, hasta - desde);
+    const AjusteColumna::Texto a = AjusteColumna::Ajusta(palabras, 8, hasta - desde);
     AgregaPos(desde, y, a.texto, false, a.tam, hoja);
 }
 

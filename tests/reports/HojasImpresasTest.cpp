@@ -57,6 +57,9 @@ protected:
                         {kRucReporte, QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0')), Texto(k)});
         }
         AlLimite::Estira(QString::fromLatin1(kRucReporte), GetParam());
+        // A header holds one form of payment, as a save writes it: a
+        // cheque's, which prints the most lines.
+        Ejecuta(QStringLiteral("UPDATE CAB SET Efectivo = ' ' WHERE doc_id_d = ?"), {kRucReporte});
         // A vehicle's plate is a key, which the limit leaves as it was: its
         // rows take plates of 15 characters and of 20, the column's limit.
         for (const char* tabla : {"FQVWvehic", "HFQVWvehic"})

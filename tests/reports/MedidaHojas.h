@@ -299,7 +299,7 @@ private:
         }
     }
 
-    // No text's glyphs touch those of a text of another row.
+    // No text's glyphs touch those of another text, of its row or another.
     static void Encimadas(int hoja, const std::vector<LineaMarcado>& lineas, std::vector<std::string>* v) {
         std::vector<std::pair<const LineaMarcado*, Tinta>> textos;
         for (const LineaMarcado& l : lineas) {
@@ -314,7 +314,6 @@ private:
                 const auto& [a, ta] = textos[i];
                 const auto& [b, tb] = textos[j];
                 if (tb.ajustada.top() >= ta.ajustada.bottom()) break;
-                if (a->y == b->y) continue;
                 const QRectF comun = ta.ajustada.intersected(tb.ajustada);
                 if (comun.width() > 0 && comun.height() > 0)
                     Informa(hoja, *a, ta,
