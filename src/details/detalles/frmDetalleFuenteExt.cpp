@@ -128,7 +128,7 @@ void frmDetalleFuenteExt::txtmtoAlicuota_Change() {
     const QString t = txtmtoAlicuota->text();
     if (MasDeCien(t)) AvisoDeEntrada(txtmtoAlicuota, kMaximo);
     if (MasDeDosDecimales(t))
-        Aviso(QStringLiteral("El Porcentaje de la alicuota debe ser máximo con 2 decimales."));
+        AvisoDeEntrada(txtmtoAlicuota, QStringLiteral("El Porcentaje de la alicuota debe ser máximo con 2 decimales."));
 }
 
 QString frmDetalleFuenteExt::Alicuota(const QString& texto) {
