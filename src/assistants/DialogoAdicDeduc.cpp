@@ -82,7 +82,8 @@ QString DialogoAdicDeduc::Mostrado(const QLineEdit* caja, const QString& texto) 
     for (int i = 0; i < 3; ++i)
         if (cajas_[i] == caja) return Formatea(texto, PictureCaja(i));
     const auto* c = qobject_cast<const CajaImporte*>(caja);
-    return c && !c->FormatoSinFoco().isEmpty() ? Formatea(texto, c->FormatoSinFoco().toLatin1().constData()) : texto;
+    return c && !c->FormatoSinFoco().isEmpty() ? Formatea(texto, c->FormatoSinFoco().toLatin1().constData())
+                                               : texto;
 }
 
 void DialogoAdicDeduc::DespuesDeGrabar() { sTotal = cajas_[2]->text(); }
