@@ -9,33 +9,18 @@
 
 #include "AnexoActivo.h"
 #include "CajaImporte.h"
-#include "Esquema.h"
 #include "Llenados.h"
+#include "Salidas.h"
 
 namespace {
 
 using namespace Llenados;
+using namespace Salidas;
 
 class Cancelaciones;
 using Prepara = std::function<void(Cancelaciones&, FrmQVH&)>;
 // What the user types into the window for a figure, before it is accepted.
 using Figura = std::function<void(Cancelaciones&, QDialog*, const char* monto)>;
-
-// The roads out of a window.
-enum class Salida { Cancelar, Escape, Cierre, Aceptar };
-const char* Nombre(Salida s) {
-    switch (s) {
-        case Salida::Cancelar:
-            return "Cancelar";
-        case Salida::Escape:
-            return "Escape";
-        case Salida::Cierre:
-            return "close box";
-        case Salida::Aceptar:
-            return "Aceptar with no edit";
-    }
-    return "";
-}
 
 struct Devuelve {
     const char* nombre;
@@ -61,7 +46,6 @@ class Cancelaciones : public Recorrido, public ::testing::WithParamInterface<Cas
 public:
     using Recorrido::AlFrente;
     using Recorrido::AlMostrar;
-    using Recorrido::AlMostrarDeducciones105;
     using Recorrido::IngresoAnual705;
     using Recorrido::Responde;
 
@@ -85,51 +69,6 @@ public:
         QApplication::setActiveWindow(&w);
         c->setFocus();
         QTest::keyClick(c, Qt::Key_Return);
-    }
-    // The window left by one road; a window that refuses the road (it has no
-    // close box, or Escape does nothing in it) is then left by its button.
-    static void Sale(QDialog* d, Salida s, const Devuelve& v) {
-        const auto boton = [d](const char* nombre) {
-            auto* b = Hijo<QAbstractButton>(d, QString::fromLatin1(nombre));
-            ASSERT_NE(b, nullptr) << nombre;
-            ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nombre;
-            QTest::mouseClick(b, Qt::LeftButton);
-        };
-        switch (s) {
-            case Salida::Cancelar:
-                boton(*v.salir ? v.salir : v.aceptar);
-                break;
-            case Salida::Aceptar:
-                boton(v.aceptar);
-                break;
-            case Salida::Escape: {
-                QWidget* f = QApplication::focusWidget();
-                QTest::keyClick(f && d->isAncestorOf(f) ? f : d, Qt::Key_Escape);
-                break;
-            }
-            case Salida::Cierre:
-                d->close();
-                break;
-        }
-        if (d->isVisible()) boton(*v.salir ? v.salir : v.aceptar);
-    }
-    // The return's stored rows: header, casillas, monthly rows and every
-    // stored detail table, each row with every column.
-    static QStringList Guardado() {
-        QStringList r;
-        QStringList tablas = {QStringLiteral("CAB"), QStringLiteral("DET"), QStringLiteral("ACTA")};
-        for (const Tabla& t : Esquema::TablasModulo())
-            if (t.nombre.startsWith(u'F', Qt::CaseInsensitive) && t.TieneColumna(QStringLiteral("doc_id_d")))
-                tablas << t.nombre;
-        for (const QString& t : tablas) {
-            const Tabla* d = Esquema::Busca(t);
-            const QString orden = d ? d->Nombres().join(u',') : QStringLiteral("1");
-            for (const QString& f : Filas(QStringLiteral("SELECT * FROM ") + t +
-                                              QStringLiteral(" WHERE doc_id_d = ? ORDER BY ") + orden,
-                                          {kRuc}))
-                r << t + u':' + f;
-        }
-        return r;
     }
 };
 
@@ -397,15 +336,16 @@ TEST_P(Cancelaciones, SalirSinAceptarNoCambiaLaCifra) {
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    const QStringList guardado = Guardado();
+    const QStringList guardado = Guardado(kRuc);
     Modifica([&](FrmQVH& w) {
         const QString texto = w.txtValor(c.d.casilla)->text();
-        for (Salida s : {Salida::Cancelar, Salida::Escape, Salida::Cierre, Salida::Aceptar}) {
-            AlMostrar(QString::fromLatin1(c.d.clase), [&](QDialog* d) { Sale(d, s, c.d); });
+        for (Salida s : kSalidas) {
+            AlMostrar(QString::fromLatin1(c.d.clase),
+                      [&](QDialog* d) { Sale(d, s, *c.d.salir ? c.d.salir : c.d.aceptar, c.d.aceptar); });
             Abre(w, c.d.casilla);
             EXPECT_EQ(w.txtValor(c.d.casilla)->text(), texto) << Nombre(s);
             Graba(w);
-            const QStringList ahora = Guardado();
+            const QStringList ahora = Guardado(kRuc);
             EXPECT_TRUE(ahora == guardado) << Nombre(s) << ", stored rows:\n" << Diferencias(guardado, ahora);
         }
         Pulsa(&w, QStringLiteral("CmdCancelar"));

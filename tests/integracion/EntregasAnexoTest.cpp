@@ -6,11 +6,12 @@
 // box) or accepting it with no edit leaves the box and the stored rows as
 // they were.
 #include "CajaImporte.h"
-#include "Esquema.h"
-#include "Recorrido.h"
+#include "Salidas.h"
 #include "VentanaAnexo.h"
 
 namespace {
+
+using namespace Salidas;
 
 // A box of an annex filled by an assistant.
 struct CajaAsistida {
@@ -52,7 +53,7 @@ const std::vector<CajaAsistida>& Cajas() {
 
 class AnexoAsistido : public Recorrido {
 protected:
-    static const char* Grilla_(const CajaAsistida& c) {
+    static const char* GrillaDe(const CajaAsistida& c) {
         return c.mineria ? "grdMineria" : "grdHidrocarburos";
     }
     static QString Clase(const CajaAsistida& c) {
@@ -88,7 +89,7 @@ protected:
     }
     // The annex opened from its grid: a new one, or the one stored.
     void Anexo(FrmQVH& w, const CajaAsistida& c, bool nuevo, std::function<void(VentanaAnexo*)> g) {
-        Grilla* grilla = w.findChild<Grilla*>(QString::fromLatin1(Grilla_(c)));
+        Grilla* grilla = w.findChild<Grilla*>(QString::fromLatin1(GrillaDe(c)));
         ASSERT_NE(grilla, nullptr);
         AlFrente(grilla);
         if (!nuevo) {
@@ -148,23 +149,6 @@ protected:
         if (a->isVisible()) QTest::mouseClick(a->CmdCancelar, Qt::LeftButton);
         EXPECT_FALSE(a->isVisible());
     }
-    // The return's stored rows: header, casillas and every stored detail table.
-    static QStringList Guardado() {
-        QStringList r;
-        QStringList tablas = {QStringLiteral("CAB"), QStringLiteral("DET")};
-        for (const Tabla& t : Esquema::TablasModulo())
-            if (t.nombre.startsWith(u'F', Qt::CaseInsensitive) && t.TieneColumna(QStringLiteral("doc_id_d")))
-                tablas << t.nombre;
-        for (const QString& t : tablas) {
-            const Tabla* d = Esquema::Busca(t);
-            const QString orden = d ? d->Nombres().join(u',') : QStringLiteral("1");
-            for (const QString& f : Filas(QStringLiteral("SELECT * FROM ") + t +
-                                              QStringLiteral(" WHERE doc_id_d = ? ORDER BY ") + orden,
-                                          {kRuc}))
-                r << t + u':' + f;
-        }
-        return r;
-    }
 };
 
 class EntregasAnexo : public AnexoAsistido,
@@ -215,22 +199,6 @@ INSTANTIATE_TEST_SUITE_P(Anexos, EntregasAnexo,
                                     (std::get<1>(i.param) ? "_SinFoco" : "_ConFoco");
                          });
 
-// The roads out of an assistant that accept nothing, and "Aceptar" with no edit.
-enum class Salida { Cancelar, Escape, Cierre, Aceptar };
-const char* Nombre(Salida s) {
-    switch (s) {
-        case Salida::Cancelar:
-            return "Cancelar";
-        case Salida::Escape:
-            return "Escape";
-        case Salida::Cierre:
-            return "close box";
-        case Salida::Aceptar:
-            return "Aceptar with no edit";
-    }
-    return "";
-}
-
 class CancelacionesAnexo : public AnexoAsistido,
                            public ::testing::WithParamInterface<std::tuple<CajaAsistida, const char*>> {};
 
@@ -250,38 +218,20 @@ TEST_P(CancelacionesAnexo, SalirSinAceptarNoCambiaLaCaja) {
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    const QStringList guardado = Guardado();
+    const QStringList guardado = Guardado(kRuc);
     Modifica([&](FrmQVH& w) {
-        for (Salida s : {Salida::Cancelar, Salida::Escape, Salida::Cierre, Salida::Aceptar}) {
+        for (Salida s : kSalidas) {
             Anexo(w, c, false, [&](VentanaAnexo* a) {
                 const QString texto = a->txtValor(c.caja)->text();
-                AlMostrar(QString::fromLatin1(c.clase), [&](QDialog* d) {
-                    switch (s) {
-                        case Salida::Cancelar:
-                            Pulsa(d, QString::fromLatin1(c.salir));
-                            break;
-                        case Salida::Aceptar:
-                            Pulsa(d, QStringLiteral("CmdGrabar"));
-                            break;
-                        case Salida::Escape: {
-                            QWidget* f = QApplication::focusWidget();
-                            QTest::keyClick(f && d->isAncestorOf(f) ? f : d, Qt::Key_Escape);
-                            break;
-                        }
-                        case Salida::Cierre:
-                            d->close();
-                            break;
-                    }
-                    // A window without a close box, or where Escape does nothing, is left by its button.
-                    if (d->isVisible()) Pulsa(d, QString::fromLatin1(c.salir));
-                });
+                AlMostrar(QString::fromLatin1(c.clase),
+                          [&](QDialog* d) { Sale(d, s, c.salir, "CmdGrabar"); });
                 Enter(a, c.caja);
                 // The same amount: one loaded as stored may show its separators now.
                 EXPECT_EQ(a->txtValor(c.caja)->text().remove(u','), QString(texto).remove(u',')) << Nombre(s);
                 GrabaAnexo(a);
             });
             Graba(w);
-            const QStringList ahora = Guardado();
+            const QStringList ahora = Guardado(kRuc);
             EXPECT_TRUE(ahora == guardado) << Nombre(s) << ", stored rows:\n" << Diferencias(guardado, ahora);
         }
         Pulsa(&w, QStringLiteral("CmdCancelar"));

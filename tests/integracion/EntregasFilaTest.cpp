@@ -7,12 +7,13 @@
 #include <QCheckBox>
 
 #include "CajaFecha.h"
-#include "Esquema.h"
 #include "Llenados.h"
+#include "Salidas.h"
 
 namespace {
 
 using namespace Llenados;
+using namespace Salidas;
 
 class EntregasFila;
 using Prepara = std::function<void(EntregasFila&, FrmQVH&)>;
@@ -43,22 +44,6 @@ struct Fila {
 };
 
 void PrintTo(const Fila& f, std::ostream* os) { *os << f.nombre; }
-
-// The roads out of a window.
-enum class Salida { Cancelar, Escape, Cierre, Aceptar };
-const char* Nombre(Salida s) {
-    switch (s) {
-        case Salida::Cancelar:
-            return "Cancelar";
-        case Salida::Escape:
-            return "Escape";
-        case Salida::Cierre:
-            return "close box";
-        case Salida::Aceptar:
-            return "Aceptar with no edit";
-    }
-    return "";
-}
 
 class EntregasFila : public Recorrido, public ::testing::WithParamInterface<std::tuple<Fila, bool>> {
 public:
@@ -104,44 +89,6 @@ protected:
         QApplication::setActiveWindow(&w);
         c->setFocus();
         QTest::keyClick(c, Qt::Key_Return);
-    }
-    // The window left by one road; one that refuses the road is left by its button.
-    static void Sale(QDialog* d, Salida s, const Fila& f) {
-        const QString salir = QString::fromLatin1(*f.salir ? f.salir : f.aceptar);
-        switch (s) {
-            case Salida::Cancelar:
-                Pulsa(d, salir);
-                break;
-            case Salida::Aceptar:
-                Pulsa(d, QString::fromLatin1(f.aceptar));
-                break;
-            case Salida::Escape: {
-                QWidget* e = QApplication::focusWidget();
-                QTest::keyClick(e && d->isAncestorOf(e) ? e : d, Qt::Key_Escape);
-                break;
-            }
-            case Salida::Cierre:
-                d->close();
-                break;
-        }
-        if (d->isVisible()) Pulsa(d, salir);
-    }
-    // The return's stored rows: header, casillas, monthly rows and every stored detail table.
-    static QStringList Guardado() {
-        QStringList r;
-        QStringList tablas = {QStringLiteral("CAB"), QStringLiteral("DET"), QStringLiteral("ACTA")};
-        for (const Tabla& t : Esquema::TablasModulo())
-            if (t.nombre.startsWith(u'F', Qt::CaseInsensitive) && t.TieneColumna(QStringLiteral("doc_id_d")))
-                tablas << t.nombre;
-        for (const QString& t : tablas) {
-            const Tabla* d = Esquema::Busca(t);
-            const QString orden = d ? d->Nombres().join(u',') : QStringLiteral("1");
-            for (const QString& fila : Filas(QStringLiteral("SELECT * FROM ") + t +
-                                                 QStringLiteral(" WHERE doc_id_d = ? ORDER BY ") + orden,
-                                             {kRuc}))
-                r << t + u':' + fila;
-        }
-        return r;
     }
 };
 
@@ -270,16 +217,16 @@ TEST_P(EntregasFila, LaFilaMuestraYGuardaLoMismo) {
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    const QStringList guardado = Guardado();
+    const QStringList guardado = Guardado(kRuc);
     Modifica([&](FrmQVH& w) {
-        for (Salida s : {Salida::Cancelar, Salida::Escape, Salida::Cierre, Salida::Aceptar}) {
+        for (Salida s : kSalidas) {
             Recorre(
-                w, f, [&](QDialog* d) { Sale(d, s, f); },
+                w, f, [&](QDialog* d) { Sale(d, s, *f.salir ? f.salir : f.aceptar, f.aceptar); },
                 [&](QDialog*, QLineEdit* caja) {
                     EXPECT_EQ(caja->text(), QString::fromLatin1(f.texto)) << Nombre(s);
                 });
             Graba(w);
-            const QStringList ahora = Guardado();
+            const QStringList ahora = Guardado(kRuc);
             EXPECT_TRUE(ahora == guardado) << Nombre(s) << ", stored rows:\n" << Diferencias(guardado, ahora);
         }
         Pulsa(&w, QStringLiteral("CmdCancelar"));
