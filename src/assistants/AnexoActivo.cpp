@@ -285,6 +285,10 @@ void AnexoActivo::Form_Load() {
             MuestraFallo(f);
         }
     }
+    // Until "&Aceptar" stores the boxes, the casilla keeps the total of the
+    // stored rows: "&Cancelar" after an edit or an import stores nothing, so
+    // it must not hand back a figure the annex rows do not give.
+    sTotal = TxtTotalCas->text();
     if (bHistorico) ModoEnviada();
     QWidget* anterior = nullptr;
     for (QWidget* w : OrdenTab()) {
@@ -428,7 +432,6 @@ void AnexoActivo::CalcularTotalCasilla() {
     }
     if (total < Decimal(0)) total = Decimal(0);
     TxtTotalCas->setText(alguna ? Vb::Formato(total, kMiles) : QString());
-    if (totalSiempre_) sTotal = TxtTotalCas->text();
 }
 
 bool AnexoActivo::ImportesCaben() {

@@ -104,7 +104,6 @@ protected:
     QString tabla_;         // FQVGMOV_IME or FQVGMOVDA_IME
     QString tipoImporta_;   // the detail importer's kind
     bool filaTotales_ = false;  // a row of column totals (index 0)
-    bool totalSiempre_ = false; // sTotal follows the casilla total while editing
     QString formatoCasilla_;    // how a class's casilla row stores its closing balance
     const char* encabezadoClases_ = "";
     int indiceClase10_ = 13;    // lblA131A element of class 10's name

@@ -51,7 +51,6 @@ FrmAnexo317A::FrmAnexo317A(QWidget* parent) : AnexoActivo(parent) {
     tabla_ = QStringLiteral("FQVGMOV_IME");
     tipoImporta_ = QStringLiteral("6");
     filaTotales_ = true;
-    totalSiempre_ = true;
     formatoCasilla_ = QStringLiteral("##########0");
     encabezadoClases_ = "CLASE DE ACTIVO FIJO";
     indiceClase10_ = 13;

@@ -62,12 +62,6 @@ FrmAnexo328B::FrmAnexo328B(QWidget* parent) : AnexoActivo(parent) {
     Construye();
 }
 
-void FrmAnexo328B::Form_Load() {
-    AnexoActivo::Form_Load();
-    const QString total = TxtTotalCas->text().trimmed();
-    sTotal = total.isEmpty() ? QString() : Vb::Formato(total, QStringLiteral("############0"));
-}
-
 void FrmAnexo328B::Titulos() {
     if (sCasilla == QLatin1String("383")) {
         Label2->setText(QStringLiteral("RESUMEN DEL MOVIMIENTO DE LA DEPRECIACION DE INVER INMOBILIARIAS, ACTIVOS ADQUIRIDOS"));

@@ -352,6 +352,52 @@ TEST_P(Cancelaciones, SalirSinAceptarNoCambiaLaCifra) {
     });
 }
 
+// An asset annex edited and left without accepting: what was typed is
+// stored nowhere, so the casilla keeps the total of the stored rows, and the
+// return stores the casilla its annex rows give.
+class AnexoEditado : public Cancelaciones {};
+
+TEST_P(AnexoEditado, LoTecleadoYCanceladoNoLlegaALaCasilla) {
+    const Caso& c = GetParam();
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        AlMostrar(QString::fromLatin1(c.d.clase), [&](QDialog* d) { c.d.teclea(*this, d, c.monto); });
+        Abre(w, c.d.casilla);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    const QStringList guardado = Guardado(kRuc);
+    Modifica([&](FrmQVH& w) {
+        const QString texto = w.txtValor(c.d.casilla)->text();
+        for (Salida s : {Salida::Cancelar, Salida::Escape}) {
+            AlMostrar(QString::fromLatin1(c.d.clase), [&](QDialog* d) {
+                CajaImporte* caja = static_cast<AnexoActivo*>(d)->Caja("TxtSaldoIni", 1);
+                caja->setFocus();
+                caja->selectAll();
+                QTest::keyClicks(caja, QStringLiteral("9000"));
+                caja->clearFocus();
+                Sale(d, s, c.d.salir, c.d.aceptar);
+            });
+            Abre(w, c.d.casilla);
+            EXPECT_EQ(w.txtValor(c.d.casilla)->text(), texto) << Nombre(s);
+            Graba(w);
+            const QStringList ahora = Guardado(kRuc);
+            EXPECT_TRUE(ahora == guardado) << Nombre(s) << ", stored rows:\n" << Diferencias(guardado, ahora);
+        }
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+std::vector<Caso> Anexos() {
+    std::vector<Caso> c;
+    for (const Devuelve& d : Devoluciones())
+        if (QByteArray(d.clase).startsWith("FrmAnexo3")) c.push_back({d, "1500"});
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Activos, AnexoEditado, ::testing::ValuesIn(Anexos()),
+                         [](const auto& i) { return std::string(i.param.d.nombre); });
+
 INSTANTIATE_TEST_SUITE_P(Casillas, Cancelaciones, ::testing::ValuesIn(Casos()), [](const auto& i) {
     return std::string(i.param.d.nombre) + (!i.param.monto                     ? "_Vacia"
                                             : QByteArray(i.param.monto) == "0" ? "_Cero"
