@@ -120,3 +120,24 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// The amounts of a line written with a sign, leading zeros or separators
+// reach the annex's boxes as their figures, and "&Aceptar" stores those.
+TEST_F(AnexoImportado, LosImportesEscritosDeOtraFormaSeGuardanComoSuCifra) {
+    const QString archivo = "0QVZ2019" + kRuc + "317.TXT";
+    EscribeArchivo(archivo, "1|+2500|007|-0|2,500|0|0|0|+12000|007|\r\n");
+    QStringList vistos;
+    ImportaEnAnexo("317", archivo, {}, [&](QDialog* d) {
+        for (const char* a : {"TxtSaldoIni", "TxtAdiCompMej", "TxtAdiAportes", "TxtAdiCosto", "TxtRetVentas",
+                              "TxtRetOtros"})
+            vistos << C(d, a, 1)->text();
+    });
+    EXPECT_EQ(vistos, QStringList({"2500", "7", "0", "2500", "(12000)", "(7)"}));
+    EXPECT_EQ(Filas("SELECT saldoini, AdiCompMej, AdiAportes, AdiCosto, RetVentas, RetOtros FROM FQVGMOV_IME "
+                    "WHERE claseact = '1'"),
+              QStringList({"2500|7|0|2500|-12000|-7"}));
+}
+
+}  // namespace
