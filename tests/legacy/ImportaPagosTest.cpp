@@ -501,9 +501,10 @@ TEST_F(ImportaPagos, AClickWhileAnImportRunsDoesNotStartAnotherAndSalirStopsIt) 
 
 // The ITAN payments are the months casilla 131's assistant shows (April of
 // the exercise to April of the next year), as its importer takes them: a
-// month before April, or a month 00, would be kept and never shown.
+// month before April, or a month 00, would be kept and never shown; a
+// payment left blank is refused by that importer, and so here.
 TEST_F(ImportaPagos, TheItanArchiveIsUnpackedPrivatelyAndLoaded) {
-    Zip(kArchivoItan, {{kMiembroItan, Lineas({"201904|1200|", "202004|1300|", "201903|5|", "202000|6|"})},
+    Zip(kArchivoItan, {{kMiembroItan, Lineas({"201904|1200|", "202004|1300|", "201903|5|", "202000|6|", "201905||"})},
                        {QStringLiteral("LEEME.TXT"), QByteArray("otro miembro")}});
     Importa<frmImportAnticipo>(QStringLiteral("frmImportAnticipo"), [&](frmImportAnticipo* v) {
         EXPECT_EQ(v->flListaFiles->FileName(), kArchivoItan);
@@ -512,7 +513,8 @@ TEST_F(ImportaPagos, TheItanArchiveIsUnpackedPrivatelyAndLoaded) {
         EXPECT_EQ(mensajes_->mensajes[1].texto,
                   QStringLiteral("No se importaron estas líneas del archivo:\n"
                                  "Línea 3: el periodo \"201903\" no es válido.\n"
-                                 "Línea 4: el periodo \"202000\" no es válido."));
+                                 "Línea 4: el periodo \"202000\" no es válido.\n"
+                                 "Línea 5: el importe del campo 2 (Pago) está en blanco."));
     });
     EXPECT_TRUE(bImportado);
     EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|N|N|N|N|N|N", "4|201902|200|N|N|N|N|N|N",
