@@ -86,7 +86,8 @@ public:
     }
 
     void GrabaLinea(const Campos& c) override {
-        filas_.Graba(Clave(c), {Importacion::MayusculasCortadas(c[1], 100), Importacion::ImporteGuardado(c[2])});
+        filas_.Graba(Clave(c),
+                     {Importacion::MayusculasCortadas(c[1], 100), Importacion::ImporteGuardado(c[2])});
     }
 
 private:
@@ -186,8 +187,8 @@ public:
     }
 
     void GrabaLinea(const Campos& c) override {
-        filas_.Graba(Clave(c),
-                     {Vb::DmaAIso(c[0]), Importacion::ImporteGuardado(c[2]), Importacion::ImporteGuardado(c[4])});
+        filas_.Graba(Clave(c), {Vb::DmaAIso(c[0]), Importacion::ImporteGuardado(c[2]),
+                                Importacion::ImporteGuardado(c[4])});
     }
 
 private:

@@ -130,8 +130,8 @@ namespace {
 TEST_F(AnexoImportado, LosImportesEscritosDeOtraFormaSeGuardanComoSuCifra) {
     const QString archivo = "0QVZ2019" + kRuc + "317.TXT";
     EscribeArchivo(archivo, "1|+2500|007|-0|2,500|0|0|0|+12000|0|\r\n");
-    const char* const cajas[] = {"TxtSaldoIni", "TxtAdiCompMej", "TxtAdiAportes", "TxtAdiCosto", "TxtRetVentas",
-                                 "TxtRetOtros"};
+    const char* const cajas[] = {"TxtSaldoIni", "TxtAdiCompMej", "TxtAdiAportes",
+                                 "TxtAdiCosto", "TxtRetVentas",  "TxtRetOtros"};
     QStringList vistos;
     ImportaEnAnexo("317", archivo, {}, [&](QDialog* d) {
         for (const char* a : cajas) vistos << C(d, a, 1)->text();

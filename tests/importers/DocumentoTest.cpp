@@ -237,9 +237,9 @@ TEST_F(PruebaImportacion, DocumentoPorcentajesCadaCampoComoDiceLaTabla) {
             SCOPED_TRACE((fila[0] + u' ' + QLatin1String(campo.sTipo)).toStdString());
             QString regActuales = QStringLiteral("0");
             const std::unique_ptr<Importacion::TipoLinea> tipo =
-                *campo.sTipo
-                    ? Importadores::CreaTipoDetalle(QString::fromLatin1(campo.sTipo), kRuc, QStringLiteral("328"))
-                    : Importadores::CreaSocios(kRuc, regActuales, QString());
+                *campo.sTipo ? Importadores::CreaTipoDetalle(QString::fromLatin1(campo.sTipo), kRuc,
+                                                             QStringLiteral("328"))
+                             : Importadores::CreaSocios(kRuc, regActuales, QString());
             ASSERT_TRUE(tipo);
             const Revision r = Revisa(*tipo, QString::fromLatin1(campo.linea).arg(fila[0]), campo.campos,
                                       *campo.sTipo ? 21 : 10);

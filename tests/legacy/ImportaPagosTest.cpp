@@ -504,8 +504,9 @@ TEST_F(ImportaPagos, AClickWhileAnImportRunsDoesNotStartAnotherAndSalirStopsIt) 
 // month before April, or a month 00, would be kept and never shown; a
 // payment left blank is refused by that importer, and so here.
 TEST_F(ImportaPagos, TheItanArchiveIsUnpackedPrivatelyAndLoaded) {
-    Zip(kArchivoItan, {{kMiembroItan, Lineas({"201904|1200|", "202004|1300|", "201903|5|", "202000|6|", "201905||"})},
-                       {QStringLiteral("LEEME.TXT"), QByteArray("otro miembro")}});
+    Zip(kArchivoItan,
+        {{kMiembroItan, Lineas({"201904|1200|", "202004|1300|", "201903|5|", "202000|6|", "201905||"})},
+         {QStringLiteral("LEEME.TXT"), QByteArray("otro miembro")}});
     Importa<frmImportAnticipo>(QStringLiteral("frmImportAnticipo"), [&](frmImportAnticipo* v) {
         EXPECT_EQ(v->flListaFiles->FileName(), kArchivoItan);
         ASSERT_EQ(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
@@ -517,8 +518,9 @@ TEST_F(ImportaPagos, TheItanArchiveIsUnpackedPrivatelyAndLoaded) {
                                  "Línea 5: el importe del campo 2 (Pago) está en blanco."));
     });
     EXPECT_TRUE(bImportado);
-    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|N|N|N|N|N|N", "4|201902|200|N|N|N|N|N|N",
-                                   "9|201904|1200|N|N|N|N|N|N", "9|202004|1300|N|N|N|N|N|N"}));
+    EXPECT_EQ(Acta(),
+              (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|N|N|N|N|N|N", "4|201902|200|N|N|N|N|N|N",
+                           "9|201904|1200|N|N|N|N|N|N", "9|202004|1300|N|N|N|N|N|N"}));
     // Nothing was unpacked among the program's files.
     EXPECT_EQ(QDir(Programa()).entryList(QDir::Files), QStringList{kArchivoItan});
 }
