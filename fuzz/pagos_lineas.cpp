@@ -3,7 +3,7 @@
 // the rest is the file, checked and loaded as its window does once the user
 // accepts it, inside a unit of work that is always rolled back. Every amount
 // it keeps is one the assistants read as written, in the one form the detail
-// importers store; every month of casilla 128 is one its importer takes.
+// importers store; every month is one its casilla's assistant shows.
 #include <QSqlQuery>
 
 #include "ImportaPagos.h"
@@ -21,12 +21,12 @@ void RevisaMeses(const QString& tipoAsist) {
                        "WHERE tipo_asist = ?"),
         {tipoAsist});
     while (q.next()) {
-        // Casilla 128's months are those its importer takes (the ITAN window keeps any period).
-        if (tipo == 8) FUZZ_CUMPLE(PM::PeriodoValido(tipo, Vb::Texto(q.value(0))));
+        // The months and amounts those of the casilla's own importer.
+        FUZZ_CUMPLE(PM::PeriodoValido(tipo, Vb::Texto(q.value(0))));
         for (int c = 1; c < 7; ++c) {
             if (q.value(c).isNull()) continue;
             const QString importe = Vb::Texto(q.value(c));
-            FUZZ_CUMPLE(PM::ImporteLeido(importe));
+            FUZZ_CUMPLE(PM::ImporteValido(tipo, importe));
             FUZZ_CUMPLE(importe == PM::ImporteGuardado(importe, QString()));
         }
     }

@@ -148,8 +148,12 @@ public:
         // The class rounds half to even: 2.5 is row 2.
         const int r = static_cast<int>(Vb::CLng(ValorNumerico(c[0])));
         if (r < 1 || r > 10) return;
-        for (int col = 1; col <= 7; ++col) aImportaActivos[r][col] = c[col];
-        aImportaActivos[r][8] = depreciacion_ ? c[8] : Parentesis(c[8]);
+        // Each amount in the one form an import stores ("+2500" is 2500); the
+        // depreciation rate (field 3 of kind "7") is a percentage, kept as written.
+        for (int col = 1; col <= 7; ++col)
+            aImportaActivos[r][col] =
+                depreciacion_ && col == 2 ? c[col] : Importacion::ImporteGuardado(c[col]);
+        aImportaActivos[r][8] = depreciacion_ ? Importacion::ImporteGuardado(c[8]) : Parentesis(c[8]);
         aImportaActivos[r][9] = Parentesis(c[9]);
         aImportaActivos[r][kTomaActivos] = QStringLiteral("1");
     }

@@ -18,6 +18,11 @@ using Importacion::ValorNumerico;
 
 namespace {
 
+// An amount's width is that of the form it is stored in (field k + 1).
+std::function<QString(const Campos&)> Importe(int k) {
+    return [k](const Campos& c) { return Importacion::ImporteGuardado(c[k]); };
+}
+
 // ---------------------------------------------------------------- kind "3"
 
 struct LineaGasto {
@@ -80,7 +85,10 @@ public:
         return datos && caben && importe;
     }
 
-    void GrabaLinea(const Campos& c) override { filas_.Graba(Clave(c), {Importacion::MayusculasCortadas(c[1], 100), c[2]}); }
+    void GrabaLinea(const Campos& c) override {
+        filas_.Graba(Clave(c),
+                     {Importacion::MayusculasCortadas(c[1], 100), Importacion::ImporteGuardado(c[2])});
+    }
 
 private:
     QVariantList Clave(const Campos& c) const { return {sRuc_, sEjercicio, sCodFormulario, c[0]}; }
@@ -89,7 +97,7 @@ private:
     QString sRuc_;
     TiposDocumento tipos_;
     // The name is cut to its column; the RUC is checked for what it is.
-    const Importacion::LargosColumnas largos_{{{3, "TMPFQVTGASREP", "mto_anual", "Monto Anual"}}};
+    const Importacion::LargosColumnas largos_{{{3, "TMPFQVTGASREP", "mto_anual", "Monto Anual", Importe(2)}}};
     FilaPorClave filas_{QStringLiteral("TMPFQVTGASREP"),
                         {QStringLiteral("tip_doc_d=6"), QStringLiteral("semana=0"), QStringLiteral("tipo_doc=6")},
                         {QStringLiteral("doc_id_d"), QStringLiteral("periodo"), QStringLiteral("formulario"),
@@ -178,7 +186,10 @@ public:
         return true;
     }
 
-    void GrabaLinea(const Campos& c) override { filas_.Graba(Clave(c), {Vb::DmaAIso(c[0]), c[2], c[4]}); }
+    void GrabaLinea(const Campos& c) override {
+        filas_.Graba(Clave(c), {Vb::DmaAIso(c[0]), Importacion::ImporteGuardado(c[2]),
+                                Importacion::ImporteGuardado(c[4])});
+    }
 
 private:
     QVariantList Clave(const Campos& c) const { return {sRuc_, sEjercicio, sCodFormulario, c[1], c[3]}; }
@@ -187,8 +198,8 @@ private:
     QString sRuc_;
     // The DAM and the invoice have their exact lengths checked above.
     const Importacion::LargosColumnas largos_{
-        {{3, "TMPFQVUEXPORTA", "mto_dam", "Importe de la DAM"},
-         {5, "TMPFQVUEXPORTA", "mto_factura", "Importe de la Factura"}}};
+        {{3, "TMPFQVUEXPORTA", "mto_dam", "Importe de la DAM", Importe(2)},
+         {5, "TMPFQVUEXPORTA", "mto_factura", "Importe de la Factura", Importe(4)}}};
     FilaPorClave filas_{QStringLiteral("TMPFQVUEXPORTA"),
                         {QStringLiteral("tip_doc_d=6")},
                         {QStringLiteral("doc_id_d"), QStringLiteral("periodo"), QStringLiteral("formulario"),

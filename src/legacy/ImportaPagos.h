@@ -31,9 +31,10 @@ class LectorLineas;
 // loaded, a control character (a tab is none), a field longer than its
 // column or an amount the assistants would not read as written
 // (importacion/PagosMensuales.h: a whole figure or a blank) is left out, and
-// told after the import; so is a month of casilla 128 that its own importer
-// refuses. The amounts kept are stored in one form ("-0" as "0"), as that
-// importer stores them. A damaged file is refused with its first bad line
+// told after the import; so is a month the casilla's assistant does not
+// show, and an ITAN payment left blank, as the casilla's own importer
+// refuses them. The amounts kept are stored in one form ("-0" as "0"), as
+// that importer stores them. A damaged file is refused with its first bad line
 // and what is wrong with it.
 class ImportadorPagos : public Ventana {
     Q_OBJECT

@@ -84,11 +84,12 @@ int CampoLargo(const QStringList& campos, const QStringList& columnas, int* tam)
     return 0;
 }
 
-// The first amount field (from 2) the assistants would not read as it is
-// written; 0 when they would read every one.
-int ImporteRechazado(const QStringList& campos) {
+// The first amount field (from 2) the kind's assistant would not read as it
+// is written, or a blank one where the kind needs a figure (casilla 131's
+// payment); 0 when every one is taken.
+int ImporteRechazado(int clase, const QStringList& campos) {
     for (int k = 1; k < campos.size(); ++k)
-        if (!PagosMensuales::ImporteLeido(campos[k])) return k + 1;
+        if (!PagosMensuales::ImporteValido(clase, campos[k])) return k + 1;
     return 0;
 }
 
@@ -253,18 +254,21 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
                                   QStringLiteral(" tiene más de %1 caracteres.").arg(tam));
                 continue;
             }
-            // Casilla 128's months are those its own importer takes, no other:
-            // a month the assistant does not show is left out. An amount the
-            // assistants would read as another number ("1E3" as 1, "12,34"
-            // as 12), a date or a time of a workbook, a word, is left out on
-            // both windows, as casilla 128's and 131's importers leave it.
-            if (clase == 8 && !PagosMensuales::PeriodoValido(clase, campos[0])) {
+            // Each window takes the months and the amounts the importer of its
+            // casilla takes, no other: a month the assistant does not show is
+            // left out, and so is an amount the assistants would read as
+            // another number ("1E3" as 1, "12,34" as 12), a date or a time of
+            // a workbook, a word, or an ITAN payment left blank.
+            if (!PagosMensuales::PeriodoValido(clase, campos[0])) {
                 omite(numero, QStringLiteral("el periodo \"%1\" no es válido.").arg(campos[0]));
                 continue;
             }
-            if (const int k = ImporteRechazado(campos)) {
-                omite(numero, QStringLiteral("el importe \"%1\" del %2 no es un importe entero.")
-                                  .arg(campos[k - 1], NombreCampo(clase, k, columnas[k - 1])));
+            if (const int k = ImporteRechazado(clase, campos)) {
+                const QString campo = NombreCampo(clase, k, columnas[k - 1]);
+                omite(numero, campos[k - 1].isEmpty()
+                                  ? QStringLiteral("el importe del %1 está en blanco.").arg(campo)
+                                  : QStringLiteral("el importe \"%1\" del %2 no es un importe entero.")
+                                        .arg(campos[k - 1], campo));
                 continue;
             }
             for (int i = 1; i < campos.size(); ++i)

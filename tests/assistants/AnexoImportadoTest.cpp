@@ -120,3 +120,35 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// The amounts of a line written with a sign, leading zeros or separators
+// reach the annex's boxes as their figures, and "&Aceptar" stores those; a
+// retirement of 0 is a zero, never an empty pair of parentheses, in the box,
+// in the table and once the annex is opened again.
+TEST_F(AnexoImportado, LosImportesEscritosDeOtraFormaSeGuardanComoSuCifra) {
+    const QString archivo = "0QVZ2019" + kRuc + "317.TXT";
+    EscribeArchivo(archivo, "1|+2500|007|-0|2,500|0|0|0|+12000|0|\r\n");
+    const char* const cajas[] = {"TxtSaldoIni", "TxtAdiCompMej", "TxtAdiAportes",
+                                 "TxtAdiCosto", "TxtRetVentas",  "TxtRetOtros"};
+    QStringList vistos;
+    ImportaEnAnexo("317", archivo, {}, [&](QDialog* d) {
+        for (const char* a : cajas) vistos << C(d, a, 1)->text();
+    });
+    EXPECT_EQ(vistos, QStringList({"2500", "7", "0", "2500", "(12000)", "(0)"}));
+    EXPECT_EQ(Filas("SELECT saldoini, AdiCompMej, AdiAportes, AdiCosto, RetVentas, RetOtros FROM FQVGMOV_IME "
+                    "WHERE claseact = '1'"),
+              QStringList({"2500|7|0|2500|-12000|0"}));
+    QStringList reabiertos;
+    actua["FrmAnexo317A"] = [&](QDialog* d) {
+        for (const char* a : cajas) reabiertos << C(d, a, 1)->text();
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->cmdCerrar, Qt::LeftButton);
+    };
+    sCasillaAnexo = "317";
+    AbreDetalle(kRuc, static_cast<short>(1), "frmanexo317A", "317", "317", false, QString());
+    // The first box has the focus, which shows its figure without separators.
+    EXPECT_EQ(reabiertos, QStringList({"2500", "7", "0", "2,500", "(12,000)", "(0)"}));
+}
+
+}  // namespace

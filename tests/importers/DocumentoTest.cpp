@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include "ApoyoImportacion.h"
+#include "LineasDetalle.h"
+#include "LineasSocios.h"
 
 namespace {
 
@@ -127,14 +129,14 @@ QString LeeDocumento() {
     return QString::fromUtf8(f.readAll());
 }
 
-// The text file's table of written amounts: each row as the amount written,
-// what a rental's rent takes and what every other amount takes.
-QList<QStringList> TablaImportes() {
+// A table of the document by its heading row: each row's cells, without
+// the backquotes.
+QList<QStringList> TablaDocumento(QLatin1String encabezado) {
     QList<QStringList> filas;
     bool dentro = false;
     for (const QString& l : LeeDocumento().split(u'\n')) {
         const QString t = l.trimmed();
-        if (t.startsWith(QLatin1String("| Written | A rental's rent | Every other amount |")))
+        if (t.startsWith(encabezado))
             dentro = true;
         else if (dentro && !t.startsWith(u'|'))
             break;
@@ -145,6 +147,12 @@ QList<QStringList> TablaImportes() {
         }
     }
     return filas;
+}
+
+// The text file's table of written amounts: each row as the amount written,
+// what a rental's rent takes and what every other amount takes.
+QList<QStringList> TablaImportes() {
+    return TablaDocumento(QLatin1String("| Written | A rental's rent | Every other amount |"));
 }
 
 // One amount of a kind in a line of its file ("%1"), and what the kind kept
@@ -206,6 +214,53 @@ INSTANTIATE_TEST_SUITE_P(
                       CampoImporte{"11", "", "ALQUILERES.TXT", "6|20456789014|%1|2|||",
                                    "SELECT mto_alquiler FROM TMPFQVUALQUILER"}),
     [](const auto& i) { return std::string("Tipo") + i.param.tipo; });
+
+// The text file's table of written percentages, followed with every field
+// that holds one: the depreciation percentage (kind "7", field 3), a party's
+// share of a contract (kind "12", field 6) and a partner's (field 7).
+TEST_F(PruebaImportacion, DocumentoPorcentajesCadaCampoComoDiceLaTabla) {
+    const QList<QStringList> tabla = TablaDocumento(QLatin1String("| Written | Every percentage |"));
+    ASSERT_GE(tabla.size(), 5) << "the table of written percentages is not in the document";
+    const struct {
+        const char* sTipo;  // "" for the partners
+        const char* linea;
+        int campos;
+    } kCampos[] = {
+        {"7", "1|100|%1|0|0|0|0|0|0|0|", 10},
+        {"12", "1|CONTRATO UNO|6|20456789014|SOCIO UNO|%1|0|", 7},
+        {"", "1|1|12345678|Juan Perez|01/01/1980||%1|01/01/2000|", 8},
+    };
+    for (const QStringList& fila : tabla) {
+        ASSERT_EQ(fila.size(), 2) << fila.join(u'|').toStdString();
+        ASSERT_TRUE(fila[1] == QLatin1String("taken") || fila[1] == QLatin1String("refused"));
+        for (const auto& campo : kCampos) {
+            SCOPED_TRACE((fila[0] + u' ' + QLatin1String(campo.sTipo)).toStdString());
+            QString regActuales = QStringLiteral("0");
+            const std::unique_ptr<Importacion::TipoLinea> tipo =
+                *campo.sTipo ? Importadores::CreaTipoDetalle(QString::fromLatin1(campo.sTipo), kRuc,
+                                                             QStringLiteral("328"))
+                             : Importadores::CreaSocios(kRuc, regActuales, QString());
+            ASSERT_TRUE(tipo);
+            const Revision r = Revisa(*tipo, QString::fromLatin1(campo.linea).arg(fila[0]), campo.campos,
+                                      *campo.sTipo ? 21 : 10);
+            EXPECT_EQ(r.valida, fila[1] == QLatin1String("taken")) << r.lineas.join(u'\n').toStdString();
+        }
+    }
+}
+
+// The width message the document quotes is the one the report gives for
+// the line it describes: a rent of 16 digits.
+TEST_F(PruebaImportacion, DocumentoAnchoElMensajeCitadoEsElDelInforme) {
+    static const QRegularExpression cita(
+        QStringLiteral("\\(\"(Línea 1: el campo 3 \\(Monto anual del alquiler\\) tiene 16 caracteres; "
+                       "admite hasta 15\\.)\"\\)"));
+    const QRegularExpressionMatch m = cita.match(LeeDocumento().simplified());
+    ASSERT_TRUE(m.hasMatch()) << "the width message is not quoted in the document";
+    auto tipo = Importadores::CreaTipoDetalle(QStringLiteral("11"), kRuc, QString());
+    const Revision r = Revisa(*tipo, QStringLiteral("6|20456789014|1234567890123456|2|||"), 6);
+    EXPECT_FALSE(r.valida);
+    EXPECT_EQ(r.lineas, QStringList{m.captured(1)});
+}
 
 // The save options the document gives are those the text files above were
 // saved with: a change to one must be made in the other.

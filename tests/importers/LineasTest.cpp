@@ -202,9 +202,10 @@ std::vector<Caso> CasosPagos() {
     const QString p = QStringLiteral("El periodo no es valido");
     return {
         {"8", "201901" + ok, true, {}},
-        {"8", "201900" + ok, true, {}},
         {"8", "201912" + ok, true, {}},
-        {"8", "202000" + ok, true, {}},
+        // Month 00 has no row in the assistant: it is refused, not stored unseen.
+        {"8", "201900" + ok, false, {G5("201900", "100") + p}},
+        {"8", "202000" + ok, false, {G5("202000", "100") + p}},
         {"8", "202004" + ok, true, {}},
         {"8", "202005" + ok, false, {G5("202005", "100") + p}},
         {"8", "201813" + ok, false, {G5("201813", "100") + p}},
@@ -256,6 +257,7 @@ std::vector<Caso> CasosPagos() {
         {"9", "201904|100|", true, {}},
         {"9", "202004|100|", true, {}},
         {"9", "201903|100|", false, {G5("201903", "100") + p}},
+        {"9", "202000|100|", false, {G5("202000", "100") + p}},
         {"9", "202005|100|", false, {G5("202005", "100") + p}},
         {"9", "201904||", false, {G5("201904", "") + "El importe  no es valido."}},
         {"9", "201904|abc|", false, {G5("201904", "abc") + "El importe abc no es valido."}},

@@ -354,6 +354,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "entero."},
         // A month casilla 128's assistant does not show, nor its importer takes.
         CasoCampo{"MesFuera", "202005|1|2|3|4|5|6|", "", "el periodo \"202005\" no es válido."},
+        // Month 00 has no row in the assistant, of either year.
+        CasoCampo{"MesCero", "201900|1|2|3|4|5|6|", "", "el periodo \"201900\" no es válido."},
+        CasoCampo{"MesCeroSiguiente", "202000|1|2|3|4|5|6|", "", "el periodo \"202000\" no es válido."},
         CasoCampo{"AnioEnLetras", "abcd07|1|2|3|4|5|6|", "", "el periodo \"abcd07\" no es válido."},
         CasoCampo{"BarraDeCelda",
                   "201907|1|2\x1c"
@@ -496,17 +499,28 @@ TEST_F(ImportaPagos, AClickWhileAnImportRunsDoesNotStartAnotherAndSalirStopsIt) 
                                    "9|201901|50|N|N|N|N|N|N"}));
 }
 
+// The ITAN payments are the months casilla 131's assistant shows (April of
+// the exercise to April of the next year), as its importer takes them: a
+// month before April, or a month 00, would be kept and never shown; a
+// payment left blank is refused by that importer, and so here.
 TEST_F(ImportaPagos, TheItanArchiveIsUnpackedPrivatelyAndLoaded) {
-    Zip(kArchivoItan, {{kMiembroItan, Lineas({"201901|1200|", "201902|1300|"})},
-                       {QStringLiteral("LEEME.TXT"), QByteArray("otro miembro")}});
+    Zip(kArchivoItan,
+        {{kMiembroItan, Lineas({"201904|1200|", "202004|1300|", "201903|5|", "202000|6|", "201905||"})},
+         {QStringLiteral("LEEME.TXT"), QByteArray("otro miembro")}});
     Importa<frmImportAnticipo>(QStringLiteral("frmImportAnticipo"), [&](frmImportAnticipo* v) {
         EXPECT_EQ(v->flListaFiles->FileName(), kArchivoItan);
-        ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+        ASSERT_EQ(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
         EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
+        EXPECT_EQ(mensajes_->mensajes[1].texto,
+                  QStringLiteral("No se importaron estas líneas del archivo:\n"
+                                 "Línea 3: el periodo \"201903\" no es válido.\n"
+                                 "Línea 4: el periodo \"202000\" no es válido.\n"
+                                 "Línea 5: el importe del campo 2 (Pago) está en blanco."));
     });
     EXPECT_TRUE(bImportado);
-    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|N|N|N|N|N|N", "4|201902|200|N|N|N|N|N|N",
-                                   "9|201901|1200|N|N|N|N|N|N", "9|201902|1300|N|N|N|N|N|N"}));
+    EXPECT_EQ(Acta(),
+              (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|N|N|N|N|N|N", "4|201902|200|N|N|N|N|N|N",
+                           "9|201904|1200|N|N|N|N|N|N", "9|202004|1300|N|N|N|N|N|N"}));
     // Nothing was unpacked among the program's files.
     EXPECT_EQ(QDir(Programa()).entryList(QDir::Files), QStringList{kArchivoItan});
 }

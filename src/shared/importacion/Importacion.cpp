@@ -371,6 +371,18 @@ bool EsEnteroEscrito(const QString& texto) {
     return true;
 }
 
+QString ImporteGuardado(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return QString();
+    if (!EsEnteroEscrito(t)) return texto;
+    // Read as text, so that no length of digits overflows.
+    const bool negativo = t.startsWith(u'-');
+    qsizetype i = negativo || t.startsWith(u'+') ? 1 : 0;
+    while (i < t.size() - 1 && t[i] == u'0') ++i;
+    const QString cifras = t.mid(i);
+    return negativo && cifras != QLatin1String("0") ? u'-' + cifras : cifras;
+}
+
 QString CodigoEntero(const QString& texto) {
     const QStringView t = QStringView(texto).trimmed();
     if (t.isEmpty()) return QString();

@@ -222,6 +222,11 @@ bool EsEnteroEscrito(const QString& texto);
 QString SinSeparadoresMiles(const QString& texto);
 // The same on the fields of a line given by their index.
 void QuitaSeparadoresMiles(Campos& aCampos, std::initializer_list<int> indices);
+// The one form a whole amount is stored in, whichever way it was written:
+// its digits without leading zeros, a minus when it is negative ("+2500" is
+// "2500", "007" is "7", "-0" is "0", "-007" is "-7"); a blank gives "". Any
+// other text (one the checks refuse) is given back unchanged.
+QString ImporteGuardado(const QString& texto);
 // A code written with digits only (leading zeros allowed), as the text of its
 // number ("06" gives "6"); "" when the text is not such a code.
 QString CodigoEntero(const QString& texto);

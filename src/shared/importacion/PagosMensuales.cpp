@@ -29,9 +29,11 @@ bool PeriodoValido(int tipo, const QString& periodo) {
     // The next year is compared as a number; a year that is not one is not valid.
     const bool esSiguiente =
         EsNumeroEscrito(anio) && ValorNumerico(anio) == ValorNumerico(sEjercicio) + Decimal(1);
+    // Month 00 has no row in any assistant: a row of it would be kept with the
+    // return and counted where the assistant's total is compared, unseen.
     if (tipo == 10) return esY && mes >= 4 && mes <= 12;
-    if (esY) return mes >= (tipo == 8 ? 0 : 4) && mes <= 12;
-    if (esSiguiente) return mes >= 0 && mes <= 4;
+    if (esY) return mes >= (tipo == 8 ? 1 : 4) && mes <= 12;
+    if (esSiguiente) return mes >= 1 && mes <= 4;
     return false;
 }
 
@@ -60,15 +62,8 @@ const char* Titulo(int tipo, const char* columna) {
 }
 
 QString ImporteGuardado(const QString& importe, const QString& blanco) {
-    const QString t = importe.trimmed();
-    if (t.isEmpty()) return blanco;
-    if (!EsEnteroEscrito(t)) return t;  // refused by the checks, never stored
-    // Read as text, so that no length of digits overflows.
-    const bool negativo = t.startsWith(u'-');
-    qsizetype i = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
-    while (i < t.size() - 1 && t[i] == u'0') ++i;
-    const QString cifras = t.mid(i);
-    return negativo && cifras != QLatin1String("0") ? u'-' + cifras : cifras;
+    if (importe.trimmed().isEmpty()) return blanco;
+    return Importacion::ImporteGuardado(importe);
 }
 
 }  // namespace Importacion::PagosMensuales

@@ -14,8 +14,11 @@ namespace Importacion::PagosMensuales {
 // a tipo_asist no import writes.
 int TipoDeAsistente(const QString& tipoAsist);
 
-// Whether the period (as written, trimmed) is one of the kind's months: the
-// year (its first four characters) and the month (its last two, two digits).
+// Whether the period (as written, trimmed) is one of the months the kind's
+// assistant shows: the year (its first four characters) and the month (its
+// last two, two digits). Casilla 128's are January of the exercise to April
+// of the next year; casilla 131's April of the exercise to April of the next
+// year; casilla 126's importer takes April to December of the exercise.
 bool PeriodoValido(int tipo, const QString& periodo);
 
 // Whether the assistants read an amount field (its thousands separators
