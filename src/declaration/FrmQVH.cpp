@@ -68,6 +68,9 @@ void FrmQVH::ConectaCasillas() {
     // opened again. They are shown, not typed.
     static const int kResultados[] = {100, 101, 106, 107, 110, 111, 463, 466, 467, 470, 471, 484, 485, 487, 489, 492, 493};
     for (int n : kResultados) modelo_.FijaBloqueada(n, true);
+    // The vehicle limits are worked out from the vehicles' register and
+    // stored from there: a figure typed over one would show and never be stored.
+    for (int n = 701; n <= 704; ++n) modelo_.FijaBloqueada(n, true);
     for (auto it = cajas_.begin(); it != cajas_.end(); ++it) {
         const int n = it.key();
         // What is typed goes to the model without its leading blanks.

@@ -746,6 +746,19 @@ const std::vector<Perfil>& Detalles() {
 INSTANTIATE_TEST_SUITE_P(Detalles, PuntoFijo, ::testing::ValuesIn(Detalles()),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
+// Figures a generated road showed one way in the live window and another
+// after the reopen, each on the shortest road found.
+const std::vector<Perfil>& Cifras() {
+    static const std::vector<Perfil> p = {
+        // The vehicle limits are worked out from the register: typed over, they are not stored.
+        {"LimitesDeVehiculosNoSeTeclean", kBase + Tecla(701, "875")},
+    };
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cifras, PuntoFijo, ::testing::ValuesIn(Cifras()),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
 // ---- An answer changed on the saved return ----
 
 // The question the change raises ("¿Desea continuar?") answered "Si".
