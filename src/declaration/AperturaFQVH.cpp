@@ -147,7 +147,8 @@ void FrmQVH::DespuesDeCargar() {
     calc_.Calcular131(131);
     calc_.AlgunCambio = false;
     calc_.Calcular113();
-    if (!sCas_.value(120).isEmpty()) modelo_.FijaTexto(120, sCas_.value(120));
+    // Put back as the box shows a figure typed into it, grouped.
+    if (!sCas_.value(120).isEmpty()) modelo_.FijaTexto(120, FormatoTexto(sCas_.value(120), QString::fromLatin1(kMonto)));
     if (auto* plan = opciones_.value(QStringLiteral("OptPlan")); iAccion == 0 && plan->alClic) {
         // A new return locks the plan on the PCGE and builds its trial balance again.
         plan->alClic(2);

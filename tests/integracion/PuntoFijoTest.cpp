@@ -57,8 +57,12 @@ Paso Vacio(const char* control) {
         QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(control));
         ASSERT_NE(c, nullptr) << control;
         EXPECT_FALSE(c->isEnabled()) << control;
-        if (auto* cb = qobject_cast<QComboBox*>(c)) EXPECT_LE(cb->currentIndex(), 0) << control;
-        if (auto* ch = qobject_cast<QCheckBox*>(c)) EXPECT_FALSE(ch->isChecked()) << control;
+        if (auto* cb = qobject_cast<QComboBox*>(c)) {
+            EXPECT_LE(cb->currentIndex(), 0) << control;
+        }
+        if (auto* ch = qobject_cast<QCheckBox*>(c)) {
+            EXPECT_FALSE(ch->isChecked()) << control;
+        }
     };
 }
 Paso Tilda(const char* caja) {
@@ -752,6 +756,8 @@ const std::vector<Perfil>& Cifras() {
     static const std::vector<Perfil> p = {
         // The vehicle limits are worked out from the register: typed over, they are not stored.
         {"LimitesDeVehiculosNoSeTeclean", kBase + Tecla(701, "875")},
+        // A loss opens 120; typed, it shows grouped as every amount does.
+        {"Compensacion120", kBase + Tecla(472, "50000") + Tecla(120, "1526")},
     };
     return p;
 }
