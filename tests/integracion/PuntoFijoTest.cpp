@@ -758,6 +758,10 @@ const std::vector<Perfil>& Cifras() {
         {"LimitesDeVehiculosNoSeTeclean", kBase + Tecla(701, "875")},
         // A loss opens 120; typed, it shows grouped as every amount does.
         {"Compensacion120", kBase + Tecla(472, "50000") + Tecla(120, "1526")},
+        // The tax of a non-domiciled company is typed; it shows grouped.
+        {"Impuesto113Tecleado",
+         Generales(0, 1, 1, 0) + std::vector<Paso>{Op("OptDonaciones", 0), Op("OptItan", 0), Vende("30000"),
+                                                   Tecla(113, "809559")}},
     };
     return p;
 }

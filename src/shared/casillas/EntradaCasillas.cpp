@@ -129,7 +129,11 @@ TextoFoco AlSalir(int n, const QString& texto, bool habilitada, const QString& t
         r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto), paren), 19};
     } else if (QSet<int>{127, 130, 131, 138, 227, 279}.contains(n)) {
         r = {Vb::Formato(ValorAlSalir(texto).Abs(), paren), 17};
-    } else if (QSet<int>{113, 201, 211, 216, 222, 224, 225, 687}.contains(n)) {
+    } else if (n == 113) {
+        // The tax shows grouped, as its calculation and a stored return show
+        // it; the typing limit stays as the focus set it.
+        r = {FormatoTexto(texto, QStringLiteral("#####,###,###,##0")), -1};
+    } else if (QSet<int>{201, 211, 216, 222, 224, 225, 687}.contains(n)) {
         r = {texto, -1};
     } else if (n == 207) {
         r = {texto, 8};
