@@ -762,6 +762,8 @@ const std::vector<Perfil>& Cifras() {
         {"Impuesto113Tecleado",
          Generales(0, 1, 1, 0) + std::vector<Paso>{Op("OptDonaciones", 0), Op("OptItan", 0), Vende("30000"),
                                                    Tecla(113, "809559")}},
+        // 142 opens with 481 and stays open when 481 goes back to 0.
+        {"Casilla142AbiertaPor481", kBase + Tecla(481, "5000") + Tecla(142, "3377") + Tecla(481, "0")},
     };
     return p;
 }

@@ -399,7 +399,8 @@ void CalculoDeclaracion::ReglaCasilla142() {
         Habilita(142);
         bCasilla142Habilitada = true;
     } else if (!bCasilla142Habilitada) {
-        m.FijaTexto(142, QString());
+        // Emptying it belongs to a change of 481 or 483; a load keeps what was stored.
+        if (!bCargando) m.FijaTexto(142, QString());
         m.FijaBloqueada(142, true);
         m.FijaHabilitada(142, false);
         m.FijaFondoBlanco(142, false);
