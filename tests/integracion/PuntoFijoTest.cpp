@@ -764,6 +764,8 @@ const std::vector<Perfil>& Cifras() {
                                                    Tecla(113, "809559")}},
         // 142 opens with 481 and stays open when 481 goes back to 0.
         {"Casilla142AbiertaPor481", kBase + Tecla(481, "5000") + Tecla(142, "3377") + Tecla(481, "0")},
+        // A negative total of the PCGE's equity shows in parentheses.
+        {"PatrimonioNegativo", kBase + Tecla(422, "749994")},
     };
     return p;
 }
