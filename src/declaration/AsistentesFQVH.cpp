@@ -121,8 +121,11 @@ bool FrmQVH::AbreAsistente(int n) {
     // A box that has the focus back already shows its plain amount, and its
     // leaving puts the parentheses on; formatted now, leaving would read the
     // bracketed text as 0.
-    if ((n == 464 || n == 486) && !(cajas_.value(n) && cajas_.value(n)->hasFocus()))
-        modelo_.FijaTexto(n, FormatoTexto(modelo_.Texto(n), QString::fromLatin1(kParentesis)));
+    // These boxes show a cost: the amount without its sign, in parentheses,
+    // as leaving the box and a stored return show it (a negative total
+    // formatted with its sign gave "-(1,234)", stored as that text).
+    if ((n == 464 || n == 486) && !(cajas_.value(n) && cajas_.value(n)->hasFocus()) && !modelo_.Texto(n).trimmed().isEmpty())
+        modelo_.FijaTexto(n, Vb::Formato(ValorPlano(modelo_.Texto(n)).Abs(), QString::fromLatin1(kParentesis)));
     if (QLineEdit* e = cajas_.value(n)) e->setFocus();
     Eventos::DejaPasar();
     focusNextChild();

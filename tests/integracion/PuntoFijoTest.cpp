@@ -766,6 +766,9 @@ const std::vector<Perfil>& Cifras() {
         {"Casilla142AbiertaPor481", kBase + Tecla(481, "5000") + Tecla(142, "3377") + Tecla(481, "0")},
         // A negative total of the PCGE's equity shows in parentheses.
         {"PatrimonioNegativo", kBase + Tecla(422, "749994")},
+        // The cost of sales worked out negative by its assistant.
+        {"CostoDeVentasNegativo",
+         kBase + Montos(464, "frmcostos", {{"txtmonto(514)", "234"}, {"txtmonto(515)", "2704761"}}, "cmdGrabar")},
     };
     return p;
 }

@@ -124,9 +124,11 @@ TextoFoco AlSalir(int n, const QString& texto, bool habilitada, const QString& t
     if (!habilitada) {
         r = {FormatoTexto(texto, QString::fromLatin1(kConSigno)), 18};
     } else if (ParentesisAlSalir().contains(n)) {
-        r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto), paren), 17};
+        // The parentheses are the box's sign: a negative amount an assistant
+        // gave shows as any other, never as "-(1,234)", a text no save reads.
+        r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto).Abs(), paren), 17};
     } else if (n == 328 || n == 383 || n == 486) {
-        r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto), paren), 19};
+        r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto).Abs(), paren), 19};
     } else if (QSet<int>{127, 130, 131, 138, 227, 279}.contains(n)) {
         r = {Vb::Formato(ValorAlSalir(texto).Abs(), paren), 17};
     } else if (n == 113) {
