@@ -9,6 +9,7 @@
 #include "Vb.h"
 #include "casillas/EntradaCasillas.h"
 #include "detalle/SeccionesFQVH.h"
+#include "grabacion/Grabacion.h"
 
 using namespace Casillas;
 
@@ -117,6 +118,12 @@ bool FrmQVH::AbreAsistente(int n) {
     // holds, so a stored amount is neither emptied nor recalculated.
     if (!r.isValid() || !Ventanas::Registrada(Ventanas::ClaseDeClave(l.clave))) return false;
     modelo_.FijaTexto(n, n == 877 ? QString() : Plano(r));
+    // The income statement's assistants accepted with nothing in their
+    // detail enter nothing: a "0" shown then would be the zero a save writes
+    // for an empty box, which a stored return shows blank.
+    if ((n == 461 || n == 473 || n == 475 || n == 476) && Casillas::Lee(modelo_.Texto(n)).EsCero() &&
+        !Grabacion::GrupoConCifras(n))
+        modelo_.FijaTexto(n, QString());
     Eventos::DejaPasar();
     // A box that has the focus back already shows its plain amount, and its
     // leaving puts the parentheses on; formatted now, leaving would read the

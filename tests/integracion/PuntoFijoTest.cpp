@@ -769,6 +769,9 @@ const std::vector<Perfil>& Cifras() {
         // The cost of sales worked out negative by its assistant.
         {"CostoDeVentasNegativo",
          kBase + Montos(464, "frmcostos", {{"txtmonto(514)", "234"}, {"txtmonto(515)", "2704761"}}, "cmdGrabar")},
+        // An assistant of the income statement accepted with nothing typed.
+        {"AsistenteVacio476", kBase + Dialogo(476, "frmPerGan2015", [](QDialog* a) { Pulsa(a, QStringLiteral("CmdGrabar")); })},
+
     };
     return p;
 }
