@@ -71,6 +71,9 @@ void FrmQVH::ConectaCasillas() {
     // The vehicle limits are worked out from the vehicles' register and
     // stored from there: a figure typed over one would show and never be stored.
     for (int n = 701; n <= 704; ++n) modelo_.FijaBloqueada(n, true);
+    // The coefficients and the ITF debt are worked out again from their
+    // boxes at every opening: a figure typed over one changed by the next.
+    for (int n : {165, 610, 686}) modelo_.FijaBloqueada(n, true);
     for (auto it = cajas_.begin(); it != cajas_.end(); ++it) {
         const int n = it.key();
         // What is typed goes to the model without its leading blanks.

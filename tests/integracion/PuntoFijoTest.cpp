@@ -772,6 +772,8 @@ const std::vector<Perfil>& Cifras() {
         // An assistant of the income statement accepted with nothing typed.
         {"AsistenteVacio476", kBase + Dialogo(476, "frmPerGan2015", [](QDialog* a) { Pulsa(a, QStringLiteral("CmdGrabar")); })},
 
+        // The coefficients and the ITF debt are worked out again at every opening: typed over, they changed.
+        {"CalculadasNoSeTeclean", kBase + Tecla(610, "3054739") + Tecla(686, "616") + Tecla(165, "14")},
     };
     return p;
 }
