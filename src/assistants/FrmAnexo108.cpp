@@ -165,7 +165,6 @@ void FrmAnexo108::Form_Load() {
     // The stored system opens and closes the boxes as its click does, but
     // the load writes nothing of the click's own: the amounts are the stored
     // ones.
-    cargando_ = true;
     if (sistema.contains(781)) {
         const QString s = sistema.value(781);
         if (s == QLatin1String("1"))
@@ -183,7 +182,6 @@ void FrmAnexo108::Form_Load() {
             for (CajaImporte* c : cajas_)
                 if (c->text().trimmed().isEmpty()) c->setText(QStringLiteral("0"));
     }
-    cargando_ = false;
     if (bHistorico) {
         for (int i = 0; i <= kUltimaCaja; ++i) Cierra(i);
         fraDeduccion_->setEnabled(false);
@@ -241,9 +239,8 @@ void FrmAnexo108::EstadoSistema(int i) {
         }
 }
 
-// Every change of a box: both totals, then which compensation boxes are open.
-// Setting a box to "0" changes it again, so this runs nested; a box that
-// already holds "0" ends the nesting.
+// Every change of a box: both totals, then which compensation boxes are
+// open. It writes no box but the totals.
 void FrmAnexo108::Recalcula() {
     if (!total_) return;
     Decimal saldo, compensado;
@@ -268,11 +265,13 @@ void FrmAnexo108::Recalcula() {
     QList<int> cerradas;
     for (int k = 9; k <= 17; ++k) cerradas << k;
     if (svalor107 != 0) cerradas << Compensaciones2011();
-    // The load shows the stored amounts; only an edit clears the closed ones.
+    // Without income the compensation column is closed, and it shows what
+    // "Aceptar" stores: the amounts it holds stay, whichever box the user
+    // edits. Nothing typed can reach a closed box; the zeros of a system
+    // chosen are that click's own.
     for (int k : cerradas) {
         cajas_[k]->setReadOnly(true);
         PintaCaja(k, Fondo::Boton);
-        if (!cargando_) cajas_[k]->setText(QStringLiteral("0"));
     }
 }
 

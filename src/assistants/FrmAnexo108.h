@@ -55,5 +55,4 @@ private:
     QLabel* encabezadoSaldo_ = nullptr;
     QFrame* fraDeduccion_ = nullptr;
     QPushButton *grabar_ = nullptr, *cancelar_ = nullptr;
-    bool cargando_ = false;  // the load places stored amounts
 };

@@ -112,6 +112,9 @@ void FrmQVH::Form_Load() {
     // recalculation reads the annexes' totals.
     secciones_->Enlaza();
     DespuesDeCargar();
+    // Each page shows its own rules' state from the start, whichever page
+    // the user clicks first.
+    if (identificacion_) identificacion_->EstadoPaginas();
     if (bHistorico) {
         SoloLectura();
         secciones_->SoloLectura();

@@ -117,7 +117,13 @@ bool FrmQVH::AbreAsistente(int n) {
     // No window (one not in this build) or no result: the box keeps what it
     // holds, so a stored amount is neither emptied nor recalculated.
     if (!r.isValid() || !Ventanas::Registrada(Ventanas::ClaseDeClave(l.clave))) return false;
-    modelo_.FijaTexto(n, n == 877 ? QString() : Plano(r));
+    // The box takes the result as it shows an amount it holds: in its display
+    // picture, whether or not the focus comes back to it as the window
+    // closes. Its sign and separators are those of the box, not of the
+    // window that gave it; a focus that comes back later shows the box's
+    // focus picture of it, and leaving gives back this same text.
+    const QString valor = n == 877 ? QString() : Plano(r);
+    modelo_.FijaTexto(n, AlSalir(n, valor, modelo_.Habilitada(n), TipoDocRepLegal()).texto);
     // The income statement's assistants accepted with nothing in their
     // detail enter nothing: a "0" shown then would be the zero a save writes
     // for an empty box, which a stored return shows blank.
@@ -125,14 +131,6 @@ bool FrmQVH::AbreAsistente(int n) {
         !Grabacion::GrupoConCifras(n))
         modelo_.FijaTexto(n, QString());
     Eventos::DejaPasar();
-    // A box that has the focus back already shows its plain amount, and its
-    // leaving puts the parentheses on; formatted now, leaving would read the
-    // bracketed text as 0.
-    // These boxes show a cost: the amount without its sign, in parentheses,
-    // as leaving the box and a stored return show it (a negative total
-    // formatted with its sign gave "-(1,234)", stored as that text).
-    if ((n == 464 || n == 486) && !(cajas_.value(n) && cajas_.value(n)->hasFocus()) && !modelo_.Texto(n).trimmed().isEmpty())
-        modelo_.FijaTexto(n, Vb::Formato(ValorPlano(modelo_.Texto(n)).Abs(), QString::fromLatin1(kParentesis)));
     if (QLineEdit* e = cajas_.value(n)) e->setFocus();
     Eventos::DejaPasar();
     focusNextChild();

@@ -117,11 +117,11 @@ void frmVehIngresosNetos::EvaluaFechaInicio(bool cargando) {
     FijaEstado(txtValor706, Estado::Activa);
     FijaEstado(txtValor705, Estado::Inactiva);
     if (idifDias > iCantDias1) return;
-    // Started within the exercise: no income of the previous year applies.
-    // A stored return shows its rows as stored; the date the user types
-    // clears the previous year and takes the months of this one.
-    if (cargando) return;
-    if (!bHistorico)
+    // Started within the exercise: no income of the previous year applies,
+    // and box 706 shows the months of this one. The date the user types
+    // clears the previous year; a stored return keeps its rows as stored,
+    // and shows 706 as that date showed it.
+    if (!cargando && !bHistorico)
         EnTransaccion([this] {
             BorraCasillas(TablaCasillas::TMPFQVWDET, sRuc, sEjercicio, {{707, 709}, {705, 705}});
             BorraMeses(sRuc, QStringLiteral("715"));
@@ -215,5 +215,7 @@ void frmVehIngresosNetos::Aceptar() {
 
 void frmVehIngresosNetos::Cancelar() {
     sTotal = mkeFecIni->Vacia() ? QString() : Total();
-    reject();
+    Ventana::reject();
 }
+
+void frmVehIngresosNetos::reject() { Cancelar(); }

@@ -36,7 +36,10 @@ public:
     void EvaluaFechaInicio(bool cargando = false);
     bool ValidaIngresosNetos(bool preguntaIngresos);
     void Aceptar();
+    // Hands back what the window shows; nothing is stored.
     void Cancelar();
+    // The window has no close box: Escape is "Cancelar", wherever the focus is.
+    void reject() override;
     // Opens the detail window of box 705 or 706 and takes its total.
     void AbreDetalleCasilla(int casilla);
 

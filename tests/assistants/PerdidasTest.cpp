@@ -84,7 +84,8 @@ TEST_F(Perdidas, ElSistemaSeLeeAntesQueLosMontos) {
 
 // Compensations stored while the exercise had income, reopened once it has
 // neither income nor loss: the load shows them as stored, in a closed
-// column; an edit of the user clears those of 2002 to 2010.
+// column, and they stay there whatever the user edits: the column shows what
+// "&Aceptar" stores.
 TEST_F(Perdidas, SinRentaNiPerdidaLaCompensacionSeMuestraCerrada) {
     Casilla("TMPFQVWDET", "781", "1");
     Casilla("TMPFQVWDET", "885", "300");
@@ -98,7 +99,8 @@ TEST_F(Perdidas, SinRentaNiPerdidaLaCompensacionSeMuestraCerrada) {
     EXPECT_TRUE(Asistentes::TieneFondo(w->TxtMonto(33), Fondo::Boton));
     EXPECT_EQ(w->TxtTotalCP()->text(), "500");
     w->TxtMonto(0)->setText("1000");
-    EXPECT_EQ(w->TxtMonto(9)->text(), "0");
+    EXPECT_EQ(w->TxtMonto(9)->text(), "300");
+    EXPECT_TRUE(w->TxtMonto(9)->isReadOnly());
     EXPECT_EQ(w->TxtMonto(33)->text(), "200");
 }
 

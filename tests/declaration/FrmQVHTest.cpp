@@ -34,8 +34,10 @@ TEST_F(Declaracion, NuevaDeclaracionCalculaLaRentaAlTeclear) {
     // 464 opens its assistant on Enter only: digits are typed.
     QTest::keyClicks(w.txtValor(464), "4000");
     EXPECT_EQ(AsistentePrueba::abiertas, 1);
-    const std::pair<int, const char*> esperado[] = {{461, "10000"}, {464, "4000"},  {463, "10,000"}, {466, "6,000"},
-                                                    {100, "6,000"}, {106, "6,000"}, {110, "6,000"},  {113, "1,770"}};
+    // The assistant's total shows as the box shows an amount it holds.
+    const std::pair<int, const char*> esperado[] = {{461, "10,000"}, {464, "4000"},  {463, "10,000"},
+                                                    {466, "6,000"},  {100, "6,000"}, {106, "6,000"},
+                                                    {110, "6,000"},  {113, "1,770"}};
     for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(w, n), t) << "casilla " << n;
     EXPECT_EQ(w.Calculo().sTasaRenta, "29.5");
     EXPECT_TRUE(w.AlgunCambio());
@@ -260,7 +262,7 @@ TEST_F(Declaracion, LaTeclaQueAbreElAsistenteNoSeEscribeTrasSuTotal) {
         w->Modelo().FijaTexto(461, QString());
         w->txtValor(461)->setFocus();
         QTest::keyClick(w->txtValor(461), tecla);
-        EXPECT_EQ(w->Modelo().Texto(461), QStringLiteral("10000"));
+        EXPECT_EQ(w->Modelo().Texto(461), QStringLiteral("10,000"));
         EXPECT_EQ(Caja(*w, 100), QStringLiteral("10,000"));
     }
     EXPECT_EQ(AsistentePrueba::abiertas, 3);

@@ -81,7 +81,7 @@ TEST_F(PruebaDeclaracionVehiculos, IngresosYVehiculosDesdeLasCasillas876y877) {
         Pulsa(n, "cmdGrabar");
     });
     QTest::keyClick(w->txtValor(876), Qt::Key_Return);
-    EXPECT_EQ(w->txtValor(876)->text(), "70000000");
+    EXPECT_EQ(w->txtValor(876)->text(), "70,000,000");
 
     // 877: the counts and the register, two vehicles identified.
     AlAbrir<frmVehiculos>("frmVehiculos", [&](frmVehiculos* l) {

@@ -64,8 +64,9 @@ TEST_F(PruebaIngresos, FechaDeInicioEligeLaCasillaPorLosDias) {
     }
 }
 
-// The load shows the stored rows and deletes none; the start date the user
-// types clears the previous year and takes the months of this one.
+// The load shows the stored rows and deletes none, and box 706 shows the
+// months of the exercise as the start date showed them; the start date the
+// user types clears the previous year and takes the months of this one.
 TEST_F(PruebaIngresos, ElEjercicioDeInicioBorraLoDelAnteriorYTomaLosMesesDe716) {
     for (auto [c, v] :
          {std::pair{"705", "900"}, {"707", "900"}, {"708", "0"}, {"709", "0"}, {"713", "01/01/2019"}})
@@ -77,7 +78,7 @@ TEST_F(PruebaIngresos, ElEjercicioDeInicioBorraLoDelAnteriorYTomaLosMesesDe716) 
     w.Form_Load();
     EXPECT_EQ(w.mkeFecIni->Texto(), "01/01/2019");
     EXPECT_EQ(w.idifDias, 365);
-    EXPECT_EQ(w.txtValor706->text(), "");
+    EXPECT_EQ(w.txtValor706->text(), "24,000");
     for (const char* c : {"705", "707", "708", "709"}) EXPECT_TRUE(HayDet(c)) << c;
     EXPECT_EQ(Meses("715"), 1);
     w.show();

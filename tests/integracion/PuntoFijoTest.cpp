@@ -1120,3 +1120,87 @@ TEST_F(PuntoFijoEnviada, LaCopiaEnviadaMuestraLoQueSeEnvioYSoloTomaSuNumeroDeOrd
 }
 
 }  // namespace
+
+namespace {
+
+// A page clicked first once a return is opened again: the load leaves the
+// focus on the tab control, so the click gives it no new focus, and the page
+// shows what its rules give all the same. Every casilla box of the page as
+// the live window showed it when the user, once the return was saved, came
+// to that page from another: its figure, whether it takes the focus and
+// typing, and its background.
+class PrimeraPagina : public PuntoFijo {
+protected:
+    static QStringList Cajas(FrmQVH& w, int pagina) {
+        QStringList r;
+        for (CajaImporte* c : w.SSTab1->widget(pagina)->findChildren<CajaImporte*>()) {
+            if (c->objectName().isEmpty()) continue;
+            r << QStringLiteral("%1 '%2'%3%4 %5")
+                     .arg(c->objectName(), c->text(), c->isEnabled() ? QString() : QStringLiteral(" gris"),
+                          c->isReadOnly() ? QStringLiteral(" bloqueada") : QString(),
+                          c->palette().color(QPalette::Active, QPalette::Base).name());
+        }
+        r.sort();
+        return r;
+    }
+};
+
+TEST_P(PrimeraPagina, LaPaginaPrimeroElegidaMuestraLoQueMostrabaLaVentanaViva) {
+    QMap<int, QStringList> vivas;
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        for (const Paso& p : GetParam().pasos) {
+            p(*this, w);
+            if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
+        }
+        ClicEnPestana(w.SSTab1, 0);
+        Graba(w);
+        QApplication::setActiveWindow(&w);
+        for (int p = 1; p < w.SSTab1->count(); ++p) {
+            if (!w.SSTab1->isTabVisible(p) || !w.SSTab1->isTabEnabled(p)) continue;
+            ClicEnPestana(w.SSTab1, p);
+            // The box the page gives the focus to shows its amount as the others do.
+            if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+            if (w.SSTab1->currentIndex() == p) vivas.insert(p, Cajas(w, p));
+        }
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(vivas.contains(4));
+    for (auto it = vivas.cbegin(); it != vivas.cend(); ++it) {
+        SCOPED_TRACE(testing::Message() << "page " << it.key() << " first");
+        Modifica([&](FrmQVH& w) {
+            QTabBar* barra = w.SSTab1->tabBar();
+            ASSERT_EQ(QApplication::focusWidget(), barra) << "the load leaves the focus elsewhere";
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(it.key()).center());
+            QApplication::processEvents();
+            ASSERT_EQ(w.SSTab1->currentIndex(), it.key());
+            EXPECT_EQ(Cajas(w, it.key()), it.value()) << Diferencias(it.value(), Cajas(w, it.key()));
+            mensajes_->Responde(Msg::RNo);
+            Pulsa(&w, QStringLiteral("CmdCancelar"));
+        });
+    }
+}
+
+std::vector<Perfil> PerfilesPrimeraPagina() {
+    std::vector<Perfil> r;
+    for (const Perfil& p : Perfiles())
+        for (const char* n : {"RectificaRentaItfNo", "RectificaItf", "RectificaAmbos", "ConvenioHidrocarburos",
+                              "ConvenioMineria", "ItanCreditoLuegoGasto", "Donaciones", "EstadoDeResultadosVacio"})
+            if (QLatin1String(p.nombre) == QLatin1String(n)) r.push_back(p);
+    // The income tax rectified with no tax to pay (139 = 0): the debt page closes 141 and 145.
+    for (const Perfil& p : Perfiles())
+        if (QLatin1String(p.nombre) == QLatin1String("RectificaRentaItfNo")) {
+            Perfil sinVentas = p;
+            sinVentas.nombre = "RectificaRentaItfNoSinImpuesto";
+            sinVentas.pasos.pop_back();  // the sales
+            r.push_back(sinVentas);
+        }
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Perfiles, PrimeraPagina, ::testing::ValuesIn(PerfilesPrimeraPagina()),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+}  // namespace

@@ -119,8 +119,11 @@ protected:
                 if (d->isVisible()) ADD_FAILURE() << "the window " << clase.toStdString() << " is still open after its script";
             }
             d->hide();
-            // The window under a closed modal one is active again.
-            if (antes) QApplication::setActiveWindow(antes);
+            // The window under a closed modal one is active again, unless
+            // another program's window comes to the front as one over the
+            // declaration window closes.
+            if (frenteAlCerrar && qobject_cast<FrmQVH*>(antes)) QApplication::setActiveWindow(frenteAlCerrar);
+            else if (antes) QApplication::setActiveWindow(antes);
         });
     }
     void TearDown() override {
@@ -450,6 +453,10 @@ protected:
     }
 
     QStringList mostradas;  // the classes of the windows shown, in order
+    // The window that comes to the front when a window over the declaration
+    // window closes, where the window manager does not give the declaration
+    // window the focus back; nullptr: the declaration window gets it back.
+    QWidget* frenteAlCerrar = nullptr;
 
 private:
     QList<QPair<QString, Guion>> guiones_;

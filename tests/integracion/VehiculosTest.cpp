@@ -89,4 +89,100 @@ TEST_F(Vehiculos, LosVehiculosYSusCasillasVuelven) {
     VerificadorSinHallazgos();
 }
 
+// A company that began in the exercise, its months of 2019 entered through
+// casilla 706's window and that window left by "Cancelar" (the months stay,
+// no 706 row is written), the start date left again so that box 706 shows
+// them, and the income accepted into 876. Reopened, the window shows 706 from
+// the months as the typed date showed it, and a keyboard user who leaves it
+// hands back what it shows: 876 and the vehicle limits stay as stored.
+struct Salida {
+    const char* nombre;
+    const char* boton;  // reached with Tab from the date box and pressed with Space; nullptr: Escape
+};
+void PrintTo(const Salida& s, std::ostream* os) { *os << s.nombre; }
+
+class MesesDelEjercicio : public Vehiculos, public ::testing::WithParamInterface<Salida> {};
+
+TEST_P(MesesDelEjercicio, ReabiertaYDejadaDevuelveLoQueMuestra) {
+    DeclaracionGuardada();
+    QMap<int, QString> casillas;
+    Modifica([&](FrmQVH& w) {
+        Responde(w, "optAutos", 1);
+        AlMostrar(QStringLiteral("frmVehIngresosNetos"), [this](QDialog* d) {
+            auto* n = qobject_cast<frmVehIngresosNetos*>(d);
+            ASSERT_NE(n, nullptr);
+            Fecha(n->mkeFecIni, "15062019");
+            n->cmdCancelar->setFocus();
+            AlMostrar(QStringLiteral("frmvehcas706"), [this](QDialog* c) {
+                AlMostrar(QStringLiteral("frmExesoRem"), [](QDialog* m) {
+                    for (int mes = 1; mes <= 12; ++mes)
+                        Caja(m, QStringLiteral("TxtMontoBase(%1)").arg(mes).toLatin1().constData(),
+                             QStringLiteral("2000"));
+                    Pulsa(m, QStringLiteral("CmdGrabar"));
+                });
+                auto* c716 = Hijo<QLineEdit>(c, QStringLiteral("txtValor(716)"));
+                c716->setFocus();
+                QTest::keyClick(c716, Qt::Key_Return);
+                EXPECT_EQ(c716->text(), QStringLiteral("24,000"));
+                Pulsa(c, QStringLiteral("cmdCancelar"));
+            });
+            QTest::keyClick(n->txtValor706, Qt::Key_Return);
+            // The date left once more: 706 shows the months.
+            n->mkeFecIni->setFocus();
+            n->cmdCancelar->setFocus();
+            EXPECT_EQ(n->txtValor706->text(), QStringLiteral("24,000"));
+            Pulsa(d, QStringLiteral("cmdGrabar"));
+        });
+        Enter(w, 876);
+        for (int c : {701, 702, 703, 704, 876}) casillas.insert(c, w.txtValor(c)->text());
+        EXPECT_EQ(casillas.value(876), QStringLiteral("24,000"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    const QString det = QStringLiteral(
+        "SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? AND casilla IN ('705', '706', '713', '876') "
+        "ORDER BY casilla");
+    const QString sqlMeses = QStringLiteral(
+        "SELECT cas_det, mes_base, mto_base_mes FROM FQVTDETBAS WHERE doc_id_d = ? "
+        "ORDER BY cas_det, 0 + mes_base");
+    ASSERT_EQ(Filas(det, {kRuc}), (QStringList{"713|15/06/2019", "876|24000"}));
+    const QStringList meses = Filas(sqlMeses, {kRuc});
+    ASSERT_FALSE(meses.isEmpty());
+
+    Modifica([&](FrmQVH& w) {
+        AlMostrar(QStringLiteral("frmVehIngresosNetos"), [this](QDialog* d) {
+            auto* n = qobject_cast<frmVehIngresosNetos*>(d);
+            ASSERT_NE(n, nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), n->mkeFecIni);
+            EXPECT_EQ(n->txtValor706->text(), QStringLiteral("24,000")) << "opened";
+            if (const char* boton = GetParam().boton) {
+                for (int i = 0; i < 6 && QApplication::focusWidget()->objectName() != QLatin1String(boton);
+                     ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(boton));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
+            EXPECT_FALSE(d->isVisible()) << "still open";
+        });
+        QLineEdit* c = w.txtValor(876);
+        AlFrente(c);
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Return);
+        for (auto it = casillas.begin(); it != casillas.end(); ++it)
+            EXPECT_EQ(w.txtValor(it.key())->text(), it.value()) << it.key();
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(det, {kRuc}), (QStringList{"713|15/06/2019", "876|24000"}));
+    EXPECT_EQ(Filas(sqlMeses, {kRuc}), meses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Teclado, MesesDelEjercicio,
+    ::testing::Values(Salida{"Escape", nullptr}, Salida{"TabHastaCancelar", "cmdCancelar"},
+                      Salida{"TabHastaAceptar", "cmdGrabar"}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
 }  // namespace

@@ -89,11 +89,7 @@ void IdentificacionFQVH::SSTab1_GotFocus() {
     Eventos::DejaPasar();
     const auto pagina = [this] { return w_->SSTab1->currentIndex(); };
     if (pagina() == 0) {
-        const bool revisado = Sel("OptPlan", 1);
-        Visible("frame1(1)", revisado);
-        Visible("frame1(9)", !revisado);
-        Visible("frame1(2)", true);
-        Visible("frame1(4)", true);
+        EstadoPagina(0);
         FijaAyuda(1063);
         return;
     }
@@ -103,7 +99,7 @@ void IdentificacionFQVH::SSTab1_GotFocus() {
     if (conRenta && !ValidaIdentificacion()) return;
     if (pagina() == 1) PaginaEstados();
     if (pagina() == 2) {
-        Visible("frame1(2)", true);
+        EstadoPagina(2);
         EnfocaCasilla(103);
         FijaAyuda(1069);
     }
@@ -121,18 +117,48 @@ void IdentificacionFQVH::SSTab1_GotFocus() {
     }
 }
 
-// The financial statements show the frames of the chosen plan.
-void IdentificacionFQVH::PaginaEstados() {
+// What each page of SSTab1 shows of its own rules, as its first visit shows
+// it, whichever page the user clicks first: a click on a tab gives the tab
+// control no new focus when it holds the focus already, as it does once a
+// return is loaded, so these do not wait for the focus. Their data steps
+// (a box emptied) are the user's visit's, not the load's.
+void IdentificacionFQVH::EstadoPaginas() {
+    if (!w_->SSTab1) return;
+    const bool antes = restaurando_;
+    restaurando_ = true;
+    for (int p = 0; p < w_->SSTab1->count(); ++p) EstadoPagina(p);
+    restaurando_ = antes;
+}
+
+// The frames a page shows and which of its boxes are open.
+void IdentificacionFQVH::EstadoPagina(int pagina) {
     const bool revisado = Sel("OptPlan", 1);
-    const char* muestra[] = {revisado ? "frame1(1)" : "frame1(9)", revisado ? "frame1(6)" : "frame1(5)"};
-    const char* oculta[] = {revisado ? "frame1(5)" : "frame1(1)", revisado ? "frame1(9)" : "frame1(6)"};
-    for (const char* m : muestra) {
-        Visible(m, false);
-        Visible(m, true);
+    if (pagina == 0) {
+        Visible("frame1(1)", revisado);
+        Visible("frame1(9)", !revisado);
+        Visible("frame1(2)", true);
+        Visible("frame1(4)", true);
+    } else if (pagina == 1) {
+        // The financial statements show the frames of the chosen plan.
+        const char* muestra[] = {revisado ? "frame1(1)" : "frame1(9)", revisado ? "frame1(6)" : "frame1(5)"};
+        const char* oculta[] = {revisado ? "frame1(5)" : "frame1(1)", revisado ? "frame1(9)" : "frame1(6)"};
+        for (const char* m : muestra) {
+            Visible(m, false);
+            Visible(m, true);
+        }
+        for (const char* o : oculta) Visible(o, false);
+        Visible("frame1(7)", false);
+        Visible("frame1(7)", true);
+    } else if (pagina == 2) {
+        Visible("frame1(2)", true);
+    } else if (pagina == 4) {
+        EstadoDeuda();
     }
-    for (const char* o : oculta) Visible(o, false);
-    Visible("frame1(7)", false);
-    Visible("frame1(7)", true);
+}
+
+void IdentificacionFQVH::PaginaEstados() {
+    EstadoPagina(1);
+    const bool revisado = Sel("OptPlan", 1);
     EnfocaCasilla(revisado ? 300 : 359);
     Eventos::DejaPasar();
     FijaAyuda(1052);
@@ -156,9 +182,24 @@ void IdentificacionFQVH::EnlazaBalance() {
 // Which of the tax-debt boxes the user may fill follows the balance, the
 // mining and hydrocarbon answers and the rectified concepts.
 void IdentificacionFQVH::PaginaDeuda() {
-    ModeloCasillas& m = w_->Modelo();
     LeeRespuestas();
     w_->Calculo().Calcular505_138y139();
+    EstadoDeuda();
+    ModeloCasillas& m = w_->Modelo();
+    for (int n : {137, 141, 144, 145})
+        if (m.Habilitada(n)) {
+            EnfocaCasilla(n);
+            break;
+        }
+    FijaAyuda(1053);
+}
+
+// The tax-debt boxes opened and closed; a box closed is emptied when the
+// user comes to the page, not when it is restored. A rectification of the
+// ITF alone declares no income-tax debt: the page shows its boxes empty, and
+// as a save stores none of them, the load shows them so too.
+void IdentificacionFQVH::EstadoDeuda() {
+    ModeloCasillas& m = w_->Modelo();
     // A rectification without the income tax leaves 137 as it is.
     const bool guarda137 = Sel("OptRectifica", 1) && !RentaMarcada(1);
     const auto abre137 = [&] {
@@ -172,7 +213,7 @@ void IdentificacionFQVH::PaginaDeuda() {
         if (m.Valor(138) != Decimal(0)) abre137();
         else cierra137();
         m.FijaHabilitada(145, false);
-        if (!Cargando()) Vacia(145);
+        Vacia(145);
         Abre(141);
         m.FijaFondoBlanco(145, false);
     } else if (!(m.Valor(139) > Decimal(0))) {
@@ -180,16 +221,14 @@ void IdentificacionFQVH::PaginaDeuda() {
         else abre137();
         if (Sel("OptHidrocarburos", 1)) {
             m.FijaHabilitada(145, false);
-            if (!Cargando()) Vacia(145);
+            Vacia(145);
             m.FijaFondoBlanco(145, false);
             Abre(141);
         } else {
             m.FijaHabilitada(141, false);
             m.FijaHabilitada(145, false);
-            if (!Cargando()) {
-                Vacia(141);
-                Vacia(145);
-            }
+            Vacia(141);
+            Vacia(145);
             m.FijaFondoBlanco(141, false);
             m.FijaFondoBlanco(145, false);
         }
@@ -200,14 +239,8 @@ void IdentificacionFQVH::PaginaDeuda() {
             Abre(145);
         }
     }
-    for (int n : {137, 141, 144, 145})
-        if (m.Habilitada(n)) {
-            EnfocaCasilla(n);
-            break;
-        }
-    FijaAyuda(1053);
     if (Sel("OptRectifica", 1) && RentaMarcada(0))
-        for (int n : {137, 138, 139, 142, 505, 146, 141, 144, 145, 180}) Vacia(n);
+        for (int n : {137, 138, 139, 142, 505, 146, 141, 144, 145, 180}) m.FijaTexto(n, QString());
 }
 
 void IdentificacionFQVH::SSTab2_GotFocus() {

@@ -185,7 +185,7 @@ void IdentificacionFQVH::Cierra(int n) {
     w_->Modelo().FijaFondoBlanco(n, false);
 }
 
-bool IdentificacionFQVH::Restaura() const { return Cargando(); }
+bool IdentificacionFQVH::Restaura() const { return Cargando() || restaurando_; }
 
 void IdentificacionFQVH::Vacia(int n) {
     if (!Restaura()) w_->Modelo().FijaTexto(n, QString());

@@ -73,6 +73,9 @@ public:
     void SSTab2_GotFocus();
     void SSTab3_GotFocus();
     void SSTab4_GotFocus();
+    // What every page of SSTab1 shows of its own rules on its first visit
+    // (its frames, which of its boxes are open), for the load to show it.
+    void EstadoPaginas();
     // The non-domiciled expenses of a sent copy, from its history table.
     void CargaTabNoDomiciliados();
     // Rectification.
@@ -96,9 +99,11 @@ private:
     void SubPestanas();
     static int Ayuda(const int* tabla, int n, int pagina);  // -1 keeps the id
     void VigilaFoco(QTabWidget* t, void (IdentificacionFQVH::*f)());
-    // Page steps of the focus handlers.
+    // Page steps of the focus handlers; EstadoPagina is what a page shows.
+    void EstadoPagina(int pagina);
     void PaginaEstados();
     void PaginaDeuda();
+    void EstadoDeuda();
     void EnlazaBalance();
     bool RentaMarcada(int valor) const;  // ChkRenta holds 1 (ticked) or 0
     // Rectification: the payment casillas of each concept and the pages and
@@ -164,5 +169,6 @@ private:
     // The tab bar that holds the focus, so that coming back to the window
     // (a message closed) is not taken for a new focus.
     QObject* dueno_ = nullptr;
+    bool restaurando_ = false;  // the load shows what the pages show
     QHash<QObject*, void (IdentificacionFQVH::*)()> focos_;
 };
