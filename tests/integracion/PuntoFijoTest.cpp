@@ -774,6 +774,12 @@ const std::vector<Perfil>& Cifras() {
 
         // The coefficients and the ITF debt are worked out again at every opening: typed over, they changed.
         {"CalculadasNoSeTeclean", kBase + Tecla(610, "3054739") + Tecla(686, "616") + Tecla(165, "14")},
+        // A rectification of the ITF alone paid by cheque: opening it runs the
+        // concepts' clicks, which leave 180 at "0"; the cheque stays.
+        {"ChequeDeUnaRectificacionDelItf",
+         std::vector<Paso>{Op("OptRectifica", 1), Tilda("ChkITF"), Op("OpRegRenta", 1), Op("OptITF", 1),
+                           Tecla(155, "40"), Tecla(156, "10"), Boton("optFormaPago(0)"), Elige("cboBanco", ""),
+                           Texto("txtNumCheque", "123456")}},
     };
     return p;
 }

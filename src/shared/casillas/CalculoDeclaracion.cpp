@@ -415,7 +415,9 @@ void CalculoDeclaracion::ReglaParentesis(int n) {
 
 void CalculoDeclaracion::ReglaPago() {
     const QString s = SaldoDeudaTrib();
-    if (!s.isEmpty() && Lee(s).EsCero()) pago.formapago = QStringLiteral("E");
+    // Nothing to pay puts the payment back to cash when the user changes what
+    // is paid; a load keeps the stored form of payment, its bank and cheque.
+    if (!s.isEmpty() && Lee(s).EsCero() && !bCargando) pago.formapago = QStringLiteral("E");
     pago.importe = s;
     Refresca();
 }
