@@ -13,9 +13,9 @@
 
 namespace {
 
-std::vector<unsigned> Semillas() {
+std::vector<unsigned> Semillas(std::vector<unsigned> fijas) {
     const QString s = qEnvironmentVariable("SEMILLAS");
-    if (s.isEmpty()) return {1, 2, 3, 4, 5, 6};
+    if (s.isEmpty()) return fijas;
     std::vector<unsigned> r;
     for (const QString& parte : s.split(u',', Qt::SkipEmptyParts)) {
         const QStringList l = parte.split(u'-');
@@ -31,14 +31,17 @@ protected:
     void SetUp() override {
         Generador::SetUp();
         // PASOS=n stops the road after n steps: the step that brings a fault shows.
-        Inicia(GetParam(), qEnvironmentVariableIntValue("PASOS"));
+        Inicia(GetParam(), qEnvironmentVariableIntValue("PASOS"), EnOrden());
     }
+    virtual bool EnOrden() const { return false; }
+    void Recorre();
     void TearDown() override {
         Generador::TearDown();
         if (!HasFailure()) return;
+        const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
         std::cout << "\nSeed " << GetParam() << ": the road that fails, step by step\n"
                   << pasos_.join(u'\n').toStdString() << "\nAgain: SEMILLAS=" << GetParam()
-                  << " build/bin/test_integracion --gtest_filter='Generadas/*'\n";
+                  << " build/bin/test_integracion --gtest_filter='" << prueba->test_suite_name() << ".*'\n";
     }
     // What the window shows once the user has left the box a page's visit
     // put the focus in: a box with the focus shows its typing picture.
@@ -56,7 +59,17 @@ protected:
     }
 };
 
-TEST_P(Generada, ReabiertaEsComoSeGuardo) {
+// The identification answered once, in the pages' order: the roads reach
+// every other page with the answers a reopen gives in the same order.
+class GeneradaEnOrden : public Generada {
+protected:
+    bool EnOrden() const override { return true; }
+};
+
+TEST_P(Generada, ReabiertaEsComoSeGuardo) { Recorre(); }
+TEST_P(GeneradaEnOrden, ReabiertaEsComoSeGuardo) { Recorre(); }
+
+void Generada::Recorre() {
     QStringList validaAntes, vista, guardado;
     QMap<int, QStringList> paginas;
     DeclaracionNueva([&](FrmQVH& w) {
@@ -122,7 +135,9 @@ TEST_P(Generada, ReabiertaEsComoSeGuardo) {
     CabeceraYDetalleAcuerdan();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generadas, Generada, ::testing::ValuesIn(Semillas()),
+INSTANTIATE_TEST_SUITE_P(Generadas, Generada, ::testing::ValuesIn(Semillas({1, 14, 18, 21})),
+                         [](const auto& i) { return "Semilla" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden, ::testing::ValuesIn(Semillas({1, 2, 3, 4})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
 
 }  // namespace

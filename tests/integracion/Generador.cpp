@@ -119,7 +119,7 @@ void Generador::Genera(FrmQVH& w) {
     Anota(QStringLiteral("\"Nueva declaración\", the taxpayer %1 chosen").arg(kRuc));
     Identificacion(w);
     if (!HasFatalFailure()) Paginas(w);
-    if (!HasFatalFailure()) CambiaYVuelve(w);
+    if (!HasFatalFailure() && !enOrden_) CambiaYVuelve(w);
     if (!HasFatalFailure()) SaleDeIdentificacion(w);
     if (!HasFatalFailure()) Concepto(w);
     PorDefecto({});
@@ -241,7 +241,7 @@ void Generador::Par(FrmQVH& w, QRadioButton* b) {
     Anota(QStringLiteral("%1: %2 «%3»").arg(Donde(elegido), NombrePar(elegido), SinAmpersand(elegido->text())));
     clic(elegido);
     // Changed and changed back.
-    if (botones.size() == 2 && azar_->Uno(4)) {
+    if (botones.size() == 2 && !enOrden_ && azar_->Uno(4)) {
         QRadioButton* otro = botones[0] == elegido ? botones[1] : botones[0];
         if (Abierto(otro) && Abierto(elegido)) {
             AnotaMensajes();
@@ -351,10 +351,22 @@ void Generador::Boton(FrmQVH& w, QPushButton* b) {
 }
 
 // Every identification question, in a random order (some changed and
-// changed back); then each pair an answer opened and still unanswered.
+// changed back) or in the pages' order; then each pair an answer opened and
+// still unanswered.
 void Generador::Identificacion(FrmQVH& w) {
     QList<QWidget*> c = Controles(w, true);
-    azar_->Baraja(c);
+    if (!enOrden_) {
+        azar_->Baraja(c);
+    } else {
+        // Page by page, and down each page as the user reads it.
+        const auto clave = [](QWidget* x) {
+            QList<int> k;
+            for (const auto& [t, i] : Pestanas(x)) k << i;
+            const QPoint p = x->mapTo(x->window(), QPoint(0, 0));
+            return k << p.y() << p.x();
+        };
+        std::stable_sort(c.begin(), c.end(), [&](QWidget* a, QWidget* b) { return clave(a) < clave(b); });
+    }
     for (QWidget* x : c) {
         Trabaja(w, x);
         if (HasFatalFailure()) return;

@@ -20,9 +20,12 @@
 class Generador : public VentanaPuntoFijo {
 protected:
     // `pasos`: the road stops after that many steps (0: where it ends).
-    void Inicia(unsigned semilla, int pasos = 0) {
+    // `enOrden`: the identification questions are answered once each, in
+    // the pages' order, none changed afterwards.
+    void Inicia(unsigned semilla, int pasos = 0, bool enOrden = false) {
         azar_ = std::make_unique<Azar>(semilla);
         limite_ = pasos;
+        enOrden_ = enOrden;
     }
     // The whole road, from the taxpayer chosen to the last figure.
     void Genera(FrmQVH& w);
@@ -51,6 +54,7 @@ private:
     QSet<const QWidget*> hechos_;     // the controls already worked
     int profundidad_ = 0;             // windows open over the declaration window
     int limite_ = 0;
+    bool enOrden_ = false;
     bool Basta() const { return limite_ > 0 && pasos_.size() >= limite_; }
 
     // A generated text kept alive for the fillers that take C strings.
