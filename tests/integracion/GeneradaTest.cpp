@@ -135,9 +135,9 @@ void Generada::Recorre() {
     CabeceraYDetalleAcuerdan();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generadas, Generada, ::testing::ValuesIn(Semillas({1, 14, 18, 21})),
+INSTANTIATE_TEST_SUITE_P(Generadas, Generada, ::testing::ValuesIn(Semillas({1, 14, 18, 21, 34, 36, 38, 55, 57})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
-INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden, ::testing::ValuesIn(Semillas({1, 2, 3, 4})),
+INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden, ::testing::ValuesIn(Semillas({3, 15, 20, 25, 27, 29, 31, 32, 35, 41, 45, 59})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
 
 }  // namespace

@@ -62,6 +62,13 @@ bool Generador::Abierto(const QWidget* c) {
     return true;
 }
 
+void Generador::Enfoca(QWidget* c) {
+    // The user clicks into the box, in the window in front.
+    QApplication::setActiveWindow(c->window());
+    c->setFocus();
+    if (!c->hasFocus()) ADD_FAILURE() << c->objectName().toStdString() << " takes no focus";
+}
+
 void Generador::VeA(QWidget* c) {
     for (const auto& [t, i] : Pestanas(c))
         if (t->currentIndex() != i) ClicEnPestana(t, i);
@@ -286,7 +293,7 @@ void Generador::Caja(FrmQVH& w, QLineEdit* c) {
         // A masked date box takes the digits and steps over its separators.
         t = Fecha();
         Anota(QStringLiteral("%1: %2 ← '%3'").arg(Donde(c), c->objectName(), t));
-        c->setFocus();
+        Enfoca(c);
         c->selectAll();
         QTest::keyClicks(c, t);
         c->clearFocus();
@@ -295,14 +302,14 @@ void Generador::Caja(FrmQVH& w, QLineEdit* c) {
     if (auto* f = qobject_cast<CajaFecha*>(c)) {
         t = Fecha();
         Anota(QStringLiteral("%1: %2 ← '%3'").arg(Donde(c), c->objectName(), t));
-        f->setFocus();
+        Enfoca(f);
         f->FijaTexto(t);
         f->clearFocus();
         return;
     }
     t = TextoPara(c->objectName());
     Anota(QStringLiteral("%1: %2 ← '%3'").arg(Donde(c), c->objectName(), t));
-    c->setFocus();
+    Enfoca(c);
     c->selectAll();
     QTest::keyClicks(c, t);
     c->clearFocus();
@@ -314,7 +321,7 @@ void Generador::Casilla(FrmQVH& w, int n) {
         // The assistant opens by Enter or by the first digit typed.
         const bool enter = azar_->Uno(2);
         Anota(QStringLiteral("%1: casilla %2, %3").arg(Donde(c)).arg(n).arg(enter ? QStringLiteral("Enter") : QStringLiteral("a '5' typed")));
-        c->setFocus();
+        Enfoca(c);
         QTest::keyClick(c, enter ? Qt::Key_Return : Qt::Key_5);
         c->clearFocus();
         return;
@@ -328,7 +335,7 @@ void Generador::Casilla(FrmQVH& w, int n) {
         default: t = azar_->Cifra();
     }
     Anota(QStringLiteral("%1: casilla %2 ← '%3'").arg(Donde(c)).arg(n).arg(t));
-    c->setFocus();
+    Enfoca(c);
     c->selectAll();
     QTest::keyClicks(c, t);
     c->clearFocus();

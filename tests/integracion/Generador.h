@@ -46,6 +46,8 @@ protected:
     static bool Abierto(const QWidget* c);
     // The user clicks the tabs over the control, as needed to see it.
     static void VeA(QWidget* c);
+    // The user clicks into a box: it takes the focus.
+    static void Enfoca(QWidget* c);
     // A page's own name: the tabs over it.
     static QString Pagina(const QWidget* c);
 

@@ -204,7 +204,7 @@ void Generador::LlenaCajas(QDialog* d) {
         const int r = azar_->Hasta(6);
         if (r == 3) {
             Detalle(QStringLiteral("%1: Enter").arg(c->objectName()));
-            e->setFocus();
+            Enfoca(e);
             QTest::keyClick(e, Qt::Key_Return);
             continue;
         }
@@ -213,13 +213,13 @@ void Generador::LlenaCajas(QDialog* d) {
         if (auto* f = qobject_cast<CajaFecha*>(e)) {
             t = Fecha();
             Detalle(QStringLiteral("%1 ← '%2'").arg(c->objectName(), t));
-            f->setFocus();
+            Enfoca(f);
             f->FijaTexto(t);
             continue;
         }
         t = qobject_cast<CajaImporte*>(e) ? azar_->Cifra() : TextoPara(e->objectName());
         Detalle(QStringLiteral("%1 ← '%2'").arg(c->objectName(), t));
-        e->setFocus();
+        Enfoca(e);
         e->selectAll();
         QTest::keyClicks(e, t);
     }
@@ -262,13 +262,13 @@ void Generador::IngresosVehiculos(QDialog* d) {
     const QString fecha = azar_->Uno(3) ? QStringLiteral("01032019") : QStringLiteral("15062010");
     Detalle(QStringLiteral("start date %1").arg(fecha));
     auto* f = Hijo<CajaFecha>(d, QStringLiteral("mkeFecIni"));
-    f->setFocus();
+    Enfoca(f);
     f->setCursorPosition(0);
     QTest::keyClicks(f, fecha);
     auto* c705 = Hijo<QLineEdit>(d, QStringLiteral("txtValor(705)"));
     if (c705 && Abierto(c705)) {
         Detalle(QStringLiteral("txtValor(705): Enter"));
-        c705->setFocus();
+        Enfoca(c705);
         QTest::keyClick(c705, Qt::Key_Return);
     }
     Cierra(d, "cmdGrabar");
@@ -287,7 +287,7 @@ void Generador::Anexo(QDialog* d) {
         if (!n.startsWith(QLatin1String("txtValor(")) || n.mid(9).toInt() < 4 || !Abierto(c) || !azar_->Uno(2)) continue;
         const QString t = azar_->Cifra();
         tecleado << QStringLiteral("%1 '%2'").arg(n, t);
-        c->setFocus();
+        Enfoca(c);
         c->selectAll();
         QTest::keyClicks(c, t);
     }
