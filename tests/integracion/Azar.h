@@ -35,12 +35,18 @@ public:
     QString Cifra() {
         switch (Hasta(10)) {
             case 0:
-            case 1: return QStringLiteral("0");
-            case 2: return Digitos(1 + Hasta(2));
-            case 3: return QStringLiteral("-") + Digitos(1 + Hasta(6));
-            case 4: return Digitos(15);
-            case 5: return Digitos(10 + Hasta(3));
-            default: return Digitos(3 + Hasta(5));
+            case 1:
+                return QStringLiteral("0");
+            case 2:
+                return Digitos(1 + Hasta(2));
+            case 3:
+                return QStringLiteral("-") + Digitos(1 + Hasta(6));
+            case 4:
+                return Digitos(15);
+            case 5:
+                return Digitos(10 + Hasta(3));
+            default:
+                return Digitos(3 + Hasta(5));
         }
     }
 

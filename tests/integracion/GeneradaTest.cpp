@@ -98,7 +98,8 @@ void Generada::Recorre() {
     Modifica([&](FrmQVH& w) {
         EXPECT_FALSE(w.AlgunCambio());
         const QStringList validaDespues = Valida(w);
-        EXPECT_TRUE(validaDespues == validaAntes) << "\"Validar\" after the reopen:\n" << Diferencias(validaAntes, validaDespues);
+        EXPECT_TRUE(validaDespues == validaAntes) << "\"Validar\" after the reopen:\n"
+                                                  << Diferencias(validaAntes, validaDespues);
         Sale(w);
     });
     EXPECT_TRUE(Guardado() == guardado) << "opened and left:\n" << Diferencias(guardado, Guardado());
@@ -123,8 +124,9 @@ void Generada::Recorre() {
                     if (t->isTabVisible(j) && t->isTabEnabled(j) && t->isVisible()) ClicEnPestana(t, j);
             }
             const QStringList e = Visto(w, w.SSTab1->widget(i));
-            EXPECT_TRUE(e == pagina) << "reopened, page " << w.SSTab1->tabText(i).toStdString() << " clicked first:\n"
-                                 << Diferencias(pagina, e);
+            EXPECT_TRUE(e == pagina) << "reopened, page " << w.SSTab1->tabText(i).toStdString()
+                                     << " clicked first:\n"
+                                     << Diferencias(pagina, e);
         });
 
     Modifica([&](FrmQVH& w) {
@@ -135,9 +137,11 @@ void Generada::Recorre() {
     CabeceraYDetalleAcuerdan();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generadas, Generada, ::testing::ValuesIn(Semillas({1, 14, 18, 21, 34, 36, 38, 55, 57})),
+INSTANTIATE_TEST_SUITE_P(Generadas, Generada,
+                         ::testing::ValuesIn(Semillas({1, 14, 18, 21, 34, 36, 38, 55, 57})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
-INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden, ::testing::ValuesIn(Semillas({3, 15, 20, 25, 27, 29, 31, 32, 35, 41, 45, 59})),
+INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden,
+                         ::testing::ValuesIn(Semillas({3, 15, 20, 25, 27, 29, 31, 32, 35, 41, 45, 59})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
 
 }  // namespace

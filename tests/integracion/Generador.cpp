@@ -58,7 +58,8 @@ bool Generador::Abierto(const QWidget* c) {
     if (!c->isEnabled() || PaginaCerrada(const_cast<QWidget*>(c))) return false;
     for (const QWidget* p = c; p && !p->isWindow(); p = p->parentWidget())
         if (p->isHidden() && !EsPaginaDeTab(p)) return false;
-    if (auto* e = qobject_cast<const QLineEdit*>(c)) return !e->isReadOnly() && e->focusPolicy() != Qt::NoFocus;
+    if (auto* e = qobject_cast<const QLineEdit*>(c))
+        return !e->isReadOnly() && e->focusPolicy() != Qt::NoFocus;
     return true;
 }
 
@@ -81,9 +82,7 @@ const char* Generador::Guarda(const QString& s) {
     return textos_.back().constData();
 }
 
-void Generador::Anota(const QString& s) {
-    pasos_ << QStringLiteral("%1. %2").arg(pasos_.size() + 1).arg(s);
-}
+void Generador::Anota(const QString& s) { pasos_ << QStringLiteral("%1. %2").arg(pasos_.size() + 1).arg(s); }
 
 void Generador::Detalle(const QString& s) {
     if (pasos_.isEmpty()) pasos_ << QString();
@@ -135,7 +134,8 @@ void Generador::Genera(FrmQVH& w) {
 
 // A rectification names what it rectifies: the user ticks a concept when none is.
 void Generador::Concepto(FrmQVH& w) {
-    if (w.Opcion(QStringLiteral("OptRectifica"))->Seleccion() != 1 || w.ChkRenta->isChecked() || w.ChkITF->isChecked())
+    if (w.Opcion(QStringLiteral("OptRectifica"))->Seleccion() != 1 || w.ChkRenta->isChecked() ||
+        w.ChkITF->isChecked())
         return;
     QList<QWidget*> c;
     for (QCheckBox* k : {w.ChkRenta, w.ChkITF})
@@ -198,12 +198,14 @@ QList<QWidget*> Generador::Controles(FrmQVH& w, bool identificacion) const {
                 pares.insert(NombrePar(b));
                 r << c;
             }
-        } else if (qobject_cast<QCheckBox*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QLineEdit*>(c)) {
+        } else if (qobject_cast<QCheckBox*>(c) || qobject_cast<QComboBox*>(c) ||
+                   qobject_cast<QLineEdit*>(c)) {
             if (qobject_cast<QComboBox*>(c->parentWidget())) continue;
             r << c;
         } else if (auto* p = qobject_cast<QPushButton*>(c)) {
             const QString t = SinAmpersand(p->text());
-            if (t == QLatin1String("Nuevo") || n == QLatin1String("CmdZona1") || n == QLatin1String("cmdDetalleBalance"))
+            if (t == QLatin1String("Nuevo") || n == QLatin1String("CmdZona1") ||
+                n == QLatin1String("cmdDetalleBalance"))
                 r << c;
         }
     }
@@ -223,7 +225,8 @@ void Generador::Trabaja(FrmQVH& w, QWidget* c) {
         Par(w, b);
     } else if (auto* k = qobject_cast<QCheckBox*>(c)) {
         Anota(QStringLiteral("%1: %2 clicked (%3)")
-                  .arg(Donde(k), k->objectName(), k->isChecked() ? QStringLiteral("unticked") : QStringLiteral("ticked")));
+                  .arg(Donde(k), k->objectName(),
+                       k->isChecked() ? QStringLiteral("unticked") : QStringLiteral("ticked")));
         QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
     } else if (auto* l = qobject_cast<QComboBox*>(c)) {
         Combo(l);
@@ -244,8 +247,11 @@ void Generador::Par(FrmQVH& w, QRadioButton* b) {
     if (botones.isEmpty()) return;
     QRadioButton* elegido = azar_->De(botones);
     if (!Abierto(elegido)) return;
-    const auto clic = [](QRadioButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); };
-    Anota(QStringLiteral("%1: %2 «%3»").arg(Donde(elegido), NombrePar(elegido), SinAmpersand(elegido->text())));
+    const auto clic = [](QRadioButton* o) {
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+    };
+    Anota(
+        QStringLiteral("%1: %2 «%3»").arg(Donde(elegido), NombrePar(elegido), SinAmpersand(elegido->text())));
     clic(elegido);
     // Changed and changed back.
     if (botones.size() == 2 && !enOrden_ && azar_->Uno(4)) {
@@ -277,12 +283,13 @@ QString Generador::TextoPara(const QString& n) {
     const QString l = n.toLower();
     if (l.contains(QLatin1String("mail")) || l.contains(QLatin1String("correo")))
         return QStringLiteral("u%1@correo.com.pe").arg(azar_->Digitos(4));
-    if (l.contains(QLatin1String("tel")) || l.contains(QLatin1String("cheque")) || l.contains(QLatin1String("ficha")) ||
-        l.contains(QLatin1String("folio")))
+    if (l.contains(QLatin1String("tel")) || l.contains(QLatin1String("cheque")) ||
+        l.contains(QLatin1String("ficha")) || l.contains(QLatin1String("folio")))
         return azar_->Digitos(6 + azar_->Hasta(4));
     if (l.contains(QLatin1String("actfij"))) return azar_->Cifra();
-    static const QStringList palabras = {QStringLiteral("NORTE"), QStringLiteral("QUISPE"), QStringLiteral("ANA MARIA"),
-                                         QStringLiteral("LEY 27"), QStringLiteral("IQUITOS"), QStringLiteral("A1")};
+    static const QStringList palabras = {QStringLiteral("NORTE"),     QStringLiteral("QUISPE"),
+                                         QStringLiteral("ANA MARIA"), QStringLiteral("LEY 27"),
+                                         QStringLiteral("IQUITOS"),   QStringLiteral("A1")};
     return azar_->De(palabras);
 }
 
@@ -320,7 +327,10 @@ void Generador::Casilla(FrmQVH& w, int n) {
     if (Casillas::EsAsistente(n)) {
         // The assistant opens by Enter or by the first digit typed.
         const bool enter = azar_->Uno(2);
-        Anota(QStringLiteral("%1: casilla %2, %3").arg(Donde(c)).arg(n).arg(enter ? QStringLiteral("Enter") : QStringLiteral("a '5' typed")));
+        Anota(QStringLiteral("%1: casilla %2, %3")
+                  .arg(Donde(c))
+                  .arg(n)
+                  .arg(enter ? QStringLiteral("Enter") : QStringLiteral("a '5' typed")));
         Enfoca(c);
         QTest::keyClick(c, enter ? Qt::Key_Return : Qt::Key_5);
         c->clearFocus();
@@ -328,11 +338,26 @@ void Generador::Casilla(FrmQVH& w, int n) {
     }
     QString t;
     switch (n) {
-        case 201: case 216: case 222: case 211: case 225: case 687: t = TextoPara(QString()); break;
-        case 207: case 224: t = azar_->Digitos(8); break;
-        case 208: t = Ruc(QStringLiteral("20") + azar_->Digitos(8)); break;
-        case 226: t = azar_->Digitos(8 + 3 * azar_->Hasta(2)); break;
-        default: t = azar_->Cifra();
+        case 201:
+        case 216:
+        case 222:
+        case 211:
+        case 225:
+        case 687:
+            t = TextoPara(QString());
+            break;
+        case 207:
+        case 224:
+            t = azar_->Digitos(8);
+            break;
+        case 208:
+            t = Ruc(QStringLiteral("20") + azar_->Digitos(8));
+            break;
+        case 226:
+            t = azar_->Digitos(8 + 3 * azar_->Hasta(2));
+            break;
+        default:
+            t = azar_->Cifra();
     }
     Anota(QStringLiteral("%1: casilla %2 ← '%3'").arg(Donde(c)).arg(n).arg(t));
     Enfoca(c);
@@ -350,7 +375,9 @@ void Generador::Boton(FrmQVH& w, QPushButton* b) {
         const QModelIndex celda = g->Modelo()->index(fila, 0);
         g->scrollTo(celda);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celda).center());
-        Anota(QStringLiteral("%1: account %2 clicked, \"%3\"").arg(Donde(b), g->Texto(fila, QStringLiteral("codigo")).trimmed(), SinAmpersand(b->text())));
+        Anota(
+            QStringLiteral("%1: account %2 clicked, \"%3\"")
+                .arg(Donde(b), g->Texto(fila, QStringLiteral("codigo")).trimmed(), SinAmpersand(b->text())));
     } else {
         Anota(QStringLiteral("%1: \"%2\" (%3)").arg(Donde(b), SinAmpersand(b->text()), b->objectName()));
     }
@@ -430,8 +457,7 @@ QStringList Generador::LoQueFalta(const QString& dicho) {
         {"Monto de activos fijos", "TxtActFijAmazonia"},
     };
     for (const auto& [mensaje, controles] : k)
-        if (dicho.startsWith(QString::fromUtf8(mensaje)))
-            return QString::fromLatin1(controles).split(u' ');
+        if (dicho.startsWith(QString::fromUtf8(mensaje))) return QString::fromLatin1(controles).split(u' ');
     return {};
 }
 
@@ -468,7 +494,8 @@ void Generador::SaleDeIdentificacion(FrmQVH& w) {
         ParOpciones* rectifica = w.Opcion(QStringLiteral("OptRectifica"));
         if (faltan.isEmpty() && rectifica->Seleccion() == 1 && Abierto(rectifica->Boton(0))) {
             Anota(QStringLiteral("the rectification answered \"No\" to reach what is missing"));
-            QTest::mouseClick(rectifica->Boton(0), Qt::LeftButton, {}, QPoint(6, rectifica->Boton(0)->height() / 2));
+            QTest::mouseClick(rectifica->Boton(0), Qt::LeftButton, {},
+                              QPoint(6, rectifica->Boton(0)->height() / 2));
             AnotaMensajes();
             volverARectificar = true;
         }
@@ -479,7 +506,8 @@ void Generador::SaleDeIdentificacion(FrmQVH& w) {
         if (Abierto(rectifica->Boton(1))) {
             PreparaPreguntas();
             Anota(QStringLiteral("the rectification answered \"Si\" again"));
-            QTest::mouseClick(rectifica->Boton(1), Qt::LeftButton, {}, QPoint(6, rectifica->Boton(1)->height() / 2));
+            QTest::mouseClick(rectifica->Boton(1), Qt::LeftButton, {},
+                              QPoint(6, rectifica->Boton(1)->height() / 2));
             AnotaMensajes();
         }
         Concepto(w);

@@ -53,8 +53,8 @@ protected:
 
 private:
     std::deque<QByteArray> textos_;  // the generated texts the fillers read
-    QSet<const QWidget*> hechos_;     // the controls already worked
-    int profundidad_ = 0;             // windows open over the declaration window
+    QSet<const QWidget*> hechos_;    // the controls already worked
+    int profundidad_ = 0;            // windows open over the declaration window
     int limite_ = 0;
     bool enOrden_ = false;
     bool Basta() const { return limite_ > 0 && pasos_.size() >= limite_; }

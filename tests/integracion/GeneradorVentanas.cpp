@@ -2,7 +2,6 @@
 // assistants, the detail lists and their entry dialogs, the registers' entry
 // dialogs, each worked as its class is worked, with generated figures.
 #include "Generador.h"
-
 #include "Utilitarios.h"
 #include "VentanaAnexo.h"
 #include "frmUbigeo.h"
@@ -31,9 +30,10 @@ void Generador::Atiende(QDialog* d) {
     const auto monto = [this] { return Guarda(azar_->Cifra()); };
     const auto ruc = [this] { return oUtilidad.DigitoVerificador(QStringLiteral("20") + azar_->Digitos(8)); };
     const auto numero = [this] { return Guarda(azar_->Digitos(2 + azar_->Hasta(4))); };
-    static const QSet<QString> listas = {QStringLiteral("frmLstDetFuenteExt"), QStringLiteral("frmLstDetalleCredReinvers"),
-                                         QStringLiteral("frmListDetDonaciones"), QStringLiteral("frmListaDetEmpReorg"),
-                                         QStringLiteral("frmAsisCasillasEF")};
+    static const QSet<QString> listas = {
+        QStringLiteral("frmLstDetFuenteExt"), QStringLiteral("frmLstDetalleCredReinvers"),
+        QStringLiteral("frmListDetDonaciones"), QStringLiteral("frmListaDetEmpReorg"),
+        QStringLiteral("frmAsisCasillasEF")};
     if (profundidad_ > 3) {
         Cierra(d, nullptr);
     } else if (listas.contains(clase)) {
@@ -57,7 +57,8 @@ void Generador::Atiende(QDialog* d) {
     } else if (clase == QLatin1String("frmDetalleDirecto")) {
         Entrada(d, Proyecto(numero(), monto()), "CmdGrabar");
     } else if (clase == QLatin1String("frmDetalleSocios")) {
-        Entrada(d, Socio(Guarda(azar_->Digitos(8)), Guarda(QString::number(1 + azar_->Hasta(40)))), "cmdAccion(0)");
+        Entrada(d, Socio(Guarda(azar_->Digitos(8)), Guarda(QString::number(1 + azar_->Hasta(40)))),
+                "cmdAccion(0)");
     } else if (clase == QLatin1String("frmNoDomic")) {
         Entrada(d, NoDomiciliado(numero(), monto()), "cmdAccion(0)");
     } else if (clase == QLatin1String("frmDetalleExportaciones")) {
@@ -72,8 +73,7 @@ void Generador::Atiende(QDialog* d) {
         auto* deduccion = Hijo<QWidget>(d, QStringLiteral("CboNorma1"));
         const char* n = numero();
         const char* m = monto();
-        Entrada(d,
-                deduccion && deduccion->isVisible() ? Deduccion(n, m) : Llena([n, m](QDialog* e) {
+        Entrada(d, deduccion && deduccion->isVisible() ? Deduccion(n, m) : Llena([n, m](QDialog* e) {
                     Credito(n, m)(e);
                     if (auto* t = Hijo<QLineEdit>(e, QStringLiteral("txtDetCre")); t && t->isEnabled())
                         ::Caja(e, "txtDetCre", QStringLiteral("RETENCIONES"));
@@ -81,35 +81,38 @@ void Generador::Atiende(QDialog* d) {
                 "cmdAccion(0)");
     } else if (clase == QLatin1String("frmDetEmpresasReorg")) {
         const QString r = ruc();
-        Entrada(d,
-                [r](QDialog* e) {
-                    ::Caja(e, "txtNumDoc", r);
-                    ::Caja(e, "TxtRazon", QStringLiteral("EMPRESA ABSORBIDA SA"));
-                },
-                "cmdAccion(0)");
+        Entrada(
+            d,
+            [r](QDialog* e) {
+                ::Caja(e, "txtNumDoc", r);
+                ::Caja(e, "TxtRazon", QStringLiteral("EMPRESA ABSORBIDA SA"));
+            },
+            "cmdAccion(0)");
     } else if (clase == QLatin1String("frmAsisCasillasEFIng")) {
         const QString r = ruc();
         const char* m = monto();
-        Entrada(d,
-                [r, m](QDialog* e) {
-                    Lista(e, "cboDocumento", QStringLiteral("06"));
-                    ::Caja(e, "TxtNumDoc", r);
-                    ::Caja(e, "TxtRazon", QStringLiteral("CLIENTE SAC"));
-                    ::Caja(e, "txtSaldo", QString::fromUtf8(m));
-                },
-                "cmdAccion(0)");
+        Entrada(
+            d,
+            [r, m](QDialog* e) {
+                Lista(e, "cboDocumento", QStringLiteral("06"));
+                ::Caja(e, "TxtNumDoc", r);
+                ::Caja(e, "TxtRazon", QStringLiteral("CLIENTE SAC"));
+                ::Caja(e, "txtSaldo", QString::fromUtf8(m));
+            },
+            "cmdAccion(0)");
     } else if (clase == QLatin1String("frmColabEmpresarial")) {
         const QString r = ruc();
         const QString p = QString::number(1 + azar_->Hasta(100));
-        Entrada(d,
-                [r, p](QDialog* e) {
-                    Lista(e, "cboTipoDoc", QStringLiteral("06"));
-                    ::Caja(e, "txtNumDoc", r);
-                    ::Caja(e, "txtDesNomRazon", QStringLiteral("OPERADORA SA"));
-                    ::Caja(e, "txtPorcentaje", p);
-                    Llenados::Marca(e, "Optipopart", 0);
-                },
-                "CmdGrabar");
+        Entrada(
+            d,
+            [r, p](QDialog* e) {
+                Lista(e, "cboTipoDoc", QStringLiteral("06"));
+                ::Caja(e, "txtNumDoc", r);
+                ::Caja(e, "txtDesNomRazon", QStringLiteral("OPERADORA SA"));
+                ::Caja(e, "txtPorcentaje", p);
+                Llenados::Marca(e, "Optipopart", 0);
+            },
+            "CmdGrabar");
     } else if (clase == QLatin1String("frmcabEmpresarial")) {
         ::Caja(d, "txtDescripcion", QStringLiteral("CONSORCIO ") + azar_->Digitos(3));
         Detalle(QStringLiteral("\"Nuevo\" member"));
@@ -134,21 +137,22 @@ void Generador::Atiende(QDialog* d) {
         const char* costo = monto();
         QStringList gastos;
         for (int i = 0; i < 4; ++i) gastos << azar_->Cifra();
-        Entrada(d,
-                [placa, costo, gastos](QDialog* e) {
-                    Pulsa(e, QStringLiteral("optCategVeh(0)"));
-                    ::Caja(e, "txtPlaca", placa);
-                    ::Caja(e, "mkeFecIng", QStringLiteral("01/02/2017"));
-                    ::Caja(e, "txtcosto", QString::fromUtf8(costo));
-                    Hijo<QComboBox>(e, QStringLiteral("cboCondicion"))->setCurrentIndex(0);
-                    Hijo<QComboBox>(e, QStringLiteral("cboActividad"))->setCurrentIndex(1);
-                    const int cajas[] = {1, 2, 4, 5};
-                    for (int i = 0; i < 4; ++i)
-                        ::Caja(e, QStringLiteral("txtMonto(%1)").arg(cajas[i]).toLatin1().constData(), gastos[i]);
-                    Pulsa(e, QStringLiteral("OptGastos(1)"));
-                    Pulsa(e, QStringLiteral("optSustituido(0)"));
-                },
-                "cmdAccion(0)");
+        Entrada(
+            d,
+            [placa, costo, gastos](QDialog* e) {
+                Pulsa(e, QStringLiteral("optCategVeh(0)"));
+                ::Caja(e, "txtPlaca", placa);
+                ::Caja(e, "mkeFecIng", QStringLiteral("01/02/2017"));
+                ::Caja(e, "txtcosto", QString::fromUtf8(costo));
+                Hijo<QComboBox>(e, QStringLiteral("cboCondicion"))->setCurrentIndex(0);
+                Hijo<QComboBox>(e, QStringLiteral("cboActividad"))->setCurrentIndex(1);
+                const int cajas[] = {1, 2, 4, 5};
+                for (int i = 0; i < 4; ++i)
+                    ::Caja(e, QStringLiteral("txtMonto(%1)").arg(cajas[i]).toLatin1().constData(), gastos[i]);
+                Pulsa(e, QStringLiteral("OptGastos(1)"));
+                Pulsa(e, QStringLiteral("optSustituido(0)"));
+            },
+            "cmdAccion(0)");
     } else if (clase == QLatin1String("frmAdicDeduc")) {
         Pulsa(d, QStringLiteral("ChkElegir(%1)").arg(azar_->Hasta(2)));
         LlenaCajas(d);
@@ -184,8 +188,8 @@ void Generador::Entrada(QDialog* d, Llena llena, const char* aceptar) {
 void Generador::LlenaCajas(QDialog* d) {
     QList<QWidget*> controles;
     for (QWidget* c : d->findChildren<QWidget*>())
-        if ((qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget())) || qobject_cast<QRadioButton*>(c) ||
-            qobject_cast<QCheckBox*>(c))
+        if ((qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget())) ||
+            qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c))
             if (!c->objectName().isEmpty() && Abierto(c)) controles << c;
     azar_->Baraja(controles);
     // A few of a window's boxes: an annex has hundreds.
@@ -284,7 +288,9 @@ void Generador::Anexo(QDialog* d) {
     QStringList tecleado;
     for (CajaImporte* c : d->findChildren<CajaImporte*>()) {
         const QString n = c->objectName();
-        if (!n.startsWith(QLatin1String("txtValor(")) || n.mid(9).toInt() < 4 || !Abierto(c) || !azar_->Uno(2)) continue;
+        if (!n.startsWith(QLatin1String("txtValor(")) || n.mid(9).toInt() < 4 || !Abierto(c) ||
+            !azar_->Uno(2))
+            continue;
         const QString t = azar_->Cifra();
         tecleado << QStringLiteral("%1 '%2'").arg(n, t);
         Enfoca(c);
