@@ -12,8 +12,11 @@
 
 namespace {
 
+// A time as the sheet shows it: "hh:mm:ss", or "hh:mm" under a format
+// without seconds.
 bool EsHora(const QString& t) {
-    return t.size() == 8 && t[2] == u':' && t[5] == u':';
+    static const QRegularExpression kHora(QStringLiteral("^[0-2][0-9]:[0-5][0-9](:[0-5][0-9])?$"));
+    return kHora.match(t).hasMatch();
 }
 
 // A number's text: the number in the general form, or the figure of a
@@ -40,7 +43,7 @@ void RevisaCelda(const Xls::Celda& c) {
             FUZZ_CUMPLE(c.texto.size() == 10 && c.texto[2] == u'/' && c.texto[5] == u'/');
             break;
         case Xls::Tipo::FechaHora:
-            FUZZ_CUMPLE(c.texto.size() == 19 && c.texto[10] == u' ' && EsHora(c.texto.mid(11)));
+            FUZZ_CUMPLE(c.texto.size() > 11 && c.texto[10] == u' ' && EsHora(c.texto.mid(11)));
             break;
         case Xls::Tipo::Hora:
             FUZZ_CUMPLE(EsHora(c.texto));

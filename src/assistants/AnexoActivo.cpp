@@ -7,6 +7,7 @@
 #include "CursorOcupado.h"
 #include "Ejecucion.h"
 #include "Globales.h"
+#include "Mensajes.h"
 #include "Rutinas.h"
 #include "Teclas.h"
 #include "Utilitarios.h"
@@ -430,7 +431,32 @@ void AnexoActivo::CalcularTotalCasilla() {
     if (totalSiempre_) sTotal = TxtTotalCas->text();
 }
 
+bool AnexoActivo::ImportesCaben() {
+    // A blank grand total stores no amount.
+    if (TxtTotalCas->text().trimmed().isEmpty()) return true;
+    const auto avisa = [this](const QString& que, const QString& valor) {
+        Mensajes::Muestra(Casillas::MensajeImporteExcede(que, valor), Msg::Critico, windowTitle());
+        return false;
+    };
+    // The classes in the order the window shows them, each box as Graba
+    // stores it (a class's casilla row takes its closing balance).
+    for (int k : kOrdenClases)
+        for (int c = 0; c < Columnas(); ++c) {
+            const Columna& col = columnas_[static_cast<size_t>(c)];
+            const QString texto = Caja(c, k)->text();
+            if (Casillas::ImporteCabe(texto, QString::fromLatin1(col.formatoGuardado))) continue;
+            return avisa(QStringLiteral("El importe \"%1\" de la clase \"%2\"")
+                             .arg(QString::fromUtf8(col.titulo), QString::fromUtf8(kClases[k]).trimmed()),
+                         texto);
+        }
+    // The total goes into the casilla, which the return stores as one amount.
+    if (!Casillas::ImporteCabe(TxtTotalCas->text()))
+        return avisa(QStringLiteral("El total de la casilla ") + sCasilla, TxtTotalCas->text());
+    return true;
+}
+
 void AnexoActivo::CmdGrabar_Click() {
+    if (!ImportesCaben()) return;
     const QString total = TxtTotalCas->text().trimmed();
     sTotal = total.isEmpty() ? QString() : Vb::Formato(total, QStringLiteral("############0"));
     CursorOcupado ocupado;

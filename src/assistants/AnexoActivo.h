@@ -44,6 +44,7 @@ public:
         const char* formatoCarga;  // how a stored value is shown when loaded
         const char* formatoGuardado;
         int ancho;            // pixels
+        const char* titulo = "";  // the column's caption, for the messages that name it
     };
     // A retirement is edited as the plain digits of its absolute value.
     static constexpr const char* kRetiroFoco = "##########0;##########0";
@@ -86,6 +87,10 @@ public:
     void CalcularTotalCasilla();
 
     void CmdGrabar_Click();
+    // Whether every amount "&Aceptar" stores, and the total it hands to the
+    // casilla, fits an amount column; told, naming the first one that does
+    // not, when one does not.
+    bool ImportesCaben();
     void cmdCerrar_Click();
     void cmdImportar_Click();
     void HScroll1_Change();

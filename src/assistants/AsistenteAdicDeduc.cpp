@@ -242,8 +242,13 @@ void AsistenteAdicDeduc::AbreFila(int caja, int* tecla) {
         r = AbreDetalle(sRuc, static_cast<short>(iAccion), QString::fromLatin1(f->dialogo), c->text(),
                         QString::number(f->casilla), bHistorico, sCorrel, DatosDialogo(*f));
     }
-    // A dialog that is not available hands nothing back: the row keeps its amount.
-    if (r.isValid()) c->setText(Vb::Texto(r));
+    // A dialog that is not available hands nothing back: the row keeps its
+    // amount. The amount shows as the row shows one once left, whether or not
+    // the focus comes back to the row as the dialog closes.
+    if (r.isValid()) {
+        const QString t = Vb::Texto(r);
+        c->setText(t.trimmed().isEmpty() ? t : Formatea(t, kMuestra));
+    }
     Eventos::DejaPasar();
     c->setFocus();
     if (quedaEnFila) return;

@@ -11,8 +11,11 @@
 #include "CajaImporte.h"
 #include "CursorOcupado.h"
 #include "Ejecucion.h"
+#include "EncabezadoColumna.h"
 #include "Globales.h"
+#include "Mensajes.h"
 #include "Vb.h"
+#include "casillas/EscritorCasillas.h"
 
 using namespace Asistentes;
 
@@ -72,25 +75,19 @@ void AsistenteMensual::Construye() {
     v->addWidget(titulo_);
     auto* g = new QGridLayout;
     v->addLayout(g);
-    encabezado_ = new QLabel(QStringLiteral("Mes en que efectuó el Pago"), this);
+    // The column headings stand on two lines, as the window was drawn.
+    encabezado_ = new EncabezadoColumna(QStringLiteral("Mes en que efectuó el Pago"), 2, this);
     encabezado_->setObjectName(QStringLiteral("Label1(1)"));
-    encabezado_->setWordWrap(true);
     g->addWidget(encabezado_, 0, 0);
     int col = 1;
     for (const Columna& c : columnas_) {
-        auto* l = new QLabel(QString::fromUtf8(c.titulo), this);
+        auto* l = new EncabezadoColumna(QString::fromUtf8(c.titulo), 2, this);
         l->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(c.arreglo));
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignCenter);
         l->setVisible(c.visible);
         titulosColumna_ << l;
         if (c.visible) g->addWidget(l, 0, col++);
     }
-    if (es128) {
-        auto* l = new QLabel(QStringLiteral("Total"), this);
-        l->setAlignment(Qt::AlignCenter);
-        g->addWidget(l, 0, col);
-    }
+    if (es128) g->addWidget(new EncabezadoColumna(QStringLiteral("Total"), 2, this), 0, col);
     // The ITAN payments of 131 leave the first three months in a hidden frame.
     QFrame* frame1 = nullptr;
     QGridLayout* g1 = nullptr;
@@ -164,7 +161,7 @@ void AsistenteMensual::Form_Load() {
         case Clase::Retenciones130:
             setWindowTitle(QStringLiteral("Asistente de Cálculo de Casilla ") + sCasilla);
             titulo_->setText(QStringLiteral("Retenciones de renta de tercera categoría"));
-            encabezado_->setText(QStringLiteral("Mes en que efectuó la Retención"));
+            encabezado_->FijaTitulo(QStringLiteral("Mes en que efectuó la Retención"));
             rotuloTotal_->setText(QStringLiteral("Total Casilla 130 :"));
             sRucActual = sRuc;
             break;
@@ -258,6 +255,15 @@ void AsistenteMensual::TotalGeneral() {
 }
 
 void AsistenteMensual::Aceptar() {
+    // The total goes into the casilla, which the return stores as one amount:
+    // sixteen months of imported amounts can add up past what it holds.
+    if (!Casillas::ImporteCabe(total_->text())) {
+        const QString casilla = clase_ == Clase::Pagos128 ? QStringLiteral("128") : sCasilla;
+        Mensajes::Muestra(Casillas::MensajeImporteExcede(QStringLiteral("El total de la casilla ") + casilla,
+                                                         total_->text()),
+                          Msg::Critico, windowTitle());
+        return;
+    }
     CursorOcupado ocupado;
     const QString tipo = TipoAsist();
     const bool ok = EjecutaEnTransaccion([&] {

@@ -7,6 +7,7 @@
 #include "VentanaAsistente.h"
 
 class CajaImporte;
+class EncabezadoColumna;
 class QLabel;
 class QPushButton;
 
@@ -64,8 +65,9 @@ private:
     QHash<int, QLineEdit*> totalesFila_;          // 128: the total of each period
     QHash<int, QLabel*> rotulos_;                 // the period captions by period
     QLineEdit* total_ = nullptr;
-    QLabel *titulo_ = nullptr, *encabezado_ = nullptr, *rotuloTotal_ = nullptr;
-    QList<QLabel*> titulosColumna_;
+    QLabel *titulo_ = nullptr, *rotuloTotal_ = nullptr;
+    EncabezadoColumna* encabezado_ = nullptr;
+    QList<EncabezadoColumna*> titulosColumna_;
     QPushButton *grabar_ = nullptr, *cerrar_ = nullptr, *importar_ = nullptr;
     bool enfocada_ = false;
 };

@@ -58,3 +58,5 @@ void DetallePartes::Cancelar() {
     sTotal = ValorInicial(TotIni);
     done(QDialog::Rejected);
 }
+
+void DetallePartes::reject() { Cancelar(); }

@@ -32,6 +32,9 @@ public:
 
     virtual void Aceptar() = 0;
     void Cancelar();
+    // Escape and the close box leave as "&Cancelar" does: the opener gets the
+    // opening text back, never an empty one that would clear its box.
+    void reject() override;
 
     CajaImporte* TxtMonto(int i) const { return cajas_[i]; }
 

@@ -77,6 +77,15 @@ void DialogoAdicDeduc::GrabaRegistro() {
         {sRuc, sEjercicio, sCodFormulario, sNumAnexo.trimmed(), sCasilla});
 }
 
+QString DialogoAdicDeduc::Mostrado(const QLineEdit* caja, const QString& texto) const {
+    if (texto.trimmed().isEmpty()) return texto;
+    for (int i = 0; i < 3; ++i)
+        if (cajas_[i] == caja) return Formatea(texto, PictureCaja(i));
+    const auto* c = qobject_cast<const CajaImporte*>(caja);
+    return c && !c->FormatoSinFoco().isEmpty() ? Formatea(texto, c->FormatoSinFoco().toLatin1().constData())
+                                               : texto;
+}
+
 void DialogoAdicDeduc::DespuesDeGrabar() { sTotal = cajas_[2]->text(); }
 
 void DialogoAdicDeduc::Cancelar() {
@@ -107,8 +116,10 @@ void DialogoAdicDeduc::PieBotones(QBoxLayout* v) {
 void DialogoAdicDeduc::DetalleMensual(QLineEdit* caja, bool toma) {
     const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QStringLiteral("frmExesoRem"),
                                    QString(), sCasilla, bHistorico, sCorrel, {QStringLiteral("103"), sTipo});
-    // A detail that is not available hands nothing back: the box keeps its amount.
-    if (r.isValid() && toma) caja->setText(Vb::Texto(r));
+    // A detail that is not available hands nothing back: the box keeps its
+    // amount. The total shows as the box shows an amount once left, whether
+    // or not the focus comes back to it as the detail closes.
+    if (r.isValid() && toma) caja->setText(Mostrado(caja, Vb::Texto(r)));
     Eventos::DejaPasar();
     Eventos::DejaPasar();
     PasaTab(QStringLiteral("TAB"));

@@ -51,6 +51,8 @@ protected:
     // yearly total goes into the box (unless `toma` is off), then the focus
     // moves on.
     void DetalleMensual(QLineEdit* caja, bool toma = true);
+    // An amount as a box of the dialog shows it once the focus has left it.
+    QString Mostrado(const QLineEdit* caja, const QString& texto) const;
     // "&Aceptar" and "&Cancelar", in a row at the bottom right.
     void PieBotones(class QBoxLayout* v);
 

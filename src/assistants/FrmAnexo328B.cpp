@@ -13,17 +13,27 @@ FrmAnexo328B::FrmAnexo328B(QWidget* parent) : AnexoActivo(parent) {
     const char* miles = "##,###,###,##0";
     const char* guardado = "#########0";
     columnas_ = {
-        {"TxtSaldoIni", "SaldoIni", C::Entrada, 11, "##########0", 14, miles, miles, guardado, 90},
-        {"TxtDeprec", "Deprec", C::Tasa, 6, "###.#0", 6, "##0.#0", "##0.#0", "##0.#0", 60},
-        {"TxtCarDPSaldoIni", "CarDPSaldoIni", C::Entrada, 11, "##########0", 14, miles, miles, guardado, 90},
-        {"TxtCarDPCompMej", "CarDPCompMej", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, guardado, 80},
-        {"TxtCarDPCosto", "CarDPCosto", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, guardado, 80},
-        {"TxtCarDPIncMayorVal", "CarDPIncMayorVal", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, guardado, 80},
-        {"TxtCarDPIncRevVol", "CarDPIncRevVol", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, guardado, 86},
-        {"TxtCarDPOtras", "CarDPOtras", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, guardado, 86},
-        {"TxtCarDPTotCarPer", "CarDPTotCarPer", C::Derivada, 15, "##########0", 15, miles, miles, guardado, 86},
-        {"TxtRetVentas", "RetVentas", C::Retiro, 10, kRetiroFoco, 15, "(#,###,###,##0)", "(#,###,###,##0)", guardado, 86},
-        {"TxtTotal", "SaldoFin", C::Total, 0, "", 0, "", miles, guardado, 86},
+        {"TxtSaldoIni", "SaldoIni", C::Entrada, 11, "##########0", 14, miles, miles, guardado, 90,
+         "Saldo inicial"},
+        {"TxtDeprec", "Deprec", C::Tasa, 6, "###.#0", 6, "##0.#0", "##0.#0", "##0.#0", 60,
+         "% de depreciación"},
+        {"TxtCarDPSaldoIni", "CarDPSaldoIni", C::Entrada, 11, "##########0", 14, miles, miles, guardado, 90,
+         "Cargo de saldos iniciales"},
+        {"TxtCarDPCompMej", "CarDPCompMej", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles,
+         guardado, 80, "Cargo de compras, mejoras y aportes"},
+        {"TxtCarDPCosto", "CarDPCosto", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, guardado,
+         80, "Cargo de costo"},
+        {"TxtCarDPIncMayorVal", "CarDPIncMayorVal", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles,
+         guardado, 80, "Cargo del incremento por el mayor valor"},
+        {"TxtCarDPIncRevVol", "CarDPIncRevVol", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles,
+         guardado, 86, "Cargo del incremento por revaluación voluntaria"},
+        {"TxtCarDPOtras", "CarDPOtras", C::Entrada, 10, "#########0", 13, "#,###,###,##0", miles, guardado,
+         86, "Otros cargos"},
+        {"TxtCarDPTotCarPer", "CarDPTotCarPer", C::Derivada, 15, "##########0", 15, miles, miles, guardado,
+         86, "Total cargos del periodo"},
+        {"TxtRetVentas", "RetVentas", C::Retiro, 10, kRetiroFoco, 15, "(#,###,###,##0)", "(#,###,###,##0)",
+         guardado, 86, "Retiro por ventas y otros"},
+        {"TxtTotal", "SaldoFin", C::Total, 0, "", 0, "", miles, guardado, 86, "Saldo final"},
     };
     titulos_ = {
         {"", SaldoIni, SaldoIni, 0, 16},
@@ -50,6 +60,12 @@ FrmAnexo328B::FrmAnexo328B(QWidget* parent) : AnexoActivo(parent) {
     finClase_ = RetVentas;
     tamano_ = QSize(PixelesDeTwips(9375), PixelesDeTwips(7275));
     Construye();
+}
+
+void FrmAnexo328B::Form_Load() {
+    AnexoActivo::Form_Load();
+    const QString total = TxtTotalCas->text().trimmed();
+    sTotal = total.isEmpty() ? QString() : Vb::Formato(total, QStringLiteral("############0"));
 }
 
 void FrmAnexo328B::Titulos() {

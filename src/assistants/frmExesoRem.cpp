@@ -209,3 +209,5 @@ void frmExesoRem::Cancelar() {
     sTotalBase = Es716() ? TotIni : Formatea(cargado_, "################");
     done(QDialog::Rejected);
 }
+
+void frmExesoRem::reject() { Cancelar(); }

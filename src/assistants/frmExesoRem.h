@@ -32,6 +32,9 @@ public:
     QString CalcularPromedios();
     void Aceptar();
     void Cancelar();
+    // Escape and the close box leave as "&Cancelar" does: the opener gets the
+    // total as loaded back, never an empty text that would clear its box.
+    void reject() override;
 
     CajaImporte* TxtMontoBase(int mes) const { return meses_[mes]; }
     QLineEdit* TxtTotal() const { return total_; }

@@ -182,7 +182,9 @@ frmcostos::frmcostos(QWidget* parent) : VentanaAsistente(parent) {
 
 void frmcostos::Form_Load() {
     CursorOcupado ocupado;
-    sTotal = TotIni;
+    // "Cancelar" hands back the casilla as it was: a blank one stays blank,
+    // not a zero stored where the user entered nothing.
+    sTotal = sValCas.trimmed().isEmpty() ? QString() : TotIni;
     try {
         CargaCasillaDet();
     } catch (const FalloSQL& f) {

@@ -64,7 +64,8 @@ int EjecutaDastrel(const QStringList& argumentos) {
         }
         return Programa::kNormal;
     }
-    if (!r.limpio)
+    // The user is sent to the summary only when it is there to be read.
+    if (!r.limpio && r.archivoEscrito)
         Mensajes::Muestra(
             QStringLiteral("Existen datos inconsistentes en la información a enviar. Revisar el archivo ") +
                 rutaErr,
@@ -73,8 +74,15 @@ int EjecutaDastrel(const QStringList& argumentos) {
     // return has not been found clean.
     EscribeMarca(l.Formulario, sRutaTmp + base + QStringLiteral(".TXT"), &fallos);
     if (fallos.isEmpty()) return Programa::kNormal;
-    Mensajes::Muestra(QStringLiteral("No se pudo completar la verificación de la información a enviar:\n") +
-                          fallos.join(u'\n'),
-                      Msg::Critico, kTitulo);
+    // Each failure once, naming its file and cause; inconsistencies whose
+    // summary could not be written are told here, with the summary's failure.
+    const QString hallazgo =
+        !r.limpio && !r.archivoEscrito
+            ? QStringLiteral("Existen datos inconsistentes en la información a enviar.\n")
+            : QString();
+    Mensajes::Muestra(
+        hallazgo + QStringLiteral("No se pudo completar la verificación de la información a enviar:\n") +
+            fallos.join(u'\n'),
+        Msg::Critico, kTitulo);
     return Programa::kErrorEjecucion;
 }

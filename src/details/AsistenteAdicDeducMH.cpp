@@ -278,5 +278,7 @@ void AsistenteConceptos::Cancelar() {
     }
     const QString total = TxtTotal->text();
     sTotal = total.isEmpty() ? QString() : FormatoTexto(total, QStringLiteral("#########0"));
-    reject();
+    Ventana::reject();
 }
+
+void AsistenteConceptos::reject() { Cancelar(); }

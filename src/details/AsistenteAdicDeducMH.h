@@ -66,6 +66,9 @@ public:
     void GrabaOtros();
     void Aceptar();
     void Cancelar();
+    // The window has no close box: Escape is "&Cancelar", so the annex box
+    // gets the total back instead of an empty text.
+    void reject() override;
     // The detail list of "Otros"; withTab: opened by Enter or a double click.
     void AbreOtros(bool conTab);
 

@@ -220,28 +220,26 @@ void VentanaAnexo::Entra(const CajaAnexo& c, CajaImporte* e) {
     if (nuevo != e->text()) e->setText(nuevo);
 }
 
-void VentanaAnexo::Sale(const CajaAnexo& c, CajaImporte* e) {
-    const QString t = e->text().trimmed();
-    if (t.isEmpty() || c.forma == Forma::Texto) return;
+QString Anexo::Muestra(const CajaAnexo& c, const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || c.forma == Forma::Texto) return texto;
     const Decimal v = Casillas::Lee(t);
-    QString nuevo;
     switch (c.forma) {
         case Forma::Plano:
-            nuevo = Vb::Formato(v, QStringLiteral("###,###,###,##0"));
-            break;
+            return Vb::Formato(v, QStringLiteral("###,###,###,##0"));
         case Forma::Parentesis:
-            nuevo = Parentesis(v);
-            break;
+            return Parentesis(v);
         case Forma::ConSigno:
-            nuevo = v.EsNegativo() ? Parentesis(v) : Vb::Formato(v, QStringLiteral("###,###,###,##0"));
-            break;
+            return v.EsNegativo() ? Parentesis(v) : Vb::Formato(v, QStringLiteral("###,###,###,##0"));
         case Forma::Tasa:
-            nuevo = FormatoTexto(t, QStringLiteral("###0.00"));
-            break;
+            return FormatoTexto(t, QStringLiteral("###0.00"));
         default:
-            nuevo = e->text();
-            break;
+            return texto;
     }
+}
+
+void VentanaAnexo::Sale(const CajaAnexo& c, CajaImporte* e) {
+    const QString nuevo = Muestra(c, e->text());
     if (nuevo != e->text()) e->setText(nuevo);
 }
 

@@ -334,7 +334,8 @@ void frmvehcas706::AbreMeses(int casilla) {
     const QVariant r =
         AbreDetalle(sRuc, static_cast<short>(iAccion), QStringLiteral("frmExesoRem"), QStringLiteral("706"),
                     QString::number(casilla), bHistorico, sCorrel, {QStringLiteral("103"), QString()});
-    c->setText(Vb::Texto(r));
+    // The total shows as the box shows a loaded one, whichever road closed the detail.
+    c->setText(FormatoTexto(Vb::Texto(r), QStringLiteral("###,###,###,##0;(###,###,###,##0)")));
     Eventos::DejaPasar();
     c->setFocus();
     Eventos::DejaPasar();

@@ -272,7 +272,11 @@ void VentanaAnexo::AbreAsistente(int caja, bool pruebaDuplicado) {
         datos = {Texto(caja), sNumAnexo, Texto(0), def_.tipo};
     const QVariant r = AbreDetalle(sRuc, static_cast<short>(iAccion), QString::fromLatin1(a->clave),
                                    QString(), QString(), bHistorico, sCorrel, datos);
-    FijaTexto(caja, Vb::Texto(r));
+    // The box takes the result as it shows an amount it holds, whether or
+    // not the focus comes back to it as the assistant closes: a deduction
+    // shows and is stored in parentheses on every road, and a focus that
+    // comes back later shows the box's focus picture of the same amount.
+    FijaTexto(caja, Muestra(*Caja(caja), Vb::Texto(r)));
     Eventos::DejaPasar();
     CajaImporte* foco = cajas_.value(a->foco);
     if (foco && foco->isEnabled()) foco->setFocus();

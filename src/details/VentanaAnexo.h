@@ -72,6 +72,10 @@ struct AsistenteAnexo {
     int foco;                 // the box that takes the focus after it (when enabled)
 };
 
+// What a box shows of an amount it holds once the focus has left it: its
+// display picture (separators; a cost, a deduction or a loss in parentheses).
+QString Muestra(const CajaAnexo& c, const QString& texto);
+
 // The boxes both annexes hold alike, captions and columns included: the
 // balance (5 to 7) and the income statement up to the negative REI (8 to 12).
 std::vector<CajaAnexo> CajasBalanceYResultado();

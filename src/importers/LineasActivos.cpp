@@ -21,10 +21,11 @@ struct LineaActivo {
 };
 
 // A number written as its whole-number digits between parentheses, as the
-// annexes show retirements; any other text unchanged.
+// annexes show retirements, a zero as "(0)" (an empty pair would be stored
+// as that text); any other text unchanged.
 QString Parentesis(const QString& t) {
     if (!EsNumeroEscrito(t)) return t;
-    return Vb::Formato(ValorNumerico(t), QStringLiteral("(###########)"));
+    return Vb::Formato(ValorNumerico(t), QStringLiteral("(##########0)"));
 }
 
 // What the annex stores of an imported amount once it is in its box: the
@@ -36,22 +37,42 @@ QString Guardado(const QString& t) {
     return Vb::Formato(ValorNumerico(t).Abs(), QStringLiteral("#########0"));
 }
 
-// The annex columns the fields of a line end in (the depreciation rate has
-// its own check).
+// The annex columns the fields of a line end in, with the captions of the
+// annex's headings (the depreciation rate has its own check).
 std::vector<Importacion::Destino> Destinos(bool depreciacion) {
+    struct Columna {
+        const char* nombre;
+        const char* titulo;
+    };
     const char* tabla = depreciacion ? "FQVGMOVDA_IME" : "FQVGMOV_IME";
-    const std::vector<const char*> columnas =
-        depreciacion ? std::vector<const char*>{"saldoini", nullptr, "CarDPSaldoIni", "CarDPCompMej", "CarDPCosto",
-                                                "CarDPIncMayorVal", "CarDPIncRevVol", "CarDPOtras", "RetVentas"}
-                     : std::vector<const char*>{"saldoini", "AdiCompMej", "AdiAportes", "AdiCosto", "AdiIncMayorVal",
-                                                "AdiIncRevVol", "AdiOtras", "RetVentas", "RetOtros"};
+    const std::vector<Columna> columnas =
+        depreciacion
+            ? std::vector<Columna>{{"saldoini", "Saldo inicial"},
+                                   {nullptr, nullptr},
+                                   {"CarDPSaldoIni", "Cargo de saldos iniciales"},
+                                   {"CarDPCompMej", "Cargo de compras, mejoras y aportes"},
+                                   {"CarDPCosto", "Cargo de costo"},
+                                   {"CarDPIncMayorVal", "Cargo del incremento por el mayor valor"},
+                                   {"CarDPIncRevVol", "Cargo del incremento por revaluación voluntaria"},
+                                   {"CarDPOtras", "Otros cargos"},
+                                   {"RetVentas", "Retiro por ventas y otros"}}
+            : std::vector<Columna>{{"saldoini", "Saldo inicial"},
+                                   {"AdiCompMej", "Compras y mejoras"},
+                                   {"AdiAportes", "Aportes"},
+                                   {"AdiCosto", "Costo"},
+                                   {"AdiIncMayorVal", "Incremento por el mayor valor"},
+                                   {"AdiIncRevVol", "Incremento por revaluación voluntaria"},
+                                   {"AdiOtras", "Otras adiciones"},
+                                   {"RetVentas", "Retiros por ventas"},
+                                   {"RetOtros", "Otros retiros"}};
     std::vector<Importacion::Destino> v;
     for (int k = 0; k < 9; ++k) {
-        if (!columnas[static_cast<size_t>(k)]) continue;
+        const Columna& c = columnas[static_cast<size_t>(k)];
+        if (!c.nombre) continue;
         const int campo = k + 2;
-        const bool retiro = QLatin1String(columnas[static_cast<size_t>(k)]).startsWith(QLatin1String("Ret"));
-        v.push_back({campo, tabla, columnas[static_cast<size_t>(k)],
-                     [campo](const Campos& c) { return Guardado(c[campo - 1]); }, retiro ? 1 : 0});
+        const bool retiro = QLatin1String(c.nombre).startsWith(QLatin1String("Ret"));
+        v.push_back({campo, tabla, c.nombre, c.titulo,
+                     [campo](const Campos& l) { return Guardado(l[campo - 1]); }, retiro ? 1 : 0});
     }
     return v;
 }
@@ -72,11 +93,25 @@ public:
         for (int k = 1; k <= 9; ++k) {
             const int segunda = depreciacion_ ? 0 : 1 + k;
             if (depreciacion_ && k == 2) {
+                // The rate is written as the annex's rate box takes it, as
+                // every percentage of an import is: blank, 0 and a fraction
+                // pass; "12.5%", a sign or a word would be read as another
+                // rate, or none.
+                const auto tasa = [](const LineaActivo& l) { return l.c[2]; };
                 reglas_.push_back(R(
-                    [](const LineaActivo& l) {
-                        return EsNumeroEscrito(l.c[2]) && ValorNumerico(l.c[2]) > Decimal(100);
+                    [tasa](const LineaActivo& l) {
+                        return !tasa(l).isEmpty() &&
+                               (!EsPorcentajeEscrito(tasa(l)) || ValorNumerico(tasa(l)) > Decimal(100));
                     },
                     "El porcentaje debe ser numérico menor o igual a 100"));
+                reglas_.push_back(R(
+                    [tasa](const LineaActivo& l) {
+                        return EsPorcentajeEscrito(tasa(l)) &&
+                               DecimalesDeMas(tasa(l), ValorNumerico(tasa(l)), false);
+                    },
+                    "El Porcentaje debe tener máximo 2 decimales."));
+                reglas_.push_back(R([tasa](const LineaActivo& l) { return tasa(l).size() > 6; },
+                                    "El Porcentaje ingresado debe tener memos de 6 caracteres."));
                 continue;
             }
             reglas_.push_back(R([k](const LineaActivo& l) { return !EsEnteroEscrito(l.c[k]); },

@@ -140,8 +140,9 @@ private:
     TiposDocumento tipos_;
     // The identification of the good has its limits by kind and class above.
     const Importacion::LargosColumnas largos_{
-        {{2, "TMPFQVUALQUILER", "nro_doc", [](const Campos& c) { return c[1].toUpper(); }},
-         {3, "TMPFQVUALQUILER", "mto_alquiler", [](const Campos& c) {
+        {{2, "TMPFQVUALQUILER", "nro_doc", "Número de Documento",
+          [](const Campos& c) { return c[1].toUpper(); }},
+         {3, "TMPFQVUALQUILER", "mto_alquiler", "Monto anual del alquiler", [](const Campos& c) {
               // A whole number is written as its digits; anything else is refused above.
               return Vb::EsNumero(c[2]) ? Vb::ANumero(c[2]).Texto() : QString();
           }}}};

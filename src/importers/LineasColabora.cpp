@@ -97,8 +97,8 @@ private:
     TiposDocumento tipos_;
     // The names are cut to their columns; the percentage and the role have
     // their own length checks above.
-    const Importacion::LargosColumnas largos_{
-        {{1, "TMPFQVUCOLCAB", "cod_contrato"}, {4, "TMPFQVUCOLDET", "nro_doc"}}};
+    const Importacion::LargosColumnas largos_{{{1, "TMPFQVUCOLCAB", "cod_contrato", "Correlativo Contrato"},
+                                               {4, "TMPFQVUCOLDET", "nro_doc", "Número de Documento"}}};
     const QStringList fijas_ = {QStringLiteral("tip_doc_d=6"), QStringLiteral("semana=0")};
     const QStringList clave_ = {QStringLiteral("doc_id_d"), QStringLiteral("periodo"),
                                 QStringLiteral("formulario"), QStringLiteral("cod_contrato")};

@@ -69,6 +69,25 @@ Importacion::CabeceraInforme CabeceraTipo(const QString& sTipo, const QString& s
             Subrayado({49, 65}, {4})};
 }
 
+bool EsPorcentajeEscrito(const QString& t) {
+    int cifras = 0, puntos = 0;
+    for (const QChar c : t) {
+        if (c >= u'0' && c <= u'9')
+            ++cifras;
+        else if (c == u'.')
+            ++puntos;
+        else
+            return false;
+    }
+    return cifras > 0 && puntos <= 1;
+}
+
+bool DecimalesDeMas(const QString& t, const Decimal& valor, bool todoSinPunto) {
+    const qsizetype punto = t.indexOf(u'.');
+    if (t.isEmpty() || valor >= Decimal(100) || (punto < 0 && !todoSinPunto)) return false;
+    return t.size() - (punto + 1) > 2;
+}
+
 std::unique_ptr<Importacion::TipoLinea> CreaTipoDetalle(const QString& sTipo, const QString& sRuc,
                                                         const QString&) {
     if (!BuscaTipo(sTipo)) return nullptr;

@@ -71,12 +71,22 @@ void AgregaReglasNumero(std::vector<Importacion::Regla<L>>& v, int campo, std::f
         "El Número de DNI debe ser de 8 dígitos", formato));
 }
 
+// A percentage written as the percentage boxes let one be typed: digits and
+// at most one point ("12.5", "100", ".5"). A sign, a "%", a thousands
+// separator or an exponent makes it none ("12.50%", "1,5", "1E1"): the
+// windows would read another figure, or none, from it.
+bool EsPorcentajeEscrito(const QString& t);
+
+// Whether a percentage below 100 has more than two decimals: the characters
+// after its first "."; `todoSinPunto`: one written without a point counts
+// all its characters (the partners' rule, which refuses "050").
+bool DecimalesDeMas(const QString& t, const Decimal& valor, bool todoSinPunto);
+
 // The checks of a written percentage of participation (contracts and
 // partners), field `campo` when it is not empty: at most 100, not negative,
-// not 0, at most two decimals, at most six characters. The decimals are the
-// characters after the first "."; `todoSinPunto`: a percentage below 100
-// written without one counts all its characters (the partners' rule, which
-// refuses "050" where the contracts take it).
+// not 0, written as a percentage box takes it, at most two decimals, at
+// most six characters. The depreciation rate of the fixed-asset kind takes
+// the same writing (LineasActivos.cpp).
 template <class L>
 void AgregaReglasPorcentaje(std::vector<Importacion::Regla<L>>& v, int campo,
                             std::function<Decimal(const L&)> valor, bool todoSinPunto = false) {
@@ -87,18 +97,21 @@ void AgregaReglasPorcentaje(std::vector<Importacion::Regla<L>>& v, int campo,
                   "El Porcentaje no puede ser negativo."));
     v.push_back(R([=](const L& l) { return !l.c[campo].isEmpty() && valor(l) == Decimal(0); },
                   "El Porcentaje no puede ser 0."));
-    // Too many characters after the point: in a figure, too many decimals;
-    // in a text that is no figure ("12.50%"), that it is none.
-    const auto largo = [=](const L& l) {
-        const QString& t = l.c[campo];
-        const qsizetype punto = t.indexOf(u'.');
-        if (t.isEmpty() || valor(l) >= Decimal(100) || (punto < 0 && !todoSinPunto)) return false;
-        return t.size() - (punto + 1) > 2;
+    // A figure the range lets through, written otherwise than as a figure
+    // ("12.5%", "+50"); the range's own messages tell the others.
+    const auto malEscrito = [=](const L& l) {
+        return !l.c[campo].isEmpty() && !EsPorcentajeEscrito(l.c[campo]) && valor(l) > Decimal(0) &&
+               valor(l) <= Decimal(100);
     };
-    v.push_back(R([=](const L& l) { return largo(l) && !Importacion::EsNumeroEscrito(l.c[campo]); },
+    v.push_back(R([=](const L& l) { return malEscrito(l) && l.c[campo].contains(u'%'); },
                   "El Porcentaje debe ser un número, sin el signo %."));
-    v.push_back(R([=](const L& l) { return largo(l) && Importacion::EsNumeroEscrito(l.c[campo]); },
-                  "El Porcentaje debe tener máximo 2 decimales."));
+    v.push_back(R([=](const L& l) { return malEscrito(l) && !l.c[campo].contains(u'%'); },
+                  "El Porcentaje debe ser un número."));
+    v.push_back(R(
+        [=](const L& l) {
+            return EsPorcentajeEscrito(l.c[campo]) && DecimalesDeMas(l.c[campo], valor(l), todoSinPunto);
+        },
+        "El Porcentaje debe tener máximo 2 decimales."));
     v.push_back(R([=](const L& l) { return l.c[campo].size() > 6; },
                   "El Porcentaje ingresado debe tener memos de 6 caracteres."));
 }

@@ -89,7 +89,7 @@ private:
     QString sRuc_;
     TiposDocumento tipos_;
     // The name is cut to its column; the RUC is checked for what it is.
-    const Importacion::LargosColumnas largos_{{{3, "TMPFQVTGASREP", "mto_anual"}}};
+    const Importacion::LargosColumnas largos_{{{3, "TMPFQVTGASREP", "mto_anual", "Monto Anual"}}};
     FilaPorClave filas_{QStringLiteral("TMPFQVTGASREP"),
                         {QStringLiteral("tip_doc_d=6"), QStringLiteral("semana=0"), QStringLiteral("tipo_doc=6")},
                         {QStringLiteral("doc_id_d"), QStringLiteral("periodo"), QStringLiteral("formulario"),
@@ -187,7 +187,8 @@ private:
     QString sRuc_;
     // The DAM and the invoice have their exact lengths checked above.
     const Importacion::LargosColumnas largos_{
-        {{3, "TMPFQVUEXPORTA", "mto_dam"}, {5, "TMPFQVUEXPORTA", "mto_factura"}}};
+        {{3, "TMPFQVUEXPORTA", "mto_dam", "Importe de la DAM"},
+         {5, "TMPFQVUEXPORTA", "mto_factura", "Importe de la Factura"}}};
     FilaPorClave filas_{QStringLiteral("TMPFQVUEXPORTA"),
                         {QStringLiteral("tip_doc_d=6")},
                         {QStringLiteral("doc_id_d"), QStringLiteral("periodo"), QStringLiteral("formulario"),

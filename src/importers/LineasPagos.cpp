@@ -5,6 +5,7 @@
 #include "LineasDetalle.h"
 #include "Vb.h"
 #include "importacion/LargosColumnas.h"
+#include "importacion/PagosMensuales.h"
 #include "importacion/ReglasLinea.h"
 
 namespace Importadores {
@@ -14,6 +15,7 @@ using Importacion::EsEnteroEscrito;
 using Importacion::EsNumeroEscrito;
 using Importacion::Regla;
 using Importacion::ValorNumerico;
+namespace PagosMensuales = Importacion::PagosMensuales;
 
 namespace {
 
@@ -22,28 +24,7 @@ struct LineaPago {
     int tipo;  // 8, 9 or 10
 };
 
-bool Digito(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// "El periodo no es valido", at most once a line: the first test that
-// fails. A period is the year (its first four characters) and the month
-// (its last two, written as two digits).
-bool PeriodoInvalido(const LineaPago& l) {
-    const QString& p = l.c[0];
-    if (p.size() > 6) return true;
-    const QString anio = Vb::Left(p, 4);
-    const QString mesTexto = Vb::Right(p, 2);
-    // A month the assistants cannot show would be stored and never seen.
-    if (mesTexto.size() != 2 || !Digito(mesTexto[0]) || !Digito(mesTexto[1])) return true;
-    const int mes = mesTexto.toInt();
-    const bool esY = anio == sEjercicio;
-    // The next year is compared as a number; a year that is not one is not valid.
-    const bool esSiguiente =
-        EsNumeroEscrito(anio) && ValorNumerico(anio) == ValorNumerico(sEjercicio) + Decimal(1);
-    if (l.tipo == 10) return !esY || mes < 4 || mes > 12;
-    if (esY) return mes < (l.tipo == 8 ? 0 : 4) || mes > 12;
-    if (esSiguiente) return mes < 0 || mes > 4;
-    return true;
-}
+bool PeriodoInvalido(const LineaPago& l) { return !PagosMensuales::PeriodoValido(l.tipo, l.c[0]); }
 
 // A written figure that is no whole amount: a number with decimals or an
 // exponent, or a text that begins with a figure that has decimals.
@@ -58,44 +39,68 @@ QString NoValido(const QString& campo) {
     return QStringLiteral("El importe ") + campo + QStringLiteral(" no es valido.");
 }
 
+// The columns the amounts of a kind's line fill, in field order from 2.
+std::vector<const char*> Columnas(int tipo) {
+    if (tipo != 8) return {"saluti"};
+    return {"saluti", "compen", "pago_iean", "otrcre", "pago_r"};
+}
+
+// The amount checks take what the assistants read (PagosMensuales.h), the
+// rule the payment archive windows apply too; each refusal is told with the
+// kind's messages. A line of casilla 128 holds five amounts: its message
+// names the field refused, by the caption of its column.
 std::vector<Regla<LineaPago>> Reglas(int tipo) {
     using R = Regla<LineaPago>;
     std::vector<R> v;
     v.push_back(R(PeriodoInvalido, "El periodo no es valido"));
-    const int ultimo = tipo == 8 ? 5 : 1;
-    for (int k = 1; k <= ultimo; ++k) {
-        const auto mensaje = [k](const LineaPago& l) { return NoValido(l.c[k]); };
+    const std::vector<const char*> columnas = Columnas(tipo);
+    for (int k = 1; k <= static_cast<int>(columnas.size()); ++k) {
+        const auto rechazado = [k](const LineaPago& l) {
+            return !PagosMensuales::ImporteValido(l.tipo, l.c[k]);
+        };
+        const QString campo =
+            QStringLiteral(" (campo %1, %2).")
+                .arg(k + 1)
+                .arg(QString::fromUtf8(PagosMensuales::Titulo(tipo, columnas[static_cast<size_t>(k - 1)])));
+        const auto mensaje = [k, tipo, campo](const LineaPago& l) {
+            const QString m = NoValido(l.c[k]);
+            return tipo == 8 ? m.chopped(1) + campo : m;
+        };
         if (tipo == 10) {
-            v.push_back(R([k](const LineaPago& l) { return !EsEnteroEscrito(l.c[k]); }, mensaje));
+            v.push_back(R(rechazado, mensaje));
             continue;
         }
-        // Kinds 8 and 9 also refuse what does not read as a number, with the
-        // same message: the first check takes the figures that are no whole
-        // amount ("1.5", "1.5 soles"), so that a word is told once. Casilla
-        // 128's amount column shows the amount refused (layout k).
+        // Kinds 8 and 9 tell a refused amount with the same message once or
+        // twice: for a figure that is no whole amount ("1.5", "1E3") and for
+        // a text that does not read as a number (a word; kind "9" a blank
+        // amount too). Casilla 128's amount column shows the amount refused
+        // (layout k).
         const int formato = tipo == 8 ? k : 0;
-        v.push_back(R([k](const LineaPago& l) { return NoEsEntero(l.c[k]); }, mensaje, formato));
-        if (tipo == 8)
-            v.push_back(R([k](const LineaPago& l) { return !l.c[k].isEmpty() && !EsNumeroEscrito(l.c[k]); },
-                          mensaje, formato));
-        if (tipo == 9) v.push_back(R([k](const LineaPago& l) { return !EsNumeroEscrito(l.c[k]); }, mensaje));
+        v.push_back(R([k, rechazado](const LineaPago& l) { return rechazado(l) && NoEsEntero(l.c[k]); },
+                      mensaje, formato));
+        v.push_back(R(
+            [k, rechazado](const LineaPago& l) {
+                return rechazado(l) && (l.tipo == 9 || !l.c[k].isEmpty()) && !EsNumeroEscrito(l.c[k]);
+            },
+            mensaje, formato));
     }
     return v;
 }
 
-// The amount of a casilla 131 or 126 line as its saver writes it.
-QString Saluti(const Campos& c) {
-    return c[1].trimmed().isEmpty() ? QStringLiteral(" ") : Vb::Formato(c[1], QStringLiteral("#########0"));
-}
+// An amount of a casilla 131 or 126 line as its saver writes it.
+QString Saluti(const Campos& c) { return PagosMensuales::ImporteGuardado(c[1], QStringLiteral(" ")); }
 
-// The columns of the amounts (the period has its own check).
+// The columns of the amounts (the period has its own check), each counting
+// the text it stores.
 std::vector<Importacion::Destino> Destinos(int tipo) {
-    if (tipo != 8) return {{2, "TMPACTA", "saluti", Saluti}};
-    return {{2, "TMPACTA", "saluti"},
-            {3, "TMPACTA", "compen"},
-            {4, "TMPACTA", "pago_iean"},
-            {5, "TMPACTA", "otrcre"},
-            {6, "TMPACTA", "pago_r"}};
+    std::vector<Importacion::Destino> v;
+    int k = 1;
+    for (const char* columna : Columnas(tipo)) {
+        v.push_back({k + 1, "TMPACTA", columna, PagosMensuales::Titulo(tipo, columna),
+                     [k](const Campos& c) { return PagosMensuales::ImporteGuardado(c[k], QString()); }});
+        ++k;
+    }
+    return v;
 }
 
 class Pagos : public Importacion::TipoLinea {
@@ -123,7 +128,9 @@ public:
     void GrabaLinea(const Campos& c) override {
         borra_.Ejecuta({asist_, c[0]});
         if (tipo_ == 8) {
-            agrega8_.Ejecuta({c[0], c[1], c[2], c[3], c[4], c[5]});
+            QVariantList v = {c[0]};
+            for (int k = 1; k <= 5; ++k) v << PagosMensuales::ImporteGuardado(c[k], QString());
+            agrega8_.Ejecuta(v);
             return;
         }
         agrega_.Ejecuta({c[0], Saluti(c), asist_});

@@ -247,7 +247,8 @@ private:
     TiposDocumento tipos_;
     // The name is cut to its column; the percentage has its own checks.
     const Importacion::LargosColumnas largos_{
-        {{3, "TMPFQVGSOCIOS", "nro_doc_socio"}, {6, "TMPFQVGSOCIOS", "cod_pais", [](const Campos& c) {
+        {{3, "TMPFQVGSOCIOS", "nro_doc_socio", "Número de Documento"},
+         {6, "TMPFQVGSOCIOS", "cod_pais", "País de Residencia", [](const Campos& c) {
               // Only the foreign partners (types 3 and 4) keep a country.
               const int tipo = Entero(ValorNumerico(c[0]));
               return tipo == 3 || tipo == 4 ? c[5] : QString();

@@ -71,13 +71,16 @@ const CausaError kCausasUnidad[] = {
     {ENOMEDIUM, 71}, {ENOTCONN, 71}, {ESTALE, 71}, {ENOTDIR, 76}, {ELOOP, 76},
 };
 
-// The lines a load left out: the first twenty, and how many more.
-QString TextoOmitidas(const QStringList& omitidas) {
+// The lines a load left out: the first twenty, and how many more; a
+// workbook's by their rows.
+QString TextoOmitidas(const QStringList& omitidas, bool libro) {
     constexpr int kMostradas = 20;
-    QString t = QStringLiteral("No se importaron estas líneas del archivo:\n") +
+    QString t = (libro ? QStringLiteral("No se importaron estas filas de la hoja:\n")
+                       : QStringLiteral("No se importaron estas líneas del archivo:\n")) +
                 omitidas.mid(0, kMostradas).join(u'\n');
     if (omitidas.size() > kMostradas)
-        t += QStringLiteral("\n... y %1 líneas más.").arg(omitidas.size() - kMostradas);
+        t += (libro ? QStringLiteral("\n... y %1 filas más.") : QStringLiteral("\n... y %1 líneas más."))
+                 .arg(omitidas.size() - kMostradas);
     return t;
 }
 
@@ -259,6 +262,7 @@ void ImportadorPagos::CmdGrabar_Click() {
     Paso(1, QStringLiteral("Verificando y descomprimiendo archivo zip"));
     Frame3->repaint();
     Eventos::DejaPasar();
+    filasLibro_.clear();
     const QString archivo = cancelado_ ? QString() : Prepara(elegido);
     if (!archivo.isEmpty()) {
         const bool importado = TransfiereArchivo(archivo) && !cancelado_;
@@ -267,7 +271,8 @@ void ImportadorPagos::CmdGrabar_Click() {
             Mensajes::Muestra(QStringLiteral("La importación ha terminado satisfactoriamente"),
                               Msg::Aceptar | Msg::Informacion, windowTitle());
             if (!omitidas_.isEmpty())
-                Mensajes::Muestra(TextoOmitidas(omitidas_), Msg::Aceptar | Msg::Exclamacion, windowTitle());
+                Mensajes::Muestra(TextoOmitidas(omitidas_, !filasLibro_.isEmpty()),
+                                  Msg::Aceptar | Msg::Exclamacion, windowTitle());
         }
         bImportado = importado;
         pbar1->setValue(0);
@@ -330,10 +335,13 @@ QString FrmImportar::Prepara(const QString& elegido) {
     const QString texto = QDir(CarpetaTemporal()).filePath(QStringLiteral("pagos.txt"));
     TextoWin::ArchivoTexto salida;
     QString error;
-    if (salida.Abre(texto) &&
-        LineasLibro(
-            ruta, QStringLiteral("8"), [&](const QString& l) { salida.EscribeLinea(LineaPagosACuenta(l)); },
-            &error)) {
+    if (salida.Abre(texto) && LineasLibro(
+                                  ruta, QStringLiteral("8"),
+                                  [&](const QString& l, int fila) {
+                                      salida.EscribeLinea(LineaPagosACuenta(l));
+                                      filasLibro_ << fila;
+                                  },
+                                  &error)) {
         if (salida.Cierra()) return texto;
     }
     if (error.isEmpty())

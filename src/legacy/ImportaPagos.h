@@ -27,11 +27,14 @@ class LectorLineas;
 // The transfer layer (KeyNombreArchivo ... Errores) is the same in both; it
 // lives in TransferenciaPagos.cpp. An import is one transaction: the kind's
 // rows are replaced by the file's, or, when anything fails or the user stops
-// it, nothing changes. A line the table cannot take (a period already
-// loaded) or that holds no period, a control character (a tab is none), a
-// field longer than its column or an amount that is no figure is left out,
-// and told after the import. A damaged file is refused with its first bad
-// line and what is wrong with it.
+// it, nothing changes. A line that holds no period, a period already
+// loaded, a control character (a tab is none), a field longer than its
+// column or an amount the assistants would not read as written
+// (importacion/PagosMensuales.h: a whole figure or a blank) is left out, and
+// told after the import; so is a month of casilla 128 that its own importer
+// refuses. The amounts kept are stored in one form ("-0" as "0"), as that
+// importer stores them. A damaged file is refused with its first bad line
+// and what is wrong with it.
 class ImportadorPagos : public Ventana {
     Q_OBJECT
 public:
@@ -60,7 +63,8 @@ public:
     // The kind's rows replaced by the file's, in one transaction; false
     // (told, nothing changed) when a step failed.
     bool TraDatos(const QString& RutArc);
-    // The lines the last load left out, each "Línea n: why".
+    // The lines the last load left out, each "Línea n: why", or for a
+    // workbook "Fila r (periodo p): why", r the sheet's row.
     QStringList Omitidas() const { return omitidas_; }
     // The access-retry question of an engine error: 1 when the user cancels.
     quint8 Errores(const QString& ProcOrigen, int numero, const QString& mensaje) const;
@@ -93,6 +97,9 @@ protected:
     // to load, or "" after telling why not.
     virtual QString Prepara(const QString& elegido) = 0;
     const Variante& variante() const { return v_; }
+    // The sheet's row of each line (from 1) when Prepara read a workbook;
+    // empty for a text file.
+    QList<int> filasLibro_;
     // A private folder for what the accept unpacks or converts, removed
     // after the accept.
     QString CarpetaTemporal();

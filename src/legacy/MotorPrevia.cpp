@@ -153,6 +153,10 @@ void MotorPrevia::EscribeSpool(const QString& linea) {
     spool_.EscribeLinea(linea);
 }
 
+// The preview draws a page while it goes, before the page is whole: every
+// page is placed as its whole sheet, which prints at its size on A4.
+QRectF MotorPrevia::Hoja() { return QRectF(0, 0, kAnchoHoja, kAltoHoja); }
+
 QPainter* MotorPrevia::Pintor(bool exigido) {
     if (!impresora_ && !sinImpresora_) {
         Impresion::Resultado r;
@@ -173,7 +177,7 @@ QPainter* MotorPrevia::Pintor(bool exigido) {
             if (exigido) LanzaErrorPrevia(482);
             return nullptr;
         }
-        Paginas::AjustaPagina(pintor_);
+        Paginas::AjustaPagina(pintor_, Hoja());
         paginaPendiente_ = false;
     } else if (paginaPendiente_) {
         if (!impresora_->newPage()) {
@@ -181,7 +185,7 @@ QPainter* MotorPrevia::Pintor(bool exigido) {
             return nullptr;
         }
         pintor_.resetTransform();
-        Paginas::AjustaPagina(pintor_);
+        Paginas::AjustaPagina(pintor_, Hoja());
         paginaPendiente_ = false;
     }
     return &pintor_;

@@ -91,6 +91,8 @@ private:
     [[noreturn]] void FallaSpool();
     // The printer's painter on its current page; nullptr when there is no printer.
     QPainter* Pintor(bool exigido);
+    // What a sheet of the preview covers on the paper, in twips.
+    static QRectF Hoja();
 
     std::vector<HojaPrevia> picPrevia_;
     QStringList recibidos_;

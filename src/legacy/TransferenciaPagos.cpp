@@ -16,6 +16,9 @@
 #include "importacion/Importacion.h"
 #include "importacion/LargosColumnas.h"
 #include "importacion/LectorLineas.h"
+#include "importacion/PagosMensuales.h"
+
+namespace PagosMensuales = Importacion::PagosMensuales;
 
 namespace {
 
@@ -38,7 +41,7 @@ QByteArray SinBlancos(const QByteArray& b) {
     return b.mid(i, f - i);
 }
 
-// The fields of a line: each text before a "|", upper-cased, without the
+// The fields of a line: each text before a "|", as written, without the
 // blanks at its ends (a tab is an ordinary character).
 QStringList Campos(const QString& linea) {
     QStringList campos = linea.split(u'|');
@@ -47,9 +50,16 @@ QStringList Campos(const QString& linea) {
         qsizetype i = 0, f = c.size();
         while (i < f && c.at(i) == u' ') ++i;
         while (f > i && c.at(f - 1) == u' ') --f;
-        c = c.mid(i, f - i).toUpper();
+        c = c.mid(i, f - i);
     }
     return campos;
+}
+
+// A field named for the user: its number and the caption of its column.
+QString NombreCampo(int tipo, int k, const QString& columna) {
+    return QStringLiteral("campo %1 (%2)")
+        .arg(k)
+        .arg(QString::fromUtf8(PagosMensuales::Titulo(tipo, columna.toLatin1().constData())));
 }
 
 // The first of the first `n` fields (from 1) that holds a control character.
@@ -60,12 +70,13 @@ int CampoConControl(QStringList campos, int n) {
 }
 
 // The first field (from 1) longer than the column it fills, 0 when every one
-// fits; *tam gets that column's size. Characters are counted as the table
-// counts them.
+// fits; *tam gets that column's size. An amount counts the text it is stored
+// as; characters are counted as the table counts them.
 int CampoLargo(const QStringList& campos, const QStringList& columnas, int* tam) {
     for (int k = 0; k < campos.size() && k < columnas.size(); ++k) {
         const int t = Importacion::TamanoColumna(QStringLiteral("TMPACTA"), columnas[k]);
-        if (t > 0 && Importacion::Caracteres(campos[k]) > t) {
+        const QString escrito = k == 0 ? campos[k] : PagosMensuales::ImporteGuardado(campos[k], QString());
+        if (t > 0 && Importacion::Caracteres(escrito) > t) {
             *tam = t;
             return k + 1;
         }
@@ -73,11 +84,11 @@ int CampoLargo(const QStringList& campos, const QStringList& columnas, int* tam)
     return 0;
 }
 
-// The first amount field (from 2) that holds something other than a figure;
-// 0 when every one is a figure or blank.
-int ImporteNoNumerico(const QStringList& campos) {
+// The first amount field (from 2) the assistants would not read as it is
+// written; 0 when they would read every one.
+int ImporteRechazado(const QStringList& campos) {
     for (int k = 1; k < campos.size(); ++k)
-        if (!campos[k].isEmpty() && !Importacion::EsNumeroEscrito(campos[k])) return k + 1;
+        if (!PagosMensuales::ImporteLeido(campos[k])) return k + 1;
     return 0;
 }
 
@@ -199,9 +210,17 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
     Importacion::Sentencia inserta(QStringLiteral("INSERT INTO TMPACTA (") + columnas.join(QStringLiteral(", ")) +
                                    QStringLiteral(", tipo_asist) VALUES (") + marcas + QStringLiteral("?)"));
     const QString tipo = QString::fromLatin1(v_.tipo);
+    const int clase = PagosMensuales::TipoDeAsistente(tipo);
     QStringList omitidas;
+    // A line of a text file by its number; a workbook's by its row and month.
+    QString periodo;
     const auto omite = [&](int numero, const QString& causa) {
-        omitidas << QStringLiteral("Línea %1: %2").arg(numero).arg(causa);
+        if (numero <= filasLibro_.size())
+            omitidas << QStringLiteral("Fila %1 (periodo %2): %3")
+                            .arg(filasLibro_[numero - 1])
+                            .arg(periodo, causa);
+        else
+            omitidas << QStringLiteral("Línea %1: %2").arg(numero).arg(causa);
     };
     int numero = 0;
     bool leido = true;
@@ -215,6 +234,7 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             ++numero;
             if (EsLineaBlanca(linea)) break;
             QStringList campos = Campos(linea);
+            periodo = campos.value(0);
             if (const int k = CampoConControl(campos, static_cast<int>(columnas.size()))) {
                 omite(numero, Importacion::MotivoControl(campos[k - 1], k));
                 continue;
@@ -229,19 +249,26 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             // other checks, not by the table.
             int tam = 0;
             if (const int k = CampoLargo(campos, columnas, &tam)) {
-                omite(numero, QStringLiteral("el campo %1 tiene más de %2 caracteres.").arg(k).arg(tam));
+                omite(numero, QStringLiteral("el ") + NombreCampo(clase, k, columnas[k - 1]) +
+                                  QStringLiteral(" tiene más de %1 caracteres.").arg(tam));
                 continue;
             }
-            // An amount that is no figure (a workbook's amount shown as a
-            // date or a time, a word) would be read by the assistants as
-            // the number it begins with: its line is left out. A blank
-            // amount is an empty month's.
-            if (const int k = ImporteNoNumerico(campos)) {
-                omite(numero, QStringLiteral("el importe \"%1\" del campo %2 no es un número.")
-                                  .arg(campos[k - 1])
-                                  .arg(k));
+            // Casilla 128's months are those its own importer takes, no other:
+            // a month the assistant does not show is left out. An amount the
+            // assistants would read as another number ("1E3" as 1, "12,34"
+            // as 12), a date or a time of a workbook, a word, is left out on
+            // both windows, as casilla 128's and 131's importers leave it.
+            if (clase == 8 && !PagosMensuales::PeriodoValido(clase, campos[0])) {
+                omite(numero, QStringLiteral("el periodo \"%1\" no es válido.").arg(campos[0]));
                 continue;
             }
+            if (const int k = ImporteRechazado(campos)) {
+                omite(numero, QStringLiteral("el importe \"%1\" del %2 no es un importe entero.")
+                                  .arg(campos[k - 1], NombreCampo(clase, k, columnas[k - 1])));
+                continue;
+            }
+            for (int i = 1; i < campos.size(); ++i)
+                campos[i] = PagosMensuales::ImporteGuardado(campos[i], QString());
             QVariantList valores;
             for (int i = 0; i < columnas.size(); ++i) valores << (i < campos.size() ? campos[i] : QString());
             valores << tipo;
@@ -263,9 +290,12 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
         if (leido && !t.Confirma()) throw FalloSQL{t.Error()};
     } catch (const FalloSQL& f) {
         // The system's text of the error, never the engine's own words.
-        Avisa(QStringLiteral("No se importó ningún pago: la línea %1 del archivo no se pudo grabar.\nError "
+        const QString donde = numero > 0 && numero <= filasLibro_.size()
+                                  ? QStringLiteral("la fila %1 de la hoja").arg(filasLibro_[numero - 1])
+                                  : QStringLiteral("la línea %1 del archivo").arg(numero);
+        Avisa(QStringLiteral("No se importó ningún pago: %1 no se pudo grabar.\nError "
                              "Número : %2\n%3")
-                  .arg(numero)
+                  .arg(donde)
                   .arg(f.error.numero)
                   .arg(DescripcionJet(f.error.numero)));
         return false;

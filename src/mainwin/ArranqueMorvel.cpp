@@ -1,5 +1,6 @@
 #include "ArranqueMorvel.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "InstanciaUnica.h"
 #include "MDIFrm.h"
 #include "Mensajes.h"
+#include "Perfil.h"
 #include "Ventanas.h"
 #include "cWindows.h"
 
@@ -18,13 +20,32 @@ namespace Arranque {
 
 namespace {
 Candado g_candado;
+
+// The database the load will open: a relative path names a file of the
+// program folder, which the load makes the current one.
+QString BaseDeLaCarga() {
+    const QString ruta = RutaBaseIni();
+    if (ruta.isEmpty() || QDir::isAbsolutePath(ruta)) return ruta;
+    QString sistema = Perfil::LeeValor(QStringLiteral("SysPath"));
+    sistema.replace(u'\\', u'/');
+    return QDir(sistema).absoluteFilePath(ruta);
+}
 }  // namespace
 
 void FijaCandado(Candado c) { g_candado = std::move(c); }
 
 void InstalaEscritorio() {
     static InstanciaUnica unica(QStringLiteral("morvel"));
-    FijaCandado([] { return unica.Adquiere(); });
+    FijaCandado([] {
+        if (!unica.Adquiere()) return false;
+        // Each user has a runtime folder of his own; the work tables belong
+        // to the database, and one copy edits them, whoever runs it. Where
+        // no lock can be made beside the database (a read-only folder, where
+        // the engine cannot write the database either, or no database yet,
+        // which the load reports), this user's own copy is the one check.
+        static InstanciaPorBase porBase(QStringLiteral("morvel"), BaseDeLaCarga());
+        return porBase.Adquiere() != InstanciaPorBase::Estado::OtraCopia;
+    });
 }
 
 MDIFrm* Main() {

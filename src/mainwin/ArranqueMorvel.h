@@ -4,7 +4,8 @@
 
 class MDIFrm;
 
-// Morvel's start-up: it runs only beside the host's window and only once.
+// Morvel's start-up: it runs only beside the host's window, once per user
+// and once per database.
 namespace Arranque {
 
 // Whether this is the only running copy of the program (takes the lock).
@@ -13,12 +14,14 @@ namespace Arranque {
 using Candado = std::function<bool()>;
 void FijaCandado(Candado c);
 
-// The program's own lock: a lock file of the running copy.
+// The program's own locks: a lock file in the user's runtime folder, and a
+// lock beside the database that KV000.INI names (its location is all that
+// is read before the main window's load).
 void InstalaEscritorio();
 
 // The start routine: host-window check, single-instance check, then the main
 // window with its load. nullptr when the start was refused (the refusal has
-// been shown and nothing was read or written).
+// been shown and nothing was written).
 MDIFrm* Main();
 
 }  // namespace Arranque

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 QString FalloArchivo::Mensaje() const {
     // A failure Qt told no cause of is the system's access error.
@@ -62,6 +63,7 @@ struct FalloPrueba {
     QString carpeta;
     int apertura = 0;
     int escritura = 0;
+    qint64 caben = 0;  // bytes the folder still takes before its writes fail
 };
 FalloPrueba g_prueba;
 
@@ -71,6 +73,15 @@ int CodigoPrueba(const QString& ruta, bool escritura) {
     const QString r = QDir::cleanPath(QFileInfo(ruta).absoluteFilePath());
     if (!r.startsWith(g_prueba.carpeta + u'/')) return 0;
     return escritura ? g_prueba.escritura : g_prueba.apertura;
+}
+
+// How many of n bytes written to this file the test file system takes: all
+// of them, or what room its folder has left (the write then fails).
+qint64 CabenPrueba(const QString& ruta, qint64 n) {
+    if (!CodigoPrueba(ruta, true)) return n;
+    const qint64 caben = std::min(n, g_prueba.caben);
+    g_prueba.caben -= caben;
+    return caben;
 }
 
 bool Falla(FalloArchivo* fallo, const FalloArchivo& causa) {
@@ -104,7 +115,10 @@ bool AbreEscritura(QFile& f, QIODevice::OpenMode modo, FalloArchivo* fallo) {
 }
 
 bool Escribe(QFile& f, const QByteArray& datos, FalloArchivo* fallo) {
-    if (const int c = CodigoPrueba(f.fileName(), true)) return Falla(fallo, Causa(c, f.fileName()));
+    if (const qint64 caben = CabenPrueba(f.fileName(), datos.size()); caben < datos.size()) {
+        if (caben > 0) f.write(datos.constData(), caben);
+        return Falla(fallo, Causa(g_prueba.escritura, f.fileName()));
+    }
     errno = 0;
     if (f.write(datos) == datos.size()) return true;
     return Falla(fallo, CausaDe(f));
@@ -127,16 +141,16 @@ bool Copia(const QString& origen, const QString& destino, FalloArchivo* fallo) {
     QSaveFile salida(destino);
     errno = 0;
     if (!salida.open(QIODevice::WriteOnly)) return Falla(fallo, CausaDe(salida));
-    if (const int c = CodigoPrueba(destino, true)) {
-        salida.cancelWriting();
-        return Falla(fallo, Causa(c, destino));
-    }
     QByteArray bloque(64 * 1024, Qt::Uninitialized);
     for (;;) {
         errno = 0;
         const qint64 n = entrada.read(bloque.data(), bloque.size());
         if (n < 0) return Falla(fallo, CausaDe(entrada));
         if (n == 0) break;
+        if (CabenPrueba(destino, n) < n) {
+            salida.cancelWriting();
+            return Falla(fallo, Causa(g_prueba.escritura, destino));
+        }
         errno = 0;
         if (salida.write(bloque.constData(), n) != n) return Falla(fallo, CausaDe(salida));
     }
@@ -154,9 +168,9 @@ bool Borra(const QString& ruta, FalloArchivo* fallo) {
     return Falla(fallo, CausaDe(f));
 }
 
-void FijaFalloPrueba(const QString& carpeta, int codigoApertura, int codigoEscritura) {
-    g_prueba = {carpeta.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(carpeta).absoluteFilePath()), codigoApertura,
-                codigoEscritura};
+void FijaFalloPrueba(const QString& carpeta, int codigoApertura, int codigoEscritura, qint64 caben) {
+    g_prueba = {carpeta.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(carpeta).absoluteFilePath()),
+                codigoApertura, codigoEscritura, caben};
 }
 
 }  // namespace Archivos

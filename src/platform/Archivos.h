@@ -45,7 +45,9 @@ bool Borra(const QString& ruta, FalloArchivo* fallo);
 // may run as root, whom permissions do not stop): files under carpeta fail
 // as such a file system makes them fail, opening one for writing with
 // codigoApertura (EROFS, EACCES) and writing one with codigoEscritura
-// (ENOSPC). A code of 0 lets that step run; an empty folder ends it.
-void FijaFalloPrueba(const QString& carpeta, int codigoApertura, int codigoEscritura);
+// (ENOSPC). A code of 0 lets that step run; an empty folder ends it. A
+// nearly full one first takes `caben` bytes of its files' writes, the part
+// of a write that fits, before it fails the rest.
+void FijaFalloPrueba(const QString& carpeta, int codigoApertura, int codigoEscritura, qint64 caben = 0);
 
 }  // namespace Archivos

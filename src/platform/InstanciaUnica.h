@@ -21,3 +21,32 @@ private:
     std::unique_ptr<QLockFile> lock_;
     bool tomada_ = false;
 };
+
+// One running copy per database, whichever user runs it: users of one
+// installation each have a runtime folder of their own, and the database
+// they share is what two copies must not edit at once. The lock is the
+// operating system's lock on the file "<database file>.<programa>.lock"
+// beside the database (its canonical path: a link to the database names the
+// same lock). The system holds it for the copy until the copy ends, however
+// it ends: a crash leaves the file behind, but no lock on it.
+class InstanciaPorBase {
+public:
+    enum class Estado {
+        Tomada,     // the lock is now this copy's
+        OtraCopia,  // another running copy holds it
+        SinCandado  // no lock can be had: no database file there, or a
+                    // folder where the lock file cannot be made (read-only)
+    };
+    InstanciaPorBase(const QString& programa, const QString& rutaBase);
+    ~InstanciaPorBase();
+    InstanciaPorBase(const InstanciaPorBase&) = delete;
+    InstanciaPorBase& operator=(const InstanciaPorBase&) = delete;
+
+    Estado Adquiere();
+    QString Ruta() const { return ruta_; }  // empty when there is no database file
+
+private:
+    QString ruta_;
+    unsigned modo_ = 0;  // the database file's permissions
+    int fd_ = -1;
+};

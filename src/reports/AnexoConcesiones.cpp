@@ -163,7 +163,7 @@ void ImprimeOtrasAdicDeduc() {
         h.T(2400, p.y, Izq(adicion ? QStringLiteral("Adición") : QStringLiteral("Deducción"), 9));
         h.T(4000, p.y, Izq(DescParam(QStringLiteral("833"), Campo(q, "tip_norma"), 20, 1), 20));
         h.T(6800, p.y, Izq(Campo(q, "num_norma"), 15));
-        h.T(9400, p.y, Der(Fmt(Campo(q, "mto_credito"), "###,###,###,###"), 15));
+        h.M(9400, p.y, Der(Fmt(Campo(q, "mto_credito"), "###,###,###,###"), 15), 9400, 11200);
     }
     iHojaReporte = static_cast<short>(h.n);
 }

@@ -79,16 +79,18 @@ const std::vector<Listado>& Listados() {
              P(2300, Izq(C(q, "des_razon"), 100));
              P(13000, Der(Vb::Formato(C(q, "mto_anual"), QStringLiteral("###,##0.00")), 15));
          }},
+        // A plate of 20 characters takes two lines of its row: its column
+        // is as wide as ten characters of the smallest size.
         {"FQVWvehic", 4800, 15200,
-         {{300, "Categoría"}, {1800, "Placa"}, {2300, "Fec. Ing."}, {3000, "Costo de Adquisición"},
+         {{300, "Categoría"}, {1800, "Placa"}, {2450, "Fec. Ing."}, {3150, "Costo de Adquisición"},
           {5000, "Condición"}, {6000, "Actividad"}, {7000, "    Alquiler"}, {8300, "Depreciación"},
           {9300, "Combustible"}, {10500, "Otros"}, {11500, "Contabilizado"}, {12500, "  Susti. por "},
           {13500, "Contabilizado"}},
          [](const QSqlQuery& q, const auto& P) {
              P(300, Completa(DescCategoria(C(q, "cod_categ")), 17));
              P(1800, Completa(C(q, "des_placa"), 20));
-             P(2300, Vb::IsoADma(C(q, "fec_ing")));
-             P(3000, Monto12(q, "mto_adq"));
+             P(2450, Vb::IsoADma(C(q, "fec_ing")));
+             P(3150, Monto12(q, "mto_adq"));
              P(5000, Completa(DescCondicion(C(q, "cod_condicion")), 10));
              P(6000, Completa(DescActividad(C(q, "cod_actividad")), 10));
              P(7300, Monto12(q, "mto_alquiler"));
@@ -174,13 +176,14 @@ void Cabecera(const Listado& l, const QString& titulo, int hoja, bool primera) {
 
 // The texts of one line at their columns, each fitted to the room before
 // the next column (the last one to the edge of the box); a value too wide
-// even at the smallest size goes on in a second line of its row.
-void EscribeLinea(std::vector<std::pair<int, QString>> campos, int y, bool negrita, int x2, int hoja) {
+// even at the smallest size goes on in a second line of its row, which
+// spans the 270 twips from `arriba`.
+void EscribeLinea(std::vector<std::pair<int, QString>> campos, int y, int arriba, bool negrita, int x2, int hoja) {
     for (const auto& [x, texto] : campos) {
         int siguiente = x2;
         for (const auto& otro : campos)
             if (otro.first > x) siguiente = qMin(siguiente, otro.first);
-        AgregaEnCelda(x, y, texto, negrita, 7, hoja, x, siguiente, y - 55, y + 215);
+        AgregaEnCelda(x, y, texto, negrita, 7, hoja, x, siguiente, arriba, arriba + 270);
     }
 }
 
@@ -189,7 +192,7 @@ void Titulos(const Listado& l, int hoja, int y, int yCaja) {
     std::vector<std::pair<int, QString>> campos;
     for (const Encabezado& e : l.encabezados)
         campos.emplace_back(e.x, QString::fromUtf8(e.texto) + (e.conAnio ? sEjercicio : QString()));
-    EscribeLinea(campos, y, true, l.x2, hoja);
+    EscribeLinea(campos, y, yCaja, true, l.x2, hoja);
 }
 
 }  // namespace
@@ -206,6 +209,10 @@ void ImprimeDetalleTabla(const QString& tabla, const QString& titulo, int hoja) 
     Cabecera(*l, titulo, hoja, true);
     int fila = 0;
     int y = 1550;
+    // A row spans 270 twips from the heading box's bottom down: the first
+    // sheet's rows stand 70 twips below their row's top, the next sheets'
+    // rows at it.
+    int arriba = 1480;
     bool primera = true;
     while (q.next()) {
         if (primera) {
@@ -217,11 +224,13 @@ void ImprimeDetalleTabla(const QString& tabla, const QString& titulo, int hoja) 
             Cabecera(*l, titulo, hoja, false);
             Titulos(*l, hoja, 2560, 2560);
             y = 2830;
+            arriba = 2830;
         }
         std::vector<std::pair<int, QString>> campos;
         l->linea(q, [&](int x, const QString& t) { campos.emplace_back(x, t); });
-        EscribeLinea(campos, y, false, l->x2, hoja);
+        EscribeLinea(campos, y, arriba, false, l->x2, hoja);
         y += 270;
+        arriba += 270;
     }
     if (primera && l->avisaVacio) AgregaPos(300, 1480, QStringLiteral("NO EXISTE INFORMACIÓN A DECLARAR"), false, 7, hoja);
     iHojaReporte = static_cast<short>(hoja);

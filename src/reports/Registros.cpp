@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <functional>
 
+#include "AjusteColumna.h"
 #include "Conteos.h"
 #include "DetalleTabla.h"
 #include "Escritor.h"
@@ -71,19 +72,27 @@ QString TipoSocio(const QString& v) {
     return QString();
 }
 
-// The cell of a column under its heading boxes: a left-aligned value from
-// its x to the next column's x (the table's right edge for the last); a
-// right-aligned one between the rules around its last character. 0 where no
-// rule bounds it.
-std::pair<int, int> Celda(const Registro& r, const Col& c) {
-    int borde = 0;
-    for (const auto& [x1, x2] : r.cajas) borde = qMax(borde, qMax(x1, x2));
-    if (c.al != Al::Der) {
-        int siguiente = borde;
-        for (const Col& o : r.columnas)
-            if (o.x > c.x) siguiente = qMin(siguiente, o.x);
-        return {c.x, siguiente > c.x ? siguiente : 0};
-    }
+// The rules around x under the heading boxes: the last one at or before it
+// and the first one after it (a value written a few twips before a rule
+// belongs to the cell that rule opens); 0 where there is none.
+constexpr int kRoceRegla = 10;
+int ReglaAntes(const Registro& r, int x) {
+    int regla = 0;
+    for (const auto& [x1, x2] : r.cajas)
+        for (int e : {x1, x2})
+            if (e <= x + kRoceRegla) regla = qMax(regla, e);
+    return regla;
+}
+int ReglaDespues(const Registro& r, int x) {
+    int regla = 0;
+    for (const auto& [x1, x2] : r.cajas)
+        for (int e : {x1, x2})
+            if (e > x + kRoceRegla && (regla == 0 || e < regla)) regla = e;
+    return regla;
+}
+
+// A right-aligned value's cell: the rules around its last character.
+std::pair<int, int> CeldaDerecha(const Registro& r, const Col& c) {
     const int punto = c.x + static_cast<int>(c.ancho * 96) - 1;
     int izquierda = 0, derecha = 0;
     for (const auto& [x1, x2] : r.cajas)
@@ -92,6 +101,28 @@ std::pair<int, int> Celda(const Registro& r, const Col& c) {
             else if (derecha == 0 || e < derecha) derecha = e;
         }
     return {izquierda, derecha};
+}
+
+// The cell of a column under its heading boxes. A left-aligned value's
+// runs from the rule before it (its own x when another column shares that
+// rule's cell before it) to where the next column's value starts, a
+// right-aligned value starting no sooner than its own cell (the table's
+// right edge for the last); a right-aligned one's is the rules around its
+// last character. 0 where no rule bounds it.
+std::pair<int, int> Celda(const Registro& r, const Col& c) {
+    if (c.al == Al::Der) return CeldaDerecha(r, c);
+    int izquierda = ReglaAntes(r, c.x), derecha = 0;
+    for (const auto& [x1, x2] : r.cajas) derecha = qMax(derecha, qMax(x1, x2));
+    for (const Col& o : r.columnas) {
+        if (&o == &c) continue;
+        const std::pair<int, int> suya = o.al == Al::Der ? CeldaDerecha(r, o) : std::pair{o.x, 0};
+        if (o.x > c.x) {
+            derecha = qMin(derecha, suya.first > c.x ? suya.first : o.x);
+        } else if (o.al == Al::Der ? suya.second > izquierda : ReglaAntes(r, o.x) == izquierda) {
+            izquierda = c.x;
+        }
+    }
+    return {izquierda ? izquierda : c.x, derecha > c.x ? derecha : 0};
 }
 
 void EscribeColumna(const QSqlQuery& q, const Registro& r, const Col& c, int hoja, int y) {
@@ -318,13 +349,40 @@ const Registro& Exportaciones() {
     return r;
 }
 
+// A heading inside its cell, the one where its first character stands: as
+// written when it ends before the next rule, otherwise centred in its cell,
+// and smaller only when the whole cell (less an eighth of a character at
+// either rule) is too narrow.
+void Encabezado(const Registro& r, int x, int y, const QString& texto, int hoja) {
+    const int caracter = AjusteColumna::Ancho(QStringLiteral("0"), 8);
+    qsizetype blancos = 0;
+    while (blancos < texto.size() && texto[blancos] == u' ') ++blancos;
+    const int inicio = x + static_cast<int>(blancos) * caracter;
+    const QString palabras = texto.mid(blancos);
+    const int derecha = ReglaDespues(r, inicio);
+    const int ancho = AjusteColumna::Ancho(palabras, 8);
+    if (derecha == 0 || inicio + ancho <= AjusteColumna::Espacio(0, derecha, 8)) {
+        AgregaPos(x, y, texto, false, 8, hoja);
+        return;
+    }
+    const int izquierda = ReglaAntes(r, inicio);
+    const int roce = caracter / 8;
+    const int desde = qMin(inicio, izquierda + roce), hasta = derecha - roce;
+    if (hasta - desde >= ancho) {
+        AgregaPos(qMin(inicio, qMax(desde, (izquierda + derecha - ancho) / 2)), y, palabras, false, 8, hoja);
+        return;
+    }
+    const AjusteColumna::Texto a = AjusteColumna::Ajusta(palabras, 8, hasta - desde);
+    AgregaPos(desde, y, a.texto, false, a.tam, hoja);
+}
+
 void Titulos(const Registro& r, int hoja, int y, int t) {
     if (r.etiquetaEnCabecera) AgregaLinea(QStringLiteral("<!Orientacion!>H<!/Orientacion!>"));
     AgregaPos(250, y - 270, QString::fromUtf8(r.titulo), true, 8, hoja);
     for (const auto& [x1, x2] : r.cajas) AgregaCuadro(x1, t, x2, t + 540, hoja);
     for (const Enc& e : r.encabezados) {
-        AgregaPos(e.x1, y, QString::fromUtf8(e.l1), false, 8, hoja);
-        if (e.l2) AgregaPos(e.x2, y + 270, QString::fromUtf8(e.l2), false, 8, hoja);
+        Encabezado(r, e.x1, y, QString::fromUtf8(e.l1), hoja);
+        if (e.l2) Encabezado(r, e.x2, y + 270, QString::fromUtf8(e.l2), hoja);
     }
 }
 

@@ -175,8 +175,12 @@ void ImprimeDonaciones(Rejilla& r) {
         P(4750, oUtilidad.AlineaDerecha(Reporte::Campo(q, "num_documento"), 12));
         P(6300, Reporte::Campo(q, "des_nom_razon"));
         P(10400, oUtilidad.AlineaDerecha(Vb::IsoADma(Reporte::Campo(q, "fec_donacion")), 12));
-        P(12100, oUtilidad.AlineaDerecha(
-                     Vb::Formato(Reporte::Campo(q, "mto_donacion"), QStringLiteral("###,###,##0")), 12));
+        // An amount wider than its column ends at the table's edge, from
+        // after the widest date on.
+        AgregaEnCelda(12100, r.y,
+                      oUtilidad.AlineaDerecha(
+                          Vb::Formato(Reporte::Campo(q, "mto_donacion"), QStringLiteral("###,###,##0")), 12),
+                      false, 8, r.hoja, 11600, 13500, r.y - 50, r.y + 220);
         r.y += 270;
     }
 }

@@ -1,9 +1,10 @@
 #include "AjusteColumna.h"
 
+#include <QRegularExpression>
+
 namespace AjusteColumna {
 
 namespace {
-constexpr int kTamMinimo = 5;
 // Twips of one character of Courier New at `tam` points: 1229/2048 of the em.
 double Caracter(int tam) { return tam * 20.0 * 1229.0 / 2048.0; }
 int Usados(const QString& texto) {
@@ -34,6 +35,23 @@ int Espacio(int x, int siguiente, int tam) { return siguiente - x - static_cast<
 // Courier New's ascent and descent: 1705 and 615 of its 2048 units.
 int AltoLinea(int tam) { return static_cast<int>(tam * 20.0 * 2320.0 / 2048.0 + 0.5); }
 
+namespace {
+// Where a word that starts at `inicio` and is longer than a line of `n`
+// characters breaks: after the last group separator of a grouped figure
+// that still fits the line (the separator ends the line); otherwise at the
+// line's end.
+qsizetype CorteDePalabra(const QString& resto, qsizetype inicio, int n) {
+    static const QRegularExpression cifra(QStringLiteral(R"(^\(?[-+]?\d{1,3}(,\d{3})+(\.\d+)?\)?%?$)"));
+    qsizetype fin = resto.indexOf(u' ', inicio);
+    if (fin < 0) fin = resto.size();
+    if (cifra.match(resto.mid(inicio, fin - inicio)).hasMatch()) {
+        const qsizetype coma = resto.lastIndexOf(u',', n - 1);
+        if (coma > inicio) return coma + 1;
+    }
+    return n;
+}
+}  // namespace
+
 QStringList Parte(const QString& texto, int caracteres) {
     const int n = qMax(1, caracteres);
     QString resto = texto;
@@ -44,7 +62,7 @@ QStringList Parte(const QString& texto, int caracteres) {
         qsizetype inicio = 0;
         while (inicio < resto.size() && resto[inicio] == u' ') ++inicio;
         qsizetype corte = resto.lastIndexOf(u' ', n);
-        if (corte <= inicio) corte = n;
+        if (corte <= inicio) corte = CorteDePalabra(resto, inicio, n);
         QString linea = resto.left(corte);
         while (linea.endsWith(u' ')) linea.chop(1);
         lineas << linea;
@@ -63,7 +81,7 @@ Bloque EnCaja(const QString& texto, int tam, int y, int ancho, int arriba, int a
     do {
         --t;
         lineas = Parte(texto, static_cast<int>(ancho / Caracter(t)));
-    } while (t > kTamMinimo && static_cast<int>(lineas.size()) * AltoLinea(t) > alto);
+    } while (t > 1 && static_cast<int>(lineas.size()) * AltoLinea(t) > alto);
     Bloque b{{}, t};
     const int total = static_cast<int>(lineas.size()) * AltoLinea(t);
     int y0 = arriba + kMargen + qMax(0, (alto - total) / 2);

@@ -32,15 +32,23 @@ int Espacio(int x, int siguiente, int tam);
 int AltoLinea(int tam);
 
 // A text's lines when each may hold `caracteres` characters: broken after a
-// blank where it can, inside a word longer than a line; nothing is lost.
+// blank where it can; a figure longer than a line after one of its group
+// separators, so that its sign and first group stay together and no line
+// reads as a figure of its own; any other word longer than a line inside
+// it. Nothing is lost.
 QStringList Parte(const QString& texto, int caracteres);
+
+// The smallest size a fitted text takes while its box has the room for it.
+constexpr int kTamMinimo = 5;
 
 // What a user typed, put whole in its box: its lines, the size they take
 // and the y of each. The text as it is when it fits on one line at its size
-// (at the y given); otherwise the largest size, down to 5 points, at which
-// its lines, broken at blanks, fit the box's room (`ancho` twips) and height
-// (from `arriba` to `abajo`), centred in that height; at 5 points it takes
-// as many lines as it needs. Never cut.
+// (at the y given); otherwise the largest size at which its lines (Parte)
+// fit the box's room (`ancho` twips) and height (from `arriba` to `abajo`),
+// centred in that height. Never cut, and never on more lines than the box
+// holds: the sheets lay their columns out so that every value they store
+// fits at 5 points; one that does not would print smaller still, inside
+// its box, rather than over the next row.
 struct Renglon {
     QString texto;
     int y;

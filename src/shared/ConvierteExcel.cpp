@@ -219,8 +219,10 @@ QString MensajeLibro(const QString& libro, Xls::Estado estado) {
 
 namespace {
 
-// The template's lines of a sheet, one by one.
-void Recorre(const Hoja& hoja, const QString& plantilla, const std::function<void(const QString&)>& linea) {
+// The template's lines of a sheet, one by one, each with its row (from 1, as
+// the sheet numbers them).
+void Recorre(const Hoja& hoja, const QString& plantilla,
+             const std::function<void(const QString&, int)>& linea) {
     const Plantilla* p = nullptr;
     for (const Plantilla& t : Plantillas())
         if (plantilla == QLatin1String(t.id)) p = &t;
@@ -233,7 +235,7 @@ void Recorre(const Hoja& hoja, const QString& plantilla, const std::function<voi
     if (p->generado == Generado::Nada) ultima = qMin(ultima, qMax(primera, hoja.Filas()));
     for (unsigned f = primera; f < ultima; ++f) {
         const QString l = Linea(*p, hoja, f, static_cast<int>(f - primera + 1));
-        if (SeEscribe(*p, hoja, f, l)) linea(l);
+        if (SeEscribe(*p, hoja, f, l)) linea(l, static_cast<int>(f) + 1);
     }
 }
 
@@ -256,13 +258,13 @@ bool ConvierteExcel(const QString& libro, const QString& plantilla, const QStrin
         return false;
     };
     if (!out.Abre(salida)) return noSeEscribe();
-    Recorre(hoja, plantilla, [&out](const QString& l) { out.EscribeLinea(l); });
+    Recorre(hoja, plantilla, [&out](const QString& l, int) { out.EscribeLinea(l); });
     if (!out.Cierra()) return noSeEscribe();
     return true;
 }
 
 bool LineasLibro(const QString& libro, const QString& plantilla,
-                 const std::function<void(const QString&)>& linea, QString* error) {
+                 const std::function<void(const QString&, int)>& linea, QString* error) {
     Hoja hoja;
     if (!Abre(libro, &hoja, error)) return false;
     Recorre(hoja, plantilla, linea);

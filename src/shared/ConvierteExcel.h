@@ -37,10 +37,11 @@
 // .xls format, damaged, protected).
 bool ConvierteExcel(const QString& libro, const QString& plantilla, const QString& salida, QString* error);
 
-// The same lines handed one by one to `linea` (without their line end), for
-// a reader whose file has another layout.
+// The same lines handed one by one to `linea` (without their line end), each
+// with the sheet's row it comes from (from 1, as the sheet numbers its rows),
+// for a reader whose file has another layout.
 bool LineasLibro(const QString& libro, const QString& plantilla,
-                 const std::function<void(const QString&)>& linea, QString* error);
+                 const std::function<void(const QString&, int)>& linea, QString* error);
 
 // The conversion into a private temporary file (never beside the user's
 // workbook), removed with this object.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlError>
@@ -52,6 +53,14 @@ void DialogoEntrada::Form_Load() {
 }
 
 void DialogoEntrada::Aviso(const QString& texto, int icono) const { Mensajes::Muestra(texto, icono, windowTitle()); }
+
+void DialogoEntrada::AvisoDeEntrada(QWidget* caja, const QString& texto, int icono) {
+    QStringList& dichos = avisados_[caja];
+    if (dichos.contains(texto)) return;
+    if (dichos.isEmpty()) caja->installEventFilter(this);
+    dichos << texto;
+    Aviso(texto, icono);
+}
 
 void DialogoEntrada::Fondo(QWidget* control, bool blanco) {
     if (!control) return;
@@ -111,6 +120,7 @@ void DialogoEntrada::Grabar() {
     CursorOcupado ocupado;
     const bool nuevo = EsNuevo();
     if (!Chequeos(nuevo) || !Guarda()) return;
+    avisados_.clear();  // the values were taken: what is typed next is a new entry
     DespuesDeGrabar();
     if (!nuevo || config.nuevoCierra) {
         Cierra();
@@ -167,6 +177,10 @@ void DialogoEntrada::MarcaCambios(const std::vector<Cambio>& cambios) {
 }
 
 bool DialogoEntrada::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) avisados_.remove(obj);
+    }
     // A keystroke that types (Tab moves the focus and types nothing).
     const int codigo = ev->type() == QEvent::KeyPress ? Teclas::Codigo(static_cast<QKeyEvent*>(ev)) : 0;
     if (codigo != 0 && codigo != 9)

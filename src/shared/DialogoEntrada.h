@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -173,6 +174,11 @@ protected:
         return nombre.isEmpty() ? nullptr : findChild<T*>(nombre);
     }
     void Aviso(const QString& texto, int icono = Msg::Critico) const;
+    // A warning that typing in a box raises (a value above the box's maximum):
+    // shown once per entry, not at every keystroke of it. An entry of the box
+    // ends when the focus leaves it for another control (a message box that
+    // takes the focus for a moment does not end it) or when the row is saved.
+    void AvisoDeEntrada(QWidget* caja, const QString& texto, int icono = Msg::Critico);
     // Disabled with the button-face background (a locked key).
     static void Bloquea(QWidget* control);
     static void Fondo(QWidget* control, bool blanco);
@@ -200,4 +206,5 @@ private:
     bool Guarda();
     bool Chequeos(bool nuevo);
     std::vector<std::pair<QObject*, Cambio>> cambios_;
+    QHash<const QObject*, QStringList> avisados_;  // per box: what its entry was told
 };

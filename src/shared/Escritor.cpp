@@ -159,6 +159,17 @@ void AgregaEnCelda(int x, int y, const QString& texto, bool bNegrita, int iTaman
         AgregaPos(x, y, texto, bNegrita, iTamano, iHoja);
         return;
     }
+    // A text that starts after its cell's left rule moves towards it, in the
+    // largest size at which it then fits the cell.
+    if (blancos == 0 && izquierda < x) {
+        for (int t = iTamano; t >= AjusteColumna::kTamMinimo; --t) {
+            const int xa = AjusteColumna::Espacio(0, derecha, t) - AjusteColumna::Ancho(texto, t);
+            if (xa >= izquierda + AjusteColumna::Ancho(QStringLiteral("0"), t) / 2) {
+                AgregaPos(qMin(x, xa), y, texto, bNegrita, t, iHoja);
+                return;
+            }
+        }
+    }
     // Smaller from its x, keeping what aligns it where it still fits.
     const AjusteColumna::Texto a0 = AjusteColumna::Ajusta(texto, iTamano, AjusteColumna::Espacio(x, derecha, iTamano));
     qsizetype quedan = 0;

@@ -77,7 +77,9 @@ void AgregaEnCaja(int x, int y, const QString& texto, bool bNegrita, int iTamano
                   int abajo);
 // A value written at (x, y) kept whole inside its cell, from the rule at
 // `izquierda` to the one at `derecha` (its row from `arriba` to `abajo`): as
-// written when it shows inside the cell; otherwise without its blanks, in
+// written when it shows inside the cell; a text that starts after the left
+// rule, moved towards it in the largest size at which it then fits; otherwise
+// without its blanks, in
 // the largest size down to 5 points at which it fits one line (a figure
 // that was right-aligned against the cell's right edge, any other text from
 // its x); and when even 5 points are too wide, on the next lines of the

@@ -120,7 +120,7 @@ private:
         }
         ++paginas_;
         pintor_.resetTransform();
-        Paginas::AjustaPagina(pintor_, Paginas::Contenido(lineas_));
+        Paginas::AjustaPagina(pintor_, Paginas::Tinta(lineas_));
         for (const LineaMarcado& l : lineas_) Paginas::Dibuja(pintor_, l);
         lineas_.clear();
         return true;

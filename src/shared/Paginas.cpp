@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <algorithm>
 
 #include "TextoWin.h"
@@ -65,25 +66,57 @@ QSizeF HojaReporte(bool apaisada) {
     return apaisada ? QSizeF(16800, 11100) : QSizeF(12000, 16300);
 }
 
-void AjustaPagina(QPainter& p, const QSizeF& contenido) {
+namespace {
+// The paper and the printable area of a page in the device's coordinates
+// (a printer's start at its printable area's corner).
+struct Papel {
+    QRectF papel, imprimible;
+};
+Papel PapelDe(const QPaintDevice* d) {
+    const QRectF imprimible(0, 0, d->width(), d->height());
+    if (const auto* impresora = dynamic_cast<const QPrinter*>(d)) {
+        const QRectF pagina = impresora->pageRect(QPrinter::DevicePixel);
+        return {impresora->paperRect(QPrinter::DevicePixel).translated(-pagina.topLeft()), imprimible};
+    }
+    return {imprimible, imprimible};
+}
+}  // namespace
+
+void AjustaPagina(QPainter& p, const QRectF& tinta) {
     QPaintDevice* d = p.device();
-    const double dpiX = d->logicalDpiX(), dpiY = d->logicalDpiY();
-    // A printer's coordinates start at the printable area's corner and span it.
-    const QSizeF imprimible(d->width() * 1440.0 / dpiX, d->height() * 1440.0 / dpiY);
-    const QSizeF hoja = contenido.isEmpty() ? HojaReporte(imprimible.width() > imprimible.height()) : contenido;
-    const double f = std::min({1.0, imprimible.width() / hoja.width(), imprimible.height() / hoja.height()});
-    p.scale(dpiX / 1440.0 * f, dpiY / 1440.0 * f);
+    const double kx = d->logicalDpiX() / 1440.0, ky = d->logicalDpiY() / 1440.0;
+    const Papel hoja = PapelDe(d);
+    // A rule is a device pixel wide around its line: one more pixel of white.
+    const double mx = kBlancoMm / 25.4 * d->logicalDpiX() + 1, my = kBlancoMm / 25.4 * d->logicalDpiY() + 1;
+    const QRectF area = hoja.papel.adjusted(mx, my, -mx, -my).intersected(hoja.imprimible);
+    const QRectF t =
+        tinta.isNull() ? QRectF(QPointF(0, 0), HojaReporte(area.width() > area.height())) : tinta;
+    double f = 1.0;
+    if (t.width() > 0) f = std::min(f, area.width() / (t.width() * kx));
+    if (t.height() > 0) f = std::min(f, area.height() / (t.height() * ky));
+    // From the paper's corner, moved inside the white edges where it would cross them.
+    auto sitio = [f](double desde, double k, double t0, double t1, double a0, double a1) {
+        double o = desde;
+        if (o + t1 * k * f > a1) o = a1 - t1 * k * f;
+        if (o + t0 * k * f < a0) o = a0 - t0 * k * f;
+        return o;
+    };
+    p.translate(sitio(hoja.papel.left(), kx, t.left(), t.right(), area.left(), area.right()),
+                sitio(hoja.papel.top(), ky, t.top(), t.bottom(), area.top(), area.bottom()));
+    p.scale(kx * f, ky * f);
 }
 
-QSizeF Contenido(const std::vector<LineaMarcado>& lineas) {
-    double derecha = 0, abajo = 0;
+QRectF Tinta(const std::vector<LineaMarcado>& lineas) {
+    QRectF r;
     for (const LineaMarcado& l : lineas) {
-        const QRectF r = Extension(l);
-        if (r.isNull()) continue;
-        derecha = std::max(derecha, r.right());
-        abajo = std::max(abajo, r.bottom());
+        const QRectF e = Extension(l);
+        if (e.isNull()) continue;
+        // A rule has no width or no height: united by its corners.
+        r = r.isNull() ? e
+                       : QRectF(QPointF(std::min(r.left(), e.left()), std::min(r.top(), e.top())),
+                                QPointF(std::max(r.right(), e.right()), std::max(r.bottom(), e.bottom())));
     }
-    return QSizeF(derecha, abajo);
+    return r;
 }
 
 namespace {
@@ -111,8 +144,10 @@ void Atestigua(const QPainter& p, const LineaMarcado& l) {
     if (!g_testigo || p.device()->devType() != QInternal::Printer) return;
     const QRectF cubre = Extension(l);
     if (cubre.isNull()) return;
-    const double escala = p.deviceTransform().m22() * 1440.0 / p.device()->logicalDpiY();
-    g_testigo(l, p.deviceTransform().mapRect(cubre), QRectF(0, 0, p.device()->width(), p.device()->height()), escala);
+    const Papel hoja = PapelDe(p.device());
+    PaginaImpresa pagina{hoja.imprimible, hoja.papel, p.device()->logicalDpiX() / 25.4,
+                         p.deviceTransform().m22() * 1440.0 / p.device()->logicalDpiY()};
+    g_testigo(l, p.deviceTransform().mapRect(cubre), pagina);
 }
 
 }  // namespace

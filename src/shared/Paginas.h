@@ -49,15 +49,22 @@ void EscalaTwips(QPainter& p);
 // and the longest sheet of that orientation that any report draws with any
 // data (its boxes, and its texts, which are fitted inside their boxes).
 QSizeF HojaReporte(bool apaisada);
-// Scales a painter on a page of a printer (or its PDF file) so that a
-// report's sheet fits the page's printable area, from the printable area's
-// corner, never enlarging. A sheet whose content is known (`contenido`, the
-// farthest right and the lowest point it draws, in twips) is scaled no more
-// than that content needs, so one tall sheet does not shrink the others;
-// without it, the widest and longest sheet of the orientation is assumed.
-void AjustaPagina(QPainter& p, const QSizeF& contenido = QSizeF());
-// The farthest right and the lowest point the lines draw, in twips.
-QSizeF Contenido(const std::vector<LineaMarcado>& lineas);
+// The white a printed sheet keeps at every edge of the paper, in
+// millimetres: a printer that cannot print its outer 4 to 5 mm loses no
+// rule or digit.
+constexpr double kBlancoMm = 5.0;
+// Scales and places a painter on a page of a printer (or its PDF file) so
+// that what a sheet draws (`tinta`, in twips: from its leftmost and
+// highest point to its farthest right and lowest) lies inside the page's
+// printable area and at least kBlancoMm from every edge of the paper,
+// never enlarging. The sheet stands where its twips put it from the
+// paper's corner as far as that allows, and is scaled no more than its
+// own content needs, so one tall sheet does not shrink the others. Without
+// a content, the widest and longest sheet of the orientation is assumed.
+void AjustaPagina(QPainter& p, const QRectF& tinta = QRectF());
+// What the lines draw: from their leftmost and highest point to their
+// farthest right and lowest, in twips.
+QRectF Tinta(const std::vector<LineaMarcado>& lineas);
 
 // What a line covers on its sheet, in twips: a box's rectangle; a text from
 // its x to the end of its last character that is not a blank, from its top
@@ -65,10 +72,16 @@ QSizeF Contenido(const std::vector<LineaMarcado>& lineas);
 QRectF Extension(const LineaMarcado& l);
 
 // For tests: hears every line drawn on a printer's page, with what it covers
-// in the page's coordinates, the page's printable area there and the scale
-// the sheet prints at (a text of n points prints at n times it).
-using Testigo =
-    std::function<void(const LineaMarcado& l, const QRectF& cubre, const QRectF& imprimible, double escala)>;
+// in the page's coordinates, and the page: its printable area and its paper
+// there, the device's pixels to a millimetre and the scale the sheet prints
+// at (a text of n points prints at n times it).
+struct PaginaImpresa {
+    QRectF imprimible;
+    QRectF papel;
+    double pixelesPorMm = 0;
+    double escala = 1;
+};
+using Testigo = std::function<void(const LineaMarcado& l, const QRectF& cubre, const PaginaImpresa& pagina)>;
 void FijaTestigo(Testigo f);
 // The family drawn for "Courier New" (a metric-compatible monospace font).
 QString FamiliaReporte();

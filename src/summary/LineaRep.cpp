@@ -68,10 +68,11 @@ struct ErrorRender {
 
 const ErrorRender kArgumentoInvalido{5, QStringLiteral("Llamada a procedimiento o argumento no válido")};
 
-// A file that could not be read or written, by its cause (a full disk, a missing folder, ...).
-ErrorRender ErrorArchivo(const FalloArchivo& f) {
+// A file that could not be read or written, by its cause (a full disk, a
+// missing folder, ...), and the file, as the run's other failures name it.
+ErrorRender ErrorArchivo(const FalloArchivo& f, const QString& que, const QString& ruta) {
     const FalloArchivo c = f.Hay() ? f : Archivos::Causa(0);
-    return {c.numero, c.texto};
+    return {c.numero, c.texto + QStringLiteral("\nNo se pudo ") + que + u' ' + ruta};
 }
 
 // The text between a tag and its closing tag on the same line.
@@ -155,21 +156,23 @@ Renderizado ProcesaReporte(const QString& nombre, const QString& modo) {
         MuestraErrorTecnico(kArgumentoInvalido);
         return Renderizado::ConError;
     }
-    if (!iCanalReporte.Abre(sRutaReportes + salida)) {
-        MuestraErrorTecnico(ErrorArchivo(iCanalReporte.Fallo()));
+    const QString rutaSalida = sRutaReportes + salida, rutaEntrada = sRutaReportes + nombre;
+    const QString escribir = QStringLiteral("escribir");
+    if (!iCanalReporte.Abre(rutaSalida)) {
+        MuestraErrorTecnico(ErrorArchivo(iCanalReporte.Fallo(), QStringLiteral("crear"), rutaSalida));
         return Renderizado::ConError;
     }
-    if (!Programa::ExisteArchivo(sRutaReportes + nombre)) {
+    if (!Programa::ExisteArchivo(rutaEntrada)) {
         Mensajes::Muestra(QStringLiteral("Archivo Físico del Reporte no Existe"), Msg::Critico,
                           QStringLiteral("Error al Imprimir"));
         iCanalReporte.Cierra();
         return Renderizado::SinEntrada;
     }
-    QFile entrada(sRutaReportes + nombre);
+    QFile entrada(rutaEntrada);
     if (!entrada.open(QIODevice::ReadOnly)) {
         const FalloArchivo causa = Archivos::CausaDe(entrada);
         iCanalReporte.Cierra();
-        MuestraErrorTecnico(ErrorArchivo(causa));
+        MuestraErrorTecnico(ErrorArchivo(causa, QStringLiteral("leer"), rutaEntrada));
         return Renderizado::ConError;
     }
     const QStringList lineas = Lineas(entrada.readAll());
@@ -178,12 +181,14 @@ Renderizado ProcesaReporte(const QString& nombre, const QString& modo) {
         const bool ok = l.contains(QLatin1String("<!")) ? AplicaEtiqueta(l) : EscribeLineaRep(l);
         if (!ok) {
             iCanalReporte.Cierra();
-            MuestraErrorTecnico(l.contains(QLatin1String("<!")) ? kArgumentoInvalido : ErrorArchivo(iCanalReporte.Fallo()));
+            MuestraErrorTecnico(l.contains(QLatin1String("<!"))
+                                    ? kArgumentoInvalido
+                                    : ErrorArchivo(iCanalReporte.Fallo(), escribir, rutaSalida));
             return Renderizado::ConError;
         }
     }
     if (!iCanalReporte.Cierra()) {
-        MuestraErrorTecnico(ErrorArchivo(iCanalReporte.Fallo()));
+        MuestraErrorTecnico(ErrorArchivo(iCanalReporte.Fallo(), escribir, rutaSalida));
         return Renderizado::ConError;
     }
     return Renderizado::Hecho;

@@ -61,7 +61,11 @@ int EjecutaQuirrin(const QStringList& argumentos) {
     ReporteSpool reporte;
     const Resumen::Resultado r = Resumen::GeneraResumen(l, &reporte);
     QStringList fallos = r.fallos;
-    const Renderizado h = ProcesaReporte(r.base + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"));
+    // A summary that failed is not rendered: its failure is told once, by
+    // the file that failed, and the run leaves nothing of its own.
+    const Renderizado h = fallos.isEmpty()
+                              ? ProcesaReporte(r.base + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"))
+                              : Renderizado::ConError;
     // Only a whole summary reaches the TMP folder, where the host takes it,
     // and its report keeps its row.
     if (fallos.isEmpty() && h == Renderizado::Hecho) {

@@ -142,8 +142,9 @@ TEST_F(LimiteVentana, RecreativosDesdeElDetalleMensual) {
         auto* gasto = Hijo<CajaImporte>(d, "txtmonto1(2)");
         QTest::keyClicks(gasto, "9");  // not typed: the detail opens instead
         EXPECT_EQ(gasto->text(), "6,000");
+        // Left by "Cancelar": the months as loaded, shown as the box shows an amount.
         QTest::mouseDClick(gasto, Qt::LeftButton);
-        EXPECT_EQ(gasto->text(), "6000");
+        EXPECT_EQ(gasto->text(), "6,000");
         EXPECT_EQ(Texto(d, "txtmonto(2)"), "0");  // 6,000 is under 0.5 % of 2,000,000
         auto* monto = Hijo<CajaImporte>(d, "txtmonto(2)");
         monto->setFocus();

@@ -87,7 +87,8 @@ TEST_F(Costos, ChequeosDeAceptar) {
             abierta = w->isVisible();
             Pulsa(w, "cmdCancelar");
         };
-        EXPECT_EQ(Abre("frmcostos", {}, {}, {"0", "", ""}).toString(), "0") << c.caja;
+        // Left by "Cancelar": the casilla was blank and stays blank.
+        EXPECT_EQ(Abre("frmcostos", {}, {}, {"0", "", ""}).toString(), "") << c.caja;
         EXPECT_TRUE(abierta) << c.caja;
         ASSERT_EQ(mensajes_->mensajes.size(), 1u) << c.caja;
         EXPECT_EQ(mensajes_->mensajes[0].texto, c.mensaje);

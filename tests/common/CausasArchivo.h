@@ -10,10 +10,11 @@
 // A file system that refuses the files of one folder while the object lives:
 // a read-only one fails their opening for writing, a full one their writes
 // (a test cannot fill a disk, nor mount one read-only, and may run as root).
+// A nearly full one takes `caben` bytes of writes first.
 class SistemaArchivosFalla {
 public:
-    SistemaArchivosFalla(const QString& carpeta, int codigoApertura, int codigoEscritura) {
-        Archivos::FijaFalloPrueba(carpeta, codigoApertura, codigoEscritura);
+    SistemaArchivosFalla(const QString& carpeta, int codigoApertura, int codigoEscritura, qint64 caben = 0) {
+        Archivos::FijaFalloPrueba(carpeta, codigoApertura, codigoEscritura, caben);
     }
     ~SistemaArchivosFalla() { Archivos::FijaFalloPrueba(QString(), 0, 0); }
     SistemaArchivosFalla(const SistemaArchivosFalla&) = delete;

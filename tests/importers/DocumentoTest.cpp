@@ -121,6 +121,92 @@ std::vector<CasoDocumento> Casos() {
 INSTANTIATE_TEST_SUITE_P(Recetas, Documento, ::testing::ValuesIn(Casos()),
                          [](const auto& i) { return std::string(i.param.programa) + "_" + i.param.fin; });
 
+QString LeeDocumento() {
+    QFile f(QStringLiteral(ORV_FIXTURES_DIR "/../../docs/importacion.md"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// The text file's table of written amounts: each row as the amount written,
+// what a rental's rent takes and what every other amount takes.
+QList<QStringList> TablaImportes() {
+    QList<QStringList> filas;
+    bool dentro = false;
+    for (const QString& l : LeeDocumento().split(u'\n')) {
+        const QString t = l.trimmed();
+        if (t.startsWith(QLatin1String("| Written | A rental's rent | Every other amount |")))
+            dentro = true;
+        else if (dentro && !t.startsWith(u'|'))
+            break;
+        else if (dentro && !t.startsWith(QLatin1String("|---"))) {
+            QStringList c = t.mid(1, t.size() - 2).split(u'|');
+            for (QString& x : c) x = x.trimmed().remove(u'`');
+            filas << c;
+        }
+    }
+    return filas;
+}
+
+// One amount of a kind in a line of its file ("%1"), and what the kind kept
+// of it ("" for a line refused).
+struct CampoImporte {
+    const char* tipo;
+    const char* casilla;
+    const char* fin;
+    const char* linea;
+    const char* consulta;  // nullptr: the first amount of class 1 in the asset matrix
+};
+void PrintTo(const CampoImporte& c, std::ostream* os) { *os << c.tipo; }
+
+class DocumentoImportes : public PruebaVentanaImportacion,
+                          public ::testing::WithParamInterface<CampoImporte> {};
+
+TEST_P(DocumentoImportes, EachWrittenAmountIsTakenAsTheTableSays) {
+    const CampoImporte& c = GetParam();
+    const bool renta = QLatin1String(c.tipo) == QLatin1String("11");
+    const QList<QStringList> tabla = TablaImportes();
+    ASSERT_GE(tabla.size(), 5) << "the table of written amounts is not in the document";
+    const QString nombre = QStringLiteral("0QVZ2019") + kRuc + QLatin1String(c.fin);
+    for (const QStringList& fila : tabla) {
+        ASSERT_EQ(fila.size(), 3) << fila.join(u'|').toStdString();
+        SCOPED_TRACE(fila[0].toStdString());
+        for (const char* t : {"TMPFQVTGASREP", "TMPFQVUEXPORTA", "TMPACTA", "TMPFQVUALQUILER"})
+            Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        for (auto& r : aImportaActivos)
+            for (QString& x : r) x.clear();
+        vistos_.clear();
+        const QString ruta = Carpeta() + QStringLiteral("origen.txt");
+        EscribeBytes(ruta, QString::fromLatin1(c.linea).arg(fila[0]).toUtf8() + "\r\n");
+        ImportaDesde(ruta, nombre, QString::fromLatin1(c.tipo), QString::fromLatin1(c.casilla));
+        const QString esperado = fila[renta ? 1 : 2];
+        const QString tomado =
+            c.consulta ? Filas(QString::fromLatin1(c.consulta)).join(u',') : aImportaActivos[1][1];
+        if (esperado == QLatin1String("refused")) {
+            EXPECT_EQ(tomado, QString());
+            EXPECT_EQ(vistos_.size(), 1);  // the report of the refused line
+        } else {
+            EXPECT_EQ(tomado, esperado);
+            EXPECT_TRUE(vistos_.isEmpty()) << CuerpoReporte().join(u'\n').toStdString();
+        }
+    }
+}
+
+// A line of every kind with an amount, the amount in its first amount field
+// (the exports' in both: the DAM amount counts when the invoice's is the same).
+INSTANTIATE_TEST_SUITE_P(
+    Clases, DocumentoImportes,
+    ::testing::Values(CampoImporte{"3", "", "GASTOSREP.TXT", "20456789014|EMPRESA UNO|%1|",
+                                   "SELECT mto_anual FROM TMPFQVTGASREP"},
+                      CampoImporte{"5", "", "EXPORTACIONES.TXT", "15/03/2019|123456789012345678|%1|123|%1|",
+                                   "SELECT mto_dam FROM TMPFQVUEXPORTA WHERE mto_factura = mto_dam"},
+                      CampoImporte{"6", "317", "317.TXT", "1|%1|||||||||", nullptr},
+                      CampoImporte{"7", "328", "328.TXT", "1|%1|||||||||", nullptr},
+                      CampoImporte{"8", "128", "128.TXT", "201901|%1|||||", "SELECT saluti FROM TMPACTA"},
+                      CampoImporte{"9", "131", "131.TXT", "201904|%1|", "SELECT saluti FROM TMPACTA"},
+                      CampoImporte{"11", "", "ALQUILERES.TXT", "6|20456789014|%1|2|||",
+                                   "SELECT mto_alquiler FROM TMPFQVUALQUILER"}),
+    [](const auto& i) { return std::string("Tipo") + i.param.tipo; });
+
 // The save options the document gives are those the text files above were
 // saved with: a change to one must be made in the other.
 TEST(DocumentoOpciones, AreTheOnesTheTextFilesWereSavedWith) {

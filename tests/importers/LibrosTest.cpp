@@ -403,8 +403,11 @@ TEST_P(MontoComoFecha, RefusesItsLineAndStoresNothingBlank) {
     }
 }
 
-QString Rep(const QString& periodo, const QString& montos, const QString& importe) {
-    return periodo.leftJustified(14) + montos.leftJustified(20) + "El importe " + importe + " no es valido.";
+// `campo`: casilla 128's field refused, which its message names.
+QString Rep(const QString& periodo, const QString& montos, const QString& importe,
+            const QString& campo = {}) {
+    return periodo.leftJustified(14) + montos.leftJustified(20) + "El importe " + importe +
+           (campo.isEmpty() ? QStringLiteral(" no es valido.") : " no es valido (" + campo + ").");
 }
 std::vector<CasoMontoFecha> CasosMontoFecha() {
     const QString acta = QStringLiteral(
@@ -431,7 +434,8 @@ std::vector<CasoMontoFecha> CasosMontoFecha() {
             {p,
              "8",
              "128",
-             {Rep("201901", "15/03/2019", "15/03/2019"), Rep("201902", "10:30:05", "10:30:05")},
+             {Rep("201901", "15/03/2019", "15/03/2019", "campo 3, Compensación SFMB"),
+              Rep("201902", "10:30:05", "10:30:05", "campo 6, Monto pagado")},
              acta,
              {"201901|1|5|900", "201902|2|6|800", "201903|0|0|1000", "201904|||", "201905|||", "201906|||"}});
         // An amount shown through "hh:mm" as the sheet shows it; a word in "Otros".
@@ -439,7 +443,8 @@ std::vector<CasoMontoFecha> CasosMontoFecha() {
             {p,
              "8",
              "128",
-             {Rep("201901", "00:00", "00:00"), Rep("201902", "abc", "abc")},
+             {Rep("201901", "00:00", "00:00", "campo 2, Utilización del saldo a favor"),
+              Rep("201902", "abc", "abc", "campo 5, Otros créditos")},
              acta,
              {"201901|1|5|900", "201902|2|6|800", "201903|0|0|700", "201904|||", "201905|||", "201906|||"},
              "mensajes128"});

@@ -265,8 +265,9 @@ TEST_F(VentanaSocios, ADocumentNumberLongerThanItsColumnIsRefusedAlone) {
     EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
     EXPECT_EQ(Filas("SELECT nro_doc_socio FROM TMPFQVGSOCIOS"), QStringList({"11111111"}));
     ASSERT_EQ(vistos_.size(), 1);
-    EXPECT_EQ(CuerpoReporte(vistos_[0]),
-              QStringList({"Línea 2: el campo 3 (nro_doc_socio) tiene 16 caracteres; admite hasta 15."}));
+    EXPECT_EQ(
+        CuerpoReporte(vistos_[0]),
+        QStringList({"Línea 2: el campo 3 (Número de Documento) tiene 16 caracteres; admite hasta 15."}));
 }
 
 TEST_F(VentanaSocios, AnEmptyFileGoesThroughTheGeneralError) {

@@ -221,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"201905|12500|1", "201906|2|<null>", "201907||"},
                      Etiquetas(2, 0, 2),
                      {Col("202005", 14) + Col("5", 20) + "El periodo no es valido",
-                      Col("201906", 14) + Col("1,50", 20) + "El importe 1,50 no es valido."},
+                      Col("201906", 14) + Col("1,50", 20) +
+                          "El importe 1,50 no es valido (campo 2, Utilización del saldo a favor)."},
                      true},
         CasoConserva{"Pagos126", "10", "126", "126.TXT",
                      {"INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '7', 1)"},
@@ -302,27 +303,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "6|" + R1 + "|1500|1|1|ABC123|\r\n6|" + R1 + "|" + k16 + "|1|1|ABC123|\r\n1|12345678|900|2|||\r\n",
                   "SELECT nro_doc, mto_alquiler FROM TMPFQVUALQUILER ORDER BY correl_pred",
                   {R1 + "|1500", "12345678|900"},
-                  "Línea 2: el campo 3 (mto_alquiler) tiene 16 caracteres; admite hasta 15.", false},
+                  "Línea 2: el campo 3 (Monto anual del alquiler) tiene 16 caracteres; admite hasta 15.", false},
         CasoLargo{"Gastos", "3", "", "GASTOSREP.TXT",
                   R1 + "|Uno|10|\r\n" + R2 + "|Dos|" + k16 + "|\r\n",
                   "SELECT nro_doc, mto_anual FROM TMPFQVTGASREP", {R1 + "|10"},
-                  "Línea 2: el campo 3 (mto_anual) tiene 16 caracteres; admite hasta 15.", false},
+                  "Línea 2: el campo 3 (Monto Anual) tiene 16 caracteres; admite hasta 15.", false},
         CasoLargo{"Exportaciones", "5", "", "EXPORTACIONES.TXT",
                   "15/03/2019|" + kDam + "|1,234,567,890,123,456|123|1|\r\n15/03/2019|" + kDam + "|20|124|30|\r\n",
                   "SELECT num_factura, mto_dam FROM TMPFQVUEXPORTA", {"00000124|20"},
-                  "Línea 1: el campo 3 (mto_dam) tiene 16 caracteres; admite hasta 15.", false},
+                  "Línea 1: el campo 3 (Importe de la DAM) tiene 16 caracteres; admite hasta 15.", false},
         CasoLargo{"Pagos128", "8", "128", "128.TXT",
                   "201905|100|||||\r\n201906|1|" + k16 + "||||\r\n",
                   "SELECT per_pag, saluti FROM TMPACTA", {"201905|100"},
-                  "Línea 2: el campo 3 (compen) tiene 16 caracteres; admite hasta 15.", true},
+                  "Línea 2: el campo 3 (Compensación SFMB) tiene 16 caracteres; admite hasta 15.", true},
         CasoLargo{"Pagos131", "9", "131", "131.TXT",
                   "201905|100|\r\n201906|-" + k16.left(15) + "|\r\n",
                   "SELECT per_pag, saluti FROM TMPACTA", {"201905|100"},
-                  "Línea 2: el campo 2 (saluti) tiene 16 caracteres; admite hasta 15.", true},
+                  "Línea 2: el campo 2 (Pago) tiene 16 caracteres; admite hasta 15.", true},
         CasoLargo{"Contratos", "12", "", "COLABORA.TXT",
                   "12345678901|Consorcio|6|" + R1 + "|Socio|50|0|\r\n1|Consorcio|6|" + R1 + "|Socio|50|0|\r\n",
                   "SELECT cod_contrato FROM TMPFQVUCOLCAB", {"1"},
-                  "Línea 1: el campo 1 (cod_contrato) tiene 11 caracteres; admite hasta 10.", false}),
+                  "Línea 1: el campo 1 (Correlativo Contrato) tiene 11 caracteres; admite hasta 10.", false}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // Several imports in one opening of an assistant's importer: once one of
@@ -543,7 +544,7 @@ TEST_F(VentanaImportar, AssetClassesFillTheSharedMatrix) {
     EXPECT_TRUE(Abre("6", "317").toBool());
     QStringList fila1, fila2;
     for (int c = 1; c <= 9; ++c) fila1 << aImportaActivos[1][c], fila2 << aImportaActivos[2][c];
-    EXPECT_EQ(fila1, QStringList({"101", "200", "0", "0", "0", "0", "0", "(1500)", "()"}));
+    EXPECT_EQ(fila1, QStringList({"101", "200", "0", "0", "0", "0", "0", "(1500)", "(0)"}));
     EXPECT_EQ(fila2, QStringList({"7", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(aImportaActivos[4][1], "");  // the window empties the matrix when it opens
 }

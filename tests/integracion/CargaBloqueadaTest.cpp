@@ -114,7 +114,9 @@ TEST_P(CargaSinCopia, UnMensajeConSuNumeroNingunaVentanaYLasTablasComoEstaban) {
     bool abierta = false;
     AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
         abierta = true;
-        if (c.camino != Camino::Nueva) EXPECT_EQ(w.TxtNumRuc->text(), kRuc);
+        if (c.camino != Camino::Nueva) {
+            EXPECT_EQ(w.TxtNumRuc->text(), kRuc);
+        }
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     Abre(c.camino, principal);

@@ -121,8 +121,9 @@ protected:
             d->hide();
             // The window under a closed modal one is active again, unless
             // another program's window comes to the front as one over the
-            // declaration window closes.
-            if (frenteAlCerrar && qobject_cast<FrmQVH*>(antes)) QApplication::setActiveWindow(frenteAlCerrar);
+            // declaration window (or over debajoSinFoco) closes.
+            const bool sinFoco = debajoSinFoco ? antes == debajoSinFoco : qobject_cast<FrmQVH*>(antes) != nullptr;
+            if (frenteAlCerrar && sinFoco) QApplication::setActiveWindow(frenteAlCerrar);
             else if (antes) QApplication::setActiveWindow(antes);
         });
     }
@@ -457,6 +458,8 @@ protected:
     // window closes, where the window manager does not give the declaration
     // window the focus back; nullptr: the declaration window gets it back.
     QWidget* frenteAlCerrar = nullptr;
+    // The window that does not get the focus back then; nullptr: the declaration window.
+    QWidget* debajoSinFoco = nullptr;
 
 private:
     QList<QPair<QString, Guion>> guiones_;

@@ -140,13 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImportaPagos, PaymentsOnAccountReplaceTheirKindAndOnlyIt) {
     Archivo(kArchivoPagos,
-            {" 201901 | 1500 |  |3| 4 |5|6e2|", "201903|abc def|2|3|4|5|6|", "", "201904|dañado"});
+            {" 201901 | 1500 |  |3| 4 |5|+600|", "201903|abc def|2|3|4|5|6|", "", "201904|dañado"});
     Importa<FrmImportar>(QStringLiteral("FrmImportar"), [&](FrmImportar* v) {
         EXPECT_EQ(v->flListaFiles->FileName(), kArchivoPagos);
         ASSERT_EQ(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
-        EXPECT_EQ(mensajes_->mensajes[1].texto,
-                  QStringLiteral("No se importaron estas líneas del archivo:\n"
-                                 "Línea 2: el importe \"ABC DEF\" del campo 2 no es un número."));
+        EXPECT_EQ(
+            mensajes_->mensajes[1].texto,
+            QStringLiteral("No se importaron estas líneas del archivo:\n"
+                           "Línea 2: el importe \"abc def\" del campo 2 (Utilización del saldo a favor) no "
+                           "es un importe entero."));
         EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
         EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Importar Pagos a Cuenta"));
         EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Informacion);
@@ -158,10 +160,10 @@ TEST_F(ImportaPagos, PaymentsOnAccountReplaceTheirKindAndOnlyIt) {
     });
     EXPECT_TRUE(bImportado);
     EXPECT_EQ(iOpcionMenu, 0);
-    // Fields trimmed and upper-cased; empty ones empty; the columns a line
-    // does not fill, and factor, stay Null; an amount that is no figure
-    // leaves its line out.
-    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|1500||3|4|5|6E2|N",
+    // Fields trimmed; empty ones empty; the columns a line does not fill,
+    // and factor, stay Null; an amount is stored as its digits; one that is
+    // no whole figure leaves its line out.
+    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|1500||3|4|5|600|N",
                                    "9|201901|50|N|N|N|N|N|N"}));
     EXPECT_TRUE(QFile::exists(QDir(Programa()).filePath(kArchivoPagos)));  // the user's file stays
 }
@@ -203,10 +205,14 @@ TEST_P(LibroPagos, EachAmountInItsColumnAndAmountsThatAreNoFigureLeftOut) {
     EXPECT_TRUE(bImportado);
     ASSERT_EQ(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
     EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
+    // Named by the sheet's rows and their months, not by the lines the
+    // sheet was read into.
     EXPECT_EQ(mensajes_->mensajes[1].texto,
-              QStringLiteral("No se importaron estas líneas del archivo:\n"
-                             "Línea 2: el importe \"15/03/2019\" del campo 3 no es un número.\n"
-                             "Línea 3: el importe \"10:30:05\" del campo 7 no es un número."));
+              QStringLiteral("No se importaron estas filas de la hoja:\n"
+                             "Fila 5 (periodo 201902): el importe \"15/03/2019\" del campo 3 (Compensación "
+                             "SFMB) no es un importe entero.\n"
+                             "Fila 6 (periodo 201903): el importe \"10:30:05\" del campo 7 (Monto pagado) no "
+                             "es un importe entero."));
     const QStringList acta = Acta();
     EXPECT_EQ(acta.mid(0, 4), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|200|300||400|9000|N",
                                            "4|201904|1|2|3||4|5|N", "4|201905|||||||N"}));
@@ -330,29 +336,43 @@ TEST_P(CampoPagos, EachFieldIsCheckedWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     ImportaPagos, CampoPagos,
-    ::testing::Values(CasoCampo{"Tabulador", "201907|1| \t3|4|5|6|7|", "4|201907|1|\t3|4|5|6|7|N", ""},
-                      CasoCampo{"TabuladorDentro", "201907|1\t2|3|4|5|6|7|", "",
-                                "el importe \"1\t2\" del campo 2 no es un número."},
-                      CasoCampo{"Fecha", "201907|1|15/03/2019|3|4|5|6|", "",
-                                "el importe \"15/03/2019\" del campo 3 no es un número."},
-                      CasoCampo{"Hora", "201907|1|2|3|4|5|10:30:05|", "",
-                                "el importe \"10:30:05\" del campo 7 no es un número."},
-                      CasoCampo{"BarraDeCelda",
-                                "201907|1|2\x1c"
-                                "2|3|4|5|6|",
-                                "", "el campo 3 contiene una barra vertical, que separa los campos."},
-                      CasoCampo{"Nulo", QByteArray("201907|1|2\0002|4|5|6|7|", 21), "",
-                                "el campo 3 contiene un carácter de control."},
-                      CasoCampo{"RetornoDentro", "201907|1\r2|3|4|5|6|7|", "", ""},
-                      CasoCampo{"SaltoDentro", "201907|1|2|3\n4|5|6|7|", "", ""},
-                      CasoCampo{"PeriodoLargo", "2019077|1|2|3|4|5|6|", "",
-                                "el campo 1 tiene más de 6 caracteres."},
-                      CasoCampo{"MontoLargo", "201907|1234567890123456|2|3|4|5|6|", "",
-                                "el campo 2 tiene más de 15 caracteres."},
-                      CasoCampo{"UltimoLargo", "201907|1|2|3|4|5|1234567890123456|", "",
-                                "el campo 7 tiene más de 15 caracteres."},
-                      CasoCampo{"CabeSinSeparadores", "201907|123,456,789,012,345|2|3|4|5|6|",
-                                "4|201907|123456789012345|2|3|4|5|6|N", ""}),
+    ::testing::Values(
+        CasoCampo{"Tabulador", "201907|1| \t3|4|5|6|7|", "4|201907|1|3|4|5|6|7|N", ""},
+        CasoCampo{"TabuladorDentro", "201907|1\t2|3|4|5|6|7|", "",
+                  "el importe \"1\t2\" del campo 2 (Utilización del saldo a favor) no es un "
+                  "importe entero."},
+        CasoCampo{"Fecha", "201907|1|15/03/2019|3|4|5|6|", "",
+                  "el importe \"15/03/2019\" del campo 3 (Compensación SFMB) no es un importe "
+                  "entero."},
+        CasoCampo{"Hora", "201907|1|2|3|4|5|10:30:05|", "",
+                  "el importe \"10:30:05\" del campo 7 (Monto pagado) no es un importe entero."},
+        // Quoted as the file writes it.
+        CasoCampo{"NoEsNumero", "201907|1|2|3|4|NaN|6|", "",
+                  "el importe \"NaN\" del campo 6 (Otros créditos) no es un importe entero."},
+        CasoCampo{"LeyConDecimales", "201907|1|2|3|4.5|5|6|", "",
+                  "el importe \"4.5\" del campo 5 (Compensación Ley 28843) no es un importe "
+                  "entero."},
+        // A month casilla 128's assistant does not show, nor its importer takes.
+        CasoCampo{"MesFuera", "202005|1|2|3|4|5|6|", "", "el periodo \"202005\" no es válido."},
+        CasoCampo{"AnioEnLetras", "abcd07|1|2|3|4|5|6|", "", "el periodo \"abcd07\" no es válido."},
+        CasoCampo{"BarraDeCelda",
+                  "201907|1|2\x1c"
+                  "2|3|4|5|6|",
+                  "", "el campo 3 contiene una barra vertical, que separa los campos."},
+        CasoCampo{"Nulo", QByteArray("201907|1|2\0002|4|5|6|7|", 21), "",
+                  "el campo 3 contiene un carácter de control."},
+        CasoCampo{"RetornoDentro", "201907|1\r2|3|4|5|6|7|", "", ""},
+        CasoCampo{"SaltoDentro", "201907|1|2|3\n4|5|6|7|", "", ""},
+        CasoCampo{"PeriodoLargo", "2019077|1|2|3|4|5|6|", "",
+                  "el campo 1 (Periodo) tiene más de 6 caracteres."},
+        CasoCampo{"MontoLargo", "201907|1234567890123456|2|3|4|5|6|", "",
+                  "el campo 2 (Utilización del saldo a favor) tiene más de 15 caracteres."},
+        CasoCampo{"UltimoLargo", "201907|1|2|3|4|5|1234567890123456|", "",
+                  "el campo 7 (Monto pagado) tiene más de 15 caracteres."},
+        // The digits are counted as they are stored.
+        CasoCampo{"CerosDelante", "201907|+0000000000000001|2|3|4|5|6|", "4|201907|1|2|3|4|5|6|N", ""},
+        CasoCampo{"CabeSinSeparadores", "201907|123,456,789,012,345|2|3|4|5|6|",
+                  "4|201907|123456789012345|2|3|4|5|6|N", ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(ImportaPagos, ARepeatedPeriodIsLeftOutAndTheRestLoaded) {
@@ -489,6 +509,22 @@ TEST_F(ImportaPagos, TheItanArchiveIsUnpackedPrivatelyAndLoaded) {
                                    "9|201901|1200|N|N|N|N|N|N", "9|201902|1300|N|N|N|N|N|N"}));
     // Nothing was unpacked among the program's files.
     EXPECT_EQ(QDir(Programa()).entryList(QDir::Files), QStringList{kArchivoItan});
+}
+
+// The ITAN payments are read by casilla 131's assistant as casilla 128's by
+// theirs: an amount it would read as another figure is left out, "-0" kept
+// as 0.
+TEST_F(ImportaPagos, AnItanAmountThatIsNoWholeFigureIsLeftOut) {
+    Zip(kArchivoItan, {{kMiembroItan, Lineas({"201904|1E3|", "201905|-0|", "201906|12,34|"})}});
+    Importa<frmImportAnticipo>(QStringLiteral("frmImportAnticipo"));
+    EXPECT_TRUE(bImportado);
+    EXPECT_EQ(mensajes_->Textos(),
+              QStringLiteral("La importación ha terminado satisfactoriamente\n"
+                             "No se importaron estas líneas del archivo:\n"
+                             "Línea 1: el importe \"1E3\" del campo 2 (Pago) no es un importe entero.\n"
+                             "Línea 3: el importe \"12,34\" del campo 2 (Pago) no es un importe entero."));
+    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|N|N|N|N|N|N",
+                                   "4|201902|200|N|N|N|N|N|N", "9|201905|0|N|N|N|N|N|N"}));
 }
 
 struct CasoZip {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
@@ -134,6 +138,65 @@ TEST(InstanciaUnica, SecondCopyIsRefusedUntilTheFirstEnds) {
     EXPECT_TRUE(segunda.Adquiere());
     InstanciaUnica ruta("../../morvel", dir.path());  // a name never leaves the folder
     EXPECT_TRUE(ruta.Ruta().startsWith(dir.path() + "/"));
+}
+
+// One copy per database whoever starts it: the lock is keyed by the
+// database file, whatever path names it, and dies with its holder.
+TEST(InstanciaPorBase, OnlyOneCopyPerDatabaseFileWhateverPathNamesIt) {
+    QTemporaryDir dir;
+    const QString base = dir.filePath("KV000.db"), otra = dir.filePath("otra.db");
+    for (const QString& r : {base, otra}) {
+        QFile f(r);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir otroLado;
+    ASSERT_TRUE(QFile::link(dir.path(), otroLado.filePath("enlace")));
+    const QString porEnlace = otroLado.filePath("enlace/KV000.db");
+
+    auto primera = std::make_unique<InstanciaPorBase>("morvel", base);
+    EXPECT_EQ(primera->Adquiere(), InstanciaPorBase::Estado::Tomada);
+    EXPECT_EQ(primera->Adquiere(), InstanciaPorBase::Estado::Tomada);  // asked again, still ours
+    EXPECT_EQ(primera->Ruta(), QFileInfo(base).canonicalFilePath() + ".morvel.lock");
+    InstanciaPorBase segunda("morvel", porEnlace);
+    EXPECT_EQ(segunda.Adquiere(), InstanciaPorBase::Estado::OtraCopia);
+    InstanciaPorBase otraBase("morvel", otra);
+    EXPECT_EQ(otraBase.Adquiere(), InstanciaPorBase::Estado::Tomada);
+    // Its holder gone, the file it leaves locks no one out.
+    primera.reset();
+    EXPECT_TRUE(QFile::exists(base + ".morvel.lock"));
+    EXPECT_EQ(segunda.Adquiere(), InstanciaPorBase::Estado::Tomada);
+}
+
+// Every user of the database can take the lock in turn: it is made with the
+// database's permissions, not with the first user's mask.
+TEST(InstanciaPorBase, TheLockFileHasTheDatabasesPermissions) {
+    QTemporaryDir dir;
+    const QString base = dir.filePath("KV000.db");
+    {
+        QFile f(base);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const auto compartida = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                            QFile::ReadOther | QFile::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(base, compartida));
+    const mode_t mascara = ::umask(077);
+    InstanciaPorBase copia("morvel", base);
+    const InstanciaPorBase::Estado e = copia.Adquiere();
+    ::umask(mascara);
+    EXPECT_EQ(e, InstanciaPorBase::Estado::Tomada);
+    EXPECT_EQ(QFile::permissions(copia.Ruta()) & ~(QFile::ReadUser | QFile::WriteUser), compartida);
+}
+
+// Where no lock can be made the check is the user's own: no database file
+// yet (the load reports it), or a folder no one may write, root included.
+TEST(InstanciaPorBase, NoLockWhereItCannotBeMade) {
+    QTemporaryDir dir;
+    InstanciaPorBase sinBase("morvel", dir.filePath("KV000.db"));
+    EXPECT_EQ(sinBase.Adquiere(), InstanciaPorBase::Estado::SinCandado);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    InstanciaPorBase soloLectura("morvel", "/proc/version");
+    EXPECT_EQ(soloLectura.Adquiere(), InstanciaPorBase::Estado::SinCandado);
+    EXPECT_FALSE(QFile::exists("/proc/version.morvel.lock"));
 }
 
 }  // namespace

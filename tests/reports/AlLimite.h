@@ -53,9 +53,10 @@ inline void EstiraTabla(const Tabla& t, const QString& ruc, bool negativos = fal
         for (const QString& c : columnas) {
             const Columna& col = t.columnas[static_cast<size_t>(t.Indice(c))];
             const QVariant actual = q.record().value(c);
-            // An amount left empty is a figure at its limit all the same.
+            // An amount, empty or short as a code, is a figure at its limit all the same.
             const bool monto = c.startsWith(QLatin1String("mto_"), Qt::CaseInsensitive);
-            const QString valor = actual.isNull() ? (monto ? QStringLiteral("0000") : QString()) : actual.toString();
+            QString valor = actual.isNull() ? (monto ? QStringLiteral("0000") : QString()) : actual.toString();
+            if (monto && valor.trimmed().size() <= 2) valor = valor.trimmed().startsWith(u'-') ? "-000" : "0000";
             v << Estirado(valor, col.tam, negativos);
         }
         cambios.push_back({q.value(0).toLongLong(), v});

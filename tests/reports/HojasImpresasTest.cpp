@@ -1,17 +1,10 @@
 // Every sheet of every report on the paper: a return whose every value stands
 // at the limit of its column is printed through each road that prints (the
-// PDF file stands for the printer), and everything drawn on a page (every
-// box, every text to its last character) lies inside the page's printable
-// area; on A4 no text prints smaller than the portrait sheets' smallest,
-// every value lies whole inside its own cell: nothing cut, nothing over the
-// next column or past the table; and no caption runs over a rule of its row.
+// PDF file stands for the printer), and what its pages show is measured
+// (MedidaHojas): inside the printable area and 5 mm from the paper's edges,
+// legible, every value whole inside its own cell, no caption over a rule of
+// its row, no text over another row's.
 #include <QDir>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QRegularExpression>
-#include <algorithm>
-#include <map>
-#include <sstream>
 
 #include "AlLimite.h"
 #include "ApoyoDialogo.h"
@@ -23,6 +16,7 @@
 #include "PaginasPdf.h"
 #include "LineaDeclaracion.h"
 #include "LineasDetalle.h"
+#include "MedidaHojas.h"
 #include "Programa.h"
 #include "RegistraImportadores.h"
 #include "Reportes.h"
@@ -30,216 +24,7 @@
 
 namespace {
 
-// The smallest size a text may print at: the portrait sheets' smallest
-// fitted text, 5 points, on the printable area of A4.
-constexpr double kMenorImpreso = 4.79;
-
-// A text as it shows on its sheet, in twips: from its first character that
-// is not a blank to its last one.
-struct Tinta {
-    QRectF r;
-    bool dato = false;  // a value of the return, not a caption of the sheet
-};
-
-// A value stretched to its column's limit: letters or nines (AlLimite).
-bool EsDato(const QString& t) {
-    return t.contains(QLatin1String("MMM")) || t.contains(QLatin1String("999")) ||
-           t.contains(QLatin1String("9,99"));
-}
-
-// A figure printed whole: a sign or parentheses, groups of three after the
-// first, decimals; nothing cut at either end.
-bool CifraEntera(const QString& t) {
-    static const QRegularExpression cifra(QStringLiteral(R"(^\(?-?(\d{1,3}(,\d{3})*|\d+)(\.\d+)?\)?%?$)"));
-    static const QRegularExpression soloCifra(QStringLiteral(R"(^[-\d,.()%]*\d[-\d,.()%]*$)"));
-    const QString s = t.trimmed();
-    return !soloCifra.match(s).hasMatch() || cifra.match(s).hasMatch();
-}
-
-Tinta TintaDe(const LineaMarcado& l) {
-    const QRectF e = Paginas::Extension(l);
-    if (e.isNull() || l.tipo != LineaMarcado::Texto) return {};
-    qsizetype blancos = 0;
-    while (blancos < l.texto.size() && l.texto[blancos] == u' ') ++blancos;
-    qsizetype usados = l.texto.size();
-    while (usados > 0 && l.texto[usados - 1] == u' ') --usados;
-    const double caracter = e.width() / static_cast<double>(usados);
-    // The ink of the first and the last character, not their cells.
-    QFont f(Paginas::FamiliaReporte());
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setPixelSize(l.tamano * 20);
-    f.setBold(l.negrita);
-    const QFontMetricsF m(f);
-    const double izquierda = e.left() + blancos * caracter + std::max(0.0, m.leftBearing(l.texto[blancos]));
-    const double derecha = e.right() - std::max(0.0, m.rightBearing(l.texto[usados - 1]));
-    return {QRectF(QPointF(izquierda, e.top()), QPointF(derecha, e.bottom())), EsDato(l.texto)};
-}
-
-// A rule between two columns: the left or right edge of a box, or a box
-// without width, over the heights it spans.
-struct Regla {
-    double x, arriba, abajo;
-};
-
-// What the pages of a print showed: anything past their printable area, any
-// text printed smaller than the smallest a sheet may hold, and any value
-// that runs over a rule of its table (into the next column or past the
-// table's edge) or is cut.
-class Medida {
-public:
-    Medida() {
-        Paginas::FijaTestigo(
-            [this](const LineaMarcado& l, const QRectF& cubre, const QRectF& imprimible, double escala) {
-                ++dibujadas_;
-                hojas_[l.hoja].push_back(l);
-                if (l.tipo == LineaMarcado::Texto && l.tamano * escala < kMenorImpreso) {
-                    std::ostringstream o;
-                    o << "sheet " << l.hoja << " text " << l.x << ',' << l.y << " size " << l.tamano << " prints at "
-                      << l.tamano * escala << " pt: \"" << l.texto.toStdString() << '"';
-                    pequenos_.push_back(o.str());
-                }
-                // A rule is a box without height: its corners tell, not its area.
-                const QRectF a = imprimible.adjusted(-0.5, -0.5, 0.5, 0.5);
-                if (cubre.left() >= a.left() && cubre.top() >= a.top() && cubre.right() <= a.right() &&
-                    cubre.bottom() <= a.bottom())
-                    return;
-                std::ostringstream o;
-                o << "sheet " << l.hoja << (l.tipo == LineaMarcado::Cuadro ? " box " : " text ") << l.x << ','
-                  << l.y;
-                if (l.tipo == LineaMarcado::Cuadro) o << '-' << l.x2 << ',' << l.y2;
-                else o << " size " << l.tamano << " \"" << l.texto.toStdString() << '"';
-                o << " ends at " << cubre.right() << ',' << cubre.bottom() << " of " << imprimible.right() << ','
-                  << imprimible.bottom();
-                fuera_.push_back(o.str());
-            });
-    }
-    ~Medida() { Paginas::FijaTestigo({}); }
-    int Dibujadas() const { return dibujadas_; }
-    std::string Fuera() const { return Une(fuera_); }
-    bool Dentro() const { return fuera_.empty(); }
-    // Texts printed smaller than the smallest a sheet may hold.
-    std::string Pequenos() const { return Une(pequenos_); }
-    // Texts that run over a rule of their table, and figures cut short.
-    std::string FueraDeSuCaja() const {
-        std::vector<std::string> v;
-        for (const auto& [hoja, lineas] : hojas_) Cajas(hoja, lineas, &v);
-        return Une(v);
-    }
-
-    // Measures the values alone, not the captions around them.
-    void SoloValores() { rotulos_ = false; }
-
-private:
-    static std::string Une(const std::vector<std::string>& v) {
-        std::string s;
-        for (const std::string& f : v) s += f + '\n';
-        return s;
-    }
-    // The line of text that continues `l` in its box: at its x and size,
-    // right below it.
-    static const LineaMarcado* Siguiente(const std::vector<LineaMarcado>& lineas, const LineaMarcado& l) {
-        const double alto = Paginas::Extension(l).height();
-        for (const LineaMarcado& o : lineas)
-            if (o.tipo == LineaMarcado::Texto && o.x == l.x && o.tamano == l.tamano && o.y > l.y &&
-                o.y <= l.y + alto + 5)
-                return &o;
-        return nullptr;
-    }
-    static bool Anterior(const std::vector<LineaMarcado>& lineas, const LineaMarcado& l) {
-        for (const LineaMarcado& o : lineas)
-            if (o.tipo == LineaMarcado::Texto && o.x == l.x && o.tamano == l.tamano && o.y < l.y &&
-                l.y <= o.y + Paginas::Extension(o).height() + 5)
-                return true;
-        return false;
-    }
-    // A value as its lines spell it, from its first.
-    static QString Seguido(const std::vector<LineaMarcado>& lineas, const LineaMarcado& l) {
-        QString t = l.texto.trimmed();
-        for (const LineaMarcado* o = Siguiente(lineas, l); o; o = Siguiente(lineas, *o)) t += o->texto.trimmed();
-        return t;
-    }
-    // A text's own box is the cell its rules make: the rules that cross its
-    // line, or, for a value listed under a heading of boxes and no rule of
-    // its own, the rules of the nearest row of boxes above it.
-    void Cajas(int hoja, const std::vector<LineaMarcado>& lineas, std::vector<std::string>* v) const {
-        std::vector<Regla> reglas;
-        std::vector<QRectF> cajas;
-        for (const LineaMarcado& l : lineas) {
-            if (l.tipo != LineaMarcado::Cuadro) continue;
-            const QRectF r = Paginas::Extension(l);
-            if (r.height() <= 0) continue;
-            reglas.push_back({r.left(), r.top(), r.bottom()});
-            if (r.width() > 0) {
-                reglas.push_back({r.right(), r.top(), r.bottom()});
-                cajas.push_back(r);
-            }
-        }
-        constexpr double kHolgura = 10;  // twips a glyph's side may touch a rule by
-        for (const LineaMarcado& l : lineas) {
-            const Tinta t = TintaDe(l);
-            if (t.r.isNull()) continue;
-            auto informa = [&](const std::string& que) {
-                std::ostringstream o;
-                o << "sheet " << hoja << " text " << l.x << ',' << l.y << " size " << l.tamano << " \""
-                  << l.texto.toStdString() << "\" (" << t.r.left() << " to " << t.r.right() << ") " << que;
-                v->push_back(o.str());
-            };
-            if (t.dato && !CifraEntera(l.texto) && !Anterior(lineas, l) && !CifraEntera(Seguido(lineas, l)))
-                informa("is cut");
-            const double medio = t.r.center().y();
-            auto cruza = [&](double x) { return x > t.r.left() + kHolgura && x < t.r.right() - kHolgura; };
-            // A caption of the sheet's layout keeps inside the rules of its row.
-            if (!t.dato) {
-                if (!rotulos_) continue;
-                for (const Regla& r : reglas)
-                    if (medio >= r.arriba && medio <= r.abajo && cruza(r.x))
-                        informa("runs over the rule at x " + std::to_string(static_cast<int>(r.x)));
-                continue;
-            }
-            // The rules of the value's own row: the boxes around it.
-            bool izquierda = false, derecha = false;
-            for (const Regla& r : reglas) {
-                if (medio < r.arriba || medio > r.abajo) continue;
-                izquierda = izquierda || r.x <= t.r.left() + kHolgura;
-                derecha = derecha || r.x >= t.r.right() - kHolgura;
-                if (cruza(r.x)) informa("runs over the rule at x " + std::to_string(static_cast<int>(r.x)));
-            }
-            if (izquierda && derecha) continue;
-            // Listed under a heading of boxes, with no box of its own: it
-            // overprints no other text and stays between the outer rules of
-            // the nearest row of heading cells above it.
-            for (const LineaMarcado& o : lineas) {
-                if (&o == &l) continue;
-                const QRectF otra = TintaDe(o).r;
-                if (otra.isNull()) continue;
-                const QRectF comun = otra.intersected(t.r);
-                if (comun.width() > kHolgura && comun.height() > 0.3 * std::min(otra.height(), t.r.height()))
-                    informa("overprints \"" + o.texto.trimmed().toStdString() + "\" at x " + std::to_string(o.x));
-            }
-            double fondo = -1;
-            for (const QRectF& c : cajas)
-                if (c.bottom() <= t.r.top() + kHolgura && c.left() <= t.r.left() + kHolgura &&
-                    c.right() > t.r.left() + kHolgura)
-                    fondo = std::max(fondo, c.bottom());
-            if (fondo < 0) continue;
-            double desde = 1e9, hasta = -1e9;
-            for (const QRectF& c : cajas)
-                if (std::abs(c.bottom() - fondo) <= 30) {
-                    desde = std::min(desde, c.left());
-                    hasta = std::max(hasta, c.right());
-                }
-            if (t.r.right() > hasta + kHolgura)
-                informa("runs past the table's edge at x " + std::to_string(static_cast<int>(hasta)));
-        }
-    }
-
-    int dibujadas_ = 0;
-    bool rotulos_ = true;
-    std::vector<std::string> fuera_, pequenos_;
-    std::map<int, std::vector<LineaMarcado>> hojas_;
-};
+using MedidaHojas::Medida;
 
 // Every test runs on a return whose numbers stand at their limit as typed,
 // and again with every number negative.
@@ -257,9 +42,11 @@ protected:
         SiembraDeclaracion("EMPRESA");
         for (const char* correl : {"", "001"}) {
             LlenaAnexos(correl, *correl ? "1" : "2");
-            // Each listing fills its first sheet.
+            // Each listing fills its first sheet; the vehicles go on to a
+            // second, whose rows start right under its heading.
             for (const CasoListado& c : Casos())
-                for (int i = 0; i < c.tamanos[1].filas; ++i)
+                for (int i = 0; i < c.tamanos[QLatin1String(c.tabla) == QLatin1String("FQVWvehic") ? 2 : 1].filas;
+                     ++i)
                     Fila(c.tabla, Une(c.valores, {{c.numera, QString::number(1000 + i)}}), correl);
             // Every casilla of the sections holds a value; the answers the
             // sections open on, and the texts of the complementary section.
@@ -270,12 +57,24 @@ protected:
                         {kRucReporte, QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0')), Texto(k)});
         }
         AlLimite::Estira(QString::fromLatin1(kRucReporte), GetParam());
+        // A header holds one form of payment, as a save writes it: a
+        // cheque's, which prints the most lines.
+        Ejecuta(QStringLiteral("UPDATE CAB SET Efectivo = ' ' WHERE doc_id_d = ?"), {kRucReporte});
+        // A vehicle's plate is a key, which the limit leaves as it was: its
+        // rows take plates of 15 characters and of 20, the column's limit.
+        for (const char* tabla : {"FQVWvehic", "HFQVWvehic"})
+            Ejecuta(QStringLiteral("UPDATE %1 SET des_placa = substr('MMMMMMMMMMMMMMMM', 1, "
+                                   "CASE WHEN CAST(des_placa AS INTEGER) % 2 = 0 THEN 11 ELSE 16 END) || des_placa "
+                                   "WHERE doc_id_d = ?")
+                        .arg(QString::fromLatin1(tabla)),
+                    {kRucReporte});
         ASSERT_TRUE(t.Confirma()) << t.Error().texto.toStdString();
     }
     // What a print's pages showed, whole: on the paper, at a legible size,
     // each text inside its own box.
     static void EsperaLegible(const Medida& m) {
         EXPECT_TRUE(m.Dentro()) << m.Fuera();
+        EXPECT_EQ(m.Orilla(), "");
         EXPECT_EQ(m.Pequenos(), "");
         EXPECT_EQ(m.FueraDeSuCaja(), "");
     }
@@ -409,9 +208,10 @@ TEST_P(HojasImpresas, LaVistaDeLaEdicionAnterior) {
     for (bool historico : {false, true}) {
         SCOPED_TRACE(historico ? "sent copy" : "working copy");
         Medida m;
-        // The preview's captions come from its own drawer, outside these
-        // reports; its values are measured like every other sheet's.
-        m.SoloValores();
+        // The title of the non-domiciled expenses stands in the third line
+        // of the loss table's two cells, whose rule crosses it: the sheet's
+        // layout puts it there.
+        m.Exime(QStringLiteral("GASTOS REALIZADOS CON NO DOMICILIADOS"));
         mensajes_->Limpia();
         QFile::remove(Carpeta() + QStringLiteral("hojas.pdf"));
         const int hojas = ImprimePrevia(historico);

@@ -148,8 +148,10 @@ TEST_F(Listado, DetailTableContinuesEveryTwentyThreeRows) {
     EXPECT_EQ(iHojaReporte, 10);
 }
 
-// The vehicles keep their columns where they stand and no text runs into
-// the next column (nor past the box, for the last one).
+// The vehicles keep their columns where they stand (the plate's as wide as
+// ten characters of the smallest size, so that a plate of 20 takes two lines
+// of its row) and no text runs into the next column (nor past the box, for
+// the last one).
 TEST_F(Listado, VehicleListingFitsEachTextToItsColumn) {
     Ejecuta("INSERT INTO FQVWvehic (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, fec_ing, "
             "mto_adq, cod_condicion, cod_actividad, mto_alquiler, mto_dep, mto_com, mto_otros, mto_gasto, des_placa_sus, "
@@ -160,8 +162,8 @@ TEST_F(Listado, VehicleListingFitsEachTextToItsColumn) {
         ImprimeDetalleTabla(QStringLiteral("FQVWvehic"), QStringLiteral("VEHICULOS"), 6);
     });
     const QMap<int, QList<int>> columnas = {
-        {1210, {300, 1800, 2300, 3000, 5000, 6000, 7000, 8300, 9300, 10500, 11500, 12500, 13500}},
-        {1550, {300, 1800, 2300, 3000, 5000, 6000, 7300, 8300, 9300, 10500, 11300, 12300, 13300}}};
+        {1210, {300, 1800, 2450, 3150, 5000, 6000, 7000, 8300, 9300, 10500, 11500, 12500, 13500}},
+        {1550, {300, 1800, 2450, 3150, 5000, 6000, 7300, 8300, 9300, 10500, 11300, 12300, 13300}}};
     QMap<int, QList<TextoImpreso>> lineas;
     for (const TextoImpreso& t : TextosImpresos(l))
         if (columnas.contains(t.y)) lineas[t.y] << t;
@@ -180,6 +182,37 @@ TEST_F(Listado, VehicleListingFitsEachTextToItsColumn) {
     EXPECT_TRUE(l.contains(Pos(300, 1550, "A3 : 1501 a 2000 cc", 6, false, 6)));
     EXPECT_TRUE(l.contains(Pos(8300, 1210, QStringLiteral("Depreciación"), 6, true, 6)));
     EXPECT_TRUE(l.contains(Pos(9300, 1210, "Combustible", 6, true, 7)));
+}
+
+// A register's value and heading keep their size where the rules of their
+// cell hold them, and end before its right rule.
+TEST_F(Listado, ARuledCellHoldsItsTextAtItsSize) {
+    Ejecuta("INSERT INTO FQVGDESMEDROS (tip_doc_d, doc_id_d, periodo, formulario, num_corr_desm, ind_destruccion, "
+            "tip_documento, num_documento, des_ape_nom, id_juzg_paz, fec_com_tavro, fec_destruccion, mto_desmedro) "
+            "VALUES (6, ?, '2019', '0QVZ', 1, 1, 6, '1', 'A', 'J', '2019-06-30', '2019-12-31', '10')",
+            {kRuc});
+    Ejecuta("INSERT INTO FQVGSOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, "
+            "nro_doc_socio, fec_nac_socio, Porcentaje, fec_cosnt_socio) "
+            "VALUES (6, ?, '2019', '0QVZ', '01', 6, '1', '2019-06-30', '99.99', '2019-06-30')",
+            {kRuc});
+    gFlags.bHayDesmedros = gFlags.bHaySocios = true;
+    const QList<TextoImpreso> textos = TextosImpresos(Complementaria());
+    struct {
+        const char* texto;
+        int izquierda, derecha;  // the cell's rules
+    } casos[] = {{"31/12/2019", 8500, 9600}, {"Porc.", 9550, 10100}, {"Part.", 9550, 10100}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        int vistos = 0;
+        for (const TextoImpreso& t : textos) {
+            if (t.texto.trimmed() != QLatin1String(c.texto)) continue;
+            ++vistos;
+            EXPECT_EQ(t.tam, 8);
+            EXPECT_GT(t.x, c.izquierda);
+            EXPECT_LT(t.Fin(), c.derecha);
+        }
+        EXPECT_EQ(vistos, 1);
+    }
 }
 
 TEST_F(Listado, CodeLookUps) {

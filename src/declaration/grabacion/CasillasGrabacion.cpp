@@ -2,7 +2,10 @@
 
 #include "Globales.h"
 #include "Grabacion.h"
+#include "Mensajes.h"
+#include "Vb.h"
 #include "casillas/DetCasillas.h"
+#include "casillas/EscritorCasillas.h"
 
 // The casilla rows of a save: the DET rows of the return that the window
 // rewrites are deleted, then every box, answer and identification value is
@@ -119,6 +122,41 @@ QString CondicionCasillas(const QList<int>& casillas) {
     QStringList l;
     for (int n : casillas) l << QLatin1Char('\'') + Tres(n) + QLatin1Char('\'');
     return QStringLiteral(" AND CASILLA IN (") + l.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+bool ImportesCaben(VentanaGrabacion& v) {
+    const auto avisa = [&v](const QString& que, const QString& valor, int caja) {
+        Mensajes::Muestra(Casillas::MensajeImporteExcede(que, valor), Msg::Critico, v.titulo);
+        if (caja > 0) v.PonFoco(QStringLiteral("txtValor(%1)").arg(caja));
+        return false;
+    };
+    // The boxes, as GrabaCasillas stores them.
+    for (int n : Casillas::ListaCasillas()) {
+        if ((n >= 250 && n <= 264) || ValorTalCual(Tres(n)) || !CajaGrabada(v, n)) continue;
+        if (!Casillas::ImporteCabe(v.Caja(n).trimmed()))
+            return avisa(QStringLiteral("La casilla ") + Tres(n), v.Caja(n), n);
+    }
+    // The header's debt, the sum of two boxes.
+    if (const QString deuda = SaldoDeuda(v); !Casillas::ImporteCabe(deuda))
+        return avisa(QStringLiteral("La deuda a pagar (casillas 180 y 181)"),
+                     Vb::Formato(deuda, QStringLiteral("###,###,###,###,##0")), 180);
+    if (!v.DeclaraRenta()) return true;
+    // What the assistants of a box worked out, stored with the box.
+    for (const GrupoMatriz& g : GruposMatriz()) {
+        if (v.Caja(g.caja).trimmed().isEmpty()) continue;
+        for (int c : g.casillas) {
+            const QString valor = (*g.matriz)(g.fila, c).trimmed();
+            if (!ValorTalCual(Tres(c)) && !Casillas::ImporteCabe(valor))
+                return avisa(QStringLiteral("La casilla ") + Tres(c) +
+                                 QStringLiteral(" (del asistente de la casilla ") + Tres(g.caja) + u')',
+                             valor, g.caja);
+        }
+    }
+    const QString ley = QString::number(CompensadoLey28843());
+    if (!Casillas::ImporteCabe(ley))
+        return avisa(QStringLiteral("La casilla 284 de las compensaciones Ley 28843 de la casilla 128"),
+                     Vb::Formato(ley, QStringLiteral("###,###,###,###,##0")), 128);
+    return true;
 }
 
 void GrabaCasillas(VentanaGrabacion& v) {

@@ -20,14 +20,6 @@ const QString kClave = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND
 
 QVariantList Clave(const QString& ruc) { return {ruc, sEjercicio, sCodFormulario}; }
 
-// Casillas whose value is stored as typed, not as a whole amount.
-bool ValorTalCual(const QString& c) {
-    static const QStringList k = {"015", "207", "211", "221", "224", "225", "226", "580", "581", "582",
-                                  "610", "686", "687", "721", "790", "812", "871"};
-    const int n = c.toInt();
-    return k.contains(c) || (c.size() == 3 && n >= 250 && n <= 263);
-}
-
 bool EsVacio(const QString& v) {
     const QString t = v.trimmed();
     return t.isEmpty() || v == QLatin1String("\t") || v == QLatin1String("\n") || v == QLatin1String("\r") ||
@@ -38,6 +30,13 @@ QString Importe(const Decimal& d) { return Vb::Formato(d, QStringLiteral("######
 
 void Mensaje(const QString& texto, int estilo, const QString& titulo) { Mensajes::Muestra(texto, estilo, titulo); }
 }  // namespace
+
+bool ValorTalCual(const QString& c) {
+    static const QStringList k = {"015", "207", "211", "221", "224", "225", "226", "580", "581",
+                                  "582", "610", "686", "687", "721", "790", "812", "871"};
+    const int n = c.toInt();
+    return k.contains(c) || (c.size() == 3 && n >= 250 && n <= 263);
+}
 
 void Ejecuta(const QString& sql, const QVariantList& valores) {
     const ErrorSQL e = dbBase.Ejecuta(sql, valores);
@@ -108,16 +107,15 @@ void GrabaVersionCasilla(const QString& formulario, const QString& ruc, const QS
 
 // ---- Header row (CAB) ----
 
-namespace {
-// The debt to pay: 180 + 181 as digits, "" when both boxes are empty. The
-// header is written before the casilla rows: it counts a box only where they
-// store it, so that a rectification's header says what its rows say.
+// The header is written before the casilla rows: it counts a box only where
+// they store it, so that a rectification's header says what its rows say.
 QString SaldoDeuda(const VentanaGrabacion& v) {
     const auto caja = [&v](int n) { return CajaGrabada(v, n) ? v.Caja(n).trimmed() : QString(); };
     if (caja(180).isEmpty() && caja(181).isEmpty()) return {};
     return Importe(Casillas::Lee(caja(180)) + Casillas::Lee(caja(181)));
 }
 
+namespace {
 bool EjecutaValidacion(VentanaGrabacion& v, const QString& modo) {
     // Without the whole-return check a return is never marked consistent.
     return v.ValidaDeclaracion ? v.ValidaDeclaracion(modo) : false;
@@ -159,8 +157,9 @@ void GrabaMensuales(VentanaGrabacion& v, const QString& ruc) {
     Ejecuta(QStringLiteral("DELETE FROM ACTA") + kClave, Clave(ruc));
     if (!v.DeclaraRenta()) return;
     static const QStringList kMontos = {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r", "factor"};
-    QSqlQuery q = Consulta(QStringLiteral("SELECT per_pag, tipo_asist, saluti, compen, otrcre, pago_r, pago_iean, pago_iean_r, factor FROM TMPACTA"));
-    qint64 suma = 0;
+    QSqlQuery q =
+        Consulta(QStringLiteral("SELECT per_pag, tipo_asist, saluti, compen, otrcre, pago_r, pago_iean, "
+                                "pago_iean_r, factor FROM TMPACTA"));
     while (q.next()) {
         const QVariantList k = {ruc, sEjercicio, sCodFormulario, q.value(0), q.value(1)};
         const QString donde = kClave + QStringLiteral(" AND per_pag = ? AND tipo_asist = ?");
@@ -174,11 +173,17 @@ void GrabaMensuales(VentanaGrabacion& v, const QString& ruc) {
         vals << id;
         Ejecuta(QStringLiteral("UPDATE ACTA SET ") + kMontos.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ? WHERE rowid = ?"), vals);
         RecalculaControl(QStringLiteral("ACTA"), id.toLongLong(), 5);
-        if (Vb::Texto(q.value(1)).trimmed() == QLatin1String("4"))
-            // The running sum itself is rounded, halves to even, after each addition.
-            suma = Vb::CLng(Decimal(suma) + Decimal::DesdeDouble(Vb::Val(Vb::Texto(q.value(7)))));
     }
-    GrabaCasilla(QStringLiteral("284"), QString::number(suma), v.sRuc, sEjercicio);
+    GrabaCasilla(QStringLiteral("284"), QString::number(CompensadoLey28843()), v.sRuc, sEjercicio);
+}
+
+qint64 CompensadoLey28843() {
+    QSqlQuery q = Consulta(
+        QStringLiteral("SELECT pago_iean_r FROM TMPACTA WHERE trim(tipo_asist) = '4' ORDER BY rowid"));
+    qint64 suma = 0;
+    // The running sum itself is rounded, halves to even, after each addition.
+    while (q.next()) suma = Vb::CLng(Decimal(suma) + Decimal::DesdeDouble(Vb::Val(Vb::Texto(q.value(0)))));
+    return suma;
 }
 
 // ---- Sent copy: the order number only ----
@@ -255,6 +260,13 @@ bool Grabar(VentanaGrabacion& v) {
         return true;
     }
     if (!ChequeosGrabacion(v)) return false;
+    // Before anything is written: an amount that does not fit is told by its casilla.
+    try {
+        if (!ImportesCaben(v)) return false;
+    } catch (const Fallo& f) {
+        MuestraFallo(f);
+        return false;
+    }
     const QString ruc = v.RucVentana();
     // The assistants are checked against what this save stores, and the
     // return marked inconsistent, inside the save's own transaction: a save

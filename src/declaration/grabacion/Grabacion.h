@@ -26,6 +26,9 @@ QSqlQuery Consulta(const QString& sql, const QVariantList& valores = {});
 QSqlRecord Editable(const QSqlRecord& r);
 void RecalculaControl(const QString& tabla, qlonglong id, int n);
 
+// Casillas whose value is stored as typed, not as a whole amount.
+bool ValorTalCual(const QString& casilla);
+
 // The one writer of the casilla rows the window writes. False (nothing
 // written) for an empty value.
 bool GrabaCasilla(const QString& casilla, const QString& valor, const QString& ruc, const QString& periodo);
@@ -52,8 +55,19 @@ void LimpiaSecciones(VentanaGrabacion& v, const QString& ruc);
 bool SinRentaOrdinaria(const VentanaGrabacion& v);
 void LimpiaMineriaFinal(VentanaGrabacion& v);
 void GrabaCabecera(VentanaGrabacion& v);
+// The debt to pay the header stores: 180 + 181 as digits, "" when both
+// boxes are empty.
+QString SaldoDeuda(const VentanaGrabacion& v);
 void GrabaCasillas(VentanaGrabacion& v);
 void GrabaMensuales(VentanaGrabacion& v, const QString& ruc);
+// Casilla 284, which the save writes: the compensations under law 28843 of
+// casilla 128's months.
+qint64 CompensadoLey28843();
+// Whether every amount the save stores fits its column (boxes, the amounts
+// of the assistants' groups, casilla 284, the debt of the header); when one
+// does not, the user is told which, its box gets the focus, and nothing is
+// written.
+bool ImportesCaben(VentanaGrabacion& v);
 void GrabaTablasDetalle(VentanaGrabacion& v, const QString& ruc);
 void GrabaTablasAnexas(VentanaGrabacion& v, const QString& ruc);
 void BorraAnexosDeclaracion(const QString& ruc);

@@ -121,7 +121,7 @@ void frmColabEmpresarial::cboTipoDoc_Click() {
 void frmColabEmpresarial::txtPorcentaje_Change() {
     const QString t = txtPorcentaje->text();
     if (!bCargando && Vb::ValDec(t) > Decimal(100))
-        Aviso(QStringLiteral("La cantidad ingresada supera el máximo permitido"));
+        AvisoDeEntrada(txtPorcentaje, QStringLiteral("La cantidad ingresada supera el máximo permitido"));
     const qsizetype punto = t.indexOf(u'.');
     if (punto >= 0 && t.size() - punto - 1 >= 3) {
         if (!bCargando) Aviso(QStringLiteral("El Porcentaje debe ser máximo con 2 decimales."));

@@ -126,9 +126,9 @@ void frmDetalleFuenteExt::CboTipDocND_Click() {
 void frmDetalleFuenteExt::txtmtoAlicuota_Change() {
     if (bCargando) return;
     const QString t = txtmtoAlicuota->text();
-    if (MasDeCien(t)) Aviso(kMaximo);
+    if (MasDeCien(t)) AvisoDeEntrada(txtmtoAlicuota, kMaximo);
     if (MasDeDosDecimales(t))
-        Aviso(QStringLiteral("El Porcentaje de la alicuota debe ser máximo con 2 decimales."));
+        AvisoDeEntrada(txtmtoAlicuota, QStringLiteral("El Porcentaje de la alicuota debe ser máximo con 2 decimales."));
 }
 
 QString frmDetalleFuenteExt::Alicuota(const QString& texto) {

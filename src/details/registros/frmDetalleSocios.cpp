@@ -241,8 +241,8 @@ void frmDetalleSocios::TipoDoc_Click() {
 
 void frmDetalleSocios::Porcentaje_Change() {
     if (bCargando) return;
-    if (Vb::ValDec(TxtValor265->text().trimmed()) > Decimal(100)) Aviso(kSupera);
-    if (MasDeDosDecimales(TxtValor265->text())) Aviso(kDecimales);
+    if (Vb::ValDec(TxtValor265->text().trimmed()) > Decimal(100)) AvisoDeEntrada(TxtValor265, kSupera);
+    if (MasDeDosDecimales(TxtValor265->text())) AvisoDeEntrada(TxtValor265, kDecimales);
 }
 
 bool frmDetalleSocios::ValidaFechaMinima(const CajaFecha* caja) const {

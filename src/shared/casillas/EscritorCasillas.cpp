@@ -37,6 +37,20 @@ bool ValorCasillaVacio(const QVariant& valor) {
            t == QLatin1String("________");
 }
 
+bool ImporteCabe(const QVariant& valor, const QString& picture) {
+    if (ValorCasillaVacio(valor)) return true;
+    const QString texto = Vb::Texto(valor);
+    if (!Vb::EsNumero(texto)) return true;  // a text, no amount
+    return (picture.isEmpty() ? texto : FormatoTexto(texto, picture)).size() <= kLargoImporte;
+}
+
+QString MensajeImporteExcede(const QString& que, const QString& valor) {
+    return que + QStringLiteral(" (") + valor.trimmed() +
+           QStringLiteral(
+               ") supera el máximo permitido: un importe se graba con hasta 15 dígitos (14 si es "
+               "negativo). Corrija los importes que lo forman; no se grabó nada.");
+}
+
 bool EscribeCasilla(TablaCasillas tabla, const QString& casilla, const QVariant& valor, const QString& ruc,
                     const QString& periodo, const QString& picture) {
     if (ValorCasillaVacio(valor)) return false;

@@ -32,6 +32,20 @@ bool ValorCasillaVacio(const QVariant& valor);
 bool EscribeCasilla(TablaCasillas tabla, const QString& casilla, const QVariant& valor, const QString& ruc,
                     const QString& periodo, const QString& picture = QStringLiteral("###########0"));
 
+// The characters a stored amount takes: i_valor and the amount columns of
+// the annexes and of the monthly rows hold 15, a minus included.
+constexpr int kLargoImporte = 15;
+
+// Whether an amount, put through the picture as EscribeCasilla puts it, fits
+// an amount column. An empty value fits (it writes nothing), and so does a
+// text that is no amount.
+bool ImporteCabe(const QVariant& valor, const QString& picture = QStringLiteral("###########0"));
+
+// What the user is told, before anything is written, of an amount that
+// would not fit: `que` names it ("El total de la casilla 317"), `valor` is
+// the amount as the window shows it.
+QString MensajeImporteExcede(const QString& que, const QString& valor);
+
 // Deletes the return's rows whose casilla, read as a number, lies in a range.
 void BorraCasillas(TablaCasillas tabla, const QString& ruc, const QString& periodo, const RangosCasilla& rangos);
 

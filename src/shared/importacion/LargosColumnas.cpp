@@ -33,12 +33,16 @@ QStringList DestinosSinTamano() { return SinTamano(); }
 
 LargosColumnas::LargosColumnas(std::vector<Destino> destinos) {
     for (Destino& d : destinos) {
+        const QString nombre = QString::fromLatin1(d.tabla) + u'.' + QString::fromLatin1(d.columna);
+        // A field the report could name by no caption is told as the column alone.
+        if ((!d.titulo || !*d.titulo) && !SinTamano().contains(nombre + QStringLiteral(" sin título")))
+            SinTamano() << nombre + QStringLiteral(" sin título");
+        if (!d.titulo) d.titulo = d.columna;
         const int tamano = TamanoColumna(QString::fromLatin1(d.tabla), QString::fromLatin1(d.columna));
         if (tamano > 0) {
             destinos_.push_back({std::move(d), tamano});
             continue;
         }
-        const QString nombre = QString::fromLatin1(d.tabla) + u'.' + QString::fromLatin1(d.columna);
         if (!SinTamano().contains(nombre)) SinTamano() << nombre;
     }
 }
@@ -57,7 +61,7 @@ bool LargosColumnas::Revisa(const Campos& aCampos, qint64 linea, Informe& inform
             QStringLiteral("Línea %1: el campo %2 (%3) tiene %4 caracteres; admite hasta %5.")
                 .arg(linea)
                 .arg(m.destino.campo)
-                .arg(QString::fromLatin1(m.destino.columna))
+                .arg(QString::fromUtf8(m.destino.titulo))
                 .arg(largo)
                 .arg(admite));
     }

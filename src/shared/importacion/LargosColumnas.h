@@ -19,6 +19,9 @@ struct Destino {
     int campo;            // the field of the line, from 1
     const char* tabla;    // the table it is written into
     const char* columna;  // and its column
+    // The field's caption, as the window that shows the column heads it and
+    // docs/importacion.md names it: the report names the field by it.
+    const char* titulo;
     // The text the saver writes, from the line's fields (after the kind's
     // checks rewrote them); empty: the field as it stands. A text that is
     // not to be written (the line is refused for it anyway) gives "".
@@ -33,7 +36,7 @@ class LargosColumnas {
 public:
     explicit LargosColumnas(std::vector<Destino> destinos);
     // One report line for each field whose written text is longer than its
-    // column: "Línea n: el campo k (columna) tiene m caracteres; admite
+    // column: "Línea n: el campo k (caption) tiene m caracteres; admite
     // hasta s." True when every field fits.
     bool Revisa(const Campos& aCampos, qint64 linea, Informe& informe) const;
 
@@ -46,8 +49,9 @@ private:
 };
 
 // The destinations named so far whose column the schema does not know, or
-// knows without a size ("TABLA.columna"): a misspelt name would leave its
-// field unchecked. A test builds every kind and expects none.
+// knows without a size ("TABLA.columna"), or that have no caption
+// ("TABLA.columna sin título"): a misspelt name would leave its field
+// unchecked. A test builds every kind and expects none.
 QStringList DestinosSinTamano();
 
 // The size of a text column of the schema; 0 when it has none (or is unknown).

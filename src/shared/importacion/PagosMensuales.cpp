@@ -1,0 +1,74 @@
+#include "importacion/PagosMensuales.h"
+
+#include "Globales.h"
+#include "Vb.h"
+#include "importacion/Importacion.h"
+
+namespace Importacion::PagosMensuales {
+
+namespace {
+bool Digito(QChar c) { return c >= u'0' && c <= u'9'; }
+}  // namespace
+
+int TipoDeAsistente(const QString& tipoAsist) {
+    if (tipoAsist == QLatin1String("4")) return 8;
+    if (tipoAsist == QLatin1String("9")) return 9;
+    if (tipoAsist == QLatin1String("7")) return 10;
+    return 0;
+}
+
+bool PeriodoValido(int tipo, const QString& periodo) {
+    const QString& p = periodo;
+    if (p.size() > 6) return false;
+    const QString anio = Vb::Left(p, 4);
+    const QString mesTexto = Vb::Right(p, 2);
+    // A month the assistants cannot show would be stored and never seen.
+    if (mesTexto.size() != 2 || !Digito(mesTexto[0]) || !Digito(mesTexto[1])) return false;
+    const int mes = mesTexto.toInt();
+    const bool esY = anio == sEjercicio;
+    // The next year is compared as a number; a year that is not one is not valid.
+    const bool esSiguiente =
+        EsNumeroEscrito(anio) && ValorNumerico(anio) == ValorNumerico(sEjercicio) + Decimal(1);
+    if (tipo == 10) return esY && mes >= 4 && mes <= 12;
+    if (esY) return mes >= (tipo == 8 ? 0 : 4) && mes <= 12;
+    if (esSiguiente) return mes >= 0 && mes <= 4;
+    return false;
+}
+
+bool ImporteLeido(const QString& importe) { return EsEnteroEscrito(importe); }
+
+bool ImporteValido(int tipo, const QString& importe) {
+    if (importe.trimmed().isEmpty()) return tipo != 9;
+    return ImporteLeido(importe);
+}
+
+const char* Titulo(int tipo, const char* columna) {
+    const QLatin1String c(columna);
+    if (c == QLatin1String("per_pag")) return "Periodo";
+    if (tipo != 8) return c == QLatin1String("saluti") ? "Pago" : "";
+    static const char* const kTitulos[][2] = {
+        {"saluti", "Utilización del saldo a favor"},
+        {"compen", "Compensación SFMB"},
+        {"pago_iean", "Compensación ITAN"},
+        {"pago_iean_r", "Compensación Ley 28843"},
+        {"otrcre", "Otros créditos"},
+        {"pago_r", "Monto pagado"},
+    };
+    for (const auto& t : kTitulos)
+        if (c == QLatin1String(t[0])) return t[1];
+    return "";
+}
+
+QString ImporteGuardado(const QString& importe, const QString& blanco) {
+    const QString t = importe.trimmed();
+    if (t.isEmpty()) return blanco;
+    if (!EsEnteroEscrito(t)) return t;  // refused by the checks, never stored
+    // Read as text, so that no length of digits overflows.
+    const bool negativo = t.startsWith(u'-');
+    qsizetype i = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
+    while (i < t.size() - 1 && t[i] == u'0') ++i;
+    const QString cifras = t.mid(i);
+    return negativo && cifras != QLatin1String("0") ? u'-' + cifras : cifras;
+}
+
+}  // namespace Importacion::PagosMensuales

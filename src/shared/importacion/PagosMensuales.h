@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+
+// What the monthly payment rows of TMPACTA take, whichever road brings them:
+// the detail importer's kinds "8" (casilla 128, rows of tipo_asist "4"), "9"
+// (casilla 131, "9") and "10" (casilla 126, "7"), and the payment archive
+// windows ("Importar Pagos a Cuenta" writes casilla 128's rows, "Importar
+// Pagos del ITAN" casilla 131's). The assistants read an amount as the whole
+// number it spells, so a line is taken only when each amount is one, and it
+// is stored in one form.
+namespace Importacion::PagosMensuales {
+
+// The kind ("8", "9" or "10") whose rows carry tipo_asist `tipoAsist`; 0 for
+// a tipo_asist no import writes.
+int TipoDeAsistente(const QString& tipoAsist);
+
+// Whether the period (as written, trimmed) is one of the kind's months: the
+// year (its first four characters) and the month (its last two, two digits).
+bool PeriodoValido(int tipo, const QString& periodo);
+
+// Whether the assistants read an amount field (its thousands separators
+// already taken out) as it is written: a blank (an empty month's), or a whole
+// number, an optional sign and digits. Any other figure they would read as
+// another number ("1E3" as 1, "12,34" as 12, "1.5" as 2).
+bool ImporteLeido(const QString& importe);
+
+// Whether an amount field is one the kind takes: one the assistants read;
+// kind "9" needs it not blank.
+bool ImporteValido(int tipo, const QString& importe);
+
+// The caption of a TMPACTA column as the kind's assistant heads it (UTF-8),
+// for the messages that name a field ("Compensación SFMB"); "" for another.
+const char* Titulo(int tipo, const char* columna);
+
+// The text an accepted amount is stored as: its digits without leading
+// zeros, with a minus when negative ("+05" is "5", "-0" is "0"); a blank
+// amount gives `blanco`.
+QString ImporteGuardado(const QString& importe, const QString& blanco);
+
+}  // namespace Importacion::PagosMensuales
