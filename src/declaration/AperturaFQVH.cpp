@@ -420,6 +420,11 @@ void FrmQVH::pCargaIdent() {
     // answers. It is given first, then the rectification and every other
     // answer again, as the user gave them; loading, no handler touches data.
     if (!grises.isEmpty()) {
+        // The second pass starts from the answers the window is designed
+        // with, as the first one did: a handler that selects one of them
+        // runs no click where the first pass found it chosen.
+        for (const char* par : {"OptInafectacion", "OptTipoCont", "OptConvEstab"})
+            if (ParOpciones* p = opciones_.value(QString::fromLatin1(par)); p->Seleccion() < 0) p->Restaura(0);
         for (const auto& [p, i] : std::as_const(grises)) p->Aplica(i);
         grises.clear();
         ReaplicaRectificacion();
