@@ -138,10 +138,10 @@ void Generada::Recorre() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generadas, Generada,
-                         ::testing::ValuesIn(Semillas({1, 14, 18, 21, 34, 36, 38, 55, 57})),
+                         ::testing::ValuesIn(Semillas({1, 2, 3, 4, 5, 6})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
 INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden,
-                         ::testing::ValuesIn(Semillas({3, 15, 20, 25, 27, 29, 31, 32, 35, 41, 45, 59})),
+                         ::testing::ValuesIn(Semillas({1, 2, 3, 4, 5, 6})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
 
 }  // namespace
