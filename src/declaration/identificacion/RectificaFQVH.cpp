@@ -62,9 +62,6 @@ void IdentificacionFQVH::OptRectifica_Click(int i) {
     Etiqueta(25, true);
     HabPar("OptActEco", true);
     Hab("Frame4", true);
-    // The pages and the ITF answer an inafectation closes stay closed, as the
-    // concepts' ticks leave them.
-    if (Sel("OptInafectacion", 1)) OptInafectacion_Click(1);
 }
 
 int IdentificacionFQVH::Marca(const QCheckBox* c) {
