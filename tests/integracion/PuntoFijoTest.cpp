@@ -236,6 +236,17 @@ const std::vector<Perfil>& Perfiles() {
                                Tilda("chkItanPagos(0)"), Tilda("chkItanPagos(1)"), Op("OptInafectacion", 1),
                                Vacio("cboTipoReorganizacion"), Vacio("chkItanPagos(0)"), Vacio("chkItanPagos(1)"),
                                Item("cboBaseLegalInafecta", "1"), Vende("30000")}},
+        // An answer the rectification greys makes the load give the answers
+        // twice; the second time starts, like the first, from the answers
+        // the window is designed with.
+        {"NoDomiciliadoEnRectificacion",
+         std::vector<Paso>{Op("OptITF", 1), Op("OptRectifica", 1), Tilda("ChkRenta"), Op("OptDomiciliado", 0),
+                           Op("OpRegRenta", 1), Op("OptDonaciones", 0), Op("OptItan", 0), Vende("30000")}},
+        // The Amazonía answered, then its page hidden by the inafectation:
+        // the save leaves its answers out and the page as a reopen shows it.
+        {"AmazoniaLuegoInafecto",
+         kComun + std::vector<Paso>{Op("OptUbicAmazonia", 1), Op("OptInafectacion", 1),
+                                    Item("cboBaseLegalInafecta", "6"), Tecla(222, "OTRA NORMA"), Vende("30000")}},
         {"ItanTildadoLuegoSinItan",
          kComun + kSinAmazonia + kItanConAnexo +
              std::vector<Paso>{Tilda("chkItanPagos(0)"), Op("OptItan", 0), Vacio("chkItanPagos(0)"), Vende("30000")}},
