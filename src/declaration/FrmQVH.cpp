@@ -193,8 +193,10 @@ void FrmQVH::RefrescaVista() {
     }
     SSTab3->setTabVisible(3, calc_.PestanaBalanceVisible || calc_.id.OptActEco == 1);
     if (!calc_.pago.formapago.isEmpty()) FormaDePagoZOV1->setFormapago(calc_.pago.formapago);
-    if (!calc_.pago.banco.isEmpty()) FormaDePagoZOV1->setBanco(calc_.pago.banco);
-    FormaDePagoZOV1->setNumcheque(calc_.pago.numcheque);
+    if (FormaDePagoZOV1->formapago() == QLatin1String("C")) {
+        if (!calc_.pago.banco.isEmpty()) FormaDePagoZOV1->setBanco(calc_.pago.banco);
+        FormaDePagoZOV1->setNumcheque(calc_.pago.numcheque);
+    }
     FormaDePagoZOV1->setImporte(calc_.pago.importe);
     TxtCasilla884->setText(calc_.TxtCasilla884);
     TxtTotalSaldo->setText(calc_.TxtTotalSaldo);

@@ -754,6 +754,10 @@ const std::vector<Perfil>& Detalles() {
         {"PagoEnEfectivo", kBase + std::vector<Paso>{Boton("optFormaPago(1)"), PagaTodo()}},
         {"PagoConCheque", kBase + std::vector<Paso>{Boton("optFormaPago(0)"), Elige("cboBanco", ""),
                                                     Texto("txtNumCheque", "123456"), PagaTodo()}},
+        // A cheque begun, then cash: the greyed bank and number are not kept.
+        {"ChequeLuegoEfectivo", kBase + std::vector<Paso>{Boton("optFormaPago(0)"), Elige("cboBanco", ""),
+                                                          Texto("txtNumCheque", "123456"), Boton("optFormaPago(1)"),
+                                                          PagaTodo()}},
     };
     return p;
 }
