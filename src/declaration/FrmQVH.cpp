@@ -193,7 +193,8 @@ void FrmQVH::RefrescaVista() {
     }
     SSTab3->setTabVisible(3, calc_.PestanaBalanceVisible || calc_.id.OptActEco == 1);
     if (!calc_.pago.formapago.isEmpty()) FormaDePagoZOV1->setFormapago(calc_.pago.formapago);
-    if (FormaDePagoZOV1->formapago() == QLatin1String("C")) {
+    // Cash keeps no bank or cheque number (leaving the cheque emptied them).
+    if (FormaDePagoZOV1->formapago() != QLatin1String("E")) {
         if (!calc_.pago.banco.isEmpty()) FormaDePagoZOV1->setBanco(calc_.pago.banco);
         FormaDePagoZOV1->setNumcheque(calc_.pago.numcheque);
     }
