@@ -100,6 +100,12 @@ void FrmQVH::Form_Load() {
         return s;
     }());
     pCargaIdent();
+    // Casilla 142 takes a figure only while it is open, and stays open once
+    // opened: a stored figure comes back in an open box.
+    if (!modelo_.Texto(142).trimmed().isEmpty()) {
+        calc_.bCasilla142Habilitada = true;
+        modelo_.Habcasilla(142);
+    }
     ConstruyeBalance(RucDeclaracion());
     calc_.bCargando = false;
     // The sections are bound once their answers are set, and before the
@@ -150,7 +156,8 @@ void FrmQVH::DespuesDeCargar() {
     calc_.Calcular131(131);
     calc_.AlgunCambio = false;
     calc_.Calcular113();
-    if (!sCas_.value(120).isEmpty()) modelo_.FijaTexto(120, sCas_.value(120));
+    // Put back as the box shows a figure typed into it, grouped.
+    if (!sCas_.value(120).isEmpty()) modelo_.FijaTexto(120, FormatoTexto(sCas_.value(120), QString::fromLatin1(kMonto)));
     if (auto* plan = opciones_.value(QStringLiteral("OptPlan")); iAccion == 0 && plan->alClic) {
         // A new return locks the plan on the PCGE and builds its trial balance again.
         plan->alClic(2);
@@ -413,6 +420,11 @@ void FrmQVH::pCargaIdent() {
     // answers. It is given first, then the rectification and every other
     // answer again, as the user gave them; loading, no handler touches data.
     if (!grises.isEmpty()) {
+        // The second pass starts from the answers the window is designed
+        // with, as the first one did: a handler that selects one of them
+        // runs no click where the first pass found it chosen.
+        for (const char* par : {"OptInafectacion", "OptTipoCont", "OptConvEstab"})
+            if (ParOpciones* p = opciones_.value(QString::fromLatin1(par)); p->Seleccion() < 0) p->Restaura(0);
         for (const auto& [p, i] : std::as_const(grises)) p->Aplica(i);
         grises.clear();
         ReaplicaRectificacion();

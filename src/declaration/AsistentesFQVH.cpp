@@ -9,6 +9,7 @@
 #include "Vb.h"
 #include "casillas/EntradaCasillas.h"
 #include "detalle/SeccionesFQVH.h"
+#include "grabacion/Grabacion.h"
 
 using namespace Casillas;
 
@@ -123,6 +124,12 @@ bool FrmQVH::AbreAsistente(int n) {
     // focus picture of it, and leaving gives back this same text.
     const QString valor = n == 877 ? QString() : Plano(r);
     modelo_.FijaTexto(n, AlSalir(n, valor, modelo_.Habilitada(n), TipoDocRepLegal()).texto);
+    // The income statement's assistants accepted with nothing in their
+    // detail enter nothing: a "0" shown then would be the zero a save writes
+    // for an empty box, which a stored return shows blank.
+    if ((n == 461 || n == 473 || n == 475 || n == 476) && Casillas::Lee(modelo_.Texto(n)).EsCero() &&
+        !Grabacion::GrupoConCifras(n))
+        modelo_.FijaTexto(n, QString());
     Eventos::DejaPasar();
     if (QLineEdit* e = cajas_.value(n)) e->setFocus();
     Eventos::DejaPasar();

@@ -89,7 +89,9 @@ const QList<Regla>& Reglas() {
           {471, 472}, {478, 478}, {480, 480}, {483, 483}, {485, 486}, {489, 490}, {493, 493}, {227, 227}},
          Destino::Parentesis},
         {{{461, 461}, {473, 473}, {475, 476}}, Destino::CeroEscrito},
-        {{{330, 330}, {342, 342}, {356, 356}, {358, 358}, {505, 506}, {565, 565}}, Destino::ConSigno},
+        // The totals of both balance sheets show as their calculation writes them.
+        {{{330, 330}, {342, 342}, {356, 356}, {358, 358}, {390, 390}, {425, 426}, {505, 506}, {565, 565}},
+         Destino::ConSigno},
         {{{146, 146}}, Destino::MontoAbs},
         {{{702, 702}}, Destino::Porcentaje},
         {{{207, 208}, {211, 211}, {216, 216}, {222, 222}, {224, 226}, {610, 610}, {687, 687}}, Destino::TalCual},

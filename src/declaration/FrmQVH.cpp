@@ -68,6 +68,12 @@ void FrmQVH::ConectaCasillas() {
     // opened again. They are shown, not typed.
     static const int kResultados[] = {100, 101, 106, 107, 110, 111, 463, 466, 467, 470, 471, 484, 485, 487, 489, 492, 493};
     for (int n : kResultados) modelo_.FijaBloqueada(n, true);
+    // The vehicle limits are worked out from the vehicles' register and
+    // stored from there: a figure typed over one would show and never be stored.
+    for (int n = 701; n <= 704; ++n) modelo_.FijaBloqueada(n, true);
+    // The coefficients and the ITF debt are worked out again from their
+    // boxes at every opening: a figure typed over one changed by the next.
+    for (int n : {165, 610, 686}) modelo_.FijaBloqueada(n, true);
     for (auto it = cajas_.begin(); it != cajas_.end(); ++it) {
         const int n = it.key();
         // What is typed goes to the model without its leading blanks.
@@ -187,8 +193,11 @@ void FrmQVH::RefrescaVista() {
     }
     SSTab3->setTabVisible(3, calc_.PestanaBalanceVisible || calc_.id.OptActEco == 1);
     if (!calc_.pago.formapago.isEmpty()) FormaDePagoZOV1->setFormapago(calc_.pago.formapago);
-    if (!calc_.pago.banco.isEmpty()) FormaDePagoZOV1->setBanco(calc_.pago.banco);
-    FormaDePagoZOV1->setNumcheque(calc_.pago.numcheque);
+    // Cash keeps no bank or cheque number (leaving the cheque emptied them).
+    if (FormaDePagoZOV1->formapago() != QLatin1String("E")) {
+        if (!calc_.pago.banco.isEmpty()) FormaDePagoZOV1->setBanco(calc_.pago.banco);
+        FormaDePagoZOV1->setNumcheque(calc_.pago.numcheque);
+    }
     FormaDePagoZOV1->setImporte(calc_.pago.importe);
     TxtCasilla884->setText(calc_.TxtCasilla884);
     TxtTotalSaldo->setText(calc_.TxtTotalSaldo);

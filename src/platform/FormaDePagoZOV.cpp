@@ -110,4 +110,11 @@ void FormaDePagoZOV::Habilita() {
     const bool cheque = optCheque_->isChecked();
     cboBanco_->setEnabled(cheque);
     txtCheque_->setEnabled(cheque);
+    // A bank and a number are a cheque's: another form keeps none, as a
+    // save stores none for it and a reopen shows none.
+    if (!cheque) {
+        bancoPendiente_.clear();
+        cboBanco_->setCurrentIndex(-1);
+        txtCheque_->clear();
+    }
 }

@@ -106,15 +106,18 @@ protected:
             QWidget* antes = QApplication::activeWindow();
             d->show();
             QApplication::setActiveWindow(d);
+            Guion g = porDefecto_;
             for (int i = 0; i < guiones_.size(); ++i)
                 if (guiones_[i].first == clase) {
-                    const Guion g = guiones_.takeAt(i).second;
-                    g(d);
-                    // A scripted window is left as the user leaves it: one still
-                    // open would keep the program waiting on it.
-                    if (d->isVisible()) ADD_FAILURE() << "the window " << clase.toStdString() << " is still open after its script";
+                    g = guiones_.takeAt(i).second;
                     break;
                 }
+            if (g) {
+                g(d);
+                // A scripted window is left as the user leaves it: one still
+                // open would keep the program waiting on it.
+                if (d->isVisible()) ADD_FAILURE() << "the window " << clase.toStdString() << " is still open after its script";
+            }
             d->hide();
             // The window under a closed modal one is active again, unless
             // another program's window comes to the front as one over the
@@ -127,6 +130,7 @@ protected:
     void TearDown() override {
         VentanaImportacion::FijaCarpetaInicial(QString());
         Ventanas::FijaMostrador([](QDialog*) {});
+        porDefecto_ = {};
         EXPECT_TRUE(guiones_.isEmpty()) << "a window the test expected never opened: " << guiones_.front().first.toStdString();
         guiones_.clear();
         PruebaConBase::TearDown();
@@ -134,6 +138,8 @@ protected:
 
     // What the next window of a class does while it is shown.
     void AlMostrar(const QString& clase, Guion g) { guiones_.append({clase, std::move(g)}); }
+    // What a window does that the test queued nothing for (empty: it is shown and left).
+    void PorDefecto(Guion g) { porDefecto_ = std::move(g); }
     template <class T>
     void AlMostrar(const QString& clase, std::function<void(T&)> g) {
         AlMostrar(clase, Guion([g](QDialog* d) {
@@ -457,5 +463,6 @@ protected:
 
 private:
     QList<QPair<QString, Guion>> guiones_;
+    Guion porDefecto_;
     QString carpetaDatos_;
 };

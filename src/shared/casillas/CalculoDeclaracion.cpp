@@ -399,7 +399,8 @@ void CalculoDeclaracion::ReglaCasilla142() {
         Habilita(142);
         bCasilla142Habilitada = true;
     } else if (!bCasilla142Habilitada) {
-        m.FijaTexto(142, QString());
+        // Emptying it belongs to a change of 481 or 483; a load keeps what was stored.
+        if (!bCargando) m.FijaTexto(142, QString());
         m.FijaBloqueada(142, true);
         m.FijaHabilitada(142, false);
         m.FijaFondoBlanco(142, false);
@@ -414,7 +415,9 @@ void CalculoDeclaracion::ReglaParentesis(int n) {
 
 void CalculoDeclaracion::ReglaPago() {
     const QString s = SaldoDeudaTrib();
-    if (!s.isEmpty() && Lee(s).EsCero()) pago.formapago = QStringLiteral("E");
+    // Nothing to pay puts the payment back to cash when the user changes what
+    // is paid; a load keeps the stored form of payment, its bank and cheque.
+    if (!s.isEmpty() && Lee(s).EsCero() && !bCargando) pago.formapago = QStringLiteral("E");
     pago.importe = s;
     Refresca();
 }

@@ -124,12 +124,18 @@ TextoFoco AlSalir(int n, const QString& texto, bool habilitada, const QString& t
     if (!habilitada) {
         r = {FormatoTexto(texto, QString::fromLatin1(kConSigno)), 18};
     } else if (ParentesisAlSalir().contains(n)) {
-        r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto), paren), 17};
+        // The parentheses are the box's sign: a negative amount an assistant
+        // gave shows as any other, never as "-(1,234)", a text no save reads.
+        r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto).Abs(), paren), 17};
     } else if (n == 328 || n == 383 || n == 486) {
-        r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto), paren), 19};
+        r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto).Abs(), paren), 19};
     } else if (QSet<int>{127, 130, 131, 138, 227, 279}.contains(n)) {
         r = {Vb::Formato(ValorAlSalir(texto).Abs(), paren), 17};
-    } else if (QSet<int>{113, 201, 211, 216, 222, 224, 225, 687}.contains(n)) {
+    } else if (n == 113) {
+        // The tax shows grouped, as its calculation and a stored return show
+        // it; the typing limit stays as the focus set it.
+        r = {FormatoTexto(texto, QStringLiteral("#####,###,###,##0")), -1};
+    } else if (QSet<int>{201, 211, 216, 222, 224, 225, 687}.contains(n)) {
         r = {texto, -1};
     } else if (n == 207) {
         r = {texto, 8};

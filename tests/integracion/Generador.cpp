@@ -1,0 +1,570 @@
+#include "Generador.h"
+
+#include "PestanaBalanceFQVH.h"
+#include "Utilitarios.h"
+#include "casillas/EntradaCasillas.h"
+
+namespace {
+
+QString SinAmpersand(QString s) { return s.remove(u'&').simplified(); }
+
+// A tab page is hidden while another page of its tabs is in front; the user
+// brings it forward. Any other hidden widget is out of the user's reach.
+bool EsPaginaDeTab(const QWidget* p) {
+    return p->parentWidget() && qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget()) &&
+           static_cast<QTabWidget*>(p->parentWidget()->parentWidget())->indexOf(const_cast<QWidget*>(p)) >= 0;
+}
+
+// The casilla of a box of the declaration window, 0 for another control.
+int NumeroCasilla(const QWidget* c) {
+    const QString n = c->objectName();
+    if (!n.startsWith(QLatin1String("txtValor(")) || !qobject_cast<const CajaImporte*>(c)) return 0;
+    return n.mid(9, n.size() - 10).toInt();
+}
+
+// The pair an option button answers: its name without the button's number.
+QString NombrePar(const QWidget* b) { return b->objectName().section(u'(', 0, 0); }
+
+// A RUC with its check digit, from ten digits.
+QString Ruc(const QString& diez) { return oUtilidad.DigitoVerificador(diez); }
+
+}  // namespace
+
+// ---- Where a control is ----
+
+QList<QPair<QTabWidget*, int>> Generador::Pestanas(const QWidget* c) {
+    QList<QPair<QTabWidget*, int>> r;
+    for (const QWidget* p = c; p && !p->isWindow(); p = p->parentWidget())
+        if (EsPaginaDeTab(p)) {
+            auto* t = static_cast<QTabWidget*>(p->parentWidget()->parentWidget());
+            r.prepend({t, t->indexOf(const_cast<QWidget*>(p))});
+        }
+    return r;
+}
+
+QString Generador::Donde(const QWidget* c) {
+    QStringList r;
+    for (const auto& [t, i] : Pestanas(c)) r << SinAmpersand(t->tabText(i));
+    return r.join(QStringLiteral(" > "));
+}
+
+QString Generador::Pagina(const QWidget* c) {
+    QStringList r;
+    for (const auto& [t, i] : Pestanas(c)) r << QStringLiteral("%1[%2]").arg(t->objectName()).arg(i);
+    return r.join(u'/');
+}
+
+bool Generador::Abierto(const QWidget* c) {
+    if (!c->isEnabled() || PaginaCerrada(const_cast<QWidget*>(c))) return false;
+    for (const QWidget* p = c; p && !p->isWindow(); p = p->parentWidget())
+        if (p->isHidden() && !EsPaginaDeTab(p)) return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(c))
+        return !e->isReadOnly() && e->focusPolicy() != Qt::NoFocus;
+    return true;
+}
+
+void Generador::Enfoca(QWidget* c) {
+    // The user clicks into the box, in the window in front.
+    QApplication::setActiveWindow(c->window());
+    c->setFocus();
+    if (!c->hasFocus()) ADD_FAILURE() << c->objectName().toStdString() << " takes no focus";
+}
+
+void Generador::VeA(QWidget* c) {
+    for (const auto& [t, i] : Pestanas(c))
+        if (t->currentIndex() != i) ClicEnPestana(t, i);
+}
+
+// ---- The written road ----
+
+const char* Generador::Guarda(const QString& s) {
+    textos_.push_back(s.toUtf8());
+    return textos_.back().constData();
+}
+
+void Generador::Anota(const QString& s) { pasos_ << QStringLiteral("%1. %2").arg(pasos_.size() + 1).arg(s); }
+
+void Generador::Detalle(const QString& s) {
+    if (pasos_.isEmpty()) pasos_ << QString();
+    pasos_.last() += QStringLiteral("\n      ") + QString(2 * qMax(0, profundidad_ - 1), u' ') + s;
+}
+
+QString Generador::Fecha() {
+    return QStringLiteral("%1/%2/2019")
+        .arg(1 + azar_->Hasta(28), 2, 10, QLatin1Char('0'))
+        .arg(1 + azar_->Hasta(12), 2, 10, QLatin1Char('0'));
+}
+
+void Generador::PreparaPreguntas() {
+    mensajes_->Limpia();
+    mensajes_->respuestas.clear();
+    for (int i = 0; i < 4; ++i) mensajes_->Responde(azar_->Uno(2) ? Msg::RSi : Msg::RNo);
+}
+
+void Generador::AnotaMensaje(const MensajeGrabado& m) {
+    const QString texto = QString(m.texto).replace(u'\n', u' ');
+    if (m.Botones() == Msg::Aceptar)
+        Detalle(QStringLiteral("told «%1»").arg(texto));
+    else
+        Detalle(QStringLiteral("asked «%1», answered %2")
+                    .arg(texto, m.respuesta == Msg::RSi   ? QStringLiteral("Si")
+                                : m.respuesta == Msg::RNo ? QStringLiteral("No")
+                                                          : QString::number(m.respuesta)));
+}
+
+void Generador::AnotaMensajes() {
+    mensajes_->Limpia();
+    mensajes_->respuestas.clear();
+}
+
+// ---- The road ----
+
+void Generador::Genera(FrmQVH& w) {
+    PorDefecto([this](QDialog* d) { Atiende(d); });
+    mensajes_->alMostrar = [this](const MensajeGrabado& m) { AnotaMensaje(m); };
+    Anota(QStringLiteral("\"Nueva declaración\", the taxpayer %1 chosen").arg(kRuc));
+    Identificacion(w);
+    if (!HasFatalFailure()) Paginas(w);
+    if (!HasFatalFailure() && !enOrden_) CambiaYVuelve(w);
+    if (!HasFatalFailure()) SaleDeIdentificacion(w);
+    if (!HasFatalFailure()) Concepto(w);
+    PorDefecto({});
+    mensajes_->respuestas.clear();
+}
+
+// A rectification names what it rectifies: the user ticks a concept when none is.
+void Generador::Concepto(FrmQVH& w) {
+    if (w.Opcion(QStringLiteral("OptRectifica"))->Seleccion() != 1 || w.ChkRenta->isChecked() ||
+        w.ChkITF->isChecked())
+        return;
+    QList<QWidget*> c;
+    for (QCheckBox* k : {w.ChkRenta, w.ChkITF})
+        if (Abierto(k)) c << k;
+    const int limite = std::exchange(limite_, 0);
+    if (!c.isEmpty()) Trabaja(w, azar_->De(c));
+    limite_ = limite;
+}
+
+// "Grabar"; what the save tells the user to mend is mended, and "Grabar" again.
+void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
+    for (int i = 0; i < 4; ++i) {
+        if (antes) antes();
+        PreparaPreguntas();
+        Anota(QStringLiteral("\"Grabar\""));
+        Pulsa(&w, QStringLiteral("CmdGrabar"));
+        const QString t = mensajes_->Textos();
+        AnotaMensajes();
+        if (t.contains(QLatin1String("fue grabada"))) return;
+        if (t.contains(QLatin1String("El RUC del contador no es"))) {
+            Anota(QStringLiteral("casilla 208 ← a valid RUC"));
+            Recorrido::Casilla(w, 208, Ruc(QStringLiteral("20") + azar_->Digitos(8)));
+        } else if (t.contains(QLatin1String("El RUC no es"))) {
+            Recorrido::Casilla(w, 226, Ruc(QStringLiteral("20") + azar_->Digitos(8)));
+        } else if (t.contains(QLatin1String("El DNI o LE debe ser"))) {
+            Recorrido::Casilla(w, 226, azar_->Digitos(8));
+        } else if (t.contains(QLatin1String("concepto que está rectificando"))) {
+            Concepto(w);
+            continue;
+        } else {
+            break;
+        }
+        Detalle(QStringLiteral("typed into the box the message names"));
+        QApplication::focusWidget() ? QApplication::focusWidget()->clearFocus() : void();
+    }
+    ADD_FAILURE() << "the generated return is not saved: " << pasos_.last().toStdString();
+}
+
+// The controls the user can work now: of the identification page, or of every other page.
+QList<QWidget*> Generador::Controles(FrmQVH& w, bool identificacion) const {
+    QList<QWidget*> r;
+    QSet<QString> pares;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        const QString n = c->objectName();
+        if (n.isEmpty() || n.startsWith(QLatin1String("qt_"))) continue;
+        const auto pestanas = Pestanas(c);
+        if (pestanas.isEmpty() || pestanas.front().first != w.SSTab1) continue;
+        if ((pestanas.front().second == 0) != identificacion) continue;
+        // The taxpayer is chosen once, the exercise is the edition's, and the
+        // phone is asked but kept nowhere: the box shows what the session typed.
+        if (c == w.CmbRuc || c == w.CmbEjercicio || c == w.txtTelefono || c == w.TxtNumRuc) continue;
+        // The document-type code boxes repeat the code of the type chosen in
+        // their list, which writes them: a code typed apart from the list is
+        // stored as typed while the list keeps its choice until the reopen.
+        if (n == QLatin1String("txtValor(225)") || n == QLatin1String("txtValor(687)")) continue;
+        if (!Abierto(c)) continue;
+        if (auto* b = qobject_cast<QRadioButton*>(c)) {
+            // One entry a pair: the step chooses its button.
+            if (!pares.contains(NombrePar(b))) {
+                pares.insert(NombrePar(b));
+                r << c;
+            }
+        } else if (qobject_cast<QCheckBox*>(c) || qobject_cast<QComboBox*>(c) ||
+                   qobject_cast<QLineEdit*>(c)) {
+            if (qobject_cast<QComboBox*>(c->parentWidget())) continue;
+            r << c;
+        } else if (auto* p = qobject_cast<QPushButton*>(c)) {
+            const QString t = SinAmpersand(p->text());
+            if (t == QLatin1String("Nuevo") || n == QLatin1String("CmdZona1") ||
+                n == QLatin1String("cmdDetalleBalance"))
+                r << c;
+        }
+    }
+    return r;
+}
+
+void Generador::Trabaja(FrmQVH& w, QWidget* c) {
+    if (Basta() || !Abierto(c)) return;
+    hechos_.insert(c);
+    PreparaPreguntas();
+    // The user clicks the tabs over it, in the window in front; leaving the
+    // first page, its check may send the user back.
+    QApplication::setActiveWindow(&w);
+    VeA(c);
+    if (!c->isVisible() || !Abierto(c)) return AnotaMensajes();
+    if (auto* b = qobject_cast<QRadioButton*>(c)) {
+        Par(w, b);
+    } else if (auto* k = qobject_cast<QCheckBox*>(c)) {
+        Anota(QStringLiteral("%1: %2 clicked (%3)")
+                  .arg(Donde(k), k->objectName(),
+                       k->isChecked() ? QStringLiteral("unticked") : QStringLiteral("ticked")));
+        QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+    } else if (auto* l = qobject_cast<QComboBox*>(c)) {
+        Combo(l);
+    } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        Caja(w, e);
+    } else if (auto* p = qobject_cast<QPushButton*>(c)) {
+        Boton(w, p);
+    }
+    AnotaMensajes();
+}
+
+void Generador::Par(FrmQVH& w, QRadioButton* b) {
+    (void)w;
+    QWidget* padre = b->parentWidget();
+    QList<QRadioButton*> botones;
+    for (QRadioButton* o : padre->findChildren<QRadioButton*>())
+        if (NombrePar(o) == NombrePar(b) && Abierto(o)) botones << o;
+    if (botones.isEmpty()) return;
+    QRadioButton* elegido = azar_->De(botones);
+    if (!Abierto(elegido)) return;
+    const auto clic = [](QRadioButton* o) {
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+    };
+    Anota(
+        QStringLiteral("%1: %2 «%3»").arg(Donde(elegido), NombrePar(elegido), SinAmpersand(elegido->text())));
+    clic(elegido);
+    // Changed and changed back.
+    if (botones.size() == 2 && !enOrden_ && azar_->Uno(4)) {
+        QRadioButton* otro = botones[0] == elegido ? botones[1] : botones[0];
+        if (Abierto(otro) && Abierto(elegido)) {
+            AnotaMensajes();
+            Detalle(QStringLiteral("then «%1» and back to «%2»")
+                        .arg(SinAmpersand(otro->text()), SinAmpersand(elegido->text())));
+            VeA(otro);
+            clic(otro);
+            AnotaMensajes();
+            if (Abierto(elegido)) {
+                VeA(elegido);
+                clic(elegido);
+            }
+        }
+    }
+}
+
+void Generador::Combo(QComboBox* c) {
+    if (c->count() < 2) return;
+    const int i = 1 + azar_->Hasta(static_cast<int>(c->count() - 1));
+    Anota(QStringLiteral("%1: %2 «%3»").arg(Donde(c), c->objectName(), c->itemText(i).simplified()));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+QString Generador::TextoPara(const QString& n) {
+    const QString l = n.toLower();
+    if (l.contains(QLatin1String("mail")) || l.contains(QLatin1String("correo")))
+        return QStringLiteral("u%1@correo.com.pe").arg(azar_->Digitos(4));
+    if (l.contains(QLatin1String("tel")) || l.contains(QLatin1String("cheque")) ||
+        l.contains(QLatin1String("ficha")) || l.contains(QLatin1String("folio")))
+        return azar_->Digitos(6 + azar_->Hasta(4));
+    if (l.contains(QLatin1String("actfij"))) return azar_->Cifra();
+    static const QStringList palabras = {QStringLiteral("NORTE"),     QStringLiteral("QUISPE"),
+                                         QStringLiteral("ANA MARIA"), QStringLiteral("LEY 27"),
+                                         QStringLiteral("IQUITOS"),   QStringLiteral("A1")};
+    return azar_->De(palabras);
+}
+
+void Generador::Caja(FrmQVH& w, QLineEdit* c) {
+    if (const int n = NumeroCasilla(c)) return Casilla(w, n);
+    QString t;
+    if (c->objectName().startsWith(QLatin1String("mke")) && !qobject_cast<CajaFecha*>(c)) {
+        // A masked date box takes the digits and steps over its separators.
+        t = Fecha();
+        Anota(QStringLiteral("%1: %2 ← '%3'").arg(Donde(c), c->objectName(), t));
+        Enfoca(c);
+        c->selectAll();
+        QTest::keyClicks(c, t);
+        c->clearFocus();
+        return;
+    }
+    if (auto* f = qobject_cast<CajaFecha*>(c)) {
+        t = Fecha();
+        Anota(QStringLiteral("%1: %2 ← '%3'").arg(Donde(c), c->objectName(), t));
+        Enfoca(f);
+        f->FijaTexto(t);
+        f->clearFocus();
+        return;
+    }
+    t = TextoPara(c->objectName());
+    Anota(QStringLiteral("%1: %2 ← '%3'").arg(Donde(c), c->objectName(), t));
+    Enfoca(c);
+    c->selectAll();
+    QTest::keyClicks(c, t);
+    c->clearFocus();
+}
+
+void Generador::Casilla(FrmQVH& w, int n) {
+    CajaImporte* c = w.txtValor(n);
+    if (Casillas::EsAsistente(n)) {
+        // The assistant opens by Enter or by the first digit typed.
+        const bool enter = azar_->Uno(2);
+        Anota(QStringLiteral("%1: casilla %2, %3")
+                  .arg(Donde(c))
+                  .arg(n)
+                  .arg(enter ? QStringLiteral("Enter") : QStringLiteral("a '5' typed")));
+        Enfoca(c);
+        QTest::keyClick(c, enter ? Qt::Key_Return : Qt::Key_5);
+        c->clearFocus();
+        return;
+    }
+    QString t;
+    switch (n) {
+        case 201:
+        case 216:
+        case 222:
+        case 211:
+        case 225:
+        case 687:
+            t = TextoPara(QString());
+            break;
+        case 207:
+        case 224:
+            t = azar_->Digitos(8);
+            break;
+        case 208:
+            t = Ruc(QStringLiteral("20") + azar_->Digitos(8));
+            break;
+        case 226:
+            t = azar_->Digitos(8 + 3 * azar_->Hasta(2));
+            break;
+        default:
+            t = azar_->Cifra();
+    }
+    Anota(QStringLiteral("%1: casilla %2 ← '%3'").arg(Donde(c)).arg(n).arg(t));
+    Enfoca(c);
+    c->selectAll();
+    QTest::keyClicks(c, t);
+    c->clearFocus();
+}
+
+void Generador::Boton(FrmQVH& w, QPushButton* b) {
+    if (b->objectName() == QLatin1String("cmdDetalleBalance")) {
+        // An account of the trial balance chosen, then its detail.
+        auto* g = w.PestanaBalance()->grdBalanceAPP;
+        if (g->Filas() == 0) return;
+        const int fila = azar_->Hasta(g->Filas());
+        const QModelIndex celda = g->Modelo()->index(fila, 0);
+        g->scrollTo(celda);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celda).center());
+        Anota(
+            QStringLiteral("%1: account %2 clicked, \"%3\"")
+                .arg(Donde(b), g->Texto(fila, QStringLiteral("codigo")).trimmed(), SinAmpersand(b->text())));
+    } else {
+        Anota(QStringLiteral("%1: \"%2\" (%3)").arg(Donde(b), SinAmpersand(b->text()), b->objectName()));
+    }
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Every identification question, in a random order (some changed and
+// changed back) or in the pages' order; then each pair an answer opened and
+// still unanswered.
+void Generador::Identificacion(FrmQVH& w) {
+    QList<QWidget*> c = Controles(w, true);
+    if (!enOrden_) {
+        azar_->Baraja(c);
+    } else {
+        // Page by page, and down each page as the user reads it.
+        const auto clave = [](QWidget* x) {
+            QList<int> k;
+            for (const auto& [t, i] : Pestanas(x)) k << i;
+            const QPoint p = x->mapTo(x->window(), QPoint(0, 0));
+            return k << p.y() << p.x();
+        };
+        std::stable_sort(c.begin(), c.end(), [&](QWidget* a, QWidget* b) { return clave(a) < clave(b); });
+    }
+    for (QWidget* x : c) {
+        Trabaja(w, x);
+        if (HasFatalFailure()) return;
+    }
+    for (QWidget* x : Controles(w, true))
+        if (auto* b = qobject_cast<QRadioButton*>(x)) {
+            ParOpciones* p = w.Opcion(NombrePar(b));
+            if (p && p->Seleccion() < 0) Trabaja(w, x);
+        }
+    SaleDeIdentificacion(w);
+}
+
+// What the check on leaving the first page names, by the start of its message.
+QStringList Generador::LoQueFalta(const QString& dicho) {
+    static const std::pair<const char*, const char*> k[] = {
+        {"Debe contestar si ha efectuado el pago", "OptITF"},
+        {"Debe elegir el régimen", "OpRegRenta"},
+        {"Seleccione el Plan Contable", "OptPlan"},
+        {"Indique si la presente declaración rectifica", "OptRectifica"},
+        {"Indique si ha obtenido ingresos", "OptActEco"},
+        {"Indique la condición de domicilio", "OptDomiciliado"},
+        {"Indique si está exonerado", "OptTipoCont"},
+        {"Seleccione la base legal", "cboBaseLegalExonera cboBaseLegalInafecta"},
+        {"Especifique Otros tipos de base legal", "txtValor(216) txtValor(222)"},
+        {"Está Inafecto", "OptInafectacion"},
+        {"Debe seleccionar si está deduciendo gastos por concepto de donaciones", "OptDonaciones"},
+        {"Registre información de detalle de Donaciones", "txtValor(227)"},
+        {"Indique si tiene o no convenio", "OptConvEstab"},
+        {"Registre correctamente el número de orden", "txtValor(224)"},
+        {"Indique si está autorizado a llevar", "OptContMonExt"},
+        {"Indique si está autorizado a presentar", "OptDecPagMonExt"},
+        {"Indique si esta acogido", "OptBeneficiosTrib"},
+        {"Selecciones el rubro", "cboBeneficiosTrib"},
+        {"Especifique Otros rubros", "txtValor(201)"},
+        {"Indique si tiene concesiones", "OptHidrocarburos OptMineria"},
+        {"Registre información en las casillas 275", "txtValor(275) txtValor(276) txtValor(277)"},
+        {"Registre información en la casillas 228", "txtValor(228)"},
+        {"Indicar si ha participado en un proceso de reorganización", "OptReorganizacion"},
+        {"Debe seleccionar el tipo de Reorganización", "cboTipoReorganizacion"},
+        {"Registre la fecha de reorganización", "mkeFechaReorganiza"},
+        {"Registre las empresas participantes", "txtValor(278)"},
+        {"Indicar si presentado el Formulario", "OptItan"},
+        {"Indicar si presentó Anexo", "OptItanAnexo"},
+        {"Registre como son utilizados", "chkItanPagos(0) chkItanPagos(1)"},
+        {"Señale si tiene acogimiento", "OptLeyAmazonia"},
+        {"Señale si esta ubicado", "OptUbicAmazonia"},
+        {"Indique si su domicilio fiscal", "OptDomFiscal"},
+        {"Señale la zona", "OptZona"},
+        {"Señale el ubigeo", "CmdZona1"},
+        {"Ingrese la oficina registral", "TxtOfReg"},
+        {"Ingrese el tomo o ficha", "TxtFicha"},
+        {"Ingrese el folio", "TxtFolio"},
+        {"Ingrese el asiento", "TxtAsiento"},
+        {"Monto de activos fijos", "TxtActFijAmazonia"},
+    };
+    for (const auto& [mensaje, controles] : k)
+        if (dicho.startsWith(QString::fromUtf8(mensaje))) return QString::fromLatin1(controles).split(u' ');
+    return {};
+}
+
+// The user goes to the next page; the check on leaving the first one tells
+// what is missing and brings the user back to its page, which the user
+// completes: every open question unanswered, list without a choice and box
+// left empty there.
+void Generador::SaleDeIdentificacion(FrmQVH& w) {
+    const int limite = std::exchange(limite_, 0);
+    bool volverARectificar = false;
+    for (int intento = 0; intento < 12 && !HasFatalFailure(); ++intento) {
+        int destino = 1;
+        while (destino < w.SSTab1->count() && !w.SSTab1->isTabEnabled(destino)) ++destino;
+        if (destino == w.SSTab1->count()) break;
+        PreparaPreguntas();
+        QApplication::setActiveWindow(&w);
+        ClicEnPestana(w.SSTab1, destino);
+        const bool paso = w.SSTab1->currentIndex() == destino;
+        const QString dicho = mensajes_->mensajes.empty() ? QString() : mensajes_->mensajes.back().texto;
+        AnotaMensajes();
+        ClicEnPestana(w.SSTab1, 0);
+        if (paso) break;
+        Anota(QStringLiteral("to page %1: sent back, told «%2»").arg(destino).arg(dicho));
+        QList<QWidget*> faltan;
+        for (const QString& nombre : LoQueFalta(dicho)) {
+            ParOpciones* p = w.Opcion(nombre);
+            QWidget* c = p ? p->Boton(p->Boton(0) ? 0 : 1) : w.findChild<QWidget*>(nombre);
+            if (c && Abierto(c)) faltan << c;
+        }
+        azar_->Baraja(faltan);
+        for (QWidget* c : faltan) Trabaja(w, c);
+        // What is missing is greyed by the rectification "Si" (the ITF
+        // question): the user answers "No" to reach it, and "Si" again later.
+        ParOpciones* rectifica = w.Opcion(QStringLiteral("OptRectifica"));
+        if (faltan.isEmpty() && rectifica->Seleccion() == 1 && Abierto(rectifica->Boton(0))) {
+            Anota(QStringLiteral("the rectification answered \"No\" to reach what is missing"));
+            QTest::mouseClick(rectifica->Boton(0), Qt::LeftButton, {},
+                              QPoint(6, rectifica->Boton(0)->height() / 2));
+            AnotaMensajes();
+            volverARectificar = true;
+        }
+    }
+    if (volverARectificar && !HasFatalFailure()) {
+        ParOpciones* rectifica = w.Opcion(QStringLiteral("OptRectifica"));
+        ClicEnPestana(w.SSTab1, 0);
+        if (Abierto(rectifica->Boton(1))) {
+            PreparaPreguntas();
+            Anota(QStringLiteral("the rectification answered \"Si\" again"));
+            QTest::mouseClick(rectifica->Boton(1), Qt::LeftButton, {},
+                              QPoint(6, rectifica->Boton(1)->height() / 2));
+            AnotaMensajes();
+        }
+        Concepto(w);
+    }
+    limite_ = limite;
+    if (w.SSTab1->currentIndex() != 0) ClicEnPestana(w.SSTab1, 0);
+}
+
+// The other pages, in a random order, each control of a page in a random
+// order; a second pass takes what the first one opened.
+void Generador::Paginas(FrmQVH& w) {
+    for (int pasada = 0; pasada < 2 && !HasFatalFailure(); ++pasada) {
+        QMap<QString, QList<QWidget*>> porPagina;
+        for (QWidget* c : Controles(w, false))
+            if (!hechos_.contains(c)) porPagina[Pagina(c)] << c;
+        QStringList orden = porPagina.keys();
+        azar_->Baraja(orden);
+        for (const QString& p : orden) {
+            QList<QWidget*> c = porPagina.value(p);
+            azar_->Baraja(c);
+            for (QWidget* x : c) {
+                // A few boxes stay as the window leaves them.
+                if (azar_->Uno(8)) continue;
+                Trabaja(w, x);
+                if (HasFatalFailure()) return;
+            }
+        }
+    }
+}
+
+// An identification answer changed and changed back once the pages hold figures.
+void Generador::CambiaYVuelve(FrmQVH& w) {
+    QList<QRadioButton*> pares;
+    for (QWidget* x : Controles(w, true))
+        if (auto* b = qobject_cast<QRadioButton*>(x))
+            if (ParOpciones* p = w.Opcion(NombrePar(b)); p && p->Seleccion() >= 0) pares << b;
+    for (int i = 0; i < 2 && !pares.isEmpty() && !Basta(); ++i) {
+        QRadioButton* b = pares.takeAt(azar_->Hasta(static_cast<int>(pares.size())));
+        ParOpciones* p = w.Opcion(NombrePar(b));
+        const int antes = p->Seleccion();
+        if (antes < 0) continue;  // an earlier change cleared it
+        const int primero = p->Boton(0) ? 0 : 1;
+        const int cambio = antes == primero ? primero + 1 : primero;
+        QRadioButton* a = p->Boton(cambio);
+        QRadioButton* v = p->Boton(antes);
+        if (!a || !v || !Abierto(a)) continue;
+        PreparaPreguntas();
+        VeA(a);
+        Anota(QStringLiteral("%1: %2 changed to «%3»").arg(Donde(a), NombrePar(a), SinAmpersand(a->text())));
+        QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(6, a->height() / 2));
+        AnotaMensajes();
+        if (!Abierto(v)) continue;
+        PreparaPreguntas();
+        VeA(v);
+        Anota(QStringLiteral("%1: %2 back to «%3»").arg(Donde(v), NombrePar(v), SinAmpersand(v->text())));
+        QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(6, v->height() / 2));
+        AnotaMensajes();
+    }
+    ClicEnPestana(w.SSTab1, 0);
+}
