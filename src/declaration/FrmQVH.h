@@ -61,6 +61,7 @@ public:
 
     // Holders of stored answers and values (sCas + casilla number).
     QString sCas(int n) const { return sCas_.value(n); }
+    void FijaCas(int n, const QString& valor) { sCas_[n] = valor; }
     QHash<int, QString> aCorreoContador;
     QString sDeclaracionNueva;
 

@@ -8,6 +8,7 @@
 #include "IdentificacionFQVH.h"
 
 void IdentificacionFQVH::OptDomiciliado_Click(int i) {
+    w_->FijaCas(807, QString::number(i));
     if (i == 0) {
         sDomiciliado = QStringLiteral("0");
         OptInafectacion_Click(0);
@@ -54,6 +55,9 @@ void IdentificacionFQVH::ReabreDonacionesConvenioYBeneficios() {
 }
 
 void IdentificacionFQVH::OptTipoCont_Click(int i) {
+    // Run directly by another answer as well as by a click: the window's
+    // copy of the answer follows, or the rate would still read the old one.
+    w_->FijaCas(803, QString::number(i));
     if (i == 0) {
         sExonerado = QStringLiteral("0");
         Etiqueta(28, false);
@@ -151,6 +155,7 @@ void IdentificacionFQVH::OptInafectacion_Click(int i) {
 }
 
 void IdentificacionFQVH::OptConvEstab_Click(int i) {
+    w_->FijaCas(804, QString::number(i));
     sConvenio.clear();
     if (i == 0) {
         sConvenio = QStringLiteral("0");
