@@ -202,7 +202,8 @@ bool ValidacionDeclaracion::DeudaComplementaria() {
     }
     return Corre({
         {[&] {
-             return Sel(QStringLiteral("optIns(1)")) && !Sel(QStringLiteral("optSistema(0)")) &&
+             // Answers a rectification of the ITF alone does not store.
+             return !SoloITF() && Sel(QStringLiteral("optIns(1)")) && !Sel(QStringLiteral("optSistema(0)")) &&
                     !Sel(QStringLiteral("optSistema(1)"));
          },
          S("Información complementaria - Información General : Si ha  marcado que ha obtenido Pérdida del ejercicio "

@@ -34,8 +34,12 @@ bool ValidacionDeclaracion::DatosGenerales() {
     if (Sel(QStringLiteral("OpRegRenta(2)"))) {
         const Decimal limite = Decimal(1700) * Vb::ValDec(ObtieneUIT(sEjercicio));
         v.Calcular113();
-        const Decimal ingresos = Monto(463).Abs() + Monto(473).Abs() + Monto(475).Abs() +
-                                 Validacion::Monto(aDetCasillas(477, 432)).Abs() + Monto(481).Abs();
+        // A rectification of the ITF alone stores none of these figures: its
+        // check reads the income the stored return holds, nil, so that the
+        // save's verdict and "Validar" stay the same after a reopen.
+        const Decimal ingresos = SoloITF() ? Decimal(0)
+                                         : Monto(463).Abs() + Monto(473).Abs() + Monto(475).Abs() +
+                                               Validacion::Monto(aDetCasillas(477, 432)).Abs() + Monto(481).Abs();
         if (limite < ingresos) {
             if (Vb::Val(modo_) == 2)
                 Mensajes::Muestra(S("Sus ingresos superan las 1700 UIT, usted debe declarar en el Régimen General."),

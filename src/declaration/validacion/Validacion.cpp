@@ -123,6 +123,11 @@ bool ValidacionDeclaracion::AmbitoITF() const {
            (Sel(QStringLiteral("OptRectifica(1)")) && v.Marca(QStringLiteral("ChkITF")) == 1);
 }
 
+bool ValidacionDeclaracion::SoloITF() const {
+    return Sel(QStringLiteral("OptRectifica(1)")) && v.Marca(QStringLiteral("ChkITF")) == 1 &&
+           v.Marca(QStringLiteral("ChkRenta")) != 1;
+}
+
 bool ValidacionDeclaracion::SinRespuesta(const QString& nombre, int a, int b) const {
     return !Sel(QStringLiteral("%1(%2)").arg(nombre).arg(a)) && !Sel(QStringLiteral("%1(%2)").arg(nombre).arg(b));
 }

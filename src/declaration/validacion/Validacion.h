@@ -73,6 +73,9 @@ private:
     QString RucValidacion() const;
     bool AmbitoRenta() const;
     bool AmbitoITF() const;
+    // A rectification of the ITF alone: its save stores none of the income
+    // tax's answers and figures.
+    bool SoloITF() const;
     bool Sel(const QString& c) const { return v.Seleccionado(c); }
     bool SinRespuesta(const QString& nombre, int a = 0, int b = 1) const;
     bool Vacia(int n) const { return v.Casilla(n).trimmed().isEmpty(); }
