@@ -304,6 +304,66 @@ TEST_P(PuntoFijo, ReabiertaYGrabadaSinCambiosQuedaComoSeGuardo) {
 INSTANTIATE_TEST_SUITE_P(Respuestas, PuntoFijo, ::testing::ValuesIn(Perfiles()),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
+// Answers another answer has undone, and figures a save leaves out: what
+// the window computes or checks from them is what a reopen computes or
+// checks, so "Validar" says the same and an idle save stores the same rows.
+class MismasFilas : public PuntoFijo {};
+
+TEST_P(MismasFilas, ReabiertaYGrabadaSinCambiosGuardaLasMismasFilas) {
+    QStringList validaAntes, guardado;
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        for (size_t i = 0; i < GetParam().pasos.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << i);
+            GetParam().pasos[i](*this, w);
+            if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
+        }
+        ClicEnPestana(w.SSTab1, 0);
+        validaAntes = Valida(w);
+        Graba(w);
+        guardado = Guardado();
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    Modifica([&](FrmQVH& w) {
+        const QStringList validaDespues = Valida(w);
+        EXPECT_EQ(validaDespues, validaAntes) << Diferencias(validaAntes, validaDespues);
+        Graba(w);
+        Sale(w);
+    });
+    EXPECT_EQ(Guardado(), guardado) << "saved again:\n" << Diferencias(guardado, Guardado());
+}
+
+const std::vector<Perfil>& Deshechas() {
+    static const std::vector<Perfil> p = {
+        // The exoneration "Si" given before the domicile, which opens the
+        // inafectation; its "Si" clears the exoneration, and answered "No"
+        // again leaves it unanswered: the payment-on-account rate (610) is
+        // not an exonerated one, also after the MYPE check has recomputed it.
+        {"ExoneracionQuitadaPorInafectacion",
+         std::vector<Paso>{Op("OptRectifica", 0), Op("OpRegRenta", 2), Op("OptITF", 1), Op("OptActEco", 0),
+                           Op("OptTipoCont", 1), Op("OptDomiciliado", 1), Op("OptInafectacion", 1),
+                           Op("OptInafectacion", 0), Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
+                           Op("OptDonaciones", 0)} +
+             kSinReorganizacion + kSinAmazonia},
+        // A rectification of the ITF alone stores none of the income tax's
+        // figures and answers; the checks on them cannot decide the header's
+        // state. MYPE with sales above 1700 UIT, typed before the
+        // rectification left the income tax out:
+        {"IngresosMypeSobreElLimite", Generales(1, 2, 1, 0) + kRegimenComun + kSinReorganizacion + kSinAmazonia +
+                                          std::vector<Paso>{Vende("9000000"), Op("OptRectifica", 1), Tilda("ChkITF"),
+                                                            Tecla(155, "40"), Tecla(156, "10")}},
+        // The derivative loss answered "Si" with no loss-carry system chosen.
+        {"PerdidaDerivadosSinSistema", kComun + kSinReorganizacion + kSinAmazonia +
+                                           std::vector<Paso>{Vende("30000"), Op("optIns", 1), Op("OptRectifica", 1),
+                                                             Tilda("ChkITF"), Tecla(155, "40"), Tecla(156, "10")}},
+    };
+    return p;
+}
+INSTANTIATE_TEST_SUITE_P(Deshechas, MismasFilas, ::testing::ValuesIn(Deshechas()),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
 // A list chosen on a page a later answer has closed without emptying it
 // (the rectification answered "Si" then "No" opens again the reorganisation
 // page the inafectation closed; answering inafectation again closes it): the
