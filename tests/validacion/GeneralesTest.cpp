@@ -34,9 +34,16 @@ TEST_F(Retorno, DatosGeneralesYContacto) {
          [&] {
              mype("9,000,000");
              Elige("OptRectifica", 1);
+         },
+         {kMype, U("Identificación-Rectificatoria : Indique el concepto que está rectificando. ")}},
+        // A rectification of the ITF alone stores none of these figures.
+        {"MYPE en una rectificación solo del ITF",
+         [&] {
+             mype("9,000,000");
+             Elige("OptRectifica", 1);
              vista->marcas[QStringLiteral("ChkITF")] = 1;
          },
-         {kMype}},
+         {}},
         {"teléfonos en el límite",
          [&] {
              Texto("txtTelCon(0)", "123456");
