@@ -247,6 +247,17 @@ const std::vector<Perfil>& Perfiles() {
         {"AmazoniaLuegoInafecto",
          kComun + std::vector<Paso>{Op("OptUbicAmazonia", 1), Op("OptInafectacion", 1),
                                     Item("cboBaseLegalInafecta", "6"), Tecla(222, "OTRA NORMA"), Vende("30000")}},
+        // A loss shows the loss-carry frame; the exoneration answered "Si"
+        // hides it and taking the answer back shows it again, as a reopen
+        // shows it: the save stores the choice and the next save the same.
+        {"PerdidaConExoneracionRetirada",
+         kComun + kSinReorganizacion + kSinAmazonia +
+             std::vector<Paso>{[](PuntoFijo& t, FrmQVH& w) {
+                                   t.AlMostrarDeducciones105({Llenados::Deduccion("27", "600")});
+                                   PuntoFijo::Enter(w, 105);
+                               },
+                               Op("OptTipoCont", 1), Op("OptTipoCont", 0), Op("OptInafectacion", 0),
+                               Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0), Op("OptDonaciones", 0)}},
         {"ItanTildadoLuegoSinItan",
          kComun + kSinAmazonia + kItanConAnexo +
              std::vector<Paso>{Tilda("chkItanPagos(0)"), Op("OptItan", 0), Vacio("chkItanPagos(0)"), Vende("30000")}},

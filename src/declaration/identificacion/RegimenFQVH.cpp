@@ -67,6 +67,10 @@ void IdentificacionFQVH::OptTipoCont_Click(int i) {
         if (OtrosRegimenes("OptTipoCont")) Pagina4(true);
         HabPar("OptInafectacion", true);
         ReabreDonacionesConvenioYBeneficios();
+        LeeRespuestas();
+        // The "Si" hid the loss-carry frame; taking it back shows the frame
+        // again by the figures' rule, as a reopen of the return shows it.
+        if (!Cargando()) w_->Calculo().ReglaMarco();
     } else {
         sExonerado = QStringLiteral("1");
         Etiqueta(28, true);
