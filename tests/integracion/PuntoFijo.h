@@ -11,6 +11,7 @@
 
 #include "Esquema.h"
 #include "Llenados.h"
+#include "Salidas.h"
 #include "UbigeoZOV.h"
 #include "frmUbigeo.h"
 
@@ -234,22 +235,7 @@ public:
     }
     // The return's stored rows: header, casillas, monthly rows and every
     // stored detail table, each row with every column.
-    static QStringList Guardado() {
-        QStringList r;
-        QStringList tablas = {QStringLiteral("CAB"), QStringLiteral("DET"), QStringLiteral("ACTA")};
-        for (const Tabla& t : Esquema::TablasModulo())
-            if (t.nombre.startsWith(u'F', Qt::CaseInsensitive) && t.TieneColumna(QStringLiteral("doc_id_d")))
-                tablas << t.nombre;
-        for (const QString& t : tablas) {
-            const Tabla* d = Esquema::Busca(t);
-            const QString orden = d ? d->Nombres().join(u',') : QStringLiteral("1");
-            for (const QString& f : FilasConsulta(QStringLiteral("SELECT * FROM ") + t +
-                                                      QStringLiteral(" WHERE doc_id_d = ? ORDER BY ") + orden,
-                                                  {kRuc}))
-                r << t + u':' + f;
-        }
-        return r;
-    }
+    static QStringList Guardado() { return Salidas::Guardado(kRuc); }
     // The next question is answered "Si".
     void ContestaSi() { mensajes_->Responde(Msg::RSi); }
     // The header a save writes says what its casilla rows say: the amount to
