@@ -26,6 +26,8 @@ bool AbreBaseVerificador() {
 namespace {
 
 const QString kTitulo = QStringLiteral("Error en la información a enviar");
+// A file of a clean run: a failure of the run, not of the information.
+const QString kTituloArchivo = QStringLiteral("Error de Ejecución");
 
 using Programa::NoSePudo;
 
@@ -54,16 +56,21 @@ int EjecutaDastrel(const QStringList& argumentos) {
     const ClaveDeclaracion k{l.TipoDocumento, l.NumeroRecortado(), l.Periodo.left(4), l.Formulario};
     const Verificacion::Resultado r = Verificacion::VerificaEnvio(k, rutaErr, Programa::Ahora());
 
+    // Every check made and none found anything: the return is clean, and the
+    // host is never told otherwise. A summary that could not be written, or
+    // one an earlier run left that cannot be deleted, is told alone, and a
+    // marker an earlier run left stays where it is.
+    if (r.limpio && r.fallos.isEmpty()) {
+        QStringList fallos;
+        if (!r.archivoEscrito) fallos << NoSePudo(QStringLiteral("escribir"), rutaErr, r.falloArchivo);
+        FalloArchivo f;
+        if (!Archivos::Borra(rutaErr, &f)) fallos << NoSePudo(QStringLiteral("borrar"), rutaErr, f);
+        if (fallos.isEmpty()) return Programa::kNormal;
+        Mensajes::Muestra(fallos.join(u'\n'), Msg::Critico, kTituloArchivo);
+        return Programa::kErrorEjecucion;
+    }
     QStringList fallos = r.fallos;
     if (!r.archivoEscrito) fallos.prepend(NoSePudo(QStringLiteral("escribir"), rutaErr, r.falloArchivo));
-    if (r.limpio && fallos.isEmpty()) {
-        FalloArchivo f;
-        if (!Archivos::Borra(rutaErr, &f)) {
-            Mensajes::Muestra(NoSePudo(QStringLiteral("borrar"), rutaErr, f), Msg::Critico, kTitulo);
-            return Programa::kErrorEjecucion;
-        }
-        return Programa::kNormal;
-    }
     // The user is sent to the summary only when it is there to be read.
     if (!r.limpio && r.archivoEscrito)
         Mensajes::Muestra(

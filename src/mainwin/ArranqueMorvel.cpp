@@ -32,19 +32,41 @@ QString BaseDeLaCarga() {
 }
 }  // namespace
 
+Comprobacion Comprobacion::Impedida(const QString& mensaje) {
+    Comprobacion c(false);
+    c.impedimento = mensaje;
+    return c;
+}
+
 void FijaCandado(Candado c) { g_candado = std::move(c); }
 
 void InstalaEscritorio() {
     static InstanciaUnica unica(QStringLiteral("morvel"));
-    FijaCandado([] {
+    FijaCandado([]() -> Comprobacion {
         if (!unica.Adquiere()) return false;
         // Each user has a runtime folder of his own; the work tables belong
         // to the database, and one copy edits them, whoever runs it. Where
-        // no lock can be made beside the database (a read-only folder, where
-        // the engine cannot write the database either, or no database yet,
-        // which the load reports), this user's own copy is the one check.
+        // the folder holds no lock and none can be made there (a read-only
+        // folder, where the engine cannot write the database either, or no
+        // database yet, which the load reports), this user's own copy is the
+        // one check. A file standing in the lock's place would let two users
+        // edit the same return: the start is refused and the file named.
         static InstanciaPorBase porBase(QStringLiteral("morvel"), BaseDeLaCarga());
-        return porBase.Adquiere() != InstanciaPorBase::Estado::OtraCopia;
+        switch (porBase.Adquiere()) {
+            case InstanciaPorBase::Estado::Tomada:
+            case InstanciaPorBase::Estado::SinCandado:
+                return true;
+            case InstanciaPorBase::Estado::OtraCopia:
+                return false;
+            case InstanciaPorBase::Estado::Impedida:
+                break;
+        }
+        return Comprobacion::Impedida(
+            QStringLiteral("No se pudo usar el archivo de bloqueo ") + porBase.Ruta() + QStringLiteral(": ") +
+            porBase.Motivo() +
+            QStringLiteral(".\nSin él no se puede comprobar si la aplicación ya se encuentra en ejecución "
+                           "con otro usuario. Corrija ese archivo o sus permisos y vuelva a ejecutar el "
+                           "módulo."));
     });
 }
 
@@ -54,7 +76,12 @@ MDIFrm* Main() {
                           QStringLiteral("Error al ejecutar el módulo"));
         return nullptr;
     }
-    if (!g_candado || !g_candado()) {
+    const Comprobacion copia = g_candado ? g_candado() : Comprobacion(false);
+    if (!copia.impedimento.isEmpty()) {
+        Mensajes::Muestra(copia.impedimento, Msg::Critico, QStringLiteral("Error al ejecutar el módulo"));
+        return nullptr;
+    }
+    if (!copia.unica) {
         Mensajes::Muestra(QStringLiteral("La Aplicación ya se encuentra en ejecución"), Msg::Informacion,
                           QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
         return nullptr;

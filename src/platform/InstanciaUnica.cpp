@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <cerrno>
 
+#include "Archivos.h"
+
 namespace {
 QString CarpetaDeEjecucion() {
     QString c = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -52,34 +54,66 @@ InstanciaPorBase::InstanciaPorBase(const QString& programa, const QString& rutaB
         return;
     ruta_ = canonica + u'.' + NombreSeguro(programa) + QStringLiteral(".lock");
     modo_ = st.st_mode & 0666;
+    grupo_ = st.st_gid;
 }
 
 InstanciaPorBase::~InstanciaPorBase() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+InstanciaPorBase::Estado InstanciaPorBase::Impide(const QString& motivo) {
+    motivo_ = motivo;
+    return Estado::Impedida;
+}
+
 InstanciaPorBase::Estado InstanciaPorBase::Adquiere() {
     if (fd_ >= 0) return Estado::Tomada;
     if (ruta_.isEmpty()) return Estado::SinCandado;
+    motivo_.clear();
     const QByteArray r = QFile::encodeName(ruta_);
     // Opened for reading only, which is all a lock needs: a file another
     // user made serves as well. Never through a link, nor waiting on a
     // special file that stands in its place.
     const int banderas = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    int fd = ::open(r.constData(), banderas | O_CREAT | O_EXCL, modo_);
-    if (fd >= 0) {
-        // The database's own permissions, whatever this user's mask, as the
-        // engine gives its log files: every user of the database can take
-        // the lock in turn.
-        (void)::fchmod(fd, modo_);
-    } else if (errno == EEXIST) {
+    int fd = -1;
+    // A copy that makes the file gives it its group and permissions just
+    // after: one that opens it meanwhile, or after the file was removed,
+    // tries again a few times before it takes the file for an obstacle.
+    for (int intento = 0;; ++intento) {
+        fd = ::open(r.constData(), banderas | O_CREAT | O_EXCL, modo_);
+        if (fd >= 0) {
+            // The database's group and permissions, whatever this user's
+            // group and mask, as the engine gives its log files: every user
+            // who may write the database can take the lock in turn (a group
+            // this user is not in stays the user's own).
+            (void)::fchown(fd, static_cast<uid_t>(-1), grupo_);
+            (void)::fchmod(fd, modo_);
+            break;
+        }
+        struct stat st {};
+        // Nothing there, and nothing can be made (a read-only folder, a full
+        // disk): the folder holds no lock that another copy could hold.
+        if (errno != EEXIST && ::lstat(r.constData(), &st) != 0) return Estado::SinCandado;
         fd = ::open(r.constData(), banderas);
+        if (fd >= 0) break;
+        const int causa = errno;
+        if ((causa == ENOENT || causa == EACCES) && intento < 5) {
+            ::usleep(20000);
+            continue;
+        }
+        if (causa == ELOOP) return Impide(QStringLiteral("es un enlace simbólico, no un archivo"));
+        return Impide(Archivos::Causa(causa, ruta_).Mensaje());
     }
-    if (fd < 0) return Estado::SinCandado;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Impide(QStringLiteral("no es un archivo"));
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int causa = errno;
         ::close(fd);
-        return causa == EWOULDBLOCK ? Estado::OtraCopia : Estado::SinCandado;
+        if (causa == EWOULDBLOCK) return Estado::OtraCopia;
+        return Impide(Archivos::Causa(causa, ruta_).Mensaje());
     }
     // The file stays when the copy ends: removing it could leave a next
     // copy holding the lock on a file that no longer has its name.

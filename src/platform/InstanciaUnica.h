@@ -32,10 +32,13 @@ private:
 class InstanciaPorBase {
 public:
     enum class Estado {
-        Tomada,     // the lock is now this copy's
-        OtraCopia,  // another running copy holds it
-        SinCandado  // no lock can be had: no database file there, or a
-                    // folder where the lock file cannot be made (read-only)
+        Tomada,      // the lock is now this copy's
+        OtraCopia,   // another running copy holds it
+        SinCandado,  // the folder holds no lock at all, nor can one be made
+                     // there: no database file, or a read-only folder
+        Impedida     // a file stands where the lock is, and cannot serve as
+                     // one (a link, a file this user may not open...): no
+                     // copy can tell whether another one runs (Motivo says why)
     };
     InstanciaPorBase(const QString& programa, const QString& rutaBase);
     ~InstanciaPorBase();
@@ -44,9 +47,15 @@ public:
 
     Estado Adquiere();
     QString Ruta() const { return ruta_; }  // empty when there is no database file
+    // Why the lock file could not serve, in the system's words (Impedida).
+    QString Motivo() const { return motivo_; }
 
 private:
+    Estado Impide(const QString& motivo);
+
     QString ruta_;
+    QString motivo_;
     unsigned modo_ = 0;  // the database file's permissions
+    unsigned grupo_ = 0;  // and its group
     int fd_ = -1;
 };

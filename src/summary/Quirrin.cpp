@@ -82,6 +82,6 @@ int EjecutaQuirrin(const QStringList& argumentos) {
     if (!fallos.isEmpty())
         Mensajes::Muestra(
             QStringLiteral("No se pudo completar el resumen de la declaración:\n") + fallos.join(u'\n'),
-            Msg::Critico, QStringLiteral("Resumen de declaración generada"));
+            Msg::Critico, QStringLiteral("Resumen de declaración no generado"));
     return Programa::kErrorEjecucion;
 }

@@ -78,22 +78,23 @@ TEST_F(Dastrel, LecturaFallidaNoPasaPorLimpia) {
     EXPECT_EQ(LeeBytes(base_ + ".TXT"), BytesDe({"0QVZ ERROR"}));
 }
 
-// The summary on a full disk (a real device that takes no byte): the run
-// names the file and the cause, and leaves the marker.
-TEST_F(Dastrel, DiscoLlenoDiceLaCausaDelResumen) {
+// A clean return whose summary meets a full disk (a real device that takes
+// no byte): the run names the file and the cause, and tells the host of no
+// inconsistency: no marker, no word of inconsistent information.
+TEST_F(Dastrel, DiscoLlenoEnLimpiaSoloDiceElResumen) {
     ASSERT_TRUE(EnlazaDiscoLleno(base_ + ".ERR"));
     const CorridaPrograma c = Corre();
     EXPECT_EQ(c.codigo, 4);
-    EXPECT_TRUE(c.errores.contains("No se pudo escribir " + base_ + ".ERR: Error Número 61 - Disco lleno"))
-        << c.errores.toStdString();
-    EXPECT_EQ(LeeBytes(base_ + ".TXT"), BytesDe({"0QVZ ERROR"}));
+    EXPECT_EQ(c.errores.trimmed(),
+              "[Error de Ejecución] No se pudo escribir " + base_ + ".ERR: Error Número 61 - Disco lleno");
+    EXPECT_FALSE(QFile::exists(base_ + ".TXT"));
 }
 
-// Both files on a full or read-only file system: each failure says its cause,
-// and no file is left empty or cut short.
+// A clean return on a full or read-only file system: the summary's failure
+// alone, with its cause, and no marker.
 class DastrelArchivos : public Dastrel, public ::testing::WithParamInterface<CausaArchivo> {};
 
-TEST_P(DastrelArchivos, CadaArchivoDiceSuCausa) {
+TEST_P(DastrelArchivos, LimpiaSoloDiceElArchivoQueFallo) {
     const CausaArchivo causa = GetParam();
     // Run in this process, where the test's file system reaches it, with its own lock folder.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -106,9 +107,11 @@ TEST_P(DastrelArchivos, CadaArchivoDiceSuCausa) {
     if (runtime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
     else qputenv("XDG_RUNTIME_DIR", runtime);
     EXPECT_EQ(salida, 4);
-    EXPECT_EQ(mensajes_->Textos(), "No se pudo completar la verificación de la información a enviar:\nNo se pudo escribir " + base_ +
-                                       ".ERR: " + causa.Mensaje() + "\nNo se pudo escribir " + base_ + ".TXT: " + causa.Mensaje());
-    // Neither file is left cut short, as if its run had written it whole.
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[0].texto, "No se pudo escribir " + base_ + ".ERR: " + causa.Mensaje());
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, "Error de Ejecución");
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
+    // The summary is not left cut short, as if its run had written it whole.
     EXPECT_FALSE(QFile::exists(base_ + ".ERR"));
     EXPECT_FALSE(QFile::exists(base_ + ".TXT"));
 }

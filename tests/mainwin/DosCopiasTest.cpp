@@ -1,18 +1,25 @@
 // Two users of one installation, each with a runtime folder and a
 // configuration of their own, start the module on the same database: one
 // copy edits its work tables, the other is refused as a second copy. The
-// programs run for real, beside a host window on a private X server.
+// programs run for real, beside a host window on a private X server, and,
+// where the case needs it, as users other than root.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include "Base.h"
 #include "CorreProceso.h"
 #include "Entorno.h"
 #include "Perfil.h"
@@ -53,11 +60,30 @@ private:
     xcb_connection_t* c_ = nullptr;
 };
 
-// One user of the installation: a configuration folder whose KV000.INI
-// names the shared database (by the path given) and a runtime folder.
-struct Usuario {
-    QString configuracion, runtime;
+// Who runs a copy: root, or another user of the machine with his groups.
+struct Cuenta {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> grupos;
 };
+constexpr gid_t kGrupoCompartido = 12400;
+const Cuenta kRoot{0, 0, {}};
+
+// One user of the installation: a configuration folder whose KV000.INI
+// names the shared database (by the path given), a runtime folder and a
+// home, all his own.
+struct Usuario {
+    QString configuracion, runtime, home;
+    Cuenta cuenta;
+};
+
+void Propietario(const QString& ruta, uid_t uid, gid_t gid) {
+    ASSERT_EQ(::lchown(QFile::encodeName(ruta).constData(), uid, gid), 0) << ruta.toStdString();
+}
+void Permisos(const QString& ruta, mode_t modo, uid_t uid = 0, gid_t gid = 0) {
+    Propietario(ruta, uid, gid);
+    ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), modo), 0) << ruta.toStdString();
+}
 
 class DosCopias : public PruebaConBase {
 protected:
@@ -79,15 +105,34 @@ protected:
         PruebaConBase::TearDown();
     }
 
-    Usuario NuevoUsuario(const QString& nombre, const QString& carpeta) {
+    Usuario NuevoUsuario(const QString& nombre, const QString& carpeta, const Cuenta& cuenta = kRoot) {
         const QString base = dir_->path() + "/" + nombre + "/";
-        Usuario u{base + "config", CarpetaRuntime(base)};
+        Usuario u{base + "config", CarpetaRuntime(base), base + "home", cuenta};
         const QString ini = u.configuracion + "/orvanto/KV000.INI";
         QDir().mkpath(u.configuracion + "/orvanto");
+        QDir().mkpath(u.home);
         const QStringList claves[] = {
             {"SysPath", carpeta}, {"DBPath", carpeta}, {"DBName", "KV000.db"}, {"SysUser", nombre.toUpper()}};
         for (const QStringList& c : claves) EXPECT_TRUE(Perfil::EscribeValor(c[0], c[1], "Options", ini));
+        if (cuenta.uid != 0) {
+            QDirIterator it(base, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) Propietario(it.next(), cuenta.uid, cuenta.gid);
+            Propietario(base, cuenta.uid, cuenta.gid);
+        }
         return u;
+    }
+
+    // The database's owner, group and permissions as the installation gives
+    // them. Its log files are the engine's to make: the test's own connection
+    // is opened again, and makes them as they are made for that database.
+    void PermisosDeLaBase(mode_t carpeta, mode_t base, gid_t grupo) {
+        // Other users reach the installation through the test's folder.
+        Permisos(dir_->path(), 0755);
+        dbBase.Cierra();
+        Permisos(Carpeta(), carpeta, 0, grupo);
+        Permisos(RutaBase(), base, 0, grupo);
+        ASSERT_TRUE(dbBase.Abre(RutaBase()));
     }
 
     QProcess* Arranca(const Usuario& u) {
@@ -98,7 +143,16 @@ protected:
         env.insert("DISPLAY", pantalla_.Pantalla());
         env.insert("XDG_RUNTIME_DIR", u.runtime);
         env.insert("XDG_CONFIG_HOME", u.configuracion);
+        env.insert("HOME", u.home);
         p->setProcessEnvironment(env);
+        if (u.cuenta.uid != 0) {
+            const Cuenta c = u.cuenta;
+            p->setChildProcessModifier([c] {
+                if (::setgroups(c.grupos.size(), c.grupos.data()) != 0 || ::setgid(c.gid) != 0 ||
+                    ::setuid(c.uid) != 0)
+                    ::_exit(127);
+            });
+        }
         p->start(ORV_BIN_DIR "/morvel", {});
         return p;
     }
@@ -117,6 +171,19 @@ protected:
         EXPECT_EQ(rechazada->exitCode(), 1);
         EXPECT_TRUE(QString::fromLocal8Bit(rechazada->readAllStandardError()).contains(kSegundaCopia));
         *sigue = terminoA ? b : a;
+    }
+
+    // A copy refused because a file stands where the database's lock goes:
+    // the message names that file and says why it cannot serve.
+    void RehusadaPorElCandado(QProcess* p, const QString& motivo) {
+        if (p->state() != QProcess::NotRunning) p->waitForFinished(30000);
+        ASSERT_EQ(p->state(), QProcess::NotRunning) << "the copy runs";
+        EXPECT_EQ(p->exitCode(), 1);
+        const QString candado = QDir(Carpeta()).canonicalPath() + "/KV000.db.morvel.lock";
+        const QString errores = QString::fromLocal8Bit(p->readAllStandardError());
+        EXPECT_TRUE(errores.contains("[Error al ejecutar el módulo] No se pudo usar el archivo de bloqueo " +
+                                     candado + ": " + motivo + "."))
+            << errores.toStdString();
     }
 
     PantallaConAnfitrion pantalla_;
@@ -138,5 +205,90 @@ TEST_F(DosCopias, UnaBaseUnaCopiaAunqueLaAnteriorSeCayera) {
     ASSERT_TRUE(sigue->waitForFinished(10000));
     ASSERT_NO_FATAL_FAILURE(UnaEsRechazada(Arranca(usuarios_[1]), Arranca(usuarios_[0]), &sigue));
 }
+
+// What stands beside the database, who starts the two copies, and what
+// becomes of them.
+enum class Desenlace {
+    UnaSegundaCopia,        // one runs, the other is refused as a second copy
+    AmbasPorElCandado,      // neither runs: the lock file cannot serve
+    LaSegundaPorElCandado,  // the first runs; the second cannot use the lock file
+};
+enum class Plantado { Nada, Enlace, AjenoSoloParaEl };
+
+struct CasoDosCopias {
+    const char* nombre;
+    mode_t carpeta, base;  // the installation's permissions (0: as it is)
+    gid_t grupo;           // and the group of its folder and database
+    Plantado plantado;     // what stands where the lock goes
+    Cuenta primera, segunda;
+    bool mismoUsuario;  // the second copy is the first user's again
+    Desenlace desenlace;
+    const char* motivo;
+};
+void PrintTo(const CasoDosCopias& c, std::ostream* os) { *os << c.nombre; }
+
+class DosCopiasSegunLaCarpeta : public DosCopias, public ::testing::WithParamInterface<CasoDosCopias> {};
+
+const Cuenta kAjeno{12345, 12345, {}}, kOtro{12346, 12346, {}};
+const Cuenta kSocioA{12345, 12345, {kGrupoCompartido}}, kSocioB{12346, 12346, {kGrupoCompartido}};
+
+TEST_P(DosCopiasSegunLaCarpeta, UnaCopiaONingunaNuncaDos) {
+    if (::geteuid() != 0) GTEST_SKIP() << "other users' copies need root to be started";
+    const CasoDosCopias& c = GetParam();
+    const QString candado = RutaBase() + ".morvel.lock";
+    if (c.carpeta) {
+        ASSERT_NO_FATAL_FAILURE(PermisosDeLaBase(c.carpeta, c.base, c.grupo));
+    }
+    if (c.plantado == Plantado::Enlace) {
+        ASSERT_TRUE(QFile::link("/etc/passwd", candado));
+    }
+    if (c.plantado == Plantado::AjenoSoloParaEl) {
+        QFile f(candado);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_NO_FATAL_FAILURE(Permisos(candado, 0600, kAjeno.uid, kAjeno.gid));
+    }
+    usuarios_[0] = NuevoUsuario("primero", Carpeta(), c.primera);
+    usuarios_[1] =
+        c.mismoUsuario ? usuarios_[0] : NuevoUsuario("segundo", dir_->path() + "/enlace/", c.segunda);
+
+    QProcess* primera = Arranca(usuarios_[0]);
+    QProcess* segunda = Arranca(usuarios_[1]);
+    QProcess* sigue = nullptr;
+    switch (c.desenlace) {
+        case Desenlace::UnaSegundaCopia:
+            ASSERT_NO_FATAL_FAILURE(UnaEsRechazada(primera, segunda, &sigue));
+            break;
+        case Desenlace::AmbasPorElCandado:
+            RehusadaPorElCandado(primera, QString::fromUtf8(c.motivo));
+            RehusadaPorElCandado(segunda, QString::fromUtf8(c.motivo));
+            break;
+        case Desenlace::LaSegundaPorElCandado:
+            RehusadaPorElCandado(segunda, QString::fromUtf8(c.motivo));
+            // The first one keeps running.
+            EXPECT_TRUE(primera->waitForStarted(10000));
+            EXPECT_FALSE(primera->waitForFinished(2000)) << primera->readAllStandardError().toStdString();
+            break;
+    }
+    // What stood there is left as it was.
+    if (QFileInfo(candado).isSymLink()) {
+        EXPECT_EQ(QFileInfo(candado).symLinkTarget(), "/etc/passwd");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DosCopiasSegunLaCarpeta,
+    ::testing::Values(CasoDosCopias{"EnlacePlantado", 0, 0, 0, Plantado::Enlace, kRoot, kRoot, false,
+                                    Desenlace::AmbasPorElCandado, "es un enlace simbólico, no un archivo"},
+                      CasoDosCopias{"AjenoSoloParaEl", 0777, 0666, 0, Plantado::AjenoSoloParaEl, kRoot, kOtro,
+                                    false, Desenlace::LaSegundaPorElCandado,
+                                    "Error Número 70 - Permiso denegado"},
+                      // No lock can be made there: the user's own check still holds.
+                      CasoDosCopias{"CarpetaSoloLectura", 0755, 0666, 0, Plantado::Nada, kOtro, kOtro, true,
+                                    Desenlace::UnaSegundaCopia, ""},
+                      // A folder of the group that does not hand its group down to the
+                      // files made in it.
+                      CasoDosCopias{"GrupoCompartido", 0770, 0660, kGrupoCompartido, Plantado::Nada, kSocioA,
+                                    kSocioB, false, Desenlace::UnaSegundaCopia, ""}),
+    [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace

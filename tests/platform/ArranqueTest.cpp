@@ -1,13 +1,16 @@
+#include <grp.h>
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
-
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
+#include <vector>
 
 #include "InstanciaUnica.h"
 #include "cWindows.h"
@@ -198,5 +201,153 @@ TEST(InstanciaPorBase, NoLockWhereItCannotBeMade) {
     EXPECT_EQ(soloLectura.Adquiere(), InstanciaPorBase::Estado::SinCandado);
     EXPECT_FALSE(QFile::exists("/proc/version.morvel.lock"));
 }
+
+// Another user on the same machine: root, whom permissions do not stop,
+// cannot meet what another user meets.
+struct Usuario {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> grupos;
+};
+constexpr gid_t kGrupoCompartido = 12400;
+const Usuario kRoot{0, 0, {}};
+const Usuario kAjeno{12345, 12345, {}};
+const Usuario kOtro{12346, 12346, {}};
+const Usuario kSocioA{12345, 12345, {kGrupoCompartido}};
+const Usuario kSocioB{12346, 12346, {kGrupoCompartido}};
+
+struct Intento {
+    int estado = -1;  // InstanciaPorBase::Estado; -1 when the child failed
+    QString motivo;
+};
+
+// Asks for the lock of `base` in a child process running as `u` with the
+// mask given, and answers what it got (the lock dies with the child).
+Intento PideComo(const Usuario& u, const QString& base, mode_t mascara = 022) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(tubo[0]);
+        ::umask(mascara);
+        if (::setgroups(u.grupos.size(), u.grupos.data()) != 0 || ::setgid(u.gid) != 0 ||
+            ::setuid(u.uid) != 0)
+            ::_exit(1);
+        InstanciaPorBase copia("morvel", base);
+        const int estado = static_cast<int>(copia.Adquiere());
+        const QByteArray r = QByteArray::number(estado) + '|' + copia.Motivo().toUtf8();
+        ::_exit(::write(tubo[1], r.constData(), r.size()) == r.size() ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    QByteArray r;
+    char b[512];
+    for (ssize_t n; (n = ::read(tubo[0], b, sizeof b)) > 0;) r.append(b, n);
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    const qsizetype barra = r.indexOf('|');
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || barra < 0) return {};
+    return {r.left(barra).toInt(), QString::fromUtf8(r.mid(barra + 1))};
+}
+
+// What stands beside the database before a copy asks for its lock.
+struct Instalacion {
+    QString carpeta, base, candado, victima;
+};
+
+struct CasoCandado {
+    const char* nombre;
+    void (*prepara)(const Instalacion&);
+    const Usuario* pide;
+    bool otraCopiaCorre;  // a copy of the database's owner holds the lock meanwhile
+    InstanciaPorBase::Estado espera;
+    const char* motivo;  // for a refusal
+};
+void PrintTo(const CasoCandado& c, std::ostream* os) { *os << c.nombre; }
+
+void Permisos(const QString& ruta, mode_t modo, uid_t uid = 0, gid_t gid = 0) {
+    const QByteArray r = QFile::encodeName(ruta);
+    ASSERT_EQ(::chown(r.constData(), uid, gid), 0) << r.constData();
+    ASSERT_EQ(::chmod(r.constData(), modo), 0) << r.constData();
+}
+
+unsigned Modo(const QString& ruta) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+void EnlacePlantado(const Instalacion& i) { ASSERT_TRUE(QFile::link(i.victima, i.candado)); }
+void CarpetaPlantada(const Instalacion& i) { ASSERT_TRUE(QDir().mkdir(i.candado)); }
+void AjenoSoloParaEl(const Instalacion& i) {
+    QFile f(i.candado);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    Permisos(i.candado, 0600, kAjeno.uid, kAjeno.gid);
+}
+void CarpetaSoloLectura(const Instalacion& i) {
+    Permisos(i.carpeta, 0755);
+    Permisos(i.base, 0666);
+}
+// A database that one group shares, in a folder of that group (which does
+// not hand its group down): the first member to start makes the lock file,
+// with a mask that keeps everything to himself.
+void GrupoCompartido(const Instalacion& i) {
+    Permisos(i.carpeta, 0770, 0, kGrupoCompartido);
+    Permisos(i.base, 0660, 0, kGrupoCompartido);
+    ASSERT_EQ(PideComo(kSocioA, i.base, 077).estado, static_cast<int>(InstanciaPorBase::Estado::Tomada));
+    EXPECT_EQ(QFileInfo(i.candado).groupId(), kGrupoCompartido);
+    EXPECT_EQ(Modo(i.candado), 0660u);
+}
+
+// Only a folder that holds no lock, and where none can be made, leaves each
+// user with his own check; anything else that stands where the lock goes
+// refuses the copy and says why.
+class CandadoDeLaBase : public ::testing::TestWithParam<CasoCandado> {};
+
+TEST_P(CandadoDeLaBase, SoloUnaCarpetaSinCandadoDejaPasar) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's files need root to be made";
+    const CasoCandado& c = GetParam();
+    QTemporaryDir raiz;
+    Permisos(raiz.path(), 0755);
+    Instalacion i{raiz.filePath("sys"), raiz.filePath("sys/KV000.db"),
+                  raiz.filePath("sys/KV000.db.morvel.lock"), raiz.filePath("victima")};
+    ASSERT_TRUE(QDir().mkdir(i.carpeta));
+    for (const QString& r : {i.base, i.victima}) {
+        QFile f(r);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("intacto");
+    }
+    Permisos(i.carpeta, 0777);
+    ASSERT_NO_FATAL_FAILURE(c.prepara(i));
+
+    std::unique_ptr<InstanciaPorBase> primera;
+    if (c.otraCopiaCorre) {
+        primera = std::make_unique<InstanciaPorBase>("morvel", i.base);
+        ASSERT_EQ(primera->Adquiere(), InstanciaPorBase::Estado::Tomada);
+    }
+    const Intento r = PideComo(*c.pide, i.base);
+    EXPECT_EQ(r.estado, static_cast<int>(c.espera));
+    EXPECT_EQ(r.motivo, QString::fromUtf8(c.motivo));
+    if (c.espera == InstanciaPorBase::Estado::SinCandado) {
+        EXPECT_FALSE(QFileInfo::exists(i.candado));
+    }
+    // Nothing is written through what stands there.
+    QFile v(i.victima);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), "intacto");
+}
+
+using E = InstanciaPorBase::Estado;
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CandadoDeLaBase,
+    ::testing::Values(
+        CasoCandado{"EnlacePlantado", EnlacePlantado, &kRoot, false, E::Impedida,
+                    "es un enlace simbólico, no un archivo"},
+        CasoCandado{"CarpetaPlantada", CarpetaPlantada, &kRoot, false, E::Impedida, "no es un archivo"},
+        CasoCandado{"AjenoSoloParaEl", AjenoSoloParaEl, &kOtro, false, E::Impedida,
+                    "Error Número 70 - Permiso denegado"},
+        CasoCandado{"CarpetaSoloLectura", CarpetaSoloLectura, &kOtro, false, E::SinCandado, ""},
+        CasoCandado{"GrupoCompartidoConOtraCopia", GrupoCompartido, &kSocioB, true, E::OtraCopia, ""},
+        CasoCandado{"GrupoCompartidoLibre", GrupoCompartido, &kSocioB, false, E::Tomada, ""}),
+    [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace

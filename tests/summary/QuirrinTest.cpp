@@ -183,6 +183,10 @@ TEST_P(QuirrinCopia, DiceLaCausaYNoDejaCopia) {
     EXPECT_EQ(salida, 4);
     EXPECT_EQ(mensajes_->Textos(), "No se pudo completar el resumen de la declaración:\nNo se pudo copiar " + Carpeta() + "RPT/" +
                                        base + ".txt a " + Carpeta() + "TMP/" + base + ".TXT: " + causa.Mensaje());
+    // The box of a run that failed says so in its title too.
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, "Resumen de declaración no generado");
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
     EXPECT_EQ(Archivos("TMP"), tmp);
     EXPECT_TRUE(Archivos("RPT").isEmpty()) << Archivos("RPT").join(' ').toStdString();
 }
