@@ -106,6 +106,8 @@ TEST_F(Colaboracion, LaParticipacionImportadaSeLeeComoLaGrabaLaVentana) {
                   [archivo](QDialog* d) { ImportaArchivo(d, archivo); });
         Pulsa(&w, QStringLiteral("cmdColabEmp(3)"));
         ASSERT_EQ(g->Filas(), 1) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("Carga satisfactoria"));
+        mensajes_->Limpia();
         EXPECT_EQ(
             Filas(QStringLiteral("SELECT nro_doc, por_participacion FROM TMPFQVUCOLDET ORDER BY nro_doc")),
             QStringList({"12345678|87.50", "20600000013|12.50"}));
