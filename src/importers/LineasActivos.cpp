@@ -18,6 +18,7 @@ namespace {
 
 struct LineaActivo {
     const Campos& c;
+    const Campos& escritos;  // the fields as the file holds them, for the report
 };
 
 // A number written as its whole-number digits between parentheses, as the
@@ -96,14 +97,16 @@ public:
                 // The rate is written as the annex's rate box takes it, as
                 // every percentage of an import is: blank, 0 and a fraction
                 // pass; "12.5%", a sign or a word would be read as another
-                // rate, or none.
+                // rate, or none, and is told so as the other percentages are.
                 const auto tasa = [](const LineaActivo& l) { return l.c[2]; };
                 reglas_.push_back(R(
                     [tasa](const LineaActivo& l) {
-                        return !tasa(l).isEmpty() &&
-                               (!EsPorcentajeEscrito(tasa(l)) || ValorNumerico(tasa(l)) > Decimal(100));
+                        const Decimal v = ValorNumerico(tasa(l));
+                        return !tasa(l).isEmpty() && (v > Decimal(100) || v < Decimal(0));
                     },
                     "El porcentaje debe ser numérico menor o igual a 100"));
+                AgregaReglasEscritura<LineaActivo>(
+                    reglas_, 2, [](const LineaActivo& l) { return ValorNumerico(l.c[2]); }, true);
                 reglas_.push_back(R(
                     [tasa](const LineaActivo& l) {
                         return EsPorcentajeEscrito(tasa(l)) &&
@@ -116,7 +119,7 @@ public:
             }
             reglas_.push_back(R([k](const LineaActivo& l) { return !EsEnteroEscrito(l.c[k]); },
                                 [k](const LineaActivo& l) {
-                                    return QStringLiteral("El importe ") + l.c[k] +
+                                    return QStringLiteral("El importe ") + l.escritos[k] +
                                            QStringLiteral(" no es valido.");
                                 },
                                 segunda));
@@ -132,16 +135,21 @@ public:
 
     bool ValidaLinea(Campos& c, bool& bNuevo, int&, Importacion::Informe& informe) override {
         bNuevo = true;
-        // The amounts; the depreciation percentage is no amount.
-        if (depreciacion_)
+        const Campos escritos = c;
+        // The amounts; the depreciation percentage is no amount, but a figure.
+        if (depreciacion_) {
             Importacion::QuitaSeparadoresMiles(c, {1, 3, 4, 5, 6, 7, 8, 9});
-        else
+            Importacion::LeeCifras(c, {2});
+        } else {
             Importacion::QuitaSeparadoresMiles(c, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+        }
+        // The report shows the values as the file holds them.
         const auto columnas = [](const LineaActivo& l, int fmt) {
-            return Izq(l.c[0], 14) + Izq(fmt == 0 ? l.c[1] : l.c[fmt - 1], 20);
+            return Izq(l.escritos[0], 14) + Izq(fmt == 0 ? l.escritos[1] : l.escritos[fmt - 1], 20);
         };
-        const bool valida = Importacion::AplicaReglas<LineaActivo>(reglas_, LineaActivo{c}, columnas, informe);
-        return largos_.Revisa(c, iLinea, informe) && valida;
+        const bool valida =
+            Importacion::AplicaReglas<LineaActivo>(reglas_, LineaActivo{c, escritos}, columnas, informe);
+        return largos_.Revisa(c, Donde(), informe) && valida;
     }
 
     void GrabaLinea(const Campos& c) override {

@@ -111,12 +111,15 @@ public:
                         // A comma left is no thousands grouping.
                         !c[2].contains(u',') && Vb::EsNumero(c[2]) && monto == monto.Trunca(0),
                         tipos_.NumeroValido(tipoDoc, c[1])};
-        const auto columnas = [](const LineaAlquiler& x, int fmt) {
+        // One lessor may rent several goods: each report line names its line
+        // (a workbook's by the sheet's row) before its message.
+        const QString donde = Donde() + QStringLiteral(": ");
+        const auto columnas = [&donde](const LineaAlquiler& x, int fmt) {
             const QString tipo = fmt == 1 || fmt == 3 ? x.c[0] : x.tipoDoc;
-            return Izq(x.tipos.Corto(tipo), fmt < 2 ? 15 : 17) + Izq(x.c[1], 20);
+            return Izq(x.tipos.Corto(tipo), fmt < 2 ? 15 : 17) + Izq(x.c[1], 20) + donde;
         };
         const bool valida = Importacion::AplicaReglas<LineaAlquiler>(Reglas(), l, columnas, informe);
-        return largos_.Revisa(c, iLinea, informe) && valida;
+        return largos_.Revisa(c, Donde(), informe) && valida;
     }
 
     void GrabaLinea(const Campos& c) override {

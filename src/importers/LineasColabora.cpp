@@ -74,6 +74,7 @@ public:
 
     bool ValidaLinea(Campos& c, bool& bNuevo, int&, Importacion::Informe& informe) override {
         bNuevo = true;
+        Importacion::LeeCifras(c, {5});
         const QString tipo = c[2].isEmpty() ? QStringLiteral("0") : CodigoEntero(c[2]);
         const LineaColabora l{c, tipos_, tipo, ValorNumerico(c[5])};
         const auto columnas = [](const LineaColabora& x, int fmt) {
@@ -82,14 +83,14 @@ public:
                    x.c[3] + u' ';
         };
         const bool valida = Importacion::AplicaReglas<LineaColabora>(Reglas(), l, columnas, informe);
-        return largos_.Revisa(c, iLinea, informe) && valida;
+        return largos_.Revisa(c, Donde(), informe) && valida;
     }
 
     void GrabaLinea(const Campos& c) override {
         const QVariantList contrato = {sRuc_, sEjercicio, sCodFormulario, c[0]};
         contratos_.Graba(contrato, {Importacion::MayusculasCortadas(c[1], 100)});
         partes_.Graba(contrato + QVariantList{CodigoEntero(c[2]).toInt(), c[3], c[6]},
-                      {Importacion::MayusculasCortadas(c[4], 100), c[5]});
+                      {Importacion::MayusculasCortadas(c[4], 100), PorcentajeGuardado(c[5])});
     }
 
 private:

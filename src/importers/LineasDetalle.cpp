@@ -1,6 +1,7 @@
 #include "LineasDetalle.h"
 
 #include "Globales.h"
+#include "Vb.h"
 
 namespace Importadores {
 
@@ -80,6 +81,11 @@ bool EsPorcentajeEscrito(const QString& t) {
             return false;
     }
     return cifras > 0 && puntos <= 1;
+}
+
+QString PorcentajeGuardado(const QString& t) {
+    if (!EsPorcentajeEscrito(t)) return t;
+    return Vb::Formato(Importacion::ValorNumerico(t), QStringLiteral("##0.00"));
 }
 
 bool DecimalesDeMas(const QString& t, const Decimal& valor, bool todoSinPunto) {

@@ -82,6 +82,31 @@ bool EsPorcentajeEscrito(const QString& t);
 // all its characters (the partners' rule, which refuses "050").
 bool DecimalesDeMas(const QString& t, const Decimal& valor, bool todoSinPunto);
 
+// The checks of how a percentage that its range lets through is written:
+// one the percentage boxes would read as another figure, or none ("12.5%",
+// "+50", "1,5"), is told so with the same words for every percentage of an
+// import (the range's own messages tell the others). `conCero`: 0 is in
+// the range (the depreciation rate).
+template <class L>
+void AgregaReglasEscritura(std::vector<Importacion::Regla<L>>& v, int campo,
+                           std::function<Decimal(const L&)> valor, bool conCero) {
+    using R = Importacion::Regla<L>;
+    const auto malEscrito = [=](const L& l) {
+        const Decimal x = valor(l);
+        return !l.c[campo].isEmpty() && !EsPorcentajeEscrito(l.c[campo]) &&
+               (conCero ? x >= Decimal(0) : x > Decimal(0)) && x <= Decimal(100);
+    };
+    v.push_back(R([=](const L& l) { return malEscrito(l) && l.c[campo].contains(u'%'); },
+                  "El Porcentaje debe ser un número, sin el signo %."));
+    v.push_back(R([=](const L& l) { return malEscrito(l) && !l.c[campo].contains(u'%'); },
+                  "El Porcentaje debe ser un número."));
+}
+
+// A share of participation (contracts and partners) as it is stored: its
+// figure with two decimals ("12.5" and "12.50" are "12.50", "100" is
+// "100.00"), as the entry dialogs and the annexes keep percentages.
+QString PorcentajeGuardado(const QString& t);
+
 // The checks of a written percentage of participation (contracts and
 // partners), field `campo` when it is not empty: at most 100, not negative,
 // not 0, written as a percentage box takes it, at most two decimals, at
@@ -97,16 +122,7 @@ void AgregaReglasPorcentaje(std::vector<Importacion::Regla<L>>& v, int campo,
                   "El Porcentaje no puede ser negativo."));
     v.push_back(R([=](const L& l) { return !l.c[campo].isEmpty() && valor(l) == Decimal(0); },
                   "El Porcentaje no puede ser 0."));
-    // A figure the range lets through, written otherwise than as a figure
-    // ("12.5%", "+50"); the range's own messages tell the others.
-    const auto malEscrito = [=](const L& l) {
-        return !l.c[campo].isEmpty() && !EsPorcentajeEscrito(l.c[campo]) && valor(l) > Decimal(0) &&
-               valor(l) <= Decimal(100);
-    };
-    v.push_back(R([=](const L& l) { return malEscrito(l) && l.c[campo].contains(u'%'); },
-                  "El Porcentaje debe ser un número, sin el signo %."));
-    v.push_back(R([=](const L& l) { return malEscrito(l) && !l.c[campo].contains(u'%'); },
-                  "El Porcentaje debe ser un número."));
+    AgregaReglasEscritura<L>(v, campo, valor, false);
     v.push_back(R(
         [=](const L& l) {
             return EsPorcentajeEscrito(l.c[campo]) && DecimalesDeMas(l.c[campo], valor(l), todoSinPunto);

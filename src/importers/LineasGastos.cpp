@@ -68,7 +68,7 @@ public:
             return Izq(tipos_.Corto(QStringLiteral("6")), 17) + Izq(x.c[0], 20);
         };
         const bool datos = Importacion::AplicaReglas<LineaGasto>(kDatos, l, columnas, informe);
-        const bool caben = largos_.Revisa(c, iLinea, informe);
+        const bool caben = largos_.Revisa(c, Donde(), informe);
         // The key is looked up only for a line whose RUC and name passed: a
         // known RUC is then updated, even when its amount is refused.
         if (datos && caben) {
@@ -174,7 +174,7 @@ public:
         const bool antes = Importacion::AplicaReglas<LineaExporta>(kAntes, l, columnas, informe);
         c[3] = Vb::Formato(c[3], QStringLiteral("00000000"));
         const bool despues = Importacion::AplicaReglas<LineaExporta>(kDespues, l, columnas, informe);
-        const bool caben = largos_.Revisa(c, iLinea, informe);
+        const bool caben = largos_.Revisa(c, Donde(), informe);
         if (!antes || !despues || !caben) return false;
         bNuevo = !Existe(c);
         if (!bNuevo) {

@@ -21,7 +21,8 @@ namespace {
 
 struct LineaPago {
     const Campos& c;
-    int tipo;  // 8, 9 or 10
+    int tipo;                // 8, 9 or 10
+    const Campos& escritos;  // the fields as the file holds them, for the report
 };
 
 bool PeriodoInvalido(const LineaPago& l) { return !PagosMensuales::PeriodoValido(l.tipo, l.c[0]); }
@@ -63,7 +64,7 @@ std::vector<Regla<LineaPago>> Reglas(int tipo) {
                 .arg(k + 1)
                 .arg(QString::fromUtf8(PagosMensuales::Titulo(tipo, columnas[static_cast<size_t>(k - 1)])));
         const auto mensaje = [k, tipo, campo](const LineaPago& l) {
-            const QString m = NoValido(l.c[k]);
+            const QString m = NoValido(l.escritos[k]);
             return tipo == 8 ? m.chopped(1) + campo : m;
         };
         if (tipo == 10) {
@@ -111,16 +112,19 @@ public:
 
     bool ValidaLinea(Campos& c, bool& bNuevo, int&, Importacion::Informe& informe) override {
         bNuevo = true;
+        const Campos escritos = c;
         if (tipo_ == 8)
             Importacion::QuitaSeparadoresMiles(c, {1, 2, 3, 4, 5});
         else
             Importacion::QuitaSeparadoresMiles(c, {1});
-        // Layout 0: the first amount in the second column; k: amount k.
+        // Layout 0: the first amount in the second column; k: amount k; each
+        // as the file holds it.
         const auto columnas = [](const LineaPago& l, int fmt) {
-            return Izq(l.c[0], 14) + Izq(l.c[fmt == 0 ? 1 : fmt], 20);
+            return Izq(l.escritos[0], 14) + Izq(l.escritos[fmt == 0 ? 1 : fmt], 20);
         };
-        const bool valida = Importacion::AplicaReglas<LineaPago>(reglas_, LineaPago{c, tipo_}, columnas, informe);
-        return largos_.Revisa(c, iLinea, informe) && valida;
+        const bool valida =
+            Importacion::AplicaReglas<LineaPago>(reglas_, LineaPago{c, tipo_, escritos}, columnas, informe);
+        return largos_.Revisa(c, Donde(), informe) && valida;
     }
 
     // The month's row of the kind is replaced; the deletion belongs to the

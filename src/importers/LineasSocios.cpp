@@ -141,6 +141,7 @@ public:
 
     bool ValidaLinea(Campos& c, bool& bNuevo, int& iModificados, Importacion::Informe& informe) override {
         CodigoDeLetra(c[1]);
+        Importacion::LeeCifras(c, {6});
         LineaSocio l{c,
                      tipos_,
                      Entero(ValorNumerico(c[0])),
@@ -162,7 +163,7 @@ public:
         } else {
             valida = Importacion::AplicaReglas<LineaSocio>(ReglasFechas(), l, columnas, informe) && valida;
         }
-        valida = largos_.Revisa(c, iLinea, informe) && valida;
+        valida = largos_.Revisa(c, Donde(), informe) && valida;
         if (!valida) return false;
         bNuevo = !Busca(c).isValid();
         if (!bNuevo) {

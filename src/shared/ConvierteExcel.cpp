@@ -101,11 +101,16 @@ QString Numero(const Celda& c) { return c.tipo == Xls::Tipo::Vacia ? QString() :
 // a control character that the checks refuse (a "|" as the one whose report
 // line names it, the others as SUB), so that the line is refused with its
 // report line and the other lines import. The other control characters go
-// through as they are, refused the same way.
+// through as they are, refused the same way. The minus sign of a text cell
+// ("−300", U+2212), which the code page lacks too, is written as the dash it
+// holds in its place (0x96), which the checks read as the minus sign, as
+// they do in a text file a spreadsheet program saved in Windows-1252.
 QString Campo(QString t) {
     for (QChar& c : t) {
         const char16_t u = c.unicode();
-        if (u == u'|')
+        if (u == 0x2212)
+            c = QChar(0x2013);
+        else if (u == u'|')
             c = QChar(Importacion::kBarraDeCelda);
         else if (u == u'\r' || u == u'\n' || (u >= 0x80 && u <= 0x9F))
             c = QChar(0x1A);
@@ -248,7 +253,8 @@ bool Abre(const QString& libro, Hoja* hoja, QString* error) {
 
 }  // namespace
 
-bool ConvierteExcel(const QString& libro, const QString& plantilla, const QString& salida, QString* error) {
+bool ConvierteExcel(const QString& libro, const QString& plantilla, const QString& salida, QString* error,
+                    QVector<int>* filas) {
     Hoja hoja;
     if (!Abre(libro, &hoja, error)) return false;
     TextoWin::ArchivoTexto out;
@@ -258,7 +264,11 @@ bool ConvierteExcel(const QString& libro, const QString& plantilla, const QStrin
         return false;
     };
     if (!out.Abre(salida)) return noSeEscribe();
-    Recorre(hoja, plantilla, [&out](const QString& l, int) { out.EscribeLinea(l); });
+    if (filas) filas->clear();
+    Recorre(hoja, plantilla, [&out, filas](const QString& l, int fila) {
+        out.EscribeLinea(l);
+        if (filas) *filas << fila;
+    });
     if (!out.Cierra()) return noSeEscribe();
     return true;
 }
@@ -274,12 +284,13 @@ bool LineasLibro(const QString& libro, const QString& plantilla,
 bool LibroComoTexto::Convierte(const QString& libro, const QString& plantilla) {
     dir_ = std::make_unique<QTemporaryDir>();
     archivo_.clear();
+    filas_.clear();
     if (!dir_->isValid()) {
         error_ = QStringLiteral("No se puede crear una carpeta temporal para convertir el libro.");
         return false;
     }
     const QString salida = dir_->filePath(QFileInfo(libro).fileName() + QStringLiteral(".txt"));
-    if (!ConvierteExcel(libro, plantilla, salida, &error_)) return false;
+    if (!ConvierteExcel(libro, plantilla, salida, &error_, &filas_)) return false;
     archivo_ = salida;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QTemporaryDir>
+#include <QVector>
 #include <functional>
 #include <memory>
 
@@ -35,7 +36,9 @@
 // nothing and leaves the output empty. False, with a message for the user in
 // *error, when the workbook cannot be read (not found, not a workbook of the
 // .xls format, damaged, protected).
-bool ConvierteExcel(const QString& libro, const QString& plantilla, const QString& salida, QString* error);
+// With `filas`, the sheet's row of each line written (line n in element n-1).
+bool ConvierteExcel(const QString& libro, const QString& plantilla, const QString& salida, QString* error,
+                    QVector<int>* filas = nullptr);
 
 // The same lines handed one by one to `linea` (without their line end), each
 // with the sheet's row it comes from (from 1, as the sheet numbers its rows),
@@ -50,9 +53,13 @@ public:
     bool Convierte(const QString& libro, const QString& plantilla);
     QString Archivo() const { return archivo_; }
     QString Error() const { return error_; }
+    // The sheet's row of each line of Archivo() (line n in element n-1), so
+    // that a report names the row the user sees.
+    const QVector<int>& Filas() const { return filas_; }
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString archivo_;
+    QVector<int> filas_;
     QString error_;
 };

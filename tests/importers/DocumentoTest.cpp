@@ -281,6 +281,12 @@ TEST(DocumentoOpciones, AreTheOnesTheTextFilesWereSavedWith) {
     EXPECT_TRUE(doc.contains(QStringLiteral("--convert-to '") + filtro + u'\'')) << filtro.toStdString();
     EXPECT_TRUE(doc.contains(QStringLiteral("-O '") + opciones + u'\'')) << opciones.toStdString();
     EXPECT_TRUE(doc.contains(QStringLiteral("--export-type=Gnumeric_stf:stf_assistant")));
+    // ssconvert works the formulas out again: the `=" "` column a workbook
+    // saved by another program may hold as 0 would refuse the whole file.
+    EXPECT_TRUE(
+        hacer.contains(QStringLiteral("[\"--recalc\", \"--export-type=Gnumeric_stf:stf_assistant\"")));
+    EXPECT_TRUE(
+        doc.contains(QStringLiteral("ssconvert --recalc --export-type=Gnumeric_stf:stf_assistant -O '")));
 }
 
 }  // namespace

@@ -24,11 +24,24 @@ class FormaImportes : public PruebaVentanaImportacion, public ::testing::WithPar
 TEST_P(FormaImportes, EveryWrittenFormIsStoredAsItsFigure) {
     const KindImporte& k = GetParam();
     const QString nombre = QStringLiteral("0QVZ2019") + kRuc + QLatin1String(k.fin);
+    // The minus sign a spreadsheet program writes: U+2212 in a UTF-8 file
+    // ("−2,500", as Gnumeric saves a negative shown "#,##0"), and in a
+    // Windows-1252 file, which has no minus sign, the dash 0x96 in its place.
     const struct {
-        const char* escrito;
+        const char* escrito;  // UTF-8
         const char* guardado;
-    } formas[] = {{"+2500", "2500"}, {"007", "7"},   {"2,500", "2500"}, {"-0", "0"},
-                  {"+0", "0"},       {"-007", "-7"}, {"00", "0"}};
+        bool cp1252 = false;  // the file is written in Windows-1252
+    } formas[] = {{"+2500", "2500"},
+                  {"007", "7"},
+                  {"2,500", "2500"},
+                  {"-0", "0"},
+                  {"+0", "0"},
+                  {"-007", "-7"},
+                  {"00", "0"},
+                  {"\u22127", "-7"},
+                  {"\u22122,500", "-2500"},
+                  {"\u22120", "0"},
+                  {"\u20137", "-7", true}};
     for (const auto& f : formas) {
         SCOPED_TRACE(f.escrito);
         for (const char* t : {"TMPFQVTGASREP", "TMPFQVUEXPORTA", "TMPACTA", "TMPFQVUALQUILER"})
@@ -37,13 +50,14 @@ TEST_P(FormaImportes, EveryWrittenFormIsStoredAsItsFigure) {
             for (QString& x : r) x.clear();
         vistos_.clear();
         const QString ruta = Carpeta() + QStringLiteral("origen.txt");
-        EscribeBytes(ruta, QString::fromLatin1(k.linea).arg(QLatin1String(f.escrito)).toUtf8() + "\r\n");
+        const QString linea = QString::fromLatin1(k.linea).arg(QString::fromUtf8(f.escrito));
+        EscribeBytes(ruta, (f.cp1252 ? TextoWin::Codifica(linea) : linea.toUtf8()) + "\r\n");
         ImportaDesde(ruta, nombre, QString::fromLatin1(k.tipo), QString::fromLatin1(k.casilla));
         // The asset kinds fill the matrix the annex takes: class 1's first
         // amount and its retirement, which the annex shows between parentheses.
         const QString tomado = k.consulta ? Filas(QString::fromLatin1(k.consulta)).join(u',')
                                           : aImportaActivos[1][1] + u',' + aImportaActivos[1][k.columnas];
-        const bool negativo = QLatin1String(f.escrito).startsWith(u'-') && QLatin1String(f.guardado) != "0";
+        const bool negativo = QLatin1String(f.guardado).startsWith(u'-');
         // A negative amount, or a zero where the kind takes only more than 0,
         // refuses the line; the kinds that take it store its figure.
         const bool rechazado =

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "ApoyoImportacion.h"
@@ -101,6 +102,9 @@ const std::vector<Celda> kCeldas = {
     {2, "1500", "1500"},
     {2, "45,00", nullptr, {kEntero}},
     {2, "mil", nullptr, {kEntero, kCero}},
+    // The minus sign a spreadsheet program writes is a minus sign on both
+    // roads (the workbook's text goes through the Windows-1252 conversion).
+    {2, "\u2212300", nullptr, {kCero}},
     {1, "Tab\tuno", nullptr},
     {1, "Ctrl\x01uno", nullptr},
 };
@@ -135,8 +139,48 @@ TEST_F(LibroComoTexto, TheSameCellsGiveTheSameRowsAndRefusalsOnBothRoads) {
     EXPECT_EQ(deTexto.informe, informe);
     EXPECT_TRUE(deTexto.mensajes.isEmpty()) << deTexto.mensajes.join(u'\n').toStdString();
     EXPECT_EQ(deLibro.filas, deTexto.filas);
-    EXPECT_EQ(deLibro.informe, deTexto.informe);
+    // The workbook's lines are named by the sheet's rows, from the fourth.
+    QStringList informeLibro;
+    static const QRegularExpression linea(QStringLiteral("^Línea (\\d+): "));
+    for (QString l : deTexto.informe) {
+        const QRegularExpressionMatch m = linea.match(l);
+        if (m.hasMatch())
+            l.replace(0, m.capturedLength(), QStringLiteral("Fila %1: ").arg(m.captured(1).toInt() + 3));
+        informeLibro << l;
+    }
+    EXPECT_EQ(deLibro.informe, informeLibro);
     EXPECT_EQ(deLibro.mensajes, deTexto.mensajes);
+}
+
+// One lessor rents several goods: a refused rental names its line, and in
+// a workbook the sheet's row, so that the user finds which one to correct.
+TEST_F(LibroComoTexto, ARefusedRentalNamesItsLineOrItsRow) {
+    const QString ruc = Ruc(1);
+    const std::vector<QStringList> filas = {
+        {"6", ruc, "1500", "2", "", ""}, {"6", ruc, "45,00", "2", "", ""}, {"6", ruc, "900", "2", "", ""}};
+    QByteArray texto;
+    for (const QStringList& f : filas) texto += (f.join(u'|') + QStringLiteral("|\r\n")).toUtf8();
+    EscribeBytes(carpeta_ + u'/' + pre_ + "ALQUILERES.TXT", texto);
+    EscribeLibro(carpeta_ + u'/' + pre_ + "ALQUILERES.xls", filas);
+    const auto importa = [&](const QString& nombre) {
+        vistos_.clear();
+        actua = [&](VentanaImportacion* w) {
+            EXPECT_TRUE(w->flFiles->Selecciona(nombre));
+            QTest::mouseClick(w->cmdTransferir, Qt::LeftButton);
+            if (w->isVisible()) QTest::mouseClick(w->cmCancelar, Qt::LeftButton);
+        };
+        AbreDetalle(kRuc, 0, QStringLiteral("frmImportarGastoPresent"), QString(), QString(), false,
+                    QString(), {QStringLiteral("0"), QStringLiteral("11")});
+        EXPECT_EQ(Filas(QStringLiteral("SELECT mto_alquiler FROM TMPFQVUALQUILER ORDER BY correl_pred")),
+                  QStringList({"1500", "900"}));
+        dbBase.Ejecuta(QStringLiteral("DELETE FROM TMPFQVUALQUILER"));
+        return CuerpoReporte();
+    };
+    const QString clave = QStringLiteral("RUC").leftJustified(17) + ruc.leftJustified(20);
+    EXPECT_EQ(importa(pre_ + "ALQUILERES.TXT"),
+              QStringList({clave + "Línea 2: El monto del alquiler debe ser un numero entero."}));
+    EXPECT_EQ(importa(pre_ + "ALQUILERES.xls"),
+              QStringList({clave + "Fila 5: El monto del alquiler debe ser un numero entero."}));
 }
 
 // A line break (in any of its forms), a "|" or a control character that the
@@ -157,11 +201,12 @@ TEST_F(LibroComoTexto, ACellThatNoTextLineCanHoldRefusesItsLineAlone) {
     EscribeLibro(carpeta_ + u'/' + pre_ + "GASTOSREP.xls", filas);
     const Resultado r = Importa(pre_ + "GASTOSREP.xls");
     EXPECT_EQ(r.filas, QStringList({Ruc(6) + "|AL FINAL|800", Ruc(7) + "|EMPRESA|700"}));
-    const QString control = QStringLiteral("Línea %1: el campo %2 contiene un carácter de control.");
+    // Each refused line named by its row in the sheet (the rows from the fourth).
+    const QString control = QStringLiteral("Fila %1: el campo %2 contiene un carácter de control.");
     const QString barra =
-        QStringLiteral("Línea 4: el campo 2 contiene una barra vertical, que separa los campos.");
-    EXPECT_EQ(r.informe, QStringList({control.arg(1).arg(2), control.arg(2).arg(2), control.arg(3).arg(2),
-                                      barra, control.arg(5).arg(2), control.arg(6).arg(3)}));
+        QStringLiteral("Fila 7: el campo 2 contiene una barra vertical, que separa los campos.");
+    EXPECT_EQ(r.informe, QStringList({control.arg(4).arg(2), control.arg(5).arg(2), control.arg(6).arg(2),
+                                      barra, control.arg(8).arg(2), control.arg(9).arg(3)}));
     EXPECT_TRUE(r.mensajes.isEmpty()) << r.mensajes.join(u'\n').toStdString();
 }
 

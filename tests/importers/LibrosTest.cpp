@@ -290,7 +290,7 @@ protected:
 TEST_F(LibroVentana, TheWorkbookOfEachFamilyImportsAndLeavesNothingBeside) {
     EXPECT_TRUE(Importa("12", pre_ + "COLABORA.XLS", "12", "").toBool());
     EXPECT_EQ(Filas("SELECT cod_contrato, tipo_doc, nro_doc, tipo, por_participacion FROM TMPFQVUCOLDET"),
-              QStringList({"1|6|" + R + "|0|50"}));
+              QStringList({"1|6|" + R + "|0|50.00"}));
     EXPECT_TRUE(Importa("6", pre_ + "317.XLS", "6", "317").toBool());
     EXPECT_EQ(aImportaActivos[10][1], "");
     EXPECT_EQ(aImportaActivos[1][8], "(1500)");
@@ -474,7 +474,7 @@ std::vector<CasoMontoFecha> CasosMontoFecha() {
             {p,
              "3",
              "",
-             {QStringLiteral("Línea 1: el campo 2 contiene una barra vertical, que separa los campos."),
+             {QStringLiteral("Fila 4: el campo 2 contiene una barra vertical, que separa los campos."),
               QStringLiteral("RUC              20456789014         El importe de gasto debe ser un numero "
                              "entero.")},
              QStringLiteral("SELECT nro_doc, mto_anual FROM TMPFQVTGASREP"),

@@ -47,7 +47,10 @@ TEST_P(Lineas, DaLasLineasDelInforme) {
 // Key columns of each kind's report lines.
 QString G3(const QString& f1) { return Col(Corto("6"), 17) + Col(f1, 20); }
 QString G5(const QString& f1, const QString& f2) { return Col(f1, 14) + Col(f2, 20); }
-QString G11(const QString& tipo, const QString& f2, int w) { return Col(Corto(tipo), w) + Col(f2, 20); }
+// A rentals line names its line: one lessor may rent several goods.
+QString G11(const QString& tipo, const QString& f2, int w) {
+    return Col(Corto(tipo), w) + Col(f2, 20) + QStringLiteral("Línea 1: ");
+}
 QString G12(const QString& f1, const QString& f2, const QString& tipo, const QString& f4) {
     return Col(f1, 5) + Col(f2, 20) + u' ' + Col(Corto(tipo), 8) + u' ' + f4 + u' ';
 }
@@ -170,11 +173,37 @@ std::vector<Caso> CasosActivos() {
         {"6", "2|||||||||", true, {}},
         {"6", "2|45,000|1,234,567|" + ceros, true, {}},
         {"6", "2|45,00|" + ceros + "0|", false, {G5("2", "45,00") + "El importe 45,00 no es valido."}},
+        // A refused amount is quoted as the file holds it, thousands and all.
+        {"6",
+         "2|2,500.00|" + ceros + "0|",
+         false,
+         {G5("2", "2,500.00") + "El importe 2,500.00 no es valido."}},
+        // The minus sign of a spreadsheet program is a minus sign, and the
+        // report shows it as written.
+        {"6",
+         "2|100|\u2212300|" + ceros,
+         false,
+         {G5("2", "\u2212300") + "El importe no puede ser negativo "}},
+        // A value as wide as its column, or wider, keeps a blank before the message.
+        {"6",
+         "2|100|1234567890123456789.5|" + ceros,
+         false,
+         {Col("2", 14) + "1234567890123456789.5 El importe 1234567890123456789.5 no es valido."}},
         {"7",
          "1|100|150|" + ceros,
          false,
          {G5("1", "100") + "El porcentaje debe ser numérico menor o igual a 100"}},
         {"7", "1|100|12.5|" + ceros, true, {}},
+        // The rate written with its sign is told as every percentage is.
+        {"7",
+         "1|100|12.5%|" + ceros,
+         false,
+         {G5("1", "100") + "El Porcentaje debe ser un número, sin el signo %."}},
+        {"7", "1|100|+5|" + ceros, false, {G5("1", "100") + "El Porcentaje debe ser un número."}},
+        {"7",
+         "1|100|\u22125|" + ceros,
+         false,
+         {G5("1", "100") + "El porcentaje debe ser numérico menor o igual a 100"}},
         {"7", "1|100|100|" + ceros, true, {}},
         {"7", "1|100|10|2.5|0|0|0|0|0|0|", false, {G5("1", "100") + "El importe 2.5 no es valido."}},
         {"7", "1|100|10|-2|0|0|0|0|0|0|", false, {G5("1", "-2") + "El importe no puede ser negativo "}},
@@ -249,6 +278,16 @@ std::vector<Caso> CasosPagos() {
         {"8", "201901||||-5||", true, {}},
         {"8", "201901|-0|+0|007|0|-5|", true, {}},
         {"8", "201901|12,500|0|-1,000|0|1,234,567|", true, {}},
+        {"8", "201901|12,500|0|\u22121,000|0|\u20137|", true, {}},
+        {"8",
+         "201901|2,500.00|0|0|0|0|",
+         false,
+         {G5("201901", "2,500.00") +
+          "El importe 2,500.00 no es valido (campo 2, Utilización del saldo a favor)."}},
+        {"8",
+         "201901|0|0|0|0|\u22121.5|",
+         false,
+         {G5("201901", "\u22121.5") + "El importe \u22121.5 no es valido (campo 6, Monto pagado)."}},
         {"8",
          "201901|4,5000|0|0|0|0|",
          false,
@@ -285,7 +324,11 @@ std::vector<Caso> CasosAlquileres() {
         {"11", "06|" + R1 + "|100|01|4|" + QString(25, u'X') + "|", true, {}},
         {"11", l + "-100|2|||", true, {}},
         {"11", l + "12,500|2|||", true, {}},
-        {"11", l + "45,00|2|||", false, {G11("6", R1, 17) + "El monto del alquiler debe ser un numero entero."}},
+        {"11", l + "\u22122,500.00|2|||", true, {}},
+        {"11",
+         l + "45,00|2|||",
+         false,
+         {G11("6", R1, 17) + "El monto del alquiler debe ser un numero entero."}},
         {"11",
          "2|12345678|100|2|||",
          false,
@@ -389,6 +432,13 @@ std::vector<Caso> CasosColabora() {
           g("1") + "El Porcentaje ingresado debe tener memos de 6 caracteres."}},
         {"12", k + p + "abc|0|", false, {g("1") + "El Porcentaje no puede ser 0."}},
         {"12", k + p + "-5|0|", false, {g("1") + "El Porcentaje no puede ser negativo."}},
+        {"12", k + p + "\u22125|0|", false, {g("1") + "El Porcentaje no puede ser negativo."}},
+        // A contract number as wide as its column keeps a blank after it.
+        {"12",
+         "12345|CONTRATO UNO" + p + "50|2|",
+         false,
+         {"12345 " + Col("CONTRATO UNO", 20) + " " + Col("RUC", 8) + " " + R1 + " " +
+          "El tipo debe ser   0 Operador o 1 Participe."}},
         {"12", k + p + "50|2|", false, {g("1") + "El tipo debe ser   0 Operador o 1 Participe."}},
         {"12", k + p + "50|01|", false, {g("1") + "El tipo debe ser   0 Operador o 1 Participe."}},
     };

@@ -56,15 +56,20 @@ INSTANTIATE_TEST_SUITE_P(Importadores, Porcentajes,
                                            CasoPorcentaje{"50%", false}, CasoPorcentaje{"5%", false},
                                            CasoPorcentaje{"5 %", false}, CasoPorcentaje{"+5", false},
                                            CasoPorcentaje{"1,5", false}, CasoPorcentaje{"1E1", false},
-                                           CasoPorcentaje{"-5", false}, CasoPorcentaje{"150", false},
-                                           CasoPorcentaje{"12.555", false}),
+                                           CasoPorcentaje{"-5", false}, CasoPorcentaje{"\u22125", false},
+                                           CasoPorcentaje{"150", false}, CasoPorcentaje{"12.555", false}),
                          [](const auto& i) { return "P" + std::to_string(i.index); });
 
 // The messages of a percentage written with its sign, the same for the
-// contracts and the partners whatever its decimals.
+// depreciation rate, the contracts and the partners whatever its decimals.
 TEST_F(PruebaImportacion, UnPorcentajeConSuSignoDiceQueNoEsUnNumero) {
     for (const char* escrito : {"12.50%", "12.5%", "50%"}) {
         SCOPED_TRACE(escrito);
+        auto tasa = Importadores::CreaTipoDetalle(QStringLiteral("7"), kRuc, QStringLiteral("328"));
+        const Revision t = Revisa(*tasa, QStringLiteral("1|100|%1|0|0|0|0|0|0|0|").arg(escrito), 10);
+        ASSERT_EQ(t.lineas.size(), 1);
+        EXPECT_TRUE(
+            t.lineas[0].endsWith(QStringLiteral("El Porcentaje debe ser un número, sin el signo %.")));
         auto contrato = Importadores::CreaTipoDetalle(QStringLiteral("12"), kRuc, QString());
         const Revision r =
             Revisa(*contrato, QStringLiteral("1|CONTRATO UNO|6|20456789014|SOCIO UNO|%1|0|").arg(escrito), 7);

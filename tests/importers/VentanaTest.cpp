@@ -198,24 +198,40 @@ const QString kDam = QStringLiteral("123456789012345678");
 INSTANTIATE_TEST_SUITE_P(
     Tipos, Conserva,
     ::testing::Values(
-        CasoConserva{"Gastos", "3", "", "GASTOSREP.TXT", {kGasto},
-                     R1 + "|Nueva|10|\r\n" + R2 + "|Otra|0|\r\n" + R3 + "|Tercera|45,000|\r\n" + R2 + "|Cuarta|45,00|\r\n",
+        CasoConserva{"Gastos",
+                     "3",
+                     "",
+                     "GASTOSREP.TXT",
+                     {kGasto},
+                     R1 + "|Nueva|10|\r\n" + R2 + "|Otra|0|\r\n" + R3 + "|Tercera|45,000|\r\n" + R2 +
+                         "|Cuarta|45,00|\r\n",
                      "SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc",
                      {R3 + "|TERCERA|45000", R1 + "|NUEVA|10"},
                      Etiquetas(1, 1, 2),
-                     {kDoc + Col(R1, 20) + "Ya existe el tipo y número de documento. Se está actualizando el existente",
+                     {kDoc + Col(R1, 20) +
+                          "Ya existe el tipo y número de documento. Se está actualizando el existente",
                       kDoc + Col(R2, 20) + "El importe de gasto debe ser mayor a cero.",
                       kDoc + Col(R2, 20) + "El importe de gasto debe ser un numero entero."}},
-        CasoConserva{"Exportaciones", "5", "", "EXPORTACIONES.TXT", {},
-                     "15/03/2019|" + kDam + "|1,500|123|1,234,567|\r\n" + "15/03/2019|" + kDam + "|20|00000123|30|\r\n" +
-                         "15/03/2019|" + kDam + "|4,5000|124|1|\r\n",
-                     "SELECT num_dam, num_factura, mto_dam, mto_factura FROM TMPFQVUEXPORTA",
-                     {kDam + "|00000123|20|30"},
-                     Etiquetas(1, 1, 1),
-                     {Col("15/03/2019", 12) + "  " + Col(kDam, 20) + " Ya existe la DAM y Factura. Se está actualizando el existente",
-                      Col("15/03/2019", 14) + Col(kDam, 20) + "El importe de la DAM debe ser un numero entero."}},
-        CasoConserva{"Pagos128", "8", "128", "128.TXT",
-                     {"INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '4', 1), ('201906', '2', '4', 1)"},
+        CasoConserva{
+            "Exportaciones",
+            "5",
+            "",
+            "EXPORTACIONES.TXT",
+            {},
+            "15/03/2019|" + kDam + "|1,500|123|1,234,567|\r\n" + "15/03/2019|" + kDam +
+                "|20|00000123|30|\r\n" + "15/03/2019|" + kDam + "|4,5000|124|1|\r\n",
+            "SELECT num_dam, num_factura, mto_dam, mto_factura FROM TMPFQVUEXPORTA",
+            {kDam + "|00000123|20|30"},
+            Etiquetas(1, 1, 1),
+            {Col("15/03/2019", 12) + "  " + Col(kDam, 20) +
+                 " Ya existe la DAM y Factura. Se está actualizando el existente",
+             Col("15/03/2019", 14) + Col(kDam, 20) + "El importe de la DAM debe ser un numero entero."}},
+        CasoConserva{"Pagos128",
+                     "8",
+                     "128",
+                     "128.TXT",
+                     {"INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '4', "
+                      "1), ('201906', '2', '4', 1)"},
                      "201905|12,500|1|2|3|4|\r\n202005|5|||||\r\n201907||||||\r\n201906|1,50|||||\r\n",
                      "SELECT per_pag, saluti, compen FROM TMPACTA ORDER BY per_pag",
                      {"201905|12500|1", "201906|2|<null>", "201907||"},
@@ -224,27 +240,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Col("201906", 14) + Col("1,50", 20) +
                           "El importe 1,50 no es valido (campo 2, Utilización del saldo a favor)."},
                      true},
-        CasoConserva{"Pagos126", "10", "126", "126.TXT",
-                     {"INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '7', 1)"},
-                     "201905|100|\r\n202001|5|\r\n",
-                     "SELECT per_pag, saluti FROM TMPACTA",
-                     {"201905|100"},
-                     Etiquetas(1, 0, 1),
-                     {Col("202001", 14) + Col("5", 20) + "El periodo no es valido"},
-                     true},
-        CasoConserva{"Alquileres", "11", "", "ALQUILERES.TXT", {},
-                     "6|" + R1 + "|12,500|1|1|ABC12|\r\n6|" + R1 + "|45,00|2|||\r\n1|12345678|900|2|||\r\n",
-                     "SELECT correl_pred, nro_doc, mto_alquiler FROM TMPFQVUALQUILER ORDER BY correl_pred",
-                     {"1|" + R1 + "|12500", "2|12345678|900"},
-                     Etiquetas(2, 0, 1),
-                     {Col("RUC", 17) + Col(R1, 20) + "El monto del alquiler debe ser un numero entero."}},
-        CasoConserva{"Contratos", "12", "", "COLABORA.TXT", {},
-                     "1|Consorcio|6|" + R1 + "|Socio Uno|50|0|\r\n1|Consorcio|6|" + R1 + "|Socio Uno Bis|40|0|\r\n" +
-                         "2|Otro|6|" + R1 + "|Socio|0|0|\r\n",
+        CasoConserva{
+            "Pagos126",
+            "10",
+            "126",
+            "126.TXT",
+            {"INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '7', 1)"},
+            "201905|100|\r\n202001|5|\r\n",
+            "SELECT per_pag, saluti FROM TMPACTA",
+            {"201905|100"},
+            Etiquetas(1, 0, 1),
+            {Col("202001", 14) + Col("5", 20) + "El periodo no es valido"},
+            true},
+        CasoConserva{
+            "Alquileres",
+            "11",
+            "",
+            "ALQUILERES.TXT",
+            {},
+            "6|" + R1 + "|12,500|1|1|ABC12|\r\n6|" + R1 + "|45,00|2|||\r\n1|12345678|900|2|||\r\n",
+            "SELECT correl_pred, nro_doc, mto_alquiler FROM TMPFQVUALQUILER ORDER BY correl_pred",
+            {"1|" + R1 + "|12500", "2|12345678|900"},
+            Etiquetas(2, 0, 1),
+            {Col("RUC", 17) + Col(R1, 20) + "Línea 2: El monto del alquiler debe ser un numero entero."}},
+        CasoConserva{"Contratos",
+                     "12",
+                     "",
+                     "COLABORA.TXT",
+                     {},
+                     "1|Consorcio|6|" + R1 + "|Socio Uno|50|0|\r\n1|Consorcio|6|" + R1 +
+                         "|Socio Uno Bis|40|0|\r\n" + "2|Otro|6|" + R1 + "|Socio|0|0|\r\n",
                      "SELECT cod_contrato, des_razon, por_participacion FROM TMPFQVUCOLDET",
-                     {"1|SOCIO UNO BIS|40"},
+                     {"1|SOCIO UNO BIS|40.00"},
                      Etiquetas(2, 0, 1),
-                     {Col("2", 5) + Col("Otro", 20) + " " + Col("RUC", 8) + " " + R1 + " El Porcentaje no puede ser 0."}}),
+                     {Col("2", 5) + Col("Otro", 20) + " " + Col("RUC", 8) + " " + R1 +
+                      " El Porcentaje no puede ser 0."}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // The asset classes of a file with a refused line: the good ones reach the matrix.
@@ -580,7 +610,7 @@ TEST_F(VentanaImportar, CollaborationContractsAndTheirParties) {
     EXPECT_EQ(
         Filas(
             "SELECT tipo_doc, nro_doc, tipo, des_razon, por_participacion FROM TMPFQVUCOLDET ORDER BY tipo"),
-        QStringList({"6|" + R1 + "|0|SOCIO UNO BIS|40", "6|" + R1 + "|1|SOCIO UNO|60"}));
+        QStringList({"6|" + R1 + "|0|SOCIO UNO BIS|40.00", "6|" + R1 + "|1|SOCIO UNO|60.00"}));
     EXPECT_EQ(Filas("SELECT CodRep FROM SPOOL"), QStringList({"RPJ105"}));
 }
 

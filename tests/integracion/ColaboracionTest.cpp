@@ -87,4 +87,53 @@ TEST_F(Colaboracion, ElContratoYSusMiembrosVuelvenComoSeDejaron) {
     });
 }
 
+// A party's share imported as a file may write it ("12.5", "87.5"): it is
+// stored in the one form the windows keep (two decimals), the contract's
+// list shows it, and the party's own dialog opens with it and saves it
+// unchanged.
+TEST_F(Colaboracion, LaParticipacionImportadaSeLeeComoLaGrabaLaVentana) {
+    DeclaracionGuardada();
+    const QString archivo = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("COLABORA.TXT");
+    EscribeDatos(archivo,
+                 "1|Consorcio Norte|6|20600000013|Operadora|12.5|0|\r\n"
+                 "1|Consorcio Norte|1|12345678|Ana|87.5|1|\r\n");
+    Modifica([&](FrmQVH& w) {
+        Responde(w, "OptColab", 1);
+        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdColabEmpresarial"));
+        ASSERT_NE(g, nullptr);
+        AlFrente(g);
+        AlMostrar(QStringLiteral("frmImportarGastoPresent"),
+                  [archivo](QDialog* d) { ImportaArchivo(d, archivo); });
+        Pulsa(&w, QStringLiteral("cmdColabEmp(3)"));
+        ASSERT_EQ(g->Filas(), 1) << mensajes_->Textos().toStdString();
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("Carga satisfactoria"));
+        mensajes_->Limpia();
+        EXPECT_EQ(
+            Filas(QStringLiteral("SELECT nro_doc, por_participacion FROM TMPFQVUCOLDET ORDER BY nro_doc")),
+            QStringList({"12345678|87.50", "20600000013|12.50"}));
+        EligeFila(g, QStringLiteral("cod_contrato"), QStringLiteral("1"));
+        AlMostrar(QStringLiteral("frmcabEmpresarial"), [this](QDialog* cab) {
+            Grilla* miembros = Hijo<Grilla>(cab, QStringLiteral("grdColabEmpresarial"));
+            ASSERT_EQ(miembros->Filas(), 2);
+            EligeFila(miembros, QStringLiteral("nro_doc"), QStringLiteral("20600000013"));
+            EXPECT_EQ(miembros->Texto(QStringLiteral("por_participacion")).trimmed(),
+                      QStringLiteral("12.50"));
+            AlMostrar(QStringLiteral("frmColabEmpresarial"), [this](QDialog* d) {
+                EXPECT_EQ(Hijo<QLineEdit>(d, QStringLiteral("txtPorcentaje"))->text(),
+                          QStringLiteral("12.50"));
+                Pulsa(d, QStringLiteral("CmdGrabar"));
+                EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+                if (d->isVisible()) Pulsa(d, QStringLiteral("CmdCancelar"));
+            });
+            Pulsa(cab, QStringLiteral("cmdColabEmp(1)"));
+            Pulsa(cab, QStringLiteral("cmdColabEmp(4)"));
+        });
+        Pulsa(&w, QStringLiteral("cmdColabEmp(1)"));
+        EXPECT_EQ(
+            Filas(QStringLiteral("SELECT nro_doc, por_participacion FROM TMPFQVUCOLDET ORDER BY nro_doc")),
+            QStringList({"12345678|87.50", "20600000013|12.50"}));
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
 }  // namespace

@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMonto{"-0.0", nullptr, ""}, CasoMonto{"NaN", nullptr, ""},
                       CasoMonto{"-0", "0", "0"}, CasoMonto{"+05", "5", "5"}, CasoMonto{"007", "7", "7"},
                       CasoMonto{"45,000", "45000", "45000"}, CasoMonto{"-1,234", "-1234", "-1234"},
+                      // The minus sign Gnumeric writes in a UTF-8 text file.
+                      CasoMonto{"\u22121,234", "-1234", "-1234"},
                       CasoMonto{"999999999999999", "999999999999999", "999999999999999"}),
     [](const auto& i) {
         std::string n;

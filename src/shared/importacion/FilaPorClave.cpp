@@ -4,7 +4,13 @@
 
 namespace Importacion {
 
-QString Izq(const QString& texto, int ancho) { return oUtilidad.AlineaIzquierda(texto, ancho); }
+QString Izq(const QString& texto, int ancho) {
+    // The blanks a value ends with (a short name padded in its table) are no part of it.
+    qsizetype n = texto.size();
+    while (n > 0 && texto[n - 1] == u' ') --n;
+    if (n < ancho) return oUtilidad.AlineaIzquierda(texto, ancho);
+    return texto.left(n) + u' ';
+}
 
 void CodigoDeLetra(QString& tipo) {
     if (tipo == QLatin1String("A")) tipo = QStringLiteral("101");

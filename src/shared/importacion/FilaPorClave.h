@@ -9,7 +9,9 @@
 // a work table, report columns and the letter-coded document types.
 namespace Importacion {
 
-// Left-aligned to a width (cut when longer), as report columns are.
+// Left-aligned to a width, as report columns are. A value as wide as its
+// column, or wider, is shown whole and followed by one blank, so that it
+// never runs into the column after it (the message, mostly).
 QString Izq(const QString& texto, int ancho);
 // A document type written as a letter: "A" is type 101, "F" type 102.
 void CodigoDeLetra(QString& tipo);

@@ -21,6 +21,12 @@ bool EsBlancoAscii(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '
 
 }  // namespace
 
+QString TipoLinea::Donde() const {
+    if (iLinea >= 1 && iLinea <= filasLibro.size())
+        return QStringLiteral("Fila %1").arg(filasLibro[static_cast<qsizetype>(iLinea - 1)]);
+    return QStringLiteral("Línea %1").arg(iLinea);
+}
+
 ResultadoForma RevisaForma(LectorLineas& lector, const Forma& forma, Avance* avance) {
     ResultadoForma r;
     if (!lector.Reinicia()) {
@@ -139,26 +145,26 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
                 }
             }
             ++numero;
+            tipo.iLinea = numero;
             SeparaCampos(linea, campos, aCampos, tamanoCampos);
             if (const int k = CampoConControl(aCampos, campos)) {
-                informe.InsertaLineaRep(
-                    QStringLiteral("Línea %1: %2").arg(numero).arg(MotivoControl(aCampos[k - 1], k)));
+                informe.InsertaLineaRep(tipo.Donde() + QStringLiteral(": ") +
+                                        MotivoControl(aCampos[k - 1], k));
                 ++r.conteos.rechazados;
                 continue;
             }
             bool bNuevo = true;
             bool valida = false;
-            tipo.iLinea = numero;
             try {
                 valida = tipo.ValidaLinea(aCampos, bNuevo, iModificados, informe);
             } catch (const FalloSQL& f) {
-                const ErrorSQL e = ErrorDelSistema(f.error, numero);
+                const ErrorSQL e = ErrorDelSistema(f.error, tipo.Donde());
                 if (falloValidacion) falloValidacion(e.numero, e.texto);
                 valida = false;
             } catch (const ErrorEjecucion& e) {
                 // A number past what an amount can hold refuses its line
                 // instead of ending the import with a run-time error.
-                informe.InsertaLineaRep(QStringLiteral("Línea %1: %2").arg(numero).arg(e.descripcion));
+                informe.InsertaLineaRep(tipo.Donde() + QStringLiteral(": ") + e.descripcion);
                 valida = false;
             }
             r.conteos.modificados = iModificados;
@@ -174,7 +180,7 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
             tipo.GrabaLinea(aCampos);
         }
     } catch (const FalloSQL& f) {
-        const ErrorSQL e = ErrorDelSistema(f.error, numero);
+        const ErrorSQL e = ErrorDelSistema(f.error, numero > 0 ? tipo.Donde() : QString());
         r.estado = Estado::Error;
         r.numeroError = e.numero;
         r.error = e.texto;
@@ -329,7 +335,23 @@ Decimal ValorNumerico(const QString& texto) { return Vb::ValDec(texto); }
 
 bool EsNumeroEscrito(const QString& texto) { return Vb::EsNumero(texto); }
 
-QString SinSeparadoresMiles(const QString& texto) {
+QString CifraLeida(const QString& texto) {
+    constexpr char16_t kMenos = 0x2212;
+    constexpr char16_t kGuionMedio = 0x2013;
+    if (!texto.contains(QChar(kMenos)) && !texto.contains(QChar(kGuionMedio))) return texto;
+    QString t = texto;
+    t.replace(QChar(kMenos), u'-');
+    t.replace(QChar(kGuionMedio), u'-');
+    return t;
+}
+
+void LeeCifras(Campos& aCampos, std::initializer_list<int> indices) {
+    for (int k : indices)
+        if (k < aCampos.size()) aCampos[k] = CifraLeida(aCampos[k]);
+}
+
+QString SinSeparadoresMiles(const QString& escrito) {
+    const QString texto = CifraLeida(escrito);
     const QStringView t = QStringView(texto).trimmed();
     const auto cifra = [&t](qsizetype i) { return i < t.size() && t[i] >= u'0' && t[i] <= u'9'; };
     qsizetype i = 0;
@@ -358,7 +380,7 @@ QString SinSeparadoresMiles(const QString& texto) {
 
 void QuitaSeparadoresMiles(Campos& aCampos, std::initializer_list<int> indices) {
     for (int k : indices)
-        if (k < aCampos.size() && aCampos[k].contains(u',')) aCampos[k] = SinSeparadoresMiles(aCampos[k]);
+        if (k < aCampos.size()) aCampos[k] = SinSeparadoresMiles(aCampos[k]);
 }
 
 bool EsEnteroEscrito(const QString& texto) {

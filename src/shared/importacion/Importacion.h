@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 #include <functional>
 
 #include "Decimal.h"
@@ -73,6 +74,12 @@ public:
     // The line being checked and saved, from 1 (ImportaLineas sets it), for
     // the report lines that name their line.
     qint64 iLinea = 0;
+    // For the lines of a workbook, the sheet's row of each (line n in
+    // element n-1); empty for a text file.
+    QVector<int> filasLibro;
+    // How the report names the current line: "Línea n" of a text file, or
+    // "Fila r", the row the sheet shows, for a line of a workbook.
+    QString Donde() const;
 };
 
 struct Conteos {
@@ -215,10 +222,20 @@ bool EsNumeroEscrito(const QString& texto);
 // blank field counts as a whole number of value 0 (each kind says on its own
 // what a blank field means).
 bool EsEnteroEscrito(const QString& texto);
-// An amount written with correct thousands groups, as spreadsheets export a
-// formatted number ("45,000", "-1,234,567", "1,500.50"), as the plain number
-// ("45000"); any other text unchanged, so that "45,00", "4,5000" or ",450"
-// stay as they are and the checks refuse them.
+// A figure (an amount, a percentage) with the minus sign a spreadsheet
+// program writes in a text file read as "-": Gnumeric writes a negative
+// number shown through a format as "−300" (U+2212 MINUS SIGN) in UTF-8, and
+// as "–300" in Windows-1252, which has no minus sign (byte 0x96, U+2013 EN
+// DASH). Any other text unchanged. Every figure an import reads from a file
+// passes through here, SinSeparadoresMiles included.
+QString CifraLeida(const QString& texto);
+// The same on the fields of a line given by their index.
+void LeeCifras(Campos& aCampos, std::initializer_list<int> indices);
+// An amount as the checks read it (CifraLeida), and when it is written with
+// correct thousands groups, as spreadsheets export a formatted number
+// ("45,000", "-1,234,567", "1,500.50"), as the plain number ("45000"); the
+// groups of any other text stay, so that "45,00", "4,5000" or ",450" are
+// refused by the checks.
 QString SinSeparadoresMiles(const QString& texto);
 // The same on the fields of a line given by their index.
 void QuitaSeparadoresMiles(Campos& aCampos, std::initializer_list<int> indices);

@@ -47,7 +47,7 @@ LargosColumnas::LargosColumnas(std::vector<Destino> destinos) {
     }
 }
 
-bool LargosColumnas::Revisa(const Campos& aCampos, qint64 linea, Informe& informe) const {
+bool LargosColumnas::Revisa(const Campos& aCampos, const QString& donde, Informe& informe) const {
     bool cabe = true;
     for (const Medido& m : destinos_) {
         const int k = m.destino.campo - 1;
@@ -57,13 +57,12 @@ bool LargosColumnas::Revisa(const Campos& aCampos, qint64 linea, Informe& inform
         const int admite = m.tamano - m.destino.reservados;
         if (largo <= admite) continue;
         cabe = false;
-        informe.InsertaLineaRep(
-            QStringLiteral("Línea %1: el campo %2 (%3) tiene %4 caracteres; admite hasta %5.")
-                .arg(linea)
-                .arg(m.destino.campo)
-                .arg(QString::fromUtf8(m.destino.titulo))
-                .arg(largo)
-                .arg(admite));
+        informe.InsertaLineaRep(donde +
+                                QStringLiteral(": el campo %1 (%2) tiene %3 caracteres; admite hasta %4.")
+                                    .arg(m.destino.campo)
+                                    .arg(QString::fromUtf8(m.destino.titulo))
+                                    .arg(largo)
+                                    .arg(admite));
     }
     return cabe;
 }
@@ -99,11 +98,15 @@ QString ColumnasNombradas(const QString& mensaje) {
 }  // namespace
 
 ErrorSQL ErrorDelSistema(const ErrorSQL& error, qint64 linea) {
+    return ErrorDelSistema(error, linea > 0 ? QStringLiteral("Línea %1").arg(linea) : QString());
+}
+
+ErrorSQL ErrorDelSistema(const ErrorSQL& error, const QString& donde) {
     if (!EsRegla(error.numero)) return error;
     QString texto = DescripcionJet(error.numero);
     if (const QString columnas = ColumnasNombradas(error.texto); !columnas.isEmpty())
         texto += QStringLiteral(" (") + columnas + u')';
-    if (linea > 0) texto = QStringLiteral("Línea %1: ").arg(linea) + texto;
+    if (!donde.isEmpty()) texto = donde + QStringLiteral(": ") + texto;
     return {error.numero, texto};
 }
 

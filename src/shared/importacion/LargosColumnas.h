@@ -37,8 +37,9 @@ public:
     explicit LargosColumnas(std::vector<Destino> destinos);
     // One report line for each field whose written text is longer than its
     // column: "Línea n: el campo k (caption) tiene m caracteres; admite
-    // hasta s." True when every field fits.
-    bool Revisa(const Campos& aCampos, qint64 linea, Informe& informe) const;
+    // hasta s.", the line named by `donde` (TipoLinea::Donde). True when
+    // every field fits.
+    bool Revisa(const Campos& aCampos, const QString& donde, Informe& informe) const;
 
 private:
     struct Medido {
@@ -64,5 +65,7 @@ int Caracteres(const QString& texto);
 // system's text for it, the column the engine named and, when the line is
 // known, the line; any other failure keeps its text.
 ErrorSQL ErrorDelSistema(const ErrorSQL& error, qint64 linea = 0);
+// The same with the line named as the report names it ("Fila 5").
+ErrorSQL ErrorDelSistema(const ErrorSQL& error, const QString& donde);
 
 }  // namespace Importacion

@@ -49,6 +49,8 @@ FinProceso ProcesaArchivo(const Proceso& p, TipoLinea& tipo, Avance* avance) {
             return error(53, QStringLiteral("No se encuentra el archivo ") + p.archivoTexto);
     }
 
+    // A workbook's lines are named in the report by the sheet's rows.
+    tipo.filasLibro = convertido.Filas();
     LectorLineas lector;
     if (!lector.Abre(archivo)) return error(lector.Causa().numero, lector.Causa().texto);
     const ResultadoForma forma = RevisaForma(lector, p.forma, avance);
