@@ -362,8 +362,18 @@ void FrmQVH::pCargaIdent() {
             }
             ParOpciones* p = opciones_.value(nombre);
             if (!p) continue;
-            if (p->Boton(v.toInt()) && !v.isEmpty()) p->Restaura(v.toInt());
-            else if (r.casilla != 870 && r.casilla != 213) p->Limpia();
+            const bool valida = p->Boton(v.toInt()) && !v.isEmpty();
+            if (!valida) {
+                if (r.casilla != 870 && r.casilla != 213) p->Limpia();
+                continue;
+            }
+            // The answers of the detail sections open and close their own
+            // lists: each is given again, its handler restoring (see
+            // SeccionesFQVH); the identification's are worked out together.
+            if (IdentificacionFQVH::Gobierna(nombre) && nombre != QLatin1String("OptPlan") &&
+                nombre != QLatin1String("OptActEco"))
+                p->Restaura(v.toInt());
+            else p->Aplica(v.toInt());
         }
     }
     if (identificacion_) identificacion_->EstadoIdentificacion();

@@ -63,6 +63,7 @@ const std::vector<Juego>& Juegos() {
 
 class OrdenRespuestas : public VentanaPuntoFijo, public ::testing::WithParamInterface<int> {
 protected:
+    int capturas_ = 0;
     const Juego& J() const { return Juegos().at(static_cast<size_t>(GetParam())); }
 
     static QWidget* Control(FrmQVH& w, const Paso& p) {
@@ -126,6 +127,9 @@ protected:
         DeclaracionNueva([&](FrmQVH& w) {
             const QStringList d = Contesta(w, orden);
             if (dados) *dados = d;
+            // ORDEN_CAPTURAS=folder keeps a picture of each window's first page, to look at.
+            if (const QString carpeta = qEnvironmentVariable("ORDEN_CAPTURAS"); !carpeta.isEmpty())
+                w.grab().save(QStringLiteral("%1/%2-%3.png").arg(carpeta, QLatin1String(J().nombre)).arg(capturas_++));
             if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
             // The form of payment is the user's data, which the payment rule
             // sets to cash when a closed payment box is given its "0" (a

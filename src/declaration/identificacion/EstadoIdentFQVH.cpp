@@ -83,6 +83,12 @@ bool EnPaginaAbierta(const QWidget* c) {
 
 }  // namespace
 
+bool IdentificacionFQVH::Gobierna(const QString& control) {
+    for (const Pregunta& q : kOrden)
+        if (control == QLatin1String(q.control)) return true;
+    return false;
+}
+
 // The window as built, before any answer runs a handler.
 void IdentificacionFQVH::TomaBase() {
     base_.clear();

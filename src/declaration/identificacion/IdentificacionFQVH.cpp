@@ -199,11 +199,12 @@ void IdentificacionFQVH::Vacia(int n) {
     if (!Restaura()) w_->Modelo().FijaTexto(n, QString());
 }
 
-// A figure an answer leaves in a box (the "0" of a closed payment) comes back
-// with the answer where the return stored none; a stored figure stays.
+// A figure a user's answer leaves in a box (the "0" of a closed payment).
 void IdentificacionFQVH::Pon(int n, const QString& texto) {
-    if (repitiendo_ && !w_->Calculo().bCargando) return;
-    if (!Restaura() || w_->Modelo().Vacia(n)) w_->Modelo().FijaTexto(n, texto);
+    // Working out the state writes nothing: what a user's answer wrote was
+    // stored with the return, and comes back from there.
+    if (Restaura()) return;
+    w_->Modelo().FijaTexto(n, texto);
 }
 
 void IdentificacionFQVH::VaciaTexto(QLineEdit* c) {

@@ -80,6 +80,8 @@ public:
     // what its handler opens, closes, shows and hides. The live window
     // applies it after every answer the user gives; the load applies it once.
     void EstadoIdentificacion();
+    // The answers whose state EstadoIdentificacion works out.
+    static bool Gobierna(const QString& control);
     // Keeps the window as built, before any answer, for the state to start from.
     void TomaBase();
     // The income tax's pages (financial statements, income tax, credits,
