@@ -203,6 +203,17 @@ TEST_F(Cascada, Pagos180y181) {
     modelo.FijaTexto(181, "0");
     EXPECT_EQ(calc.pago.formapago, "E");
     EXPECT_EQ(calc.pago.importe, "0");
+    // A cheque chosen with nothing to pay stays while the amount stays 0,
+    // as when the debt page clears 180 of a rectification of the ITF alone.
+    calc.pago.formapago = "C";
+    modelo.FijaTexto(180, "");
+    EXPECT_EQ(calc.pago.importe, "0");
+    EXPECT_EQ(calc.pago.formapago, "C");
+    // Something to pay, then nothing again: cash.
+    modelo.FijaTexto(181, "25");
+    EXPECT_EQ(calc.pago.formapago, "C");
+    modelo.FijaTexto(181, "0");
+    EXPECT_EQ(calc.pago.formapago, "E");
 }
 
 TEST_F(Cascada, MarcoDeArrastreDePerdidas) {
