@@ -193,11 +193,13 @@ void FrmAnexo108::Form_Load() {
     if (s == QLatin1String("0"))
         for (int i = 9; i <= 25; ++i) PintaCaja(i, Fondo::Boton);
     // With neither income nor loss there is nothing to compensate: the
-    // compensation column is closed to typing, and shows what was stored.
+    // compensation column is closed to typing and holds 0, whatever an
+    // earlier exercise's figures left stored.
     if (sValor106 == 0 && svalor107 == 0)
         for (int i : Compensaciones2011()) {
             cajas_[i]->setReadOnly(true);
             PintaCaja(i, Fondo::Boton);
+            cajas_[i]->setText(QStringLiteral("0"));
         }
     FijaAyuda(1069);
 }
@@ -231,7 +233,7 @@ void FrmAnexo108::EstadoSistema(int i) {
     for (int k = 0; k <= kUltimaCaja; ++k) Abre(k, true, false, Fondo::Blanco);
     if (v107 > 0)
         for (int k : Compensaciones()) Cierra(k);
-    // Nothing to compensate: the column shows its amounts and takes no typing.
+    // Nothing to compensate: the column takes no typing (the click's zeros fill it).
     if (v106 == 0 && v107 == 0)
         for (int k : Compensaciones()) {
             cajas_[k]->setReadOnly(true);
@@ -240,7 +242,9 @@ void FrmAnexo108::EstadoSistema(int i) {
 }
 
 // Every change of a box: both totals, then which compensation boxes are
-// open. It writes no box but the totals.
+// open. Without income the column is closed and holds 0: what it shows is
+// what "Aceptar" stores. Zeroing a box changes it again, so this runs
+// nested; a box that already holds "0" ends the nesting.
 void FrmAnexo108::Recalcula() {
     if (!total_) return;
     Decimal saldo, compensado;
@@ -262,16 +266,13 @@ void FrmAnexo108::Recalcula() {
             }
         return;
     }
-    QList<int> cerradas;
-    for (int k = 9; k <= 17; ++k) cerradas << k;
-    if (svalor107 != 0) cerradas << Compensaciones2011();
-    // Without income the compensation column is closed, and it shows what
-    // "Aceptar" stores: the amounts it holds stay, whichever box the user
-    // edits. Nothing typed can reach a closed box; the zeros of a system
-    // chosen are that click's own.
-    for (int k : cerradas) {
+    // Without income nothing is compensated: with a loss this closes the
+    // whole column; with neither income nor loss the load and the system's
+    // click have closed the years from 2011 on already.
+    for (int k : Compensaciones()) {
         cajas_[k]->setReadOnly(true);
         PintaCaja(k, Fondo::Boton);
+        cajas_[k]->setText(QStringLiteral("0"));
     }
 }
 

@@ -82,27 +82,67 @@ TEST_F(Perdidas, ElSistemaSeLeeAntesQueLosMontos) {
     }
 }
 
-// Compensations stored while the exercise had income, reopened once it has
-// neither income nor loss: the load shows them as stored, in a closed
-// column, and they stay there whatever the user edits: the column shows what
-// "&Aceptar" stores.
-TEST_F(Perdidas, SinRentaNiPerdidaLaCompensacionSeMuestraCerrada) {
-    Casilla("TMPFQVWDET", "781", "1");
-    Casilla("TMPFQVWDET", "885", "300");
-    Casilla("TMPFQVWDET", "842", "200");
-    auto w = Ventana108(0, 0);
-    EXPECT_TRUE(w->optsisAnt(1)->isChecked());
-    EXPECT_EQ(w->TxtMonto(9)->text(), "300");
-    EXPECT_TRUE(w->TxtMonto(9)->isReadOnly());
-    EXPECT_EQ(w->TxtMonto(33)->text(), "200");
-    EXPECT_TRUE(w->TxtMonto(33)->isReadOnly());
-    EXPECT_TRUE(Asistentes::TieneFondo(w->TxtMonto(33), Fondo::Boton));
-    EXPECT_EQ(w->TxtTotalCP()->text(), "500");
-    w->TxtMonto(0)->setText("1000");
-    EXPECT_EQ(w->TxtMonto(9)->text(), "300");
-    EXPECT_TRUE(w->TxtMonto(9)->isReadOnly());
-    EXPECT_EQ(w->TxtMonto(33)->text(), "200");
+// Compensations stored while the exercise had income (2002 and 2018),
+// reopened as the figures now stand. Without income the compensation column
+// is closed and holds 0: the load shows 0, an edit of a balance keeps 0, and
+// "&Aceptar" stores 0. With income the stored amounts stay open.
+struct Reapertura108 {
+    const char* nombre;
+    double v106, v107;
+    const char* c2002;  // what the 2002 and 2018 compensations show and store
+    const char* c2018;
+    const char* totalCP;
+};
+void PrintTo(const Reapertura108& c, std::ostream* os) { *os << c.nombre; }
+
+class Compensacion108 : public PruebaAsistentes, public ::testing::WithParamInterface<Reapertura108> {};
+
+TEST_P(Compensacion108, LaColumnaCerradaMuestraYGuardaCero) {
+    const Reapertura108& c = GetParam();
+    for (const auto& [casilla, valor] : {std::pair{"781", "1"},
+                                         {"881", "1000"},
+                                         {"882", "500"},
+                                         {"885", "300"},
+                                         {"841", "500"},
+                                         {"842", "200"}})
+        Casilla("TMPFQVWDET", casilla, valor);
+    const bool cerrada = c.v106 == 0;
+    guion["FrmAnexo108"] = [&](QDialog* d) {
+        auto* w = static_cast<FrmAnexo108*>(d);
+        EXPECT_TRUE(w->optsisAnt(1)->isChecked());
+        const auto mira = [&](const char* momento) {
+            EXPECT_EQ(w->TxtMonto(9)->text(), c.c2002) << momento;
+            EXPECT_EQ(w->TxtMonto(33)->text(), c.c2018) << momento;
+            EXPECT_EQ(w->TxtTotalCP()->text(), c.totalCP) << momento;
+            for (int i : {9, 33}) {
+                const bool tecleable = w->TxtMonto(i)->isEnabled() && !w->TxtMonto(i)->isReadOnly();
+                EXPECT_EQ(tecleable, !cerrada) << momento << " " << i;
+                if (cerrada)
+                    EXPECT_TRUE(Asistentes::TieneFondo(w->TxtMonto(i), Fondo::Boton)) << momento << i;
+            }
+        };
+        mira("opened");
+        // The 2002 balance typed over, as the user does.
+        CajaImporte* b = w->TxtMonto(0);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, "1200");
+        b->clearFocus();
+        mira("after an edit");
+        Pulsa(d, "CmdGrabar");
+    };
+    Abre("frmAnexo108", {}, {}, {QString::number(c.v106), QString::number(c.v107), "0"});
+    EXPECT_EQ(abiertas, QStringList{"FrmAnexo108"});
+    EXPECT_EQ(Filas("SELECT casilla, i_valor FROM TMPFQVWDET WHERE casilla IN ('885', '842', '881') ORDER BY "
+                    "casilla"),
+              (QStringList{QStringLiteral("842|") + c.c2018, "881|1200", QStringLiteral("885|") + c.c2002}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Perdidas, Compensacion108,
+                         ::testing::Values(Reapertura108{"SinRentaNiPerdida", 0, 0, "0", "0", "0"},
+                                           Reapertura108{"ConPerdida", 0, 400, "0", "0", "0"},
+                                           Reapertura108{"ConRenta", 1000, 0, "300", "200", "500"}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 // The checks of "&Aceptar": boxes set (element, text), the system, the
 // amounts of 106 and 107, and every message shown, in order.

@@ -203,6 +203,17 @@ TEST_F(Cascada, Pagos180y181) {
     modelo.FijaTexto(181, "0");
     EXPECT_EQ(calc.pago.formapago, "E");
     EXPECT_EQ(calc.pago.importe, "0");
+    // A cheque chosen with nothing to pay stays while the amount stays 0,
+    // as when the debt page clears 180 of a rectification of the ITF alone.
+    calc.pago.formapago = "C";
+    modelo.FijaTexto(180, "");
+    EXPECT_EQ(calc.pago.importe, "0");
+    EXPECT_EQ(calc.pago.formapago, "C");
+    // Something to pay, then nothing again: cash.
+    modelo.FijaTexto(181, "25");
+    EXPECT_EQ(calc.pago.formapago, "C");
+    modelo.FijaTexto(181, "0");
+    EXPECT_EQ(calc.pago.formapago, "E");
 }
 
 TEST_F(Cascada, MarcoDeArrastreDePerdidas) {
@@ -267,12 +278,14 @@ TEST_F(Cascada, AvisosYPreguntasEsperanAQueTermineLaCascada) {
 
 TEST_F(Cascada, MarcoOcultoConPerdidaAnteriorUsada) {
     // Casilla 841's line used in the casilla-108 assistant.
-    ASSERT_FALSE(dbBase
-                     .Ejecuta("INSERT INTO TMPFQVWDET (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, "
-                              "i_valor, idcasilla, estado, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '841', '900', "
-                              "'01', 0, '000000'), (6, ?, '2019', '0QVZ', 0, '862', '50', '01', 0, '000000')",
-                              {kRuc, kRuc})
-                     .Hay());
+    ASSERT_FALSE(
+        dbBase
+            .Ejecuta("INSERT INTO TMPFQVWDET (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, "
+                     "i_valor, idcasilla, estado, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '841', '900', "
+                     "'01', 0, '000000'), (6, ?, '2019', '0QVZ', 0, '862', '50', '01', 0, '000000'), "
+                     "(6, ?, '2019', '0QVZ', 0, '842', '200', '01', 0, '000000')",
+                     {kRuc, kRuc, kRuc})
+            .Hay());
     modelo.FijaTexto(107, "(5,000)");
     EXPECT_FALSE(calc.FrameArrastre2005Visible);
     EXPECT_TRUE(calc.bPerdidaAnterior.value(841));
@@ -280,6 +293,9 @@ TEST_F(Cascada, MarcoOcultoConPerdidaAnteriorUsada) {
     // A loss year compensates nothing: 108 and the compensated lines go to 0.
     EXPECT_EQ(modelo.Texto(108), "(0)");
     EXPECT_EQ(dbBase.Valor("SELECT i_valor FROM TMPFQVWDET WHERE casilla = '862'").toString(), "0");
+    // The last year of origin, 2018, as every other; its balance stays.
+    EXPECT_EQ(dbBase.Valor("SELECT i_valor FROM TMPFQVWDET WHERE casilla = '842'").toString(), "0");
+    EXPECT_EQ(dbBase.Valor("SELECT i_valor FROM TMPFQVWDET WHERE casilla = '841'").toString(), "900");
     // verificaarrastre keeps the frame with 841 alone.
     calc.verificaarrastre();
     EXPECT_TRUE(calc.FrameArrastre2005Visible);

@@ -229,30 +229,37 @@ INSTANTIATE_TEST_SUITE_P(Casillas, Entregas,
                                     (std::get<1>(i.param) ? "_SinFoco" : "_ConFoco");
                          });
 
-// A compensation of an earlier loss stored while the exercise had income,
-// casilla 108's assistant opened once the exercise has none, or a loss: the
-// closed compensation column shows what "&Aceptar" stores, whether or not a
-// balance was edited. A loss coming into the exercise has cleared the
-// compensations already, so there the column holds and keeps zeros.
+// Compensations of earlier losses (2002 and 2018) stored while the exercise
+// had income, the return opened once it has none, or a loss: casilla 108's
+// compensation column is closed and holds 0. The assistant shows 0 and
+// stores 0 whether or not a balance was edited; a loss coming into the
+// exercise clears every year's compensation without the assistant.
 struct Compensacion {
     const char* nombre;
-    bool perdida;            // the exercise has a loss
-    bool edita;              // a balance is typed before "&Aceptar"
-    const char* compensada;  // what the 2002 compensation shows and stores
+    bool perdida;  // the exercise has a loss
+    bool abre;     // casilla 108's assistant is opened and accepted
+    bool edita;    // a balance is typed before "&Aceptar"
 };
 void PrintTo(const Compensacion& c, std::ostream* os) { *os << c.nombre; }
 
 class Compensaciones : public Recorrido, public ::testing::WithParamInterface<Compensacion> {};
 
-TEST_P(Compensaciones, LaColumnaCerradaMuestraLoQueSeGuarda) {
+TEST_P(Compensaciones, LaColumnaCerradaGuardaCero) {
     const Compensacion& c = GetParam();
     DeclaracionGuardada();
-    // System "B", balances of 2002 and 2003, and 300 of 2002 compensated.
-    for (const auto& [casilla, valor] :
-         {std::pair{"781", "1"}, {"881", "1000"}, {"882", "500"}, {"885", "300"}})
+    // System "B", balances of 2002, 2003 and 2018, and 300 of 2002 and 200
+    // of 2018 compensated.
+    for (const auto& [casilla, valor] : {std::pair{"781", "1"},
+                                         {"881", "1000"},
+                                         {"882", "500"},
+                                         {"885", "300"},
+                                         {"841", "900"},
+                                         {"842", "200"}})
         Casillas::EscribeCasilla(Casillas::TablaCasillas::DET, QString::fromLatin1(casilla),
                                  QString::fromLatin1(valor), kRuc, sEjercicio);
-    const QString det885 = QStringLiteral("SELECT i_valor FROM DET WHERE doc_id_d = ? AND casilla = '885'");
+    const QString compensadas =
+        QStringLiteral(" WHERE doc_id_d = ? AND casilla IN ('885', '842') ORDER BY casilla");
+    const QStringList ceros = {"0", "0"};
     Modifica([&](FrmQVH& w) {
         if (c.perdida) {
             AlMostrar(QStringLiteral("frmcostos"), [](QDialog* a) {
@@ -266,30 +273,34 @@ TEST_P(Compensaciones, LaColumnaCerradaMuestraLoQueSeGuarda) {
             ASSERT_TRUE(Casillas::Lee(w.txtValor(106)->text()).EsCero());
             ASSERT_TRUE(Casillas::Lee(w.txtValor(107)->text()).EsCero());
         }
-        AlMostrar(QStringLiteral("FrmAnexo108"), [&](QDialog* a) {
-            auto* comp = Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(9)"));
-            ASSERT_NE(comp, nullptr);
-            EXPECT_EQ(comp->text(), QString::fromLatin1(c.compensada)) << "opened";
-            EXPECT_TRUE(!comp->isEnabled() || comp->isReadOnly()) << "the column is closed";
-            if (c.edita) Caja(a, "TxtMonto(1)", QStringLiteral("700"));
-            EXPECT_EQ(comp->text(), QString::fromLatin1(c.compensada)) << "after the edit";
-            Pulsa(a, QStringLiteral("CmdGrabar"));
-            EXPECT_FALSE(a->isVisible()) << mensajes_->Textos().toStdString();
-        });
-        Enter(w, 108);
-        EXPECT_EQ(Filas(QStringLiteral("SELECT i_valor FROM TMPFQVWDET WHERE casilla = '885'")),
-                  QStringList{QString::fromLatin1(c.compensada)});
+        if (c.abre) {
+            AlMostrar(QStringLiteral("FrmAnexo108"), [&](QDialog* a) {
+                for (const char* caja : {"TxtMonto(9)", "TxtMonto(33)"}) {
+                    auto* comp = Hijo<QLineEdit>(a, QString::fromLatin1(caja));
+                    ASSERT_NE(comp, nullptr);
+                    EXPECT_EQ(comp->text(), "0") << caja << " opened";
+                    EXPECT_TRUE(!comp->isEnabled() || comp->isReadOnly()) << caja << " is open";
+                }
+                if (c.edita) Caja(a, "TxtMonto(1)", QStringLiteral("700"));
+                EXPECT_EQ(Hijo<QLineEdit>(a, QStringLiteral("TxtMonto(9)"))->text(), "0") << "after the edit";
+                Pulsa(a, QStringLiteral("CmdGrabar"));
+                EXPECT_FALSE(a->isVisible()) << mensajes_->Textos().toStdString();
+            });
+            Enter(w, 108);
+        }
+        EXPECT_EQ(Filas(QStringLiteral("SELECT i_valor FROM TMPFQVWDET") + compensadas, {kRuc}), ceros);
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    EXPECT_EQ(Filas(det885, {kRuc}), QStringList{QString::fromLatin1(c.compensada)});
+    EXPECT_EQ(Filas(QStringLiteral("SELECT i_valor FROM DET") + compensadas, {kRuc}), ceros);
 }
 
 INSTANTIATE_TEST_SUITE_P(Perdidas, Compensaciones,
-                         ::testing::Values(Compensacion{"SinRentaNiPerdidaSinEditar", false, false, "300"},
-                                           Compensacion{"SinRentaNiPerdidaEditada", false, true, "300"},
-                                           Compensacion{"ConPerdidaSinEditar", true, false, "0"},
-                                           Compensacion{"ConPerdidaEditada", true, true, "0"}),
+                         ::testing::Values(Compensacion{"SinRentaNiPerdidaSinEditar", false, true, false},
+                                           Compensacion{"SinRentaNiPerdidaEditada", false, true, true},
+                                           Compensacion{"ConPerdidaSinEditar", true, true, false},
+                                           Compensacion{"ConPerdidaEditada", true, true, true},
+                                           Compensacion{"ConPerdidaSinAsistente", true, false, false}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -866,6 +866,18 @@ const std::vector<Perfil>& Cifras() {
          std::vector<Paso>{Op("OptRectifica", 1), Tilda("ChkITF"), Op("OpRegRenta", 1), Op("OptITF", 1),
                            Tecla(155, "40"), Tecla(156, "10"), Boton("optFormaPago(0)"), Elige("cboBanco", ""),
                            Texto("txtNumCheque", "123456")}},
+        // The same with the ITF owed (161 = 9,496) and nothing paid (181 =
+        // 0), which puts the payment to cash: the cheque chosen after it,
+        // with its bank and number, is the one a reopen shows and stores.
+        {"ChequeSinNadaQuePagarEnUnaRectificacionDelItf",
+         std::vector<Paso>{Op("OptRectifica", 1), Tilda("ChkITF"), Op("OpRegRenta", 1), Op("OptITF", 1),
+                           Tecla(155, "120000000"), Tecla(156, "7040000"), Tecla(181, "0"),
+                           [](PuntoFijo&, FrmQVH& w) {
+                               EXPECT_EQ(w.txtValor(161)->text(), "9,496");
+                               EXPECT_EQ(w.FormaDePagoZOV1->formapago(), "E");
+                           },
+                           Boton("optFormaPago(0)"), Elige("cboBanco", "38"),
+                           Texto("txtNumCheque", "777888")}},
     };
     return p;
 }

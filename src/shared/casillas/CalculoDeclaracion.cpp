@@ -415,9 +415,13 @@ void CalculoDeclaracion::ReglaParentesis(int n) {
 
 void CalculoDeclaracion::ReglaPago() {
     const QString s = SaldoDeudaTrib();
-    // Nothing to pay puts the payment back to cash when the user changes what
-    // is paid; a load keeps the stored form of payment, its bank and cheque.
-    if (!s.isEmpty() && Lee(s).EsCero() && !bCargando) pago.formapago = QStringLiteral("E");
+    // Nothing to pay puts the payment back to cash when what is paid becomes
+    // 0. A load keeps the stored form of payment, its bank and cheque, and
+    // so does a box emptied or zeroed with the amount to pay still 0 (the
+    // debt page clears 180 of a rectification of the ITF alone whenever it
+    // is shown): the cheque the user chose after it stays.
+    const bool eraCero = !pago.importe.isEmpty() && Lee(pago.importe).EsCero();
+    if (!s.isEmpty() && Lee(s).EsCero() && !eraCero && !bCargando) pago.formapago = QStringLiteral("E");
     pago.importe = s;
     Refresca();
 }

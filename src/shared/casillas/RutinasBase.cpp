@@ -50,8 +50,9 @@ void CalculoDeclaracion::Calcular103105(const QString& cas) {
 
 void CalculoDeclaracion::Calcular108(const QString& cas) {
     if (bCargando) return;
+    // The compensation casillas of the 17 years of origin, 2002 to 2018.
     static const QList<int> compensadas = {885, 886, 887, 888, 890, 892, 894, 897, 899,
-                                           862, 864, 866, 868, 834, 836, 838};
+                                           862, 864, 866, 868, 834, 836, 838, 842};
     const QVariantList clave = {sRuc.trimmed(), sEjercicio, sCodFormulario};
     ErrorSQL e;
     const QList<QVariantList> filas = dbBase.Repetida(
