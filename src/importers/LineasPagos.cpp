@@ -120,12 +120,15 @@ public:
             return Izq(l.c[0], 14) + Izq(l.c[fmt == 0 ? 1 : fmt], 20);
         };
         const bool valida = Importacion::AplicaReglas<LineaPago>(reglas_, LineaPago{c, tipo_}, columnas, informe);
+        // A month of casilla 128 without amounts adds no row (GrabaLinea).
+        if (tipo_ == 8 && PagosMensuales::SinImportes(c)) bNuevo = false;
         return largos_.Revisa(c, iLinea, informe) && valida;
     }
 
     // The month's row of the kind is replaced; the deletion belongs to the
     // import's transaction, so a refused file leaves the months as they were.
     void GrabaLinea(const Campos& c) override {
+        if (tipo_ == 8 && PagosMensuales::SinImportes(c)) return;
         borra_.Ejecuta({asist_, c[0]});
         if (tipo_ == 8) {
             QVariantList v = {c[0]};
