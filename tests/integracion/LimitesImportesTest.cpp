@@ -182,4 +182,29 @@ TEST_F(LimitesImportes, UnaCasillaQueLaCascadaLlevaDeMasSeDiceAlGrabar) {
     EXPECT_EQ(despues, antes);
 }
 
+// Sales of 1 and other income of twelve digits: the tax over the sales, the
+// coefficient of the payments on account (casillas 686 and 610, worked out
+// and kept as they show, separators and decimals), passes what a casilla
+// holds. "Grabar" names it in the system's words and stores nothing; the
+// engine's own error never shows.
+TEST_F(LimitesImportes, UnCoeficienteQueNoCabeSeDiceAlGrabar) {
+    DeclaracionGuardada();
+    const QString det = QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla");
+    const QStringList antes = Filas(det);
+    Modifica([&](FrmQVH& w) {
+        Ventas(w, QStringLiteral("1"));
+        AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(0)", QStringLiteral("999999999999"));
+        Enter(w, 476);
+        const QString c610 = w.txtValor(610)->text();
+        EXPECT_GT(c610.size(), 15) << c610.toStdString();
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdGrabar"));
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("La casilla 610 (") + c610 + u')' + kExcede);
+        EXPECT_FALSE(mensajes_->Textos().contains(QLatin1String("Error Número")));
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(det), antes);
+}
+
 }  // namespace
