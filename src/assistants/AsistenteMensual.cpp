@@ -15,6 +15,7 @@
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Vb.h"
+#include "casillas/EntradaCasillas.h"
 #include "casillas/EscritorCasillas.h"
 
 using namespace Asistentes;
@@ -61,6 +62,55 @@ QString AsistenteMensual::TipoAsist() const {
             return QStringLiteral("9");
     }
     return QString();
+}
+
+int AsistenteMensual::NumeroCasilla() const {
+    switch (clase_) {
+        case Clase::Pagos128:
+            return 128;
+        case Clase::Retenciones130:
+            return 130;
+        case Clase::Itan126:
+            return 126;
+        case Clase::Itan131:
+            return 131;
+    }
+    return 0;
+}
+
+namespace {
+const char* const kColumnasActa = "per_pag, saluti, compen, otrcre, pago_r, pago_iean, pago_iean_r, tipo_asist, factor";
+}  // namespace
+
+void AsistenteMensual::TomaFilas() {
+    filasAlAbrir_.clear();
+    try {
+        QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT ") + QLatin1String(kColumnasActa) +
+                                         QStringLiteral(" FROM TMPACTA WHERE tipo_asist = ?"),
+                                     {TipoAsist()});
+        while (q.next()) {
+            QVariantList fila;
+            for (int k = 0; k < 9; ++k) fila << q.value(k);
+            filasAlAbrir_ << fila;
+        }
+    } catch (const FalloSQL& f) {
+        MuestraFallo(f);
+    }
+}
+
+void AsistenteMensual::RestauraFilas() {
+    if (!importo_) return;
+    const QString tipo = TipoAsist();
+    const bool ok = EjecutaEnTransaccion([&] {
+        EjecutaOFalla(QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist = ?"), {tipo});
+        for (const QVariantList& fila : filasAlAbrir_)
+            EjecutaOFalla(QStringLiteral("INSERT INTO TMPACTA (") + QLatin1String(kColumnasActa) +
+                              QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          fila);
+    });
+    if (!ok) return;
+    importo_ = false;
+    dTotal = dTotalAlAbrir_;
 }
 
 CajaImporte* AsistenteMensual::Caja(int columna, int periodo) const {
@@ -177,6 +227,7 @@ void AsistenteMensual::Form_Load() {
             break;
     }
     for (int p = 1; p <= 16; ++p) rotulos_.value(p)->setText(RotuloPeriodo(p));
+    if (!cargada_) TomaFilas();
     CargaFilas();
     if (bHistorico) {
         for (auto it = cajas_.begin(); it != cajas_.end(); ++it) {
@@ -189,6 +240,8 @@ void AsistenteMensual::Form_Load() {
     }
     if (clase_ == Clase::Retenciones130) sTotal = Monto(Formatea(total_->text(), kEntero)).Texto();
     if (clase_ == Clase::Itan126 || clase_ == Clase::Itan131) dTotal = Monto(total_->text()).ADouble();
+    if (!cargada_) dTotalAlAbrir_ = dTotal;
+    cargada_ = true;
     FijaAyuda(1051);
 }
 
@@ -243,7 +296,7 @@ void AsistenteMensual::CalcularTotal(int periodo) {
 void AsistenteMensual::TotalGeneral() {
     Decimal suma;
     bool vacio = true;
-    for (int p = 1; p <= 16; ++p) {
+    for (int p = PrimeraCaja(); p <= 16; ++p) {
         const QString t = clase_ == Clase::Pagos128 ? totalesFila_.value(p)->text() : Caja(0, p)->text();
         vacio = vacio && t.isEmpty();
         suma += Monto(t);
@@ -255,13 +308,21 @@ void AsistenteMensual::TotalGeneral() {
 }
 
 void AsistenteMensual::Aceptar() {
-    // The total goes into the casilla, which the return stores as one amount:
-    // sixteen months of imported amounts can add up past what it holds.
-    if (!Casillas::ImporteCabe(total_->text())) {
-        const QString casilla = clase_ == Clase::Pagos128 ? QStringLiteral("128") : sCasilla;
-        Mensajes::Muestra(Casillas::MensajeImporteExcede(QStringLiteral("El total de la casilla ") + casilla,
-                                                         total_->text()),
-                          Msg::Critico, windowTitle());
+    const bool itan = clase_ == Clase::Itan126 || clase_ == Clase::Itan131;
+    const QString figura = itan ? Monto(total_->text()).Texto()
+                           : total_->text().isEmpty() ? QString()
+                                                      : Formatea(total_->text(), kParentesis);
+    // The figure goes into the casilla, which shows it in parentheses and
+    // stores it negative, as one amount: sixteen months of imported amounts
+    // can add up past what it holds. It is checked as "Grabar" will check it.
+    const QString enCasilla = Casillas::AlSalir(NumeroCasilla(), figura, true).texto;
+    if (!Casillas::ImporteCabe(enCasilla)) {
+        Mensajes::Muestra(
+            Casillas::MensajeImporteExcede(
+                QStringLiteral("El total de la casilla ") + QString::number(NumeroCasilla()), enCasilla),
+            Msg::Critico, windowTitle());
+        // Nothing is stored: what an import wrote goes back too.
+        RestauraFilas();
         return;
     }
     CursorOcupado ocupado;
@@ -275,7 +336,7 @@ void AsistenteMensual::Aceptar() {
         const QString sql =
             QStringLiteral("INSERT INTO TMPACTA (per_pag, ") + campos.join(QStringLiteral(", ")) +
             QStringLiteral(", tipo_asist, factor) VALUES (?") + marcas + QStringLiteral(", ?, 1)");
-        for (int p = 1; p <= 16; ++p) {
+        for (int p = PrimeraCaja(); p <= 16; ++p) {
             if (PeriodoVacio(p, true)) continue;
             QVariantList v = {PeriodoPago(p)};
             for (int k = 0; k < campos.size(); ++k) {
@@ -288,19 +349,28 @@ void AsistenteMensual::Aceptar() {
         }
     });
     if (!ok) return;
-    if (clase_ == Clase::Itan126 || clase_ == Clase::Itan131)
+    importo_ = false;  // the rows now are the accepted ones
+    if (itan)
         dTotal = Monto(total_->text()).ADouble();
     else
-        sTotal = total_->text().isEmpty() ? QString() : Formatea(total_->text(), kParentesis);
+        sTotal = figura;
     accept();
 }
 
 void AsistenteMensual::Cancelar() { done(QDialog::Rejected); }
 
+// Leaving without accepting ("Cancelar", Escape) stores nothing: the rows an
+// import wrote meanwhile go back to those the window found.
+void AsistenteMensual::done(int r) {
+    if (r != QDialog::Accepted) RestauraFilas();
+    VentanaAsistente::done(r);
+}
+
 void AsistenteMensual::Importar() {
     const bool es128 = clase_ == Clase::Pagos128;
     if (es128) sRucActual = sRuc;
     bImportado = true;
+    importo_ = true;
     const QVariant r = AbreDetalle(sRuc, 1, QStringLiteral("frmImportarGastoPresent"),
                                    es128 ? QStringLiteral("128") : sCasilla, QString(), bHistorico, sCorrel,
                                    {0, es128 ? QStringLiteral("8") : QStringLiteral("9")});

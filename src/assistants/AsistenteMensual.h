@@ -16,8 +16,13 @@ class QPushButton;
 // assistant's kind (tipo_asist). One class; each casilla is a configuration.
 //
 // Periods 1 to 16 are the twelve months of the exercise and the first four of
-// the next year. "Aceptar" replaces every row of the kind by the periods that
-// hold an amount, in one transaction (a new return's header is marked first).
+// the next year (casilla 131's from April: its first three are hidden, and
+// neither shown, counted nor kept). "Aceptar" replaces every row of the kind
+// by the periods that hold an amount, in one transaction (a new return's
+// header is marked first), once the figure it hands back fits its casilla as
+// the casilla stores it. An import writes its rows at once; an "Aceptar" so
+// refused, and leaving the window without accepting, put the kind's rows
+// back as they were when the window opened.
 class AsistenteMensual : public VentanaAsistente {
     Q_OBJECT
     Q_PROPERTY(QString sCasilla MEMBER sCasilla)
@@ -42,6 +47,8 @@ public:
     CajaImporte* Caja(int columna, int periodo) const;
     QLineEdit* TotalVentana() const { return total_; }
 
+    void done(int r) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 
@@ -56,8 +63,12 @@ private:
     void CargaFilas();
     void TotalGeneral();
     bool PeriodoVacio(int periodo, bool recortado) const;
-    int PrimeraCaja() const { return clase_ == Clase::Itan131 ? 3 : 1; }
+    int PrimeraCaja() const { return clase_ == Clase::Itan131 ? 4 : 1; }
     QString TipoAsist() const;
+    int NumeroCasilla() const;
+    // The kind's rows as the window found them, and putting them back.
+    void TomaFilas();
+    void RestauraFilas();
 
     Clase clase_;
     std::vector<Columna> columnas_;
@@ -70,6 +81,10 @@ private:
     QList<EncabezadoColumna*> titulosColumna_;
     QPushButton *grabar_ = nullptr, *cerrar_ = nullptr, *importar_ = nullptr;
     bool enfocada_ = false;
+    bool cargada_ = false;
+    bool importo_ = false;              // an import ran: the rows may differ from those found
+    QList<QVariantList> filasAlAbrir_;  // the kind's rows when the window opened
+    double dTotalAlAbrir_ = 0;
 };
 
 class FrmAnexo128 : public AsistenteMensual {

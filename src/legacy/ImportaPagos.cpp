@@ -267,12 +267,20 @@ void ImportadorPagos::CmdGrabar_Click() {
     if (!archivo.isEmpty()) {
         const bool importado = TransfiereArchivo(archivo) && !cancelado_;
         ocupado.reset();
+        const bool libro = !filasLibro_.isEmpty();
         if (importado) {
             Mensajes::Muestra(QStringLiteral("La importación ha terminado satisfactoriamente"),
                               Msg::Aceptar | Msg::Informacion, windowTitle());
             if (!omitidas_.isEmpty())
-                Mensajes::Muestra(TextoOmitidas(omitidas_, !filasLibro_.isEmpty()),
-                                  Msg::Aceptar | Msg::Exclamacion, windowTitle());
+                Mensajes::Muestra(TextoOmitidas(omitidas_, libro), Msg::Aceptar | Msg::Exclamacion,
+                                  windowTitle());
+        } else if (NingunaTomada() && !cancelado_) {
+            // Nothing was imported: no success, and the months kept are said.
+            QString t = libro ? QStringLiteral("No se importó ninguna fila de la hoja")
+                              : QStringLiteral("No se importó ninguna línea del archivo");
+            t += QStringLiteral(": se conservan los meses que había.");
+            if (!omitidas_.isEmpty()) t += u'\n' + TextoOmitidas(omitidas_, libro);
+            Mensajes::Muestra(t, Msg::Aceptar | Msg::Exclamacion, windowTitle());
         }
         bImportado = importado;
         pbar1->setValue(0);

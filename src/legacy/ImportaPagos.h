@@ -34,8 +34,9 @@ class LectorLineas;
 // told after the import; so is a month the casilla's assistant does not
 // show, and an ITAN payment left blank, as the casilla's own importer
 // refuses them. The amounts kept are stored in one form ("-0" as "0"), as
-// that importer stores them. A damaged file is refused with its first bad line
-// and what is wrong with it.
+// that importer stores them. A file none of whose lines is taken replaces
+// nothing: the months stay, and the window says so. A damaged file is
+// refused with its first bad line and what is wrong with it.
 class ImportadorPagos : public Ventana {
     Q_OBJECT
 public:
@@ -67,6 +68,8 @@ public:
     // The lines the last load left out, each "Línea n: why", or for a
     // workbook "Fila r (periodo p): why", r the sheet's row.
     QStringList Omitidas() const { return omitidas_; }
+    // Whether the last load took no line, and so kept the months it found.
+    bool NingunaTomada() const { return ninguna_; }
     // The access-retry question of an engine error: 1 when the user cancels.
     quint8 Errores(const QString& ProcOrigen, int numero, const QString& mensaje) const;
 
@@ -118,6 +121,7 @@ private:
 
     Variante v_;
     QStringList omitidas_;
+    bool ninguna_ = false;
     bool importando_ = false;
     bool cancelado_ = false;
     std::unique_ptr<QTemporaryDir> temporal_;

@@ -200,6 +200,7 @@ bool ImportadorPagos::TraDatos(const QString& RutArc) {
 bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
     CmdGrabar->setEnabled(false);
     omitidas_.clear();
+    ninguna_ = false;
     if (!lector.Reinicia()) {
         Avisa(QStringLiteral("No se importó ningún pago: el archivo no se pudo leer.\n") +
               lector.ErrorApertura());
@@ -223,7 +224,7 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
         else
             omitidas << QStringLiteral("Línea %1: %2").arg(numero).arg(causa);
     };
-    int numero = 0;
+    int numero = 0, tomadas = 0;
     bool leido = true;
     try {
         Transaccion t;
@@ -271,6 +272,8 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
                                         .arg(campos[k - 1], campo));
                 continue;
             }
+            // A month without amounts is no row, as casilla 128's file takes it.
+            if (PagosMensuales::SinImportes(campos)) continue;
             for (int i = 1; i < campos.size(); ++i)
                 campos[i] = PagosMensuales::ImporteGuardado(campos[i], QString());
             QVariantList valores;
@@ -278,6 +281,7 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             valores << tipo;
             try {
                 inserta.Ejecuta(valores);
+                ++tomadas;
             } catch (const FalloSQL& f) {
                 // A period already loaded, or a row without its key, is left
                 // out; any other refusal stops the whole import.
@@ -291,6 +295,13 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             }
         }
         leido = !lector.Fallo();
+        // The months are replaced by the file's only when it brings one: a
+        // file none of whose lines is taken leaves them as they were.
+        if (leido && tomadas == 0) {
+            omitidas_ = omitidas;
+            ninguna_ = true;
+            return false;  // the transaction goes back
+        }
         if (leido && !t.Confirma()) throw FalloSQL{t.Error()};
     } catch (const FalloSQL& f) {
         // The system's text of the error, never the engine's own words.

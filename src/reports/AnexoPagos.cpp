@@ -63,14 +63,15 @@ void TotalSimple(const Lamina& h, int y, int x2, const Decimal& total) {
     h.C(300, y - 50, x2, y + 220);
 }
 
-// One-amount monthly table: label, amount, and the boxes of the row.
+// One-amount monthly table from slot `desde`: label, amount, and the boxes
+// of the row. The total is that of the months listed, as the assistant
+// totals the months it shows.
 Decimal FilasSimples(const Lamina& h, const Meses& meses, const char* col, int desde, int y0, int x2) {
     Decimal total;
-    for (int m = 1; m <= kMeses; ++m) {
+    for (int m = desde; m <= kMeses; ++m) {
         const QString monto =
             meses[m].count(QString::fromLatin1(col)) ? meses[m].at(QString::fromLatin1(col)) : QString();
         total += Entero(monto);
-        if (m < desde) continue;
         const int y = y0 + 270 * (m - desde);
         h.T(400, y, Etiqueta(m));
         h.M(1300, y, Der(monto, 14), 1250, x2);
@@ -89,7 +90,7 @@ void Asistente131() {
                {"  Pago", 335, 1700, {{300, 1380, 1250, 1920}}},
                {"    Monto", 1310, 1430},
                {"    Pago", 1310, 1700, {{1250, 1380, 3300, 1920}, {300, 1380, 3300, 1920}}}});
-    // The first three months count in the total but are not listed.
+    // From April: the months the assistant shows.
     const Decimal total = FilasSimples(h, meses, "saluti", 4, 1970, 3300);
     TotalSimple(h, 5480, 3300, total);
 }

@@ -132,20 +132,27 @@ TEST_F(Mensual, RetencionesGrabanSoloElMontoDeCadaMes) {
     EXPECT_EQ(Abre("frmAnexo130", {}, "130").toString(), "0");
 }
 
-TEST_F(Mensual, ItanDe131GuardaElTercerMesOcultoYBorraLosDosPrimeros) {
+// Casilla 131 shows its months from April: January to March, hidden, are
+// neither loaded, counted nor kept; the total is that of the months shown.
+TEST_F(Mensual, ItanDe131SoloCuentaYGuardaLosMesesQueMuestra) {
     for (const char* p : {"201901", "201902", "201903"}) Acta(p, "9", "saluti", "10");
-    guion["FrmAnexo131"] = [](QDialog* w) {
-        EXPECT_TRUE(Hijo(w, "TxtUtilSaldo(4)")->hasFocus());
-        EXPECT_FALSE(Hijo(w, "TxtUtilSaldo(3)")->isVisible());
-        EXPECT_EQ(Texto(w, "TxtUtilSaldo(3)"), "10");
-        EXPECT_EQ(Texto(w, "TxtUtilSaldo(1)"), "");
-        EXPECT_EQ(Texto(w, "TxtTotal"), "10");
-        Escribe(w, "TxtUtilSaldo(4)", "5");
-        Pulsa(w, "CmdGrabar");
-    };
-    EXPECT_EQ(Abre("frmAnexo131", {}, "131").toDouble(), 15.0);
+    Acta("201905", "9", "saluti", "40");
+    for (bool acepta : {false, true}) {
+        guion["FrmAnexo131"] = [acepta](QDialog* w) {
+            EXPECT_TRUE(Hijo(w, "TxtUtilSaldo(4)")->hasFocus());
+            EXPECT_FALSE(Hijo(w, "TxtUtilSaldo(3)")->isVisible());
+            EXPECT_EQ(Texto(w, "TxtUtilSaldo(3)"), "");
+            EXPECT_EQ(Texto(w, "TxtUtilSaldo(1)"), "");
+            EXPECT_EQ(Texto(w, "TxtUtilSaldo(5)"), "40");
+            EXPECT_EQ(Texto(w, "TxtTotal"), "40");
+            Escribe(w, "TxtUtilSaldo(4)", "5");
+            EXPECT_EQ(Texto(w, "TxtTotal"), "45");
+            Pulsa(w, acepta ? "CmdGrabar" : "cmdCerrar");
+        };
+        EXPECT_EQ(Abre("frmAnexo131", {}, "131").toDouble(), acepta ? 45.0 : 40.0);
+    }
     EXPECT_EQ(Filas("SELECT per_pag, saluti FROM TMPACTA WHERE tipo_asist = '9' ORDER BY per_pag"),
-              (QStringList{"201903|10", "201904|5"}));
+              (QStringList{"201904|5", "201905|40"}));
 }
 
 TEST_F(Mensual, TodoVacioBorraLasFilasYNegativoDevuelveCero) {
@@ -224,19 +231,36 @@ TEST_F(Mensual, ImportarSinImportadorNoCambiaNada) {
     EXPECT_EQ(Filas("SELECT per_pag, saluti FROM TMPACTA"), QStringList{"201905|40"});
 }
 
+// The import reloads the months it brought and keeps the others the user
+// typed. "Aceptar" keeps them all; leaving without accepting ("Cancelar",
+// Escape) keeps nothing of the import: the rows are back as the window found
+// them, and the figure handed back is theirs.
 TEST_F(Mensual, ImportarReleeLosMesesImportadosYConservaLosDemas) {
     Ventanas::Registra("frmImportarGastoPresent", [] { return new ImportadorPrueba; });
-    guion["FrmAnexo131"] = [](QDialog* w) {
-        Escribe(w, "TxtUtilSaldo(6)", "8");
-        Pulsa(w, "CmdImportar");
-        EXPECT_EQ(Texto(w, "TxtUtilSaldo(15)"), "700");
-        EXPECT_EQ(Texto(w, "TxtUtilSaldo(6)"), "8");  // a month the file did not bring
-        EXPECT_EQ(Texto(w, "TxtTotal"), "708");
-        Pulsa(w, "cmdCerrar");
+    Acta("201905", "9", "saluti", "40");
+    struct Salida {
+        const char* como;
+        double devuelto;
+        QStringList filas;
     };
-    // Cancelling hands back the total of the last load: the boxes as the
-    // reload left them, the imported month and the typed one.
-    EXPECT_EQ(Abre("frmAnexo131", {}, "131").toDouble(), 708.0);
+    for (const Salida& s : {Salida{"CmdGrabar", 748.0, {"201905|40", "201906|8", "202003|700"}},
+                            Salida{"cmdCerrar", 40.0, {"201905|40"}}, Salida{"Escape", 40.0, {"201905|40"}}}) {
+        guion["FrmAnexo131"] = [&s](QDialog* w) {
+            Escribe(w, "TxtUtilSaldo(6)", "8");
+            Pulsa(w, "CmdImportar");
+            EXPECT_EQ(Texto(w, "TxtUtilSaldo(15)"), "700");
+            EXPECT_EQ(Texto(w, "TxtUtilSaldo(6)"), "8");  // a month the file did not bring
+            EXPECT_EQ(Texto(w, "TxtTotal"), "748");
+            if (QLatin1String(s.como) == QLatin1String("Escape"))
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                Pulsa(w, s.como);
+        };
+        EXPECT_EQ(Abre("frmAnexo131", {}, "131").toDouble(), s.devuelto) << s.como;
+        EXPECT_EQ(Filas("SELECT per_pag, saluti FROM TMPACTA WHERE tipo_asist = '9' ORDER BY per_pag"), s.filas)
+            << s.como;
+        dbBase.Ejecuta("DELETE FROM TMPACTA WHERE per_pag <> '201905'");
+    }
     Ventanas::Quita("frmImportarGastoPresent");
     EXPECT_TRUE(bImportado);
     EXPECT_EQ(ImportadorPrueba::recibido.value("sCasilla").toString(), "131");

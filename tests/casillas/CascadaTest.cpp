@@ -174,9 +174,12 @@ TEST_F(Cascada, ParesExcluyentesPreguntanYVacianUno) {
 }
 
 TEST_F(Cascada, Itan279) {
-    InsertaActa("9", "201901", "300");
+    InsertaActa("9", "201904", "300");
     InsertaActa("9", "202004", "200");
     InsertaActa("9", "202005", "999");  // outside the sixteen periods
+    // January to March: hidden in casilla 131's assistant, which counts them not.
+    InsertaActa("9", "201901", "999");
+    InsertaActa("9", "201903", "999");
     calc.bCargando = false;
     modelo.FijaTexto(131, "1");  // the assistant's rows give the value
     EXPECT_EQ(modelo.Texto(131), "(500)");

@@ -97,7 +97,8 @@ std::vector<CasoDocumento> Casos() {
                      2});
         v.push_back({p, "317", "6", "317", QString(), 3});
         v.push_back({p, "328", "7", "328", QString(), 2});
-        v.push_back({p, "128", "8", "128", pagos.arg("4"), 16});
+        // The three months with amounts; the empty ones of the sheet and of its text are no rows.
+        v.push_back({p, "128", "8", "128", pagos.arg("4"), 3});
         v.push_back({p, "131", "9", "131", pagos.arg("9"), 3});
         v.push_back({p, "126", "10", "126", pagos.arg("7"), 2});
         v.push_back(

@@ -437,7 +437,8 @@ std::vector<CasoMontoFecha> CasosMontoFecha() {
              {Rep("201901", "15/03/2019", "15/03/2019", "campo 3, Compensación SFMB"),
               Rep("201902", "10:30:05", "10:30:05", "campo 6, Monto pagado")},
              acta,
-             {"201901|1|5|900", "201902|2|6|800", "201903|0|0|1000", "201904|||", "201905|||", "201906|||"}});
+             // The empty month rows of the sheet are no rows.
+             {"201901|1|5|900", "201902|2|6|800", "201903|0|0|1000"}});
         // An amount shown through "hh:mm" as the sheet shows it; a word in "Otros".
         v.push_back(
             {p,
@@ -446,7 +447,7 @@ std::vector<CasoMontoFecha> CasosMontoFecha() {
              {Rep("201901", "00:00", "00:00", "campo 2, Utilización del saldo a favor"),
               Rep("201902", "abc", "abc", "campo 5, Otros créditos")},
              acta,
-             {"201901|1|5|900", "201902|2|6|800", "201903|0|0|700", "201904|||", "201905|||", "201906|||"},
+             {"201901|1|5|900", "201902|2|6|800", "201903|0|0|700"},
              "mensajes128"});
         // An 18-digit DAM typed as a number: its digits as the format "0" shows them.
         v.push_back(

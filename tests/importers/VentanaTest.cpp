@@ -234,8 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "1), ('201906', '2', '4', 1)"},
                      "201905|12,500|1|2|3|4|\r\n202005|5|||||\r\n201907||||||\r\n201906|1,50|||||\r\n",
                      "SELECT per_pag, saluti, compen FROM TMPACTA ORDER BY per_pag",
-                     {"201905|12500|1", "201906|2|<null>", "201907||"},
-                     Etiquetas(2, 0, 2),
+                     // A month without amounts is no row, counted neither added nor refused.
+                     {"201905|12500|1", "201906|2|<null>"},
+                     Etiquetas(1, 0, 2),
                      {Col("202005", 14) + Col("5", 20) + "El periodo no es valido",
                       Col("201906", 14) + Col("1,50", 20) +
                           "El importe 1,50 no es valido (campo 2, Utilización del saldo a favor)."},
@@ -546,10 +547,12 @@ TEST_F(VentanaImportar, FileNamesMatchWhateverTheirCase) {
               QStringList({"123456789012345678|00000123|2019-03-15|1000"}));
 }
 
+// A line replaces the row of its month; a month whose amounts are all blank
+// holds no payment and replaces nothing.
 TEST_F(VentanaImportar, MonthlyPaymentsReplaceTheirMonthsOnly) {
     Ejecuta(
         "INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '4', 1), "
-        "('201906', '2', '4', 1), ('201905', '3', '9', 1)");
+        "('201906', '2', '4', 1), ('201907', '7', '4', 1), ('201905', '3', '9', 1)");
     Escribe(Archivo("128.TXT"), "201905|100|1|2|3|4|\r\n201907||||||\r\n201905|150|1|2|3|4|\r\n");
     accion_ = [&](VentanaImportacion* w) {
         EXPECT_EQ(w->windowTitle(), "Importar detalle de la casilla 128");
@@ -559,8 +562,8 @@ TEST_F(VentanaImportar, MonthlyPaymentsReplaceTheirMonthsOnly) {
     EXPECT_TRUE(Abre("8", "128").toBool());
     EXPECT_EQ(Filas("SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r, tipo_asist FROM TMPACTA "
                     "ORDER BY tipo_asist, per_pag"),
-              QStringList({"201905|150|1|2|3|4|4", "201906|2|<null>|<null>|<null>|<null>|4", "201907||||||4",
-                           "201905|3|<null>|<null>|<null>|<null>|9"}));
+              QStringList({"201905|150|1|2|3|4|4", "201906|2|<null>|<null>|<null>|<null>|4",
+                           "201907|7|<null>|<null>|<null>|<null>|4", "201905|3|<null>|<null>|<null>|<null>|9"}));
 }
 
 TEST_F(VentanaImportar, AssetClassesFillTheSharedMatrix) {

@@ -17,29 +17,108 @@ protected:
     static QString Archivo(const char* fin) { return QStringLiteral("0QVZ2019") + kRuc + QLatin1String(fin); }
 };
 
-// Two months of casilla 128 imported at fifteen digits: the assistant's
-// total is told when it is accepted, the window stays open with it, and the
-// casilla keeps what it held.
-TEST_F(LimitesImportes, ElTotalDeLosPagosACuentaSeDiceAlAceptar) {
+// Months of casilla 128 imported past what the casilla holds, as it stores
+// the assistant's figure: negative, in fifteen characters with its minus.
+// The assistant's "Aceptar" applies the rule "Grabar" applies, tells the
+// total as the casilla shows it, stores nothing and puts back what the
+// import wrote; the window stays open, and leaving it ("Cancelar" or
+// Escape) keeps the casilla and the months as they were. "Grabar" then
+// stores the months it stored before, and says nothing of them.
+struct CasoTotal {
+    const char* nombre;
+    const char* lineas;  // casilla 128's file
+    const char* dicho;   // the total as the message quotes it
+    const char* sale;    // the key or button that leaves the assistant
+};
+void PrintTo(const CasoTotal& c, std::ostream* os) { *os << c.nombre; }
+
+class TotalExcedido : public LimitesImportes, public ::testing::WithParamInterface<CasoTotal> {};
+
+TEST_P(TotalExcedido, SeDiceAlAceptarYNoQuedaNadaDeLoImportado) {
+    const CasoTotal& c = GetParam();
     DeclaracionGuardada();
-    EscribeDatos(Archivo("128.TXT"), "201901|999999999999999|||||\r\n201902|||||999999999999999|\r\n");
+    // A month stored before, typed in the assistant.
+    Modifica([&](FrmQVH& w) {
+        AlMostrarAsistente(QStringLiteral("FrmAnexo128"), "TxtPagos(5)", QStringLiteral("700"));
+        Enter(w, 128);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    const QString meses = QStringLiteral("SELECT per_pag, saluti, pago_r FROM %1 ORDER BY per_pag");
+    const QStringList acta = Filas(meses.arg(QLatin1String("ACTA")));
+    ASSERT_EQ(acta, QStringList{"201905| |700"});
+    EscribeDatos(Archivo("128.TXT"), c.lineas);
     Modifica([&](FrmQVH& w) {
         AlMostrar(QStringLiteral("FrmAnexo128"), [&](QDialog* a) {
             AlMostrar(QStringLiteral("frmImportarGastoPresent"),
                       [](QDialog* d) { ImportaArchivo(d, Archivo("128.TXT")); });
             Pulsa(a, QStringLiteral("CmdImportar"));
+            EXPECT_NE(Filas(meses.arg(QLatin1String("TMPACTA"))), acta);  // the import wrote its months
             mensajes_->Limpia();
             Pulsa(a, QStringLiteral("CmdGrabar"));
             EXPECT_TRUE(a->isVisible());
             EXPECT_EQ(mensajes_->Textos(),
-                      QStringLiteral("El total de la casilla 128 (1,999,999,999,999,998)") + kExcede);
-            Pulsa(a, QStringLiteral("cmdCerrar"));
+                      QStringLiteral("El total de la casilla 128 ") + QLatin1String(c.dicho) + kExcede);
+            EXPECT_EQ(Filas(meses.arg(QLatin1String("TMPACTA"))), acta);
+            if (QLatin1String(c.sale) == QLatin1String("Escape"))
+                QTest::keyClick(a, Qt::Key_Escape);
+            else
+                Pulsa(a, QLatin1String(c.sale));
         });
         Enter(w, 128);
-        EXPECT_EQ(w.txtValor(128)->text(), QString());
+        EXPECT_EQ(w.txtValor(128)->text(), QStringLiteral("(700)"));
+        EXPECT_EQ(Filas(meses.arg(QLatin1String("TMPACTA"))), acta);
+        Graba(w);
+        EXPECT_FALSE(mensajes_->Textos().contains(QLatin1String("casilla 128"))) << mensajes_->Textos().toStdString();
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(meses.arg(QLatin1String("ACTA"))), acta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pagos128, TotalExcedido,
+    ::testing::Values(
+        // Sixteen digits, with May's 700.
+        CasoTotal{"DosMeses", "201901|600000000000000|||||\r\n201902|||||500000000000000|\r\n",
+                  "(1,100,000,000,000,700)", "cmdCerrar"},
+        CasoTotal{"DosMesesEscape", "201901|999999999999999|||||\r\n201902|||||999999999999999|\r\n",
+                  "(2,000,000,000,000,698)", "Escape"},
+        // Fifteen digits, which the casilla stores negative.
+        CasoTotal{"UnMes", "201901|999999999999299|||||\r\n", "(999,999,999,999,999)", "cmdCerrar"}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// What a month of fifteen digits gives in casilla 128 when it is not the
+// assistant that brings it: "Importar Pagos a Cuenta" loads it, the casilla
+// shows it in parentheses when the return opens again, and "Grabar" names it
+// as shown (one pair of parentheses) and stores nothing, no engine error.
+TEST_F(LimitesImportes, UnPagoACuentaNegativoDeQuinceCifrasSeDiceAlGrabar) {
+    DeclaracionGuardada();
+    ImportadorPagos::FijaCarpetaPrograma(Carpeta() + QStringLiteral("datos"));
+    sRucActual = kRuc;
+    EscribeDatos(Archivo("128.TXT"), "201901|999999999999999||||||\r\n");
+    Modifica([&](FrmQVH& w) {
+        AlMostrar(QStringLiteral("FrmImportar"), [](QDialog* d) {
+            Pulsa(d, QStringLiteral("CmdGrabar"));
+            Pulsa(d, QStringLiteral("CmdCancelar"));
+        });
+        AbreDetalle(kRuc, 1, QStringLiteral("FrmImportar"));
+        Pulsa(&w, QStringLiteral("CmdGrabar"));
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    ImportadorPagos::FijaCarpetaPrograma(QString());
+    ASSERT_EQ(Filas(QStringLiteral("SELECT per_pag, saluti FROM ACTA")), QStringList{"201901|999999999999999"});
+    const QString det = QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla");
+    const QStringList antes = Filas(det);
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.txtValor(128)->text(), QStringLiteral("(999,999,999,999,999)"));
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdGrabar"));
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("La casilla 128 (999,999,999,999,999)") + kExcede);
         mensajes_->Responde(Msg::RNo);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
+    EXPECT_EQ(Filas(det), antes);
+    EXPECT_EQ(Filas(QStringLiteral("SELECT per_pag, saluti FROM ACTA")), QStringList{"201901|999999999999999"});
 }
 
 // "Importar Pagos a Cuenta" takes two months of compensations under law
@@ -101,6 +180,31 @@ TEST_F(LimitesImportes, UnaCasillaQueLaCascadaLlevaDeMasSeDiceAlGrabar) {
     QStringList despues = Filas(QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla"));
     despues.removeAll(QStringLiteral("621|999999999999999"));
     EXPECT_EQ(despues, antes);
+}
+
+// Sales of 1 and other income of twelve digits: the tax over the sales, the
+// coefficient of the payments on account (casillas 686 and 610, worked out
+// and kept as they show, separators and decimals), passes what a casilla
+// holds. "Grabar" names it in the system's words and stores nothing; the
+// engine's own error never shows.
+TEST_F(LimitesImportes, UnCoeficienteQueNoCabeSeDiceAlGrabar) {
+    DeclaracionGuardada();
+    const QString det = QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla");
+    const QStringList antes = Filas(det);
+    Modifica([&](FrmQVH& w) {
+        Ventas(w, QStringLiteral("1"));
+        AlMostrarAsistente(QStringLiteral("frmPerGan2015"), "TxtMonto(0)", QStringLiteral("999999999999"));
+        Enter(w, 476);
+        const QString c610 = w.txtValor(610)->text();
+        EXPECT_GT(c610.size(), 15) << c610.toStdString();
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdGrabar"));
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("La casilla 610 (") + c610 + u')' + kExcede);
+        EXPECT_FALSE(mensajes_->Textos().contains(QLatin1String("Error Número")));
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(det), antes);
 }
 
 }  // namespace

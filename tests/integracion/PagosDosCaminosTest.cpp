@@ -103,4 +103,51 @@ INSTANTIATE_TEST_SUITE_P(
         return "M" + n + "_" + std::to_string(i.index);
     });
 
+// The same months of casilla 128 as a text file and as the workbook a user
+// keeps (its sixteen month rows, the later ones empty), each imported
+// through the assistant's "&Importar", accepted and saved: the same rows in
+// TMPACTA and in ACTA, no month the file does not bring.
+class TextoYLibro : public Recorrido, public ::testing::WithParamInterface<const char*> {
+protected:
+    QStringList Importa128(const QString& archivo) {
+        QStringList trabajo;
+        Modifica([&](FrmQVH& w) {
+            AlMostrar(QStringLiteral("FrmAnexo128"), [&](QDialog* a) {
+                AlMostrar(QStringLiteral("frmImportarGastoPresent"),
+                          [archivo](QDialog* d) { ImportaArchivo(d, archivo); });
+                Pulsa(a, QStringLiteral("CmdImportar"));
+                trabajo = Filas(kMeses.arg(QLatin1String("TMPACTA")));
+                Pulsa(a, QStringLiteral("CmdGrabar"));
+            });
+            Enter(w, 128);
+            Graba(w);
+            Pulsa(&w, QStringLiteral("CmdCancelar"));
+        });
+        return trabajo;
+    }
+    const QString kMeses = QStringLiteral(
+        "SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r, tipo_asist FROM %1 ORDER BY per_pag");
+};
+
+TEST_P(TextoYLibro, LosMismosMesesDejanLasMismasFilas) {
+    DeclaracionGuardada();
+    const QString nombre = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("128");
+    EscribeDatos(nombre + QStringLiteral(".TXT"),
+                 "201901|0|0|0|0|9000|\r\n201902|0|0|0|0|10250|\r\n201903|100|0|0|0|2000|\r\n");
+    const QStringList texto = Importa128(nombre + QStringLiteral(".TXT"));
+    const QStringList acta = Filas(kMeses.arg(QLatin1String("ACTA")));
+    EXPECT_EQ(acta, (QStringList{"201901|0|0|0|0|9000|4", "201902|0|0|0|0|10250|4", "201903|100|0|0|0|2000|4"}));
+    EXPECT_EQ(texto, acta);
+
+    Ejecuta(QStringLiteral("DELETE FROM ACTA"));
+    QFile::remove(Carpeta() + QStringLiteral("datos/") + nombre + QStringLiteral(".TXT"));
+    QFile libro(QStringLiteral(ORV_FIXTURES_DIR "/libros/propios/%1/meses128.xls").arg(QLatin1String(GetParam())));
+    ASSERT_TRUE(libro.open(QIODevice::ReadOnly));
+    EscribeDatos(nombre + QStringLiteral(".xls"), libro.readAll());
+    EXPECT_EQ(Importa128(nombre + QStringLiteral(".xls")), texto);
+    EXPECT_EQ(Filas(kMeses.arg(QLatin1String("ACTA"))), acta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pagos, TextoYLibro, ::testing::Values("libreoffice", "gnumeric"));
+
 }  // namespace

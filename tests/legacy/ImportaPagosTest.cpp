@@ -183,13 +183,10 @@ TEST_P(LibroPagos, TheListedWorkbookLoadsItsMonths) {
         EXPECT_EQ(mensajes_->Textos(), QStringLiteral("La importación ha terminado satisfactoriamente"));
     });
     EXPECT_TRUE(bImportado);
-    QStringList esperado = {"1|201901|7|N|N|N|N|N|N", "4|201901|0|0|0||0|9000|N", "4|201902|0|0|0||0|10250|N",
-                            "4|201903|100|0|0||0|2000|N"};
-    for (const char* mes : {"201904", "201905", "201906", "201907", "201908", "201909", "201910", "201911",
-                            "201912", "202001", "202002", "202003", "202004"})
-        esperado << QStringLiteral("4|%1|||||||N").arg(QLatin1String(mes));
-    esperado << "9|201901|50|N|N|N|N|N|N";
-    EXPECT_EQ(Acta(), esperado);
+    // The months with amounts; the sheet's empty month rows are no rows.
+    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|0|0|0||0|9000|N",
+                                   "4|201902|0|0|0||0|10250|N", "4|201903|100|0|0||0|2000|N",
+                                   "9|201901|50|N|N|N|N|N|N"}));
     EXPECT_EQ(QDir(Programa()).entryList(QDir::Files), QStringList({nombre}));  // nothing left beside it
 }
 
@@ -213,12 +210,9 @@ TEST_P(LibroPagos, EachAmountInItsColumnAndAmountsThatAreNoFigureLeftOut) {
                              "SFMB) no es un importe entero.\n"
                              "Fila 6 (periodo 201903): el importe \"10:30:05\" del campo 7 (Monto pagado) no "
                              "es un importe entero."));
-    const QStringList acta = Acta();
-    EXPECT_EQ(acta.mid(0, 4), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|200|300||400|9000|N",
-                                           "4|201904|1|2|3||4|5|N", "4|201905|||||||N"}));
-    EXPECT_EQ(acta.size(), 16);  // January, April to April of the next year, and the other kinds' two
-    EXPECT_FALSE(acta.join(u' ').contains(QStringLiteral("201902")));
-    EXPECT_FALSE(acta.join(u' ').contains(QStringLiteral("201903")));
+    // January and April, the months with amounts, and the other kinds' two.
+    EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|200|300||400|9000|N",
+                                   "4|201904|1|2|3||4|5|N", "9|201901|50|N|N|N|N|N|N"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ImportaPagos, LibroPagos, ::testing::Values("libreoffice", "gnumeric"));
@@ -287,6 +281,49 @@ TEST_F(ImportaPagos, AFailedImportChangesNothingAndIsNoSuccess) {
     EXPECT_FALSE(bImportado);
     EXPECT_EQ(Acta(), antes);
 }
+
+// A file none of whose lines is taken replaces nothing: the months stay as
+// they were, no success is announced, and the window says that no line was
+// imported and the months were kept, with the lines left out.
+struct CasoNinguna {
+    const char* nombre;
+    QStringList lineas;
+    const char* dicho;
+};
+void PrintTo(const CasoNinguna& c, std::ostream* os) { *os << c.nombre; }
+
+class NingunaLinea : public ImportaPagos, public ::testing::WithParamInterface<CasoNinguna> {};
+
+TEST_P(NingunaLinea, KeepsTheMonthsAndSaysSo) {
+    const CasoNinguna& c = GetParam();
+    const QStringList antes = Acta();
+    Archivo(kArchivoPagos, c.lineas);
+    bImportado = true;
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"), [](FrmImportar* v) {
+        EXPECT_TRUE(v->NingunaTomada());
+        EXPECT_TRUE(v->CmdGrabar->isEnabled());
+    });
+    EXPECT_FALSE(bImportado);
+    EXPECT_EQ(Acta(), antes);
+    ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[0].texto,
+              QStringLiteral("No se importó ninguna línea del archivo: se conservan los meses que había.") +
+                  QString::fromUtf8(c.dicho));
+    EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Exclamacion);
+    EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Importar Pagos a Cuenta"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportaPagos, NingunaLinea,
+    ::testing::Values(
+        CasoNinguna{"TodasRechazadas",
+                    {"202005|1|2|3|4|5|6|", "201907|abc|2|3|4|5|6|"},
+                    "\nNo se importaron estas líneas del archivo:\n"
+                    "Línea 1: el periodo \"202005\" no es válido.\n"
+                    "Línea 2: el importe \"abc\" del campo 2 (Utilización del saldo a favor) no es un "
+                    "importe entero."},
+        CasoNinguna{"SinLineas", {}, ""}, CasoNinguna{"PrimeraEnBlanco", {"  ", "201905|1|2|3|4|5|6|"}, ""}),
+    [](const auto& i) { return std::string(i.param.nombre); });
 
 struct CasoCampo {
     const char* nombre;

@@ -54,7 +54,7 @@ TEST_F(Pagos, MonthlyRowsTotalsAndThePreviousYearsBalance) {
     Mes("201902", "8", {{"saluti", "-300"}});
     Mes("201903", "8", {{"saluti", "100"}});
     Mes("201905", "7", {{"saluti", " 450 "}});
-    Mes("201902", "9", {{"saluti", "500"}});  // February: counted, not listed
+    Mes("201902", "9", {{"saluti", "500"}});  // February: neither listed nor counted
     Mes("201906", "9", {{"saluti", "700"}});
     Valor(202, "1000");
     Valor(203, "-1500");
@@ -80,9 +80,10 @@ TEST_F(Pagos, MonthlyRowsTotalsAndThePreviousYearsBalance) {
     // 126: trimmed amount in both columns.
     EXPECT_TRUE(l.contains(Pos(1300, 3050, Der("450", 14), 1)));
     EXPECT_TRUE(l.contains(Pos(3250, 3050, Der("450", 14), 1)));
-    // 131: February adds to the total without a line of its own.
+    // 131: the total is that of the months listed, from April, as the
+    // assistant shows them; February has no line and adds nothing.
     EXPECT_TRUE(l.contains(Pos(1300, 2510, Der("700", 14), 3)));
-    EXPECT_TRUE(l.contains(Pos(770, 5480, Der("1,200", 19), 3, true)));
+    EXPECT_TRUE(l.contains(Pos(770, 5480, Der("700", 19), 3, true)));
     EXPECT_FALSE(l.join('\n').contains(QStringLiteral("02-2019|False|8|3|")));
 }
 

@@ -130,10 +130,13 @@ bool ImportesCaben(VentanaGrabacion& v) {
         if (caja > 0) v.PonFoco(QStringLiteral("txtValor(%1)").arg(caja));
         return false;
     };
-    // The boxes, as GrabaCasillas stores them.
+    // The boxes, as GrabaCasillas stores them: an amount without separators,
+    // a figure kept as it stands (the coefficients, worked out with their
+    // separators and decimals) with every character it shows.
     for (int n : Casillas::ListaCasillas()) {
-        if ((n >= 250 && n <= 264) || ValorTalCual(Tres(n)) || !CajaGrabada(v, n)) continue;
-        if (!Casillas::ImporteCabe(v.Caja(n).trimmed()))
+        if ((n >= 250 && n <= 264) || !CajaGrabada(v, n)) continue;
+        const QString picture = ValorTalCual(Tres(n)) ? QString() : QStringLiteral("###########0");
+        if (!Casillas::ImporteCabe(v.Caja(n).trimmed(), picture))
             return avisa(QStringLiteral("La casilla ") + Tres(n), v.Caja(n), n);
     }
     // The header's debt, the sum of two boxes.

@@ -230,9 +230,16 @@ void MuestraFallo(const Fallo& f) {
 // ---- "Grabar" ----
 
 namespace {
+// A save stopped by its own check, already told: its transaction goes back.
+struct Detenida {};
+
 // The steps of a working return after its checks; all inside one transaction.
 void GrabaDeclaracion(VentanaGrabacion& v, const QString& ruc) {
     LimpiaSecciones(v, ruc);
+    // The sections ruled out are blank now and the totals that followed
+    // them worked out again: what is stored is checked once more before the
+    // first row is written.
+    if (!ImportesCaben(v)) throw Detenida{};
     GrabaCabecera(v);
     GrabaCasillas(v);
     GrabaMensuales(v, ruc);
@@ -289,6 +296,8 @@ bool Grabar(VentanaGrabacion& v) {
         if (!t.Confirma()) throw Fallo{t.Error()};
     } catch (const Fallo& f) {
         MuestraFallo(f);
+        return false;
+    } catch (const Detenida&) {
         return false;
     }
     MensajeOrdenPago(v);

@@ -63,10 +63,11 @@ void GrabaMensuales(VentanaGrabacion& v, const QString& ruc);
 // Casilla 284, which the save writes: the compensations under law 28843 of
 // casilla 128's months.
 qint64 CompensadoLey28843();
-// Whether every amount the save stores fits its column (boxes, the amounts
-// of the assistants' groups, casilla 284, the debt of the header); when one
-// does not, the user is told which, its box gets the focus, and nothing is
-// written.
+// Whether every amount the save stores fits its column (boxes, those kept as
+// they stand among them, the amounts of the assistants' groups, casilla 284,
+// the debt of the header); when one does not, the user is told which, its
+// box gets the focus, and nothing is written. "Grabar" asks before it
+// begins and again once the sections ruled out are blank.
 bool ImportesCaben(VentanaGrabacion& v);
 void GrabaTablasDetalle(VentanaGrabacion& v, const QString& ruc);
 void GrabaTablasAnexas(VentanaGrabacion& v, const QString& ruc);

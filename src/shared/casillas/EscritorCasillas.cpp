@@ -45,9 +45,13 @@ bool ImporteCabe(const QVariant& valor, const QString& picture) {
 }
 
 QString MensajeImporteExcede(const QString& que, const QString& valor) {
-    return que + QStringLiteral(" (") + valor.trimmed() +
+    // A negative amount shown in parentheses is quoted as shown, its
+    // parentheses standing for the figure's own.
+    const QString v = valor.trimmed();
+    const bool entreParentesis = v.startsWith(u'(') && v.endsWith(u')');
+    return que + (entreParentesis ? QStringLiteral(" ") + v : QStringLiteral(" (") + v + u')') +
            QStringLiteral(
-               ") supera el máximo permitido: un importe se graba con hasta 15 dígitos (14 si es "
+               " supera el máximo permitido: un importe se graba con hasta 15 dígitos (14 si es "
                "negativo). Corrija los importes que lo forman; no se grabó nada.");
 }
 

@@ -43,7 +43,8 @@ bool ImporteCabe(const QVariant& valor, const QString& picture = QStringLiteral(
 
 // What the user is told, before anything is written, of an amount that
 // would not fit: `que` names it ("El total de la casilla 317"), `valor` is
-// the amount as the window shows it.
+// the amount as the window shows it (a negative one in parentheses is
+// quoted with those alone: "La casilla 128 (999,999,999,999,999) supera ...").
 QString MensajeImporteExcede(const QString& que, const QString& valor);
 
 // Deletes the return's rows whose casilla, read as a number, lies in a range.

@@ -86,7 +86,8 @@ void CalculoDeclaracion::Calcular108(const QString& cas) {
 }
 
 // 126, 128, 130 and 131: the monthly assistant rows of the exercise and the
-// first four months of the next year.
+// first four months of the next year; for 131 from April, the months its
+// assistant shows and totals.
 void CalculoDeclaracion::CalcularMensual(int casilla) {
     const QString tipo = casilla == 126 ? QStringLiteral("7")
                          : casilla == 128 ? QStringLiteral("4")
@@ -97,7 +98,7 @@ void CalculoDeclaracion::CalcularMensual(int casilla) {
     QStringList marcas;
     QVariantList v = {tipo};
     const int anio = sEjercicio.toInt();
-    for (int i = 0; i < 16; ++i) {
+    for (int i = casilla == 131 ? 3 : 0; i < 16; ++i) {
         marcas << QStringLiteral("?");
         v << QStringLiteral("%1%2").arg(anio + i / 12).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
     }

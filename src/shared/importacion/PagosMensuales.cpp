@@ -61,6 +61,12 @@ const char* Titulo(int tipo, const char* columna) {
     return "";
 }
 
+bool SinImportes(const QStringList& campos) {
+    for (qsizetype k = 1; k < campos.size(); ++k)
+        if (!campos[k].trimmed().isEmpty()) return false;
+    return true;
+}
+
 QString ImporteGuardado(const QString& importe, const QString& blanco) {
     if (importe.trimmed().isEmpty()) return blanco;
     return Importacion::ImporteGuardado(importe);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // What the monthly payment rows of TMPACTA take, whichever road brings them:
 // the detail importer's kinds "8" (casilla 128, rows of tipo_asist "4"), "9"
@@ -34,6 +35,13 @@ bool ImporteValido(int tipo, const QString& importe);
 // The caption of a TMPACTA column as the kind's assistant heads it (UTF-8),
 // for the messages that name a field ("Compensación SFMB"); "" for another.
 const char* Titulo(int tipo, const char* columna);
+
+// Whether a month's line holds no payment: every amount field (each after
+// the period, the first) blank. Such a month is no row, as the assistants
+// write no row for a month without amounts, and replaces nothing: a
+// workbook's empty month rows, or the text saved of them, store what a
+// file of the other months alone stores.
+bool SinImportes(const QStringList& campos);
 
 // The text an accepted amount is stored as: its digits without leading
 // zeros, with a minus when negative ("+05" is "5", "-0" is "0"); a blank
