@@ -84,6 +84,7 @@ const char* const kColumnasActa = "per_pag, saluti, compen, otrcre, pago_r, pago
 
 void AsistenteMensual::TomaFilas() {
     filasAlAbrir_.clear();
+    filasTomadas_ = false;
     try {
         QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT ") + QLatin1String(kColumnasActa) +
                                          QStringLiteral(" FROM TMPACTA WHERE tipo_asist = ?"),
@@ -93,13 +94,16 @@ void AsistenteMensual::TomaFilas() {
             for (int k = 0; k < 9; ++k) fila << q.value(k);
             filasAlAbrir_ << fila;
         }
+        filasTomadas_ = true;
     } catch (const FalloSQL& f) {
         MuestraFallo(f);
     }
 }
 
 void AsistenteMensual::RestauraFilas() {
-    if (!importo_) return;
+    // Rows that could not be read when the window opened are not put back
+    // as none: what is there stays.
+    if (!importo_ || !filasTomadas_) return;
     const QString tipo = TipoAsist();
     const bool ok = EjecutaEnTransaccion([&] {
         EjecutaOFalla(QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist = ?"), {tipo});

@@ -84,6 +84,7 @@ private:
     bool cargada_ = false;
     bool importo_ = false;              // an import ran: the rows may differ from those found
     QList<QVariantList> filasAlAbrir_;  // the kind's rows when the window opened
+    bool filasTomadas_ = false;         // ... read without failure
     double dTotalAlAbrir_ = 0;
 };
 

@@ -74,13 +74,16 @@ TEST_P(DosCaminos, ElMismoMesPorLasDosVentanas) {
     Ejecuta(QStringLiteral("DELETE FROM TMPACTA"));
     mensajes_->Limpia();
     EscribeDatos(Archivo(), "201901|" + m + "|||||\r\n201902|||||7|\r\n");
+    QStringList importados;
     const QString visto = Muestra128([&](QDialog* a) {
         AlMostrar(QStringLiteral("frmImportarGastoPresent"),
                   [](QDialog* d) { ImportaArchivo(d, Archivo()); });
         Pulsa(a, QStringLiteral("CmdImportar"));
+        importados = Meses();
     });
     EXPECT_EQ(visto, QString::fromUtf8(c.mostrado));
-    EXPECT_EQ(Meses(), esperados);
+    EXPECT_EQ(importados, esperados);
+    EXPECT_EQ(Meses(), QStringList());  // the assistant left with "Cancelar" keeps nothing of the import
     EXPECT_EQ(mostradas.contains(QStringLiteral("frmPreview")), !c.guardado);  // the report of a refused line
 }
 
