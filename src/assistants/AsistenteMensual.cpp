@@ -79,19 +79,26 @@ int AsistenteMensual::NumeroCasilla() const {
 }
 
 namespace {
-const char* const kColumnasActa = "per_pag, saluti, compen, otrcre, pago_r, pago_iean, pago_iean_r, tipo_asist, factor";
+// The columns of a monthly row, as TomaFilas reads them and RestauraFilas writes them back.
+const QStringList& ColumnasActa() {
+    static const QStringList k = {
+        QStringLiteral("per_pag"),     QStringLiteral("saluti"),     QStringLiteral("compen"),
+        QStringLiteral("otrcre"),      QStringLiteral("pago_r"),     QStringLiteral("pago_iean"),
+        QStringLiteral("pago_iean_r"), QStringLiteral("tipo_asist"), QStringLiteral("factor")};
+    return k;
+}
 }  // namespace
 
 void AsistenteMensual::TomaFilas() {
     filasAlAbrir_.clear();
     filasTomadas_ = false;
     try {
-        QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT ") + QLatin1String(kColumnasActa) +
+        QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT ") + ColumnasActa().join(QStringLiteral(", ")) +
                                          QStringLiteral(" FROM TMPACTA WHERE tipo_asist = ?"),
                                      {TipoAsist()});
         while (q.next()) {
             QVariantList fila;
-            for (int k = 0; k < 9; ++k) fila << q.value(k);
+            for (int k = 0; k < ColumnasActa().size(); ++k) fila << q.value(k);
             filasAlAbrir_ << fila;
         }
         filasTomadas_ = true;
@@ -107,10 +114,12 @@ void AsistenteMensual::RestauraFilas() {
     const QString tipo = TipoAsist();
     const bool ok = EjecutaEnTransaccion([&] {
         EjecutaOFalla(QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist = ?"), {tipo});
-        for (const QVariantList& fila : filasAlAbrir_)
-            EjecutaOFalla(QStringLiteral("INSERT INTO TMPACTA (") + QLatin1String(kColumnasActa) +
-                              QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          fila);
+        QStringList marcas;
+        for (int k = 0; k < ColumnasActa().size(); ++k) marcas << QStringLiteral("?");
+        const QString insercion = QStringLiteral("INSERT INTO TMPACTA (") +
+                                  ColumnasActa().join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                  marcas.join(QStringLiteral(", ")) + u')';
+        for (const QVariantList& fila : filasAlAbrir_) EjecutaOFalla(insercion, fila);
     });
     if (!ok) return;
     importo_ = false;
@@ -313,7 +322,7 @@ void AsistenteMensual::TotalGeneral() {
 
 void AsistenteMensual::Aceptar() {
     const bool itan = clase_ == Clase::Itan126 || clase_ == Clase::Itan131;
-    const QString figura = itan ? Monto(total_->text()).Texto()
+    const QString figura = itan                       ? Monto(total_->text()).Texto()
                            : total_->text().isEmpty() ? QString()
                                                       : Formatea(total_->text(), kParentesis);
     // The figure goes into the casilla, which shows it in parentheses and
