@@ -252,7 +252,10 @@ void AnexoActivo::ConectaCaja(int c, int k) {
         e->FijaLargos(col.largoFoco + mas, col.largoSinFoco > 0 ? col.largoSinFoco + mas : col.largoSinFoco);
     }
     e->FijaEnterComoTab(false);
-    if (col.clase == Clase::Tasa) e->FijaFiltro([](int t) { return oUtilidad.TeclaNumerica(t, true, 0, 0); });
+    if (col.clase == Clase::Tasa) {
+        e->FijaFiltro([](int t) { return oUtilidad.TeclaNumerica(t, true, 0, 0); });
+        e->FijaCifras(3);  // a percentage, never an amount
+    }
     connect(e, &CajaImporte::KeyPress, this, [this, c, k](int* t) { Tecla(c, k, t); });
     connect(e, &CajaImporte::GotFocus, this, [this, c, k] { Entra(c, k); });
     connect(e, &QLineEdit::textChanged, this, [this, c, k] { Cambio(c, k); });

@@ -45,10 +45,7 @@ CajaImporte* FrmQVH::Caja(int n, QWidget* padre) {
     e->FijaFormatos(QString(), QString());
     // A casilla box is as wide as the widest amount a casilla stores, however
     // its focus handlers limit the typing; codes and names keep the page's width.
-    if (EsCasillaTexto(n))
-        e->FijaComoTexto();
-    else
-        e->FijaCifras(Casillas::kCifrasCasilla);
+    if (EsCasillaTexto(n)) e->FijaComoTexto();
     e->FijaEnterComoTab(false);
     e->FijaFiltro([this, n](int tecla) { return Casillas::FiltraTecla(n, tecla, TipoDocRepLegal()); });
     connect(e, &CajaImporte::KeyPress, this, [this, n](int* tecla) { CasillaTecla(n, tecla); });

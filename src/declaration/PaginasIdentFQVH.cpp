@@ -13,7 +13,6 @@
 
 #include "CajaImporte.h"
 #include "FrmQVH.h"
-#include "casillas/EntradaCasillas.h"
 
 namespace {
 
@@ -303,7 +302,6 @@ QWidget* FrmQVH::PaginaMineria() {
         auto* total = new CajaImporte(g);
         total->setObjectName(QString::fromLatin1(sec.total));
         total->FijaFormatos(QString(), QString());
-        total->FijaCifras(Casillas::kCifrasCasilla);
         total->setReadOnly(true);
         total->setFixedWidth(90);
         f.Agrega(Pregunta(QString::fromUtf8(sec.rotuloTotal), g), total);

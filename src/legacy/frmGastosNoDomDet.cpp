@@ -1,10 +1,13 @@
 #include "frmGastosNoDomDet.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
+#include <QVBoxLayout>
 
 #include "Base.h"
 #include "CajaImporte.h"
@@ -19,7 +22,6 @@
 
 using SinMenu::Caja;
 using SinMenu::Etiqueta;
-using SinMenu::Ubica;
 
 namespace {
 
@@ -77,34 +79,56 @@ frmGastosNoDomDet::frmGastosNoDomDet(QWidget* parent) : DialogoEntrada(parent) {
 }
 
 void frmGastosNoDomDet::ConstruyeControles() {
-    setFixedSize(PixelesDeTwips(8130), PixelesDeTwips(3600));
+    // Laid out in rows, so that each amount box takes the width of the
+    // widest amount it shows and the window the width of its row.
     Frame1 = new QGroupBox(QStringLiteral("Identificación del Servicio Prestado"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Ubica(Frame1, 120, 240, 7875, 1275);
-    Etiqueta(Frame1, "Label1", QStringLiteral("Código :"), 180, 360);
+    auto* servicio = new QGridLayout(Frame1);
+    servicio->addWidget(Etiqueta(Frame1, "Label1", QStringLiteral("Código :"), 0, 0), 0, 0);
     cboGastos = new ComboCodigo(Frame1);
     cboGastos->setObjectName(QStringLiteral("cboGastos"));
-    Ubica(cboGastos, 180, 660, 725, 315);
-    Etiqueta(Frame1, "Label2", QStringLiteral("Descripción :"), 1080, 360);
-    lblGastos = Etiqueta(Frame1, "lblGastos", QString(), 1080, 660, 6615, 315);
+    cboGastos->setFixedWidth(PixelesDeTwips(725));
+    servicio->addWidget(cboGastos, 1, 0);
+    servicio->addWidget(Etiqueta(Frame1, "Label2", QStringLiteral("Descripción :"), 0, 0), 0, 1);
+    lblGastos = Etiqueta(Frame1, "lblGastos", QString(), 0, 0, 6615, 315);
     lblGastos->setFrameShape(QFrame::Box);
+    lblGastos->setMinimumWidth(PixelesDeTwips(6615));
+    servicio->addWidget(lblGastos, 1, 1);
+    servicio->setColumnStretch(1, 1);
 
     Frame2 = new QGroupBox(QStringLiteral("Determinación de la Base Imponible y Tributo"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Ubica(Frame2, 120, 1680, 7875, 1215);
-    Etiqueta(Frame2, "Label5", QStringLiteral("Gasto :"), 120, 360);
-    txtGastoCosto = Caja(Frame2, "txtGastoCosto", 120, 600, 1935, 315);
-    Etiqueta(Frame2, "Label4", QStringLiteral("Porcentaje :"), 2400, 360);
-    txtTasa = Caja(Frame2, "txtTasa", 2400, 600, 555, 315);
-    Etiqueta(Frame2, "Label3", QStringLiteral("%"), 3000, 600, 255, 315);
-    Etiqueta(Frame2, "Label6", QStringLiteral("Base Imponible :"), 3600, 360);
-    txtBaseImp = Caja(Frame2, "txtBaseImp", 3600, 600, 1875, 315);
-    Etiqueta(Frame2, "Label7", QStringLiteral("Tributo :"), 5820, 360);
-    txtTributo = Caja(Frame2, "txtTributo", 5820, 600, 1755, 315);
+    auto* base = new QGridLayout(Frame2);
+    // Each box under its caption, at least as wide as the form drew it.
+    auto columna = [this, base](int col, const char* etiqueta, const QString& texto, const char* nombre,
+                                int ancho) {
+        base->addWidget(Etiqueta(Frame2, etiqueta, texto, 0, 0), 0, col);
+        CajaImporte* c = Caja(Frame2, nombre, 0, 0, ancho, 315);
+        c->setMinimumWidth(PixelesDeTwips(ancho));
+        base->addWidget(c, 1, col);
+        return c;
+    };
+    txtGastoCosto = columna(0, "Label5", QStringLiteral("Gasto :"), "txtGastoCosto", 1935);
+    // The percentage, of three digits, and its sign after it.
+    base->addWidget(Etiqueta(Frame2, "Label4", QStringLiteral("Porcentaje :"), 0, 0), 0, 1);
+    txtTasa = Caja(Frame2, "txtTasa", 0, 0, 555, 315);
+    txtTasa->setFixedWidth(PixelesDeTwips(555));
+    auto* tasa = new QHBoxLayout;
+    tasa->addWidget(txtTasa);
+    tasa->addWidget(Etiqueta(Frame2, "Label3", QStringLiteral("%"), 0, 0));
+    tasa->addStretch();
+    base->addLayout(tasa, 1, 1);
+    txtBaseImp = columna(2, "Label6", QStringLiteral("Base Imponible :"), "txtBaseImp", 1875);
+    txtTributo = columna(3, "Label7", QStringLiteral("Tributo :"), "txtTributo", 1755);
+    base->setColumnStretch(4, 1);
 
     SinMenu::CreaBotones(this, cmdAccion, {"&Aceptar", "&Salir"});
-    Ubica(cmdAccion[0], 5160, 3060, 1215, 375);
-    Ubica(cmdAccion[1], 6540, 3060, 1215, 375);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Frame1);
+    v->addWidget(Frame2);
+    v->addLayout(SinMenu::FilaBotones(cmdAccion, 2, false));
+    // A fixed dialog, as wide as its rows.
+    v->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdAccion[0], &QPushButton::clicked, this, [this] { Grabar(); });
     connect(cmdAccion[1], &QPushButton::clicked, this, [this] { Salir(); });
     setTabOrder(cboGastos, txtGastoCosto);

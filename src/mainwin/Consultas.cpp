@@ -98,9 +98,13 @@ FrmConsist::FrmConsist(QWidget* parent) : Ventana(parent) {
     TxtPreliminar->setObjectName(QStringLiteral("TxtPreliminar"));
     TxtPreliminar->setReadOnly(true);
     TxtPreliminar->setFrameStyle(QFrame::NoFrame);
-    TxtPreliminar->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A message longer than the list is wide goes on in the next line, so
+    // that each one is read whole without scrolling sideways; a word too long
+    // for a line (a path, a long figure) is broken where the line ends.
+    TxtPreliminar->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TxtPreliminar->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     TxtPreliminar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TxtPreliminar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtPreliminar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont f(QStringLiteral("Courier New"));
     f.setPointSizeF(8.25);
     TxtPreliminar->setFont(f);

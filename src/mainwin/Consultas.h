@@ -19,8 +19,9 @@ public:
     QPushButton* CmdSalir;
 };
 
-// The consistency list: the validation message file as written; "&Aceptar"
-// records the acceptance in sRespuesta and is the only way out.
+// The consistency list: the validation message file as written, each line
+// wrapped at the list's width; "&Aceptar" records the acceptance in
+// sRespuesta and is the only way out.
 class FrmConsist : public Ventana {
     Q_OBJECT
 public:

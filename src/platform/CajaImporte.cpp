@@ -44,19 +44,9 @@ void CajaImporte::FijaLargos(int enFoco, int sinFoco) {
     largoSinFoco_ = sinFoco;
     // In force at once, not from the next focus change.
     if (const int ahora = hasFocus() ? enFoco : sinFoco; ahora >= 0) setMaxLength(ahora);
-    CambiaMedida();
 }
 
-void CajaImporte::setMaxLength(int largo) {
-    largo_ = largo > 0 ? largo : kSinLimite;
-    // The limit a window gives while it builds and loads a box measures it;
-    // one it gives once both are shown (at a focus change) limits only what is typed.
-    const bool construida = testAttribute(Qt::WA_WState_Polished) && window()->isVisible();
-    if (largo_ != largoMedida_ && !construida) {
-        largoMedida_ = largo_;
-        if (largoEnFoco_ < 0 && cifras_ == 0) CambiaMedida();
-    }
-}
+void CajaImporte::setMaxLength(int largo) { largo_ = largo > 0 ? largo : kSinLimite; }
 
 void CajaImporte::FijaCifras(int cifras) {
     cifras_ = cifras;
@@ -84,17 +74,17 @@ bool Dispone(QLayout* l, const QWidget* w) {
 }
 }  // namespace
 
+int CajaImporte::Cifras() const { return cifras_ > 0 ? qMin(cifras_, kDigitosMaximos) : kDigitosMaximos; }
+
 QString CajaImporte::TextoMasAncho() const {
     if (texto_) return QString();
-    const int limite = cifras_ > 0         ? cifras_
-                       : largoEnFoco_ == 0 ? kSinLimite
-                       : largoEnFoco_ > 0  ? largoEnFoco_
-                                           : largoMedida_;
-    const QString nueves(qMin(limite, kDigitosMaximos), u'9');
+    const QString nueves(Cifras(), u'9');
     const QString negativo = QStringLiteral("-") + nueves;
     // What the box may show, a negative amount included: while typing, and
     // once left in its display picture, or as the window shows an amount when
-    // it keeps the pictures (with a minus or in parentheses).
+    // it keeps the pictures (with a minus or in parentheses). The typing limit
+    // plays no part: a total, a loaded value or a computed one may be longer
+    // than what the user types.
     QStringList textos{nueves, negativo};
     for (const QString& picture : {enFoco_, sinFoco_})
         if (!picture.isEmpty()) textos << Vb::Formato(nueves, picture) << Vb::Formato(negativo, picture);

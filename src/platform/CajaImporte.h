@@ -20,15 +20,15 @@
 // text; no paste shortcut, middle-click paste or drop ever reaches the box.
 //
 // The box is as wide as the widest text it may show: the largest amount of
-// the digits it declares, or else of the typing limit it is built with
-// (fifteen digits at most), positive and negative, in its pictures; where the
-// window applies the pictures itself (empty pictures) the amount grouped by
-// threes, with a minus or in parentheses. Its size hints say so, and a width
-// the window fixes below it is raised when the box is polished. The width is
-// fixed when the window is built: a typing limit set once the window shows
-// (its focus handlers) limits the typing only, so the box never changes its
-// width or moves while the user works. A box that holds a text declares it and
-// keeps the usual width.
+// fifteen digits (the system's largest), or of the fewer digits a box that
+// holds a rate or a count declares, positive and negative, in its pictures;
+// where the window applies the pictures itself (empty pictures) the amount
+// grouped by threes, with a minus or in parentheses. Its typing limit plays no
+// part: what the program writes (a total, a loaded value) may be longer than
+// what is typed. Its size hints say so, and a width the window fixes below it
+// is raised when the box is polished. The width is fixed when the window is
+// built, so the box never changes its width or moves while the user works. A
+// box that holds a text declares it and keeps the usual width.
 class CajaImporte : public QLineEdit {
     Q_OBJECT
 public:
@@ -60,10 +60,10 @@ public:
     void setMaxLength(int largo);
     int maxLength() const { return largo_; }
 
-    // The digits of the widest amount the box shows, whatever typing limits
-    // its window gives it: for a box whose limit follows the focus, or that
-    // shows totals and loaded amounts longer than what is typed.
+    // The digits of the widest figure the box shows, for a box that never
+    // shows an amount of fifteen digits (a rate, a count); fifteen at most.
     void FijaCifras(int cifras);
+    int Cifras() const;
 
     // The box holds a text (a name, a document number), not an amount: no
     // picture is applied and its width is the window's.
@@ -121,7 +121,6 @@ private:
     int largo_ = kSinLimite;
     int largoEnFoco_ = -1;
     int largoSinFoco_ = -1;
-    int largoMedida_ = kSinLimite;  // the typing limit the box was built with
     int cifras_ = 0;
     bool texto_ = false;
 };

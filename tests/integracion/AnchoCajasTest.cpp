@@ -2,8 +2,12 @@
 // the user works: counts typed, assistants writing their totals, amounts
 // entered and left, a save and a reopen. The boxes of one column share one
 // width, and that width shows the widest amount the column's casillas hold.
+// Every amount box of every window shows the widest figure it may hold.
 #include <QAbstractScrollArea>
 #include <QGroupBox>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <span>
 
@@ -11,6 +15,7 @@
 #include "CajaImporte.h"
 #include "IngresosNetosVeh.h"
 #include "Medidas.h"
+#include "Pantalla.h"
 #include "Recorrido.h"
 
 namespace {
@@ -69,8 +74,80 @@ using Medidas = QMap<QString, QPair<int, int>>;
     return ::testing::AssertionSuccess();
 }
 
+// The widest text an amount box shows: the system's largest amount, fifteen
+// digits (or the fewer a box of rates declares), positive and negative, in
+// its display and focus pictures; where the window applies the pictures
+// itself, grouped by threes with a minus or in parentheses, as a casilla
+// shows it.
+QString MasAncha(const CajaImporte* c) {
+    const QString nueves(c->Cifras(), u'9');
+    const QString negativo = QStringLiteral("-") + nueves;
+    QStringList textos;
+    if (c->FormatoSinFoco().isEmpty())
+        textos << Vb::Formato(nueves, QStringLiteral("(###,###,###,##0)"))
+               << Vb::Formato(negativo, QStringLiteral("###,###,###,##0"));
+    for (const QString& picture : {c->FormatoSinFoco(), c->FormatoEnFoco()})
+        if (!picture.isEmpty()) textos << Vb::Formato(nueves, picture) << Vb::Formato(negativo, picture);
+    const QFontMetricsF fm(c->font());
+    QString r;
+    for (const QString& t : textos)
+        if (fm.horizontalAdvance(t) > fm.horizontalAdvance(r)) r = t;
+    return r;
+}
+
+bool EnDisposicion(const QLayout* l, const QWidget* w) {
+    if (!l) return false;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->itemAt(i)->widget() == w || EnDisposicion(l->itemAt(i)->layout(), w)) return true;
+    return false;
+}
+
 class AnchoCajas : public Recorrido {
 protected:
+    void TearDown() override {
+        Pantalla::FijaArea({});
+        Recorrido::TearDown();
+    }
+    // Windows open on the smallest screen the program is used on.
+    void PantallaChica() {
+        QScreen* chica = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->name() == QLatin1String("pantalla1024x768")) chica = s;
+        ASSERT_NE(chica, nullptr);
+        const QRect area = chica->geometry();
+        Pantalla::FijaArea([area] { return area; });
+    }
+    // Each amount box of a window, brought into view as the user brings it
+    // (its tab to the front, the window's scroll bars moved until it shows),
+    // shows the widest figure it may hold whole. A box the window's state
+    // hides now is measured at the narrowest width its layout may give it
+    // once shown; one the window keeps without a place is never shown.
+    // Returns how many boxes were measured.
+    static int CadaCajaMuestraSuCifraMasAncha(QDialog* d) {
+        int medidas = 0;
+        for (CajaImporte* c : d->findChildren<CajaImporte*>()) {
+            if (c->EsTexto()) continue;
+            AlFrente(c);
+            for (QScrollBar* b : d->findChildren<QScrollBar*>())
+                for (int v = b->minimum(); v <= b->maximum() && !c->isVisibleTo(d);
+                     v += qMax(1, b->singleStep()))
+                    b->setValue(v);
+            QApplication::processEvents();
+            const QString texto = MasAncha(c);
+            if (c->isVisibleTo(d)) {
+                EXPECT_TRUE(CabeEnLaCaja(c, texto));
+            } else if (EnDisposicion(c->parentWidget()->layout(), c)) {
+                const int minimo = c->minimumWidth() > 0 ? c->minimumWidth() : c->minimumSizeHint().width();
+                EXPECT_TRUE(CabeEnLaCaja(c, texto, qMin(minimo, c->maximumWidth()))) << "hidden now";
+            } else if (c->testAttribute(Qt::WA_Resized)) {
+                EXPECT_TRUE(CabeEnLaCaja(c, texto, c->width())) << "hidden now";
+            } else {
+                continue;
+            }
+            ++medidas;
+        }
+        return medidas;
+    }
     // The page a box is laid out on: the contents of its scroll area or its tab.
     static QWidget* Pagina(QWidget* c) {
         QWidget* p = c;
@@ -235,6 +312,41 @@ TEST_F(AnchoCajas, LasCajasDe706NoCambianConSuImporte) {
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     Reabre(706, QStringLiteral("119,999,999,999,988"), kCasilla706, casilla706_);
+}
+
+// Every window of the program with amount boxes, on a screen of 1024x768:
+// the declaration window on each of its pages, reached as the user reaches
+// it, and every other window as its key creates and loads it.
+TEST_F(AnchoCajas, CadaCajaDeCadaVentanaMuestraEnteraSuCifraMasAncha) {
+    PantallaChica();
+    DeclaracionGuardada();
+    int casillas = 0;
+    Modifica([&](FrmQVH& w) {
+        casillas = CadaCajaMuestraSuCifraMasAncha(&w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_GE(casillas, 200) << "the casilla boxes of the pages";
+    QStringList clases = Ventanas::Registro().keys();
+    clases.removeAll(QStringLiteral("FrmQVH"));
+    clases.sort();
+    for (const QString& clase : clases) {
+        SCOPED_TRACE(clase.toStdString());
+        Ventanas::Abierta abierta(clase);
+        QDialog* d = abierta.ventana();
+        ASSERT_NE(d, nullptr);
+        if (auto* v = qobject_cast<Ventana*>(d)) v->Carga();
+        Pantalla::Ajusta(d);
+        d->show();
+        QApplication::processEvents();
+        const bool conImportes =
+            std::ranges::any_of(d->findChildren<CajaImporte*>(), [](auto* c) { return !c->EsTexto(); });
+        const int medidas = CadaCajaMuestraSuCifraMasAncha(d);
+        if (conImportes) {
+            EXPECT_GT(medidas, 0) << "no amount box of the window was measured";
+        }
+        d->hide();
+    }
+    mensajes_->Limpia();
 }
 
 }  // namespace

@@ -2,15 +2,20 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "Base.h"
 #include "Consultas.h"
 #include "Entorno.h"
 #include "Globales.h"
-#include "ImprimeInconsistencias.h"
 #include "Impresion.h"
+#include "ImprimeInconsistencias.h"
+#include "Pantalla.h"
 #include "TextoWin.h"
 
 namespace {
@@ -120,6 +125,48 @@ TEST_F(Consultas, EnterAceptaLaListaSinImprimirla) {
     EXPECT_EQ(sRespuesta, "A");
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+}
+
+// A message longer than the list is wide is read whole without scrolling
+// sideways, on the smallest screen the program is used on: it goes on in the
+// next lines of the list, each within the list's width.
+TEST_F(Consultas, UnaInconsistenciaLargaSeLeeEnteraSinDesplazarseAlCostado) {
+    const QString larga = QStringLiteral(
+        "Casilla 107: El importe de la casilla no coincide con la suma de los importes de su detalle; "
+        "por favor verificar esta información para evitar inconsistencias al presentar la declaración "
+        "(archivo /home/usuario/orvanto/TMP/0QVZ2019201023456740000000000000000000000000000000001.TXT).");
+    sArchivoSalida = Carpeta() + "Mens.txt";
+    ASSERT_TRUE(TextoWin::EscribeArchivo(sArchivoSalida, {larga, "Casilla 100: falta el año"}));
+    QScreen* pantalla = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == QLatin1String("pantalla1024x768")) pantalla = s;
+    ASSERT_NE(pantalla, nullptr);
+    const QRect area = pantalla->geometry();
+    Pantalla::FijaArea([area] { return area; });
+    FrmConsist f;
+    f.Carga();
+    Pantalla::Ajusta(&f);
+    f.show();
+    QApplication::processEvents();
+    Pantalla::FijaArea({});
+    EXPECT_TRUE(area.contains(f.frameGeometry()));
+    QPlainTextEdit* lista = f.TxtPreliminar;
+    EXPECT_FALSE(lista->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+    const QTextBlock bloque = lista->document()->firstBlock();
+    ASSERT_EQ(bloque.text(), larga);
+    const QTextLayout* capa = bloque.layout();
+    ASSERT_NE(capa, nullptr);
+    EXPECT_GT(capa->lineCount(), 1);
+    QString leido;
+    for (int i = 0; i < capa->lineCount(); ++i) {
+        const QTextLine linea = capa->lineAt(i);
+        EXPECT_LE(linea.naturalTextRect().right(), lista->viewport()->width()) << "line " << i;
+        leido += larga.mid(linea.textStart(), linea.textLength());
+    }
+    EXPECT_EQ(leido, larga);
+    f.CmdGrabar->click();
+    EXPECT_EQ(sRespuesta, "A");
 }
 
 // ---------------------------------------------------------------- printing the list

@@ -8,10 +8,6 @@ namespace Casillas {
 
 inline constexpr int kEnter = 13;
 inline constexpr int kRetroceso = 8;
-// The digits of the widest amount a casilla holds: its stored value has
-// fifteen characters at most.
-inline constexpr int kCifrasCasilla = 15;
-
 // The 43 casillas computed in an assistant or list window.
 bool EsAsistente(int n);
 // Whether a key (character code) typed in box n opens its assistant.
