@@ -349,31 +349,17 @@ const Registro& Exportaciones() {
     return r;
 }
 
-// A heading inside its cell, the one where its first character stands: as
-// written when it ends before the next rule, otherwise centred in its cell,
-// and smaller only when the whole cell (less an eighth of a character at
-// either rule) is too narrow.
+// A heading inside its cell, the one where its first character stands
+// (AgregaEncabezado); a heading with no rule after it as written.
 void Encabezado(const Registro& r, int x, int y, const QString& texto, int hoja) {
-    const int caracter = AjusteColumna::Ancho(QStringLiteral("0"), 8);
     qsizetype blancos = 0;
     while (blancos < texto.size() && texto[blancos] == u' ') ++blancos;
-    const int inicio = x + static_cast<int>(blancos) * caracter;
-    const QString palabras = texto.mid(blancos);
+    const int inicio = x + static_cast<int>(blancos) * AjusteColumna::Ancho(QStringLiteral("0"), 8);
     const int derecha = ReglaDespues(r, inicio);
-    const int ancho = AjusteColumna::Ancho(palabras, 8);
-    if (derecha == 0 || inicio + ancho <= AjusteColumna::Espacio(0, derecha, 8)) {
+    if (derecha == 0)
         AgregaPos(x, y, texto, false, 8, hoja);
-        return;
-    }
-    const int izquierda = ReglaAntes(r, inicio);
-    const int roce = caracter / 8;
-    const int desde = qMin(inicio, izquierda + roce), hasta = derecha - roce;
-    if (hasta - desde >= ancho) {
-        AgregaPos(qMin(inicio, qMax(desde, (izquierda + derecha - ancho) / 2)), y, palabras, false, 8, hoja);
-        return;
-    }
-    const AjusteColumna::Texto a = AjusteColumna::Ajusta(palabras, 8, hasta - desde);
-    AgregaPos(desde, y, a.texto, false, a.tam, hoja);
+    else
+        AgregaEncabezado(x, y, texto, false, 8, hoja, ReglaAntes(r, inicio), derecha);
 }
 
 void Titulos(const Registro& r, int hoja, int y, int t) {
