@@ -108,9 +108,19 @@ std::pair<int, int> CeldaDerecha(const Registro& r, const Col& c) {
 // rule's cell before it) to where the next column's value starts, a
 // right-aligned value starting no sooner than its own cell (the table's
 // right edge for the last); a right-aligned one's is the rules around its
-// last character. 0 where no rule bounds it.
+// last character, ending where a left-aligned column after it starts. 0
+// where nothing bounds it.
 std::pair<int, int> Celda(const Registro& r, const Col& c) {
-    if (c.al == Al::Der) return CeldaDerecha(r, c);
+    if (c.al == Al::Der) {
+        // A figure ends a blank before the next column's value starts,
+        // where no rule stands between them.
+        std::pair<int, int> celda = CeldaDerecha(r, c);
+        const int medio = AjusteColumna::Ancho(QStringLiteral("0"), 8) / 2;
+        for (const Col& o : r.columnas)
+            if (o.x > c.x && o.al != Al::Der && (celda.second == 0 || o.x - medio < celda.second))
+                celda.second = o.x - medio;
+        return celda;
+    }
     int izquierda = ReglaAntes(r, c.x), derecha = 0;
     for (const auto& [x1, x2] : r.cajas) derecha = qMax(derecha, qMax(x1, x2));
     for (const Col& o : r.columnas) {
@@ -141,7 +151,12 @@ void EscribeColumna(const QSqlQuery& q, const Registro& r, const Col& c, int hoj
     case V::ClaseActivo: t = DescClaseActivo(t); break;
     case V::Juzgado: t = DescParam(QStringLiteral("836"), t, 15, 1); break;
     case V::TipoSocio: t = TipoSocio(t); break;
-    case V::TipoBien: t = DescTipoBien(t); break;
+    case V::TipoBien:
+        // A property's place names its kind: drawn twice, the name would
+        // print darker than the rest of its row.
+        if (t.trimmed() == QLatin1String("2")) return;
+        t = DescTipoBien(t);
+        break;
     case V::Pais: t = crudo.isNull() ? QString() : DescParam(QStringLiteral("976"), t, 35, 1); break;
     case V::Monto: t = Vb::Formato(t, QString::fromLatin1(c.picture)); break;
     case V::Omitible:
@@ -164,7 +179,8 @@ void EscribeColumna(const QSqlQuery& q, const Registro& r, const Col& c, int hoj
         AgregaEnCelda(c.x, y, t, false, 8, hoja, izquierda, derecha, y - 50, y + 220);
 }
 
-// Rentals: a property shows its place and address, any other good its class.
+// Rentals: a property shows its place, which names its kind, and its
+// address; any other good its class and identification.
 void DescribeAlquiler(const QSqlQuery& q, int hoja, int y) {
     const QString tipo = C(q, "tip_bien").trimmed();
     if (tipo != QLatin1String("2")) {
@@ -185,7 +201,8 @@ void DescribeAlquiler(const QSqlQuery& q, int hoja, int y) {
         if (C(q, c).trimmed().isEmpty()) continue;
         d += QString::fromLatin1(c).left(3).toUpper() + QStringLiteral(". ") + C(q, c) + QStringLiteral(" ");
     }
-    AgregaPos(9200, y, d.trimmed(), false, 8, hoja);
+    // The address ends inside the table, on two lines of its row when it is long.
+    AgregaEnCelda(9200, y, d.trimmed(), false, 8, hoja, 9200, 13700, y - 50, y + 220);
 }
 
 void NombreReorganizada(const QSqlQuery& q, int hoja, int y) {

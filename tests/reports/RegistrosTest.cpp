@@ -94,14 +94,65 @@ TEST_F(Listado, FinancialOperationsRentalsAndTheirSheetRules) {
     ASSERT_GT(k, 2);
     EXPECT_EQ(l.mid(k - 3, 3), (QStringList{"pNuevaHoja", "<!Orientacion!>H<!/Orientacion!>",
                                             "<!Orientacion!>H<!/Orientacion!>"}));
-    // The kind of good by name, filled to 20; a property writes its place over it.
-    EXPECT_TRUE(l.contains(Pos(5200, 890, QStringLiteral("Predios ").leftJustified(20, ' '), 7)));
+    // The kind of good by name, filled to 20; a property's place names its
+    // kind, which is not drawn a second time under it.
+    EXPECT_FALSE(l.contains(Pos(5200, 890, QStringLiteral("Predios ").leftJustified(20, ' '), 7)));
     EXPECT_TRUE(l.contains(Pos(5200, 890, "Predios  ", 7)));
     EXPECT_TRUE(l.contains(Pos(5200, 1160, QStringLiteral("Bien mueble").leftJustified(20, ' '), 7)));
     EXPECT_TRUE(l.contains(Pos(9200, 890, "LARCO NUM. 12", 7)));
     EXPECT_TRUE(l.contains(Pos(7500, 1160, QStringLiteral("Vehículos").leftJustified(25, ' '), 7)));
     EXPECT_TRUE(l.contains(Pos(10000, 1160, "ABC-123   ", 7)));
     EXPECT_EQ(Cuenta(l, QStringLiteral("SIN TIPO")), 0);
+}
+
+// A rented property's address stays in its cell, to the table's edge: an
+// ordinary one whole at the row's size, the longest the columns hold on two
+// lines of its row; the rent ends a blank before the kind of good.
+TEST_F(Listado, ARentedPropertysAddressEndsInsideTheTable) {
+    const QString via(25, u'V'), zona(25, u'Z');
+    struct {
+        const char* nombre;
+        QVariantList
+            direccion;  // des_via, des_zona, numero, kilometro, manzana, interior, departamento, lote
+        int lineas;
+    } casos[] = {{"ordinary", {"JAVIER PRADO ESTE", "CORPAC", "4200", {}, {}, "501", {}, {}}, 1},
+                 {"longest", {via, zona, "9999", "9999", "9999", "9999", "9999", "9999"}, 2}};
+    int correl = 1;
+    for (const auto& c : casos) {
+        QVariantList v{kRuc, correl++};
+        v << c.direccion;
+        Ejecuta(
+            "INSERT INTO FQVUALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, tipo_doc, "
+            "nro_doc, "
+            "mto_alquiler, tip_bien, des_bien, tip_via, tip_zona, des_via, des_zona, numero, kilometro, "
+            "manzana, "
+            "interior, departamento, lote) "
+            "VALUES (6, ?, '2019', '0QVZ', ?, 6, '1', '999999999999999', 2, '', '01', '04', ?, ?, ?, ?, ?, "
+            "?, ?, ?)",
+            v);
+    }
+    gFlags.bHayAlquiler = true;
+    const QList<TextoImpreso> textos = TextosImpresos(Complementaria());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString inicio = c.direccion[0].toString();
+        int lineas = 0, tam = 0;
+        for (const TextoImpreso& t : textos) {
+            if (t.x < 9200) continue;
+            if (t.texto.startsWith(inicio) ||
+                (lineas > 0 && t.tam == tam && t.x == 9200 && lineas < c.lineas)) {
+                if (lineas == 0) tam = t.tam;
+                ++lineas;
+                EXPECT_LE(t.Fin(), 13700 - 48) << t.texto.toStdString();
+                EXPECT_GE(t.tam, 5);
+            }
+        }
+        EXPECT_EQ(lineas, c.lineas);
+        if (c.lineas == 1) EXPECT_EQ(tam, 8);
+    }
+    // The rent's figure at the limit of its column.
+    for (const TextoImpreso& t : textos)
+        if (t.texto.trimmed() == QLatin1String("999,999,999,999,999")) EXPECT_GE(5200 - t.Fin(), 95);
 }
 
 TEST_F(Listado, DetailTableOrdersContractsAndNamesThemFromTheCopyPrinted) {
