@@ -31,11 +31,13 @@ void HojasPrevia::pHoja5() {
     Caja(150, t, 11000, t + 270, h);
     y += 270;
     t += 270;
+    // The two cells hold their two heading lines and end where the next
+    // title's box begins, so that no rule of theirs crosses that title.
     Texto(200, y, QStringLiteral("   Año"), h);
-    Caja(150, t, 1350, t + 810, h);
+    Caja(150, t, 1350, t + 540, h);
     Texto(1700, y, QStringLiteral("Importe consignado"), h);
     Texto(1700, y + 270, QStringLiteral("en la DDJJ anual"), h);
-    Caja(1350, t, 3800, t + 810, h);
+    Caja(1350, t, 3800, t + 540, h);
     y += 540;
     t += 540;
 

@@ -100,9 +100,9 @@ Cifras LeeClase(const char* tabla, const QString& casilla, int clase,
 }
 
 // A retirement shows its size without separators between parentheses; a
-// class without a row shows nothing at all there. A figure stays in its
-// column's cell, 1,500 twips from the rule at or after its x (the last
-// column ends at the table's edge).
+// class without a row, or a retirement cell that holds no figure, shows
+// nothing at all there. A figure stays in its column's cell, 1,500 twips
+// from the rule at or after its x (the last column ends at the table's edge).
 void EscribeCifra(const Lamina& h, const Columna& col, int y, const Cifras& cifras) {
     const auto i = cifras.find(QString::fromLatin1(col.nombre));
     const QString texto = i == cifras.end() ? QString() : i->second;
@@ -112,7 +112,7 @@ void EscribeCifra(const Lamina& h, const Columna& col, int y, const Cifras& cifr
         h.M(col.x, y, Der(texto, 14), izquierda, derecha);
         return;
     }
-    if (texto.isEmpty()) return;
+    if (!Vb::EsNumero(texto.trimmed())) return;
     const Decimal v = Vb::ValDec(Fmt(texto, "##########")).Abs();
     h.M(col.x, y, Der(Vb::Formato(v, QStringLiteral("(##########)")), 14), izquierda, derecha);
 }

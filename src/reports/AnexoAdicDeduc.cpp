@@ -181,14 +181,16 @@ void ImprimeExcesos(short casillaDetalle, short casillaAsistente, short& hoja) {
             ? QStringLiteral("DETALLE DE LA CASILLA 103 - EXCESO DE REMUNERACIONES DEL DIRECTORIO ")
             : QStringLiteral("DETALLE DE LA CASILLA 103 - EXCESO DE GASTOS RECREATIVOS "),
         true);
-    h.T(350, 1350, QStringLiteral(" MES "), true);
-    h.T(1350, 1350, QStringLiteral("BASE CONTABLE"), true);
+    // Every text stands 50 twips below the top rule of its box, as the
+    // annexes' rows do: no ascender or accent reaches the rule.
+    constexpr int kAire = 50;
+    h.T(350, 1350 + kAire, QStringLiteral(" MES "), true);
+    h.T(1350, 1350 + kAire, QStringLiteral("BASE CONTABLE"), true);
     h.C(300, 1350, 1300, 1890);
     h.C(300, 1350, 3100, 1890);
     auto fila = [&](int y, const QString& etiqueta, const QString& monto, bool negrita) {
-        h.T(400, y, etiqueta, negrita);
-        // The row's box starts at its text.
-        AgregaEnCelda(1300, y, Der(monto, 14), negrita, 8, h.n, 1300, 3100, y, y + 270);
+        h.T(400, y + kAire, etiqueta, negrita);
+        AgregaEnCelda(1300, y + kAire, Der(monto, 14), negrita, 8, h.n, 1300, 3100, y, y + 270);
         h.C(300, y, 1300, y + 270);
         h.C(300, y, 3100, y + 270);
     };
@@ -220,10 +222,10 @@ void ImprimeExcesos(short casillaDetalle, short casillaAsistente, short& hoja) {
                 h.T(350, l.y, QString::fromUtf8(l.texto), true);
                 continue;
             }
-            h.T(300, l.y, QString::fromUtf8(l.texto));
-            h.T(8550, l.y, QString::number(l.casilla));
-            AgregaEnCelda(9000, l.y, Reporte::Monto(aValorCasilla[l.casilla]), false, 8, h.n, 8900, 11000, l.y,
-                          l.y + 270);
+            h.T(300, l.y + kAire, QString::fromUtf8(l.texto));
+            h.T(8550, l.y + kAire, QString::number(l.casilla));
+            AgregaEnCelda(9000, l.y + kAire, Reporte::Monto(aValorCasilla[l.casilla]), false, 8, h.n, 8900,
+                          11000, l.y, l.y + 270);
             h.C(150, l.y, 11000, l.y + 270);
             h.C(8500, l.y, 8900, l.y + 270);
             h.C(8900, l.y, 11000, l.y + 270);

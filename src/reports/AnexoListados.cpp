@@ -180,6 +180,7 @@ void CabeceraAnexoCreditos(short& t, short& y, short tam, short hoja, short casi
         h.T(9900, y + 270, QStringLiteral("   alicuota"), false, tam);
         return;
     }
+    const int reglas[] = {200, 2300, 3300, 3900, 5900, 7900, 9900, 11800};
     for (int x2 : {11800, 2300, 3300, 3900, 5900, 7900, 9900}) h.C(200, t, x2, t + 540);
     const struct {
         int x;
@@ -187,12 +188,10 @@ void CabeceraAnexoCreditos(short& t, short& y, short tam, short hoja, short casi
     } titulos[] = {{250, "Tipo de norma"},        {2400, "Número"},          {3400, "Tipo"},
                    {4000, "Base Contable"},       {6000, "Base Tributaria"}, {8000, "Monto Adición"},
                    {10000, "Detalle del crédito"}};
-    for (size_t i = 0; i < std::size(titulos); ++i) {
-        const int siguiente = i + 1 < std::size(titulos) ? titulos[i + 1].x : 11800;
-        const AjusteColumna::Texto c = AjusteColumna::Ajusta(QString::fromUtf8(titulos[i].texto), tam,
-                                                             AjusteColumna::Espacio(titulos[i].x, siguiente, tam));
-        h.T(titulos[i].x, y, c.texto, false, c.tam);
-    }
+    // Each heading in the cell of its column, at the sheet's size.
+    for (size_t i = 0; i < std::size(titulos); ++i)
+        AgregaEncabezado(titulos[i].x, y, QString::fromUtf8(titulos[i].texto), false, tam, hoja, reglas[i],
+                         reglas[i + 1]);
 }
 
 void CabeceraOtrasAdicDeduc(short& t, short& y, short tam, short hoja) {

@@ -79,34 +79,40 @@ const std::vector<Listado>& Listados() {
              P(2300, Izq(C(q, "des_razon"), 100));
              P(13000, Der(Vb::Formato(C(q, "mto_anual"), QStringLiteral("###,##0.00")), 15));
          }},
-        // A plate of 20 characters takes two lines of its row: its column
-        // is as wide as ten characters of the smallest size.
-        {"FQVWvehic", 4800, 15200,
-         {{300, "Categoría"}, {1800, "Placa"}, {2450, "Fec. Ing."}, {3150, "Costo de Adquisición"},
-          {5000, "Condición"}, {6000, "Actividad"}, {7000, "    Alquiler"}, {8300, "Depreciación"},
-          {9300, "Combustible"}, {10500, "Otros"}, {11500, "Contabilizado"}, {12500, "  Susti. por "},
-          {13500, "Contabilizado"}},
+        // Each column holds its ordinary values and its heading at the row's
+        // size with a blank and a half before the next (the longest category,
+        // condition and activity, a date, an amount of 999,999,999); a heading
+        // with leading blanks ends where the figures under it end. A plate of
+        // 20 characters takes two lines of its row: its column is as wide as
+        // ten characters of the smallest size (a plate of seven at the row's
+        // size). The boxes reach as far as the research listing's.
+        {"FQVWvehic", 4800, 16700,
+         {{300, "Categoría"}, {2030, "Placa"}, {2750, "Fec. Ing."}, {3720, "Costo de Adquisición"},
+          {5530, "Condición"}, {6750, "Actividad"}, {8060, "    Alquiler"}, {9200, "Depreciación"},
+          {10340, "Combustible"}, {11480, "Otros"}, {12620, "Contabilizado"}, {13840, "  Susti. por "},
+          {14980, "Contabilizado"}},
          [](const QSqlQuery& q, const auto& P) {
              P(300, Completa(DescCategoria(C(q, "cod_categ")), 17));
-             P(1800, Completa(C(q, "des_placa"), 20));
-             P(2450, Vb::IsoADma(C(q, "fec_ing")));
-             P(3150, Monto12(q, "mto_adq"));
-             P(5000, Completa(DescCondicion(C(q, "cod_condicion")), 10));
-             P(6000, Completa(DescActividad(C(q, "cod_actividad")), 10));
-             P(7300, Monto12(q, "mto_alquiler"));
-             P(8300, Monto12(q, "mto_dep"));
-             P(9300, Monto12(q, "mto_com"));
-             P(10500, Monto12(q, "mto_otros"));
-             P(11300, Monto12(q, "mto_gasto"));
-             P(12300, RellenaDerecha(C(q, "des_placa_sus"), 12));
-             P(13300, Monto12(q, "mto_gasto_sus"));
+             P(2030, Completa(C(q, "des_placa"), 20));
+             P(2750, Vb::IsoADma(C(q, "fec_ing")));
+             P(3720, Monto12(q, "mto_adq"));
+             P(5530, Completa(DescCondicion(C(q, "cod_condicion")), 10));
+             P(6750, Completa(DescActividad(C(q, "cod_actividad")), 10));
+             P(8060, Monto12(q, "mto_alquiler"));
+             P(9200, Monto12(q, "mto_dep"));
+             P(10340, Monto12(q, "mto_com"));
+             P(11480, Monto12(q, "mto_otros"));
+             P(12620, Monto12(q, "mto_gasto"));
+             P(13840, RellenaDerecha(C(q, "des_placa_sus"), 12));
+             P(14980, Monto12(q, "mto_gasto_sus"));
          }},
         // The business name keeps ten characters, and the benefit its rate
-        // and its amount, each whole on its own line of the row.
+        // and its amount, each whole on its own line of the row; every
+        // heading at the row's size.
         {"FQVWGASINV", 4800, 16700,
          {{300, "Proy. Ben."}, {1600, "Vínculo"}, {2300, "RUC"}, {3300, "Razón Social"}, {4400, "Num. Concytec"},
           {6200, "Nombre del Centro"}, {7800, "Proyecto"}, {9100, "Calificación"}, {10300, "Autorización"},
-          {11500, "Importe total"}, {12700, "Monto Deducible"}, {14150, "Monto no ded."}, {15200, "Ley 30309"}},
+          {11500, "Importe total"}, {12700, "Monto Deducible"}, {14150, "Monto no ded."}, {15300, "Ley 30309"}},
          [](const QSqlQuery& q, const auto& P) {
              const QString tipo = C(q, "tip_proyecto");
              P(300, Completa(Igual(tipo, 1)   ? QStringLiteral("Directo")
@@ -124,7 +130,7 @@ const std::vector<Listado>& Listados() {
              P(11600, Monto12(q, "mto_total"));
              P(13000, Monto12(q, "mto_deducible"));
              P(14150, Monto12(q, "mto_no_deducible"));
-             P(15200, C(q, "mto_por_beneficio") + QStringLiteral("% ") + Monto12(q, "mto_beneficio").trimmed());
+             P(15300, C(q, "mto_por_beneficio") + QStringLiteral("% ") + Monto12(q, "mto_beneficio").trimmed());
          }},
         {"FQVXIDERTA", 6100, 15200,
          {{300, "Tipos de renta"}, {4500, "País"}, {9000, "¿Aplica Convenio?"}, {11700, "Monto en  S/  de la renta"}},
@@ -187,12 +193,14 @@ void EscribeLinea(std::vector<std::pair<int, QString>> campos, int y, int arriba
     }
 }
 
-void Titulos(const Listado& l, int hoja, int y, int yCaja) {
+// The headings' box and their line, 50 twips below its top rule, as the
+// register listings place theirs: no accent reaches the rule.
+void Titulos(const Listado& l, int hoja, int yCaja) {
     AgregaCuadro(290, yCaja, l.x2, yCaja + 270, hoja);
     std::vector<std::pair<int, QString>> campos;
     for (const Encabezado& e : l.encabezados)
         campos.emplace_back(e.x, QString::fromUtf8(e.texto) + (e.conAnio ? sEjercicio : QString()));
-    EscribeLinea(campos, y, yCaja, true, l.x2, hoja);
+    EscribeLinea(campos, yCaja + 50, yCaja, true, l.x2, hoja);
 }
 
 }  // namespace
@@ -208,23 +216,24 @@ void ImprimeDetalleTabla(const QString& tabla, const QString& titulo, int hoja) 
     QSqlQuery q = Reporte::Consulta(sql, v);
     Cabecera(*l, titulo, hoja, true);
     int fila = 0;
-    int y = 1550;
-    // A row spans 270 twips from the heading box's bottom down: the first
-    // sheet's rows stand 70 twips below their row's top, the next sheets'
-    // rows at it.
+    // A row spans 270 twips from the heading box's bottom down, its text 70
+    // twips below the row's top on every sheet: an accent keeps clear of the
+    // rule above it.
+    constexpr int kAire = 70;
     int arriba = 1480;
+    int y = arriba + kAire;
     bool primera = true;
     while (q.next()) {
         if (primera) {
-            Titulos(*l, hoja, 1210, 1210);
+            Titulos(*l, hoja, 1210);
             primera = false;
         }
         if (Conteos::kDetalleTabla.AbreHoja(++fila)) {
             ++hoja;
             Cabecera(*l, titulo, hoja, false);
-            Titulos(*l, hoja, 2560, 2560);
-            y = 2830;
+            Titulos(*l, hoja, 2560);
             arriba = 2830;
+            y = arriba + kAire;
         }
         std::vector<std::pair<int, QString>> campos;
         l->linea(q, [&](int x, const QString& t) { campos.emplace_back(x, t); });

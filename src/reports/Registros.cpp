@@ -108,9 +108,19 @@ std::pair<int, int> CeldaDerecha(const Registro& r, const Col& c) {
 // rule's cell before it) to where the next column's value starts, a
 // right-aligned value starting no sooner than its own cell (the table's
 // right edge for the last); a right-aligned one's is the rules around its
-// last character. 0 where no rule bounds it.
+// last character, ending where a left-aligned column after it starts. 0
+// where nothing bounds it.
 std::pair<int, int> Celda(const Registro& r, const Col& c) {
-    if (c.al == Al::Der) return CeldaDerecha(r, c);
+    if (c.al == Al::Der) {
+        // A figure ends a blank before the next column's value starts,
+        // where no rule stands between them.
+        std::pair<int, int> celda = CeldaDerecha(r, c);
+        const int medio = AjusteColumna::Ancho(QStringLiteral("0"), 8) / 2;
+        for (const Col& o : r.columnas)
+            if (o.x > c.x && o.al != Al::Der && (celda.second == 0 || o.x - medio < celda.second))
+                celda.second = o.x - medio;
+        return celda;
+    }
     int izquierda = ReglaAntes(r, c.x), derecha = 0;
     for (const auto& [x1, x2] : r.cajas) derecha = qMax(derecha, qMax(x1, x2));
     for (const Col& o : r.columnas) {
@@ -141,7 +151,12 @@ void EscribeColumna(const QSqlQuery& q, const Registro& r, const Col& c, int hoj
     case V::ClaseActivo: t = DescClaseActivo(t); break;
     case V::Juzgado: t = DescParam(QStringLiteral("836"), t, 15, 1); break;
     case V::TipoSocio: t = TipoSocio(t); break;
-    case V::TipoBien: t = DescTipoBien(t); break;
+    case V::TipoBien:
+        // A property's place names its kind: drawn twice, the name would
+        // print darker than the rest of its row.
+        if (t.trimmed() == QLatin1String("2")) return;
+        t = DescTipoBien(t);
+        break;
     case V::Pais: t = crudo.isNull() ? QString() : DescParam(QStringLiteral("976"), t, 35, 1); break;
     case V::Monto: t = Vb::Formato(t, QString::fromLatin1(c.picture)); break;
     case V::Omitible:
@@ -164,7 +179,8 @@ void EscribeColumna(const QSqlQuery& q, const Registro& r, const Col& c, int hoj
         AgregaEnCelda(c.x, y, t, false, 8, hoja, izquierda, derecha, y - 50, y + 220);
 }
 
-// Rentals: a property shows its place and address, any other good its class.
+// Rentals: a property shows its place, which names its kind, and its
+// address; any other good its class and identification.
 void DescribeAlquiler(const QSqlQuery& q, int hoja, int y) {
     const QString tipo = C(q, "tip_bien").trimmed();
     if (tipo != QLatin1String("2")) {
@@ -185,7 +201,8 @@ void DescribeAlquiler(const QSqlQuery& q, int hoja, int y) {
         if (C(q, c).trimmed().isEmpty()) continue;
         d += QString::fromLatin1(c).left(3).toUpper() + QStringLiteral(". ") + C(q, c) + QStringLiteral(" ");
     }
-    AgregaPos(9200, y, d.trimmed(), false, 8, hoja);
+    // The address ends inside the table, on two lines of its row when it is long.
+    AgregaEnCelda(9200, y, d.trimmed(), false, 8, hoja, 9200, 13700, y - 50, y + 220);
 }
 
 void NombreReorganizada(const QSqlQuery& q, int hoja, int y) {
@@ -349,31 +366,17 @@ const Registro& Exportaciones() {
     return r;
 }
 
-// A heading inside its cell, the one where its first character stands: as
-// written when it ends before the next rule, otherwise centred in its cell,
-// and smaller only when the whole cell (less an eighth of a character at
-// either rule) is too narrow.
+// A heading inside its cell, the one where its first character stands
+// (AgregaEncabezado); a heading with no rule after it as written.
 void Encabezado(const Registro& r, int x, int y, const QString& texto, int hoja) {
-    const int caracter = AjusteColumna::Ancho(QStringLiteral("0"), 8);
     qsizetype blancos = 0;
     while (blancos < texto.size() && texto[blancos] == u' ') ++blancos;
-    const int inicio = x + static_cast<int>(blancos) * caracter;
-    const QString palabras = texto.mid(blancos);
+    const int inicio = x + static_cast<int>(blancos) * AjusteColumna::Ancho(QStringLiteral("0"), 8);
     const int derecha = ReglaDespues(r, inicio);
-    const int ancho = AjusteColumna::Ancho(palabras, 8);
-    if (derecha == 0 || inicio + ancho <= AjusteColumna::Espacio(0, derecha, 8)) {
+    if (derecha == 0)
         AgregaPos(x, y, texto, false, 8, hoja);
-        return;
-    }
-    const int izquierda = ReglaAntes(r, inicio);
-    const int roce = caracter / 8;
-    const int desde = qMin(inicio, izquierda + roce), hasta = derecha - roce;
-    if (hasta - desde >= ancho) {
-        AgregaPos(qMin(inicio, qMax(desde, (izquierda + derecha - ancho) / 2)), y, palabras, false, 8, hoja);
-        return;
-    }
-    const AjusteColumna::Texto a = AjusteColumna::Ajusta(palabras, 8, hasta - desde);
-    AgregaPos(desde, y, a.texto, false, a.tam, hoja);
+    else
+        AgregaEncabezado(x, y, texto, false, 8, hoja, ReglaAntes(r, inicio), derecha);
 }
 
 void Titulos(const Registro& r, int hoja, int y, int t) {

@@ -196,6 +196,29 @@ void AgregaEnCelda(int x, int y, const QString& texto, bool bNegrita, int iTaman
     AgregaEnCaja(desde, y, limpio, bNegrita, iTamano, iHoja, derecha, arriba, abajo);
 }
 
+void AgregaEncabezado(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja,
+                      int izquierda, int derecha) {
+    const int caracter = AjusteColumna::Ancho(QStringLiteral("0"), iTamano);
+    qsizetype blancos = 0;
+    while (blancos < texto.size() && texto[blancos] == u' ') ++blancos;
+    const int inicio = x + static_cast<int>(blancos) * caracter;
+    const QString palabras = texto.mid(blancos);
+    const int ancho = AjusteColumna::Ancho(palabras, iTamano);
+    if (inicio + ancho <= AjusteColumna::Espacio(0, derecha, iTamano)) {
+        AgregaPos(x, y, texto, bNegrita, iTamano, iHoja);
+        return;
+    }
+    const int roce = caracter / 8;
+    const int desde = qMin(inicio, izquierda + roce), hasta = derecha - roce;
+    if (hasta - desde >= ancho) {
+        AgregaPos(qMin(inicio, qMax(desde, (izquierda + derecha - ancho) / 2)), y, palabras, bNegrita,
+                  iTamano, iHoja);
+        return;
+    }
+    const AjusteColumna::Texto a = AjusteColumna::Ajusta(palabras, iTamano, hasta - desde);
+    AgregaPos(desde, y, a.texto, bNegrita, a.tam, iHoja);
+}
+
 void AgregaLinea(const QString& texto) {
     if (texto.startsWith(QLatin1String("<!"))) {
         // Tag lines fill no sheet: counting them would break a long

@@ -86,6 +86,13 @@ void AgregaEnCaja(int x, int y, const QString& texto, bool bNegrita, int iTamano
 // cell (AgregaEnCaja). Never cut, never over a rule.
 void AgregaEnCelda(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja, int izquierda,
                    int derecha, int arriba, int abajo);
+// A heading written at (x, y) inside its cell, from the rule at `izquierda`
+// to the one at `derecha`: as written when it ends before the right rule;
+// otherwise its words centred in the cell at their size while the cell (less
+// an eighth of a character at either rule) holds them, and smaller only when
+// it does not.
+void AgregaEncabezado(int x, int y, const QString& texto, bool bNegrita, int iTamano, int iHoja,
+                      int izquierda, int derecha);
 QString RellenaIzquierda(const QString& texto, int ancho);
 QString RellenaDerecha(const QString& texto, int ancho);
 void CabeceraErrores();

@@ -60,8 +60,8 @@ void EscalaTwips(QPainter& p) {
 QSizeF HojaReporte(bool apaisada) {
     // Portrait: the annexes' boxes reach 11,800 across and the heading of
     // an import's error report 11,910; the assistant of casilla 105 reaches
-    // 16,230 down. Landscape: the research-expense sheet's boxes reach 16,700
-    // across and a full sheet of rentals or assets in disuse (38 rows)
+    // 16,230 down. Landscape: the research-expense and vehicle sheets' boxes
+    // reach 16,700 across and a full sheet of rentals or assets in disuse (38 rows)
     // 11,061 down.
     return apaisada ? QSizeF(16800, 11100) : QSizeF(12000, 16300);
 }

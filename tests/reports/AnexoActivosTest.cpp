@@ -84,6 +84,22 @@ TEST_F(Activos, MovementAndDepreciationTablesOfTheLeasedAndInvestmentAssets) {
     EXPECT_TRUE(l.contains(Pos(7550, 14660, Der("900", 19), 4, true)));
 }
 
+// A retirement cell that holds no figure (blanks, a text that is no number)
+// prints empty, as a class without a row does; a figure still prints.
+TEST_F(Activos, ARetirementCellWithoutAFigurePrintsNothing) {
+    Movimiento("317", 1, {{"RetVentas", " "}, {"RetOtros", "SIN"}, {"SaldoFin", "5"}});
+    Movimiento("317", 2, {{"RetVentas", "-"}, {"RetOtros", "-700"}, {"SaldoFin", "5"}});
+    Depreciacion("328", 1, {{"RetVentas", "  "}, {"SaldoFin", "5"}});
+    const QStringList l = Casillas({"317", "328"});
+    int retiros = 0;
+    for (const QString& x : l) {
+        EXPECT_FALSE(x.contains(QStringLiteral("|()|")) || x.contains(QStringLiteral(" ()|")))
+            << x.toStdString();
+        if (x.contains(QStringLiteral("(700)|"))) ++retiros;
+    }
+    EXPECT_EQ(retiros, 1);
+}
+
 // Casillas 317 and 328 are the sums of all ten classes: their tables read
 // class 10 too, so the printed total equals the casilla.
 TEST_F(Activos, PlanOneTablesReadAllTenClasses) {

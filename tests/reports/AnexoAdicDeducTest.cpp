@@ -118,13 +118,14 @@ TEST_F(AdicDeduc, OneRunOfSheetsFromTheAdditionsToTheDistribution) {
     EXPECT_TRUE(l.contains(Pos(10100, 3050, Der("2,457", 16), 8)));
     EXPECT_TRUE(l.contains("pCuadro|150|3000|11700|3540|8|"));
 
-    // Excess details: months with their cents summed, printed whole.
-    EXPECT_TRUE(l.contains(Pos(1300, 1620, Der("1,235", 14), 9)));
-    EXPECT_TRUE(l.contains(Pos(1300, 4860, Der("1,335", 14), 9, true)));
-    EXPECT_TRUE(l.contains(Pos(9000, 5670, Der("(1,000)", 17), 9)));
-    EXPECT_TRUE(l.contains(Pos(1300, 2160, Der("-50", 14), 10)));
-    EXPECT_TRUE(l.contains(Pos(1300, 4860, Der("0", 14), 10, true)));
-    EXPECT_TRUE(l.contains(Pos(9000, 8640, Der("12", 16), 10)));
+    // Excess details: months with their cents summed, printed whole, each
+    // text 50 twips below its box's top rule.
+    EXPECT_TRUE(l.contains(Pos(1300, 1670, Der("1,235", 14), 9)));
+    EXPECT_TRUE(l.contains(Pos(1300, 4910, Der("1,335", 14), 9, true)));
+    EXPECT_TRUE(l.contains(Pos(9000, 5720, Der("(1,000)", 17), 9)));
+    EXPECT_TRUE(l.contains(Pos(1300, 2210, Der("-50", 14), 10)));
+    EXPECT_TRUE(l.contains(Pos(1300, 4910, Der("0", 14), 10, true)));
+    EXPECT_TRUE(l.contains(Pos(9000, 8690, Der("12", 16), 10)));
 
     // 105: 743 third, 751 neither printed nor counted.
     EXPECT_TRUE(l.contains(Pos(9000, 2240, Der("80", 16), 11)));
@@ -162,7 +163,7 @@ TEST_F(AdicDeduc, AReturnWithoutAnyOfTheseCasillas) {
     EXPECT_EQ(iHojaReporte, 9);
     EXPECT_TRUE(l.contains(Pos(10100, 3050, Der("0", 16), 2)));
     EXPECT_TRUE(l.contains(Pos(9000, 8180, Der("0", 16), 5)));
-    EXPECT_TRUE(l.contains(Pos(1300, 4860, Der("0", 14), 3, true)));
+    EXPECT_TRUE(l.contains(Pos(1300, 4910, Der("0", 14), 3, true)));
     EXPECT_TRUE(l.contains(Pos(5150, 5480, Der("0", 16), 8)));
     EXPECT_TRUE(l.contains(Pos(8100, 5480, Der("0", 16), 8)));
     // Every line of 103 and 105 prints with a blank amount.
@@ -183,7 +184,7 @@ TEST_F(AdicDeduc, ASentCopyPrintsItsOwnRows) {
     const QStringList l = Corrida(0);
     EXPECT_TRUE(l.contains(Pos(9800, 890, Der("2", 16), 0)));
     EXPECT_TRUE(l.contains(Pos(10100, 3050, Der("2", 16), 2)));
-    EXPECT_TRUE(l.contains(Pos(1300, 1620, Der("70", 14), 3)));
+    EXPECT_TRUE(l.contains(Pos(1300, 1670, Der("70", 14), 3)));
     // A compensation casilla that is no number leaves its total out.
     EXPECT_FALSE(l.join('\n').contains(QStringLiteral("pPos|8100|5480|")));
 }

@@ -1,22 +1,25 @@
-// Every sheet of every report on the paper: a return whose every value stands
-// at the limit of its column is printed through each road that prints (the
-// PDF file stands for the printer), and what its pages show is measured
-// (MedidaHojas): inside the printable area and 5 mm from the paper's edges,
-// legible, every value whole inside its own cell, no caption over a rule of
-// its row, no text over another row's.
+// Every sheet of every report on the paper: an ordinary return, and one whose
+// every value stands at the limit of its column, are printed through each
+// road that prints (the PDF file stands for the printer), and what their
+// pages show is measured (MedidaHojas): inside the printable area and 5 mm
+// from the paper's edges, no sheet shrunk past its layout, legible, every
+// text at its row's size unless it is a value at its limit, every value whole
+// inside its own cell, nothing over or touching a rule of its row, no text
+// over another row's.
 #include <QDir>
+#include <functional>
 
 #include "AlLimite.h"
 #include "ApoyoDialogo.h"
 #include "DatosAnexos.h"
 #include "HojasPrevia.h"
 #include "Impresion.h"
-#include "ListadosReporte.h"
-#include "Paginas.h"
-#include "PaginasPdf.h"
 #include "LineaDeclaracion.h"
 #include "LineasDetalle.h"
+#include "ListadosReporte.h"
 #include "MedidaHojas.h"
+#include "Paginas.h"
+#include "PaginasPdf.h"
 #include "Programa.h"
 #include "RegistraImportadores.h"
 #include "Reportes.h"
@@ -26,9 +29,52 @@ namespace {
 
 using MedidaHojas::Medida;
 
-// Every test runs on a return whose numbers stand at their limit as typed,
-// and again with every number negative.
-class HojasImpresas : public ConAnexos, public ::testing::WithParamInterface<bool> {
+// Every test runs on an ordinary return, on one whose values stand at their
+// limit as typed, and on that one with every number negative.
+enum class Declarada { Ordinaria, AlLimite, Negativa };
+
+// The roads a sheet is printed through.
+enum class Camino { Declaracion, Previa };
+
+// A place on the paper where a fault once showed: the road that prints it
+// and a text that names its sheets; what is seen there is measured (with an
+// extra look where the measure alone cannot tell).
+struct Punto {
+    const char* nombre;
+    Camino camino;
+    const char* hoja;
+    std::function<std::string(const QStringList& textos)> mira = nullptr;
+};
+
+// A retirement cell that holds no figure prints nothing; none of the
+// fixture's retirements is a zero, the one figure that prints as an empty
+// pair of parentheses.
+std::string SinRetirosVacios(const QStringList& textos) {
+    std::string s;
+    for (const QString& t : textos)
+        if (t.trimmed() == QLatin1String("()")) s += "a retirement cell without a figure prints \"()\"\n";
+    return s;
+}
+
+const std::vector<Punto>& Puntos() {
+    static const std::vector<Punto> p = {
+        // A rented property's address stays in its cell (at the limit, on two
+        // lines of its row): the sheet prints at its size.
+        {"RentedPropertyAddress", Camino::Declaracion, "ALQUILERES PAGADOS"},
+        // The vehicles' columns hold their ordinary values and headings at the
+        // row's size; their continuation sheet's first row keeps clear of the
+        // heading box.
+        {"VehicleColumnsAndContinuationRows", Camino::Declaracion,
+         "DECLARACIÓN DE IDENTIFICACIÓN DE VEHICULOS"},
+        // The earlier edition's sheet 5: its second title clear of the loss table's rules.
+        {"EarlierEditionSheetFiveTitle", Camino::Previa, "GASTOS REALIZADOS CON NO DOMICILIADOS"},
+        {"AssetRetirementCells", Camino::Declaracion, "ASISTENTE DE LA CASILLA 3", SinRetirosVacios},
+        {"EarlierEditionAssetRetirementCells", Camino::Previa, "ASISTENTE DE LA CASILLA 3", SinRetirosVacios},
+    };
+    return p;
+}
+
+class HojasImpresas : public ConAnexos, public ::testing::WithParamInterface<Declarada> {
 protected:
     void SetUp() override {
         ConAnexos::SetUp();
@@ -56,18 +102,43 @@ protected:
                             .arg(*correl ? "H" : "", *correl ? "correl," : "", *correl ? "'001'," : ""),
                         {kRucReporte, QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0')), Texto(k)});
         }
-        AlLimite::Estira(QString::fromLatin1(kRucReporte), GetParam());
+        for (const char* h : {"", "H"}) {
+            const QString prefijo = QString::fromLatin1(h);
+            // Every other rental is a property with an address as users
+            // write them; the vehicles are of the categories, conditions and
+            // activities with the longest names, with ordinary amounts and
+            // plates.
+            Ejecuta(QStringLiteral(
+                        "UPDATE %1FQVUALQUILER SET tip_bien = 2, des_bien = '', cod_ubigeo = '150131', "
+                        "tip_via = '01', des_via = 'JAVIER PRADO ESTE', tip_zona = '04', "
+                        "des_zona = 'CORPAC', numero = '4200', interior = '501' "
+                        "WHERE doc_id_d = ? AND correl_pred % 2 = 0")
+                        .arg(prefijo),
+                    {kRucReporte});
+            Ejecuta(QStringLiteral(
+                        "UPDATE %1FQVWvehic SET cod_categ = 'A4', cod_condicion = '3', "
+                        "cod_actividad = '2', mto_adq = '123456789', mto_alquiler = '24000', "
+                        "mto_dep = '30000', mto_com = '8500', mto_otros = '1200', mto_gasto = '63700', "
+                        "des_placa_sus = 'BXW-215', mto_gasto_sus = '5000', "
+                        "des_placa = 'AB' || des_placa WHERE doc_id_d = ?")
+                        .arg(prefijo),
+                    {kRucReporte});
+        }
+        if (GetParam() != Declarada::Ordinaria) {
+            AlLimite::Estira(QString::fromLatin1(kRucReporte), GetParam() == Declarada::Negativa);
+            // A vehicle's plate is a key, which the limit leaves as it was:
+            // its rows take plates of 15 characters and of 20, the column's limit.
+            for (const char* tabla : {"FQVWvehic", "HFQVWvehic"})
+                Ejecuta(QStringLiteral(
+                            "UPDATE %1 SET des_placa = substr('MMMMMMMMMMMMMMMM', 1, "
+                            "CASE WHEN CAST(substr(des_placa, 3) AS INTEGER) % 2 = 0 THEN 9 ELSE 14 END) "
+                            "|| des_placa WHERE doc_id_d = ?")
+                            .arg(QString::fromLatin1(tabla)),
+                        {kRucReporte});
+        }
         // A header holds one form of payment, as a save writes it: a
         // cheque's, which prints the most lines.
         Ejecuta(QStringLiteral("UPDATE CAB SET Efectivo = ' ' WHERE doc_id_d = ?"), {kRucReporte});
-        // A vehicle's plate is a key, which the limit leaves as it was: its
-        // rows take plates of 15 characters and of 20, the column's limit.
-        for (const char* tabla : {"FQVWvehic", "HFQVWvehic"})
-            Ejecuta(QStringLiteral("UPDATE %1 SET des_placa = substr('MMMMMMMMMMMMMMMM', 1, "
-                                   "CASE WHEN CAST(des_placa AS INTEGER) % 2 = 0 THEN 11 ELSE 16 END) || des_placa "
-                                   "WHERE doc_id_d = ?")
-                        .arg(QString::fromLatin1(tabla)),
-                    {kRucReporte});
         ASSERT_TRUE(t.Confirma()) << t.Error().texto.toStdString();
     }
     // What a print's pages showed, whole: on the paper, at a legible size,
@@ -75,8 +146,24 @@ protected:
     static void EsperaLegible(const Medida& m) {
         EXPECT_TRUE(m.Dentro()) << m.Fuera();
         EXPECT_EQ(m.Orilla(), "");
+        EXPECT_EQ(m.Reducidas(), "");
         EXPECT_EQ(m.Pequenos(), "");
+        EXPECT_EQ(m.FueraDeTamano(), "");
         EXPECT_EQ(m.FueraDeSuCaja(), "");
+    }
+    // Each place of the road where a fault once showed: its sheets printed,
+    // and nothing wrong on them.
+    static void MiraPuntos(const Medida& m, Camino camino) {
+        for (const Punto& p : Puntos()) {
+            if (p.camino != camino) continue;
+            SCOPED_TRACE(p.nombre);
+            const Medida::Hojas hojas = m.HojasCon(QString::fromUtf8(p.hoja));
+            ASSERT_FALSE(hojas.empty()) << "no sheet shows \"" << p.hoja << '"';
+            EXPECT_EQ(m.Hallazgos(hojas), "");
+            if (p.mira) {
+                EXPECT_EQ(p.mira(m.Textos(hojas)), "");
+            }
+        }
     }
     void TearDown() override {
         Impresion::FijaArchivoPdf(QString());
@@ -121,7 +208,7 @@ TEST_P(HojasImpresas, ElResumen) {
     ASSERT_TRUE(reporte.Confirma());
     Medida m;
     EXPECT_TRUE(Impresion::ImprimeArchivo(reporte.Ruta(), RangoPaginas{}).Ok());
-    EXPECT_GT(m.Dibujadas(), 15);
+    EXPECT_GT(m.Dibujadas(), 10);
     EsperaLegible(m);
 }
 
@@ -200,6 +287,7 @@ TEST_P(HojasImpresas, LaDeclaracionConAnexos) {
         ImprimeConDialogo(historico, 1, true);
         EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
         EXPECT_GT(m.Dibujadas(), 1000);
+        MiraPuntos(m, Camino::Declaracion);
         EsperaLegible(m);
     }
 }
@@ -208,10 +296,6 @@ TEST_P(HojasImpresas, LaVistaDeLaEdicionAnterior) {
     for (bool historico : {false, true}) {
         SCOPED_TRACE(historico ? "sent copy" : "working copy");
         Medida m;
-        // The title of the non-domiciled expenses stands in the third line
-        // of the loss table's two cells, whose rule crosses it: the sheet's
-        // layout puts it there.
-        m.Exime(QStringLiteral("GASTOS REALIZADOS CON NO DOMICILIADOS"));
         mensajes_->Limpia();
         QFile::remove(Carpeta() + QStringLiteral("hojas.pdf"));
         const int hojas = ImprimePrevia(historico);
@@ -220,13 +304,23 @@ TEST_P(HojasImpresas, LaVistaDeLaEdicionAnterior) {
         EXPECT_EQ(static_cast<int>(PaginasPdf(Carpeta() + QStringLiteral("hojas.pdf")).size()), hojas);
         EXPECT_EQ(hojas, 12);
         EXPECT_GT(m.Dibujadas(), 1000);
+        MiraPuntos(m, Camino::Previa);
         EsperaLegible(m);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Signos, HojasImpresas, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                             return std::string(i.param ? "Negativos" : "ComoSeEscriben");
+INSTANTIATE_TEST_SUITE_P(Declaraciones, HojasImpresas,
+                         ::testing::Values(Declarada::Ordinaria, Declarada::AlLimite, Declarada::Negativa),
+                         [](const ::testing::TestParamInfo<Declarada>& i) {
+                             switch (i.param) {
+                                 case Declarada::Ordinaria:
+                                     return std::string("Ordinaria");
+                                 case Declarada::AlLimite:
+                                     return std::string("ComoSeEscriben");
+                                 case Declarada::Negativa:
+                                     break;
+                             }
+                             return std::string("Negativos");
                          });
 
 }  // namespace

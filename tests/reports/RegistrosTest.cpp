@@ -94,14 +94,65 @@ TEST_F(Listado, FinancialOperationsRentalsAndTheirSheetRules) {
     ASSERT_GT(k, 2);
     EXPECT_EQ(l.mid(k - 3, 3), (QStringList{"pNuevaHoja", "<!Orientacion!>H<!/Orientacion!>",
                                             "<!Orientacion!>H<!/Orientacion!>"}));
-    // The kind of good by name, filled to 20; a property writes its place over it.
-    EXPECT_TRUE(l.contains(Pos(5200, 890, QStringLiteral("Predios ").leftJustified(20, ' '), 7)));
+    // The kind of good by name, filled to 20; a property's place names its
+    // kind, which is not drawn a second time under it.
+    EXPECT_FALSE(l.contains(Pos(5200, 890, QStringLiteral("Predios ").leftJustified(20, ' '), 7)));
     EXPECT_TRUE(l.contains(Pos(5200, 890, "Predios  ", 7)));
     EXPECT_TRUE(l.contains(Pos(5200, 1160, QStringLiteral("Bien mueble").leftJustified(20, ' '), 7)));
     EXPECT_TRUE(l.contains(Pos(9200, 890, "LARCO NUM. 12", 7)));
     EXPECT_TRUE(l.contains(Pos(7500, 1160, QStringLiteral("Vehículos").leftJustified(25, ' '), 7)));
     EXPECT_TRUE(l.contains(Pos(10000, 1160, "ABC-123   ", 7)));
     EXPECT_EQ(Cuenta(l, QStringLiteral("SIN TIPO")), 0);
+}
+
+// A rented property's address stays in its cell, to the table's edge: an
+// ordinary one whole at the row's size, the longest the columns hold on two
+// lines of its row; the rent ends a blank before the kind of good.
+TEST_F(Listado, ARentedPropertysAddressEndsInsideTheTable) {
+    const QString via(25, u'V'), zona(25, u'Z');
+    struct {
+        const char* nombre;
+        QVariantList
+            direccion;  // des_via, des_zona, numero, kilometro, manzana, interior, departamento, lote
+        int lineas;
+    } casos[] = {{"ordinary", {"JAVIER PRADO ESTE", "CORPAC", "4200", {}, {}, "501", {}, {}}, 1},
+                 {"longest", {via, zona, "9999", "9999", "9999", "9999", "9999", "9999"}, 2}};
+    int correl = 1;
+    for (const auto& c : casos) {
+        QVariantList v{kRuc, correl++};
+        v << c.direccion;
+        Ejecuta(
+            "INSERT INTO FQVUALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, tipo_doc, "
+            "nro_doc, "
+            "mto_alquiler, tip_bien, des_bien, tip_via, tip_zona, des_via, des_zona, numero, kilometro, "
+            "manzana, "
+            "interior, departamento, lote) "
+            "VALUES (6, ?, '2019', '0QVZ', ?, 6, '1', '999999999999999', 2, '', '01', '04', ?, ?, ?, ?, ?, "
+            "?, ?, ?)",
+            v);
+    }
+    gFlags.bHayAlquiler = true;
+    const QList<TextoImpreso> textos = TextosImpresos(Complementaria());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString inicio = c.direccion[0].toString();
+        int lineas = 0, tam = 0;
+        for (const TextoImpreso& t : textos) {
+            if (t.x < 9200) continue;
+            if (t.texto.startsWith(inicio) ||
+                (lineas > 0 && t.tam == tam && t.x == 9200 && lineas < c.lineas)) {
+                if (lineas == 0) tam = t.tam;
+                ++lineas;
+                EXPECT_LE(t.Fin(), 13700 - 48) << t.texto.toStdString();
+                EXPECT_GE(t.tam, 5);
+            }
+        }
+        EXPECT_EQ(lineas, c.lineas);
+        if (c.lineas == 1) EXPECT_EQ(tam, 8);
+    }
+    // The rent's figure at the limit of its column.
+    for (const TextoImpreso& t : textos)
+        if (t.texto.trimmed() == QLatin1String("999,999,999,999,999")) EXPECT_GE(5200 - t.Fin(), 95);
 }
 
 TEST_F(Listado, DetailTableOrdersContractsAndNamesThemFromTheCopyPrinted) {
@@ -143,45 +194,55 @@ TEST_F(Listado, DetailTableContinuesEveryTwentyThreeRows) {
     EXPECT_TRUE(l.contains(Pos(300, 7490, QStringLiteral("20500000022").leftJustified(17, ' '), 9, false, 7)));
     EXPECT_TRUE(l.contains("pCuadro|290|2160|15200|2560|10|"));
     EXPECT_TRUE(l.contains(Pos(6100, 2260, "GASTOS", 10, true, 13)));
-    EXPECT_TRUE(l.contains(Pos(300, 2560, "RUC", 10, true, 7)));
-    EXPECT_TRUE(l.contains(Pos(300, 2830, QStringLiteral("20500000023").leftJustified(17, ' '), 10, false, 7)));
+    EXPECT_TRUE(l.contains(Pos(300, 2610, "RUC", 10, true, 7)));
+    // The row that opens the sheet stands as far below the heading box as
+    // the first sheet's first row.
+    EXPECT_TRUE(
+        l.contains(Pos(300, 2900, QStringLiteral("20500000023").leftJustified(17, ' '), 10, false, 7)));
     EXPECT_EQ(iHojaReporte, 10);
 }
 
-// The vehicles keep their columns where they stand (the plate's as wide as
-// ten characters of the smallest size, so that a plate of 20 takes two lines
-// of its row) and no text runs into the next column (nor past the box, for
-// the last one).
+// The vehicles' columns hold their ordinary values and their headings at
+// the row's size (the plate's as wide as ten characters of the smallest
+// size, so that a plate of 20 takes two lines of its row), and every text
+// ends a blank before the next column (the last one before the box's edge).
 TEST_F(Listado, VehicleListingFitsEachTextToItsColumn) {
-    Ejecuta("INSERT INTO FQVWvehic (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, fec_ing, "
-            "mto_adq, cod_condicion, cod_actividad, mto_alquiler, mto_dep, mto_com, mto_otros, mto_gasto, des_placa_sus, "
-            "mto_gasto_sus) VALUES (6, ?, '2019', '0QVZ', 0, 'A3', 'ABC-123', '2017-06-15', '123456789', '3', '2', "
-            "'999999999', '999999999', '999999999', '999999999', '999999999', 'XYZ-987', '999999999')",
-            {kRuc});
+    Ejecuta(
+        "INSERT INTO FQVWvehic (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, "
+        "fec_ing, "
+        "mto_adq, cod_condicion, cod_actividad, mto_alquiler, mto_dep, mto_com, mto_otros, mto_gasto, "
+        "des_placa_sus, "
+        "mto_gasto_sus) VALUES (6, ?, '2019', '0QVZ', 0, 'A4', 'ABC-123', '2017-06-15', '123456789', '3', "
+        "'2', "
+        "'999999999', '999999999', '999999999', '999999999', '999999999', 'XYZ-987', '999999999')",
+        {kRuc});
     const QStringList l = Escribe([] {
         ImprimeDetalleTabla(QStringLiteral("FQVWvehic"), QStringLiteral("VEHICULOS"), 6);
     });
-    const QMap<int, QList<int>> columnas = {
-        {1210, {300, 1800, 2450, 3150, 5000, 6000, 7000, 8300, 9300, 10500, 11500, 12500, 13500}},
-        {1550, {300, 1800, 2450, 3150, 5000, 6000, 7300, 8300, 9300, 10500, 11300, 12300, 13300}}};
+    const QList<int> xs = {300, 2030, 2750, 3720, 5530, 6750, 8060, 9200, 10340, 11480, 12620, 13840, 14980};
     QMap<int, QList<TextoImpreso>> lineas;
     for (const TextoImpreso& t : TextosImpresos(l))
-        if (columnas.contains(t.y)) lineas[t.y] << t;
-    for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) {
-        const QList<TextoImpreso>& textos = lineas[it.key()];
-        QList<int> xs;
-        for (const TextoImpreso& t : textos) xs << t.x;
-        EXPECT_EQ(xs, it.value()) << it.key();
+        if (t.y == 1260 || t.y == 1550) lineas[t.y] << t;
+    for (int y : {1260, 1550}) {
+        const QList<TextoImpreso>& textos = lineas[y];
+        QList<int> vistos;
+        for (const TextoImpreso& t : textos) vistos << t.x;
+        EXPECT_EQ(vistos, xs) << y;
         for (qsizetype i = 0; i < textos.size(); ++i) {
-            const int limite = i + 1 < textos.size() ? textos[i + 1].x : 15200;
-            EXPECT_LT(textos[i].Fin(), limite) << it.key() << " " << textos[i].texto.toStdString();
-            EXPECT_GE(textos[i].tam, 5) << textos[i].texto.toStdString();
+            const int limite = i + 1 < textos.size() ? textos[i + 1].x : 16700;
+            EXPECT_LE(textos[i].Fin() + 84, limite) << y << " " << textos[i].texto.toStdString();
+            EXPECT_EQ(textos[i].tam, 7) << textos[i].texto.toStdString();
         }
     }
-    // Whole texts, only smaller where they would not fit.
-    EXPECT_TRUE(l.contains(Pos(300, 1550, "A3 : 1501 a 2000 cc", 6, false, 6)));
-    EXPECT_TRUE(l.contains(Pos(8300, 1210, QStringLiteral("Depreciación"), 6, true, 6)));
-    EXPECT_TRUE(l.contains(Pos(9300, 1210, "Combustible", 6, true, 7)));
+    EXPECT_TRUE(l.contains(Pos(300, 1550, QStringLiteral("A4 : más de 2000 cc"), 6, false, 7)));
+    EXPECT_TRUE(l.contains(Pos(2750, 1550, "15/06/2017", 6, false, 7)));
+    EXPECT_TRUE(l.contains(Pos(9200, 1260, QStringLiteral("Depreciación"), 6, true, 7)));
+    // A heading with leading blanks ends where the figures under it end.
+    EXPECT_TRUE(l.contains(Pos(8060, 1260, "    Alquiler", 6, true, 7)));
+    EXPECT_TRUE(l.contains(Pos(8060, 1550, " 999,999,999", 6, false, 7)));
+    // The boxes reach as far as the research listing's.
+    EXPECT_TRUE(l.contains("pCuadro|290|840|16700|1210|6|"));
+    EXPECT_TRUE(l.contains("pCuadro|290|1210|16700|1480|6|"));
 }
 
 // A register's value and heading keep their size where the rules of their
