@@ -121,12 +121,13 @@ TEST_F(PruebaOtras, MineriaEHidrocarburosSeExcluyenYVacian142) {
     } casos[] = {{"OptMineria", "OptHidrocarburos", 4, 5, false},
                  {"OptHidrocarburos", "OptMineria", 5, 4, false},
                  {"OptMineria", "OptHidrocarburos", 4, 5, true}};
-    // Only a company with a stability agreement is asked about them.
+    // Only a company with a stability agreement is asked about them; its
+    // mining question opens with the hydrocarbons "No".
     Responde("OptConvEstab", 1);
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.par) + (c.cargando ? " cargando" : ""));
-        Op(c.par)->Limpia();
-        Op(c.otro)->Limpia();
+        if (QLatin1String(c.par) == QLatin1String("OptMineria")) Responde("OptHidrocarburos", 0);
+        ASSERT_TRUE(Op(c.par)->Boton(1)->isEnabled());
         w_->Modelo().FijaHabilitada(142, true);
         w_->Modelo().FijaTexto(142, QStringLiteral("10"));
         w_->Modelo().FijaTexto(201, QStringLiteral("5"));
@@ -153,16 +154,28 @@ TEST_F(PruebaOtras, ItfSiSoloEnDeclaracionQueLoIncluye) {
         int rectifica;
         bool renta, itf, abre;
     } casos[] = {{0, false, false, true}, {1, true, false, false}, {1, false, true, true}};
+    // 157 to 160 are as a new window has them, whatever the answer.
+    QList<bool> propias;
+    for (int n : {157, 158, 159, 160}) propias << Abierta(n);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rectifica * 10 + c.renta * 2 + c.itf);
-        h_->OptITF_Click(0);
+        // The ordinary return's answer first, then the rectification and its
+        // concepts; "Si" where the window lets the user give it.
+        Responde("OptRectifica", 0);
+        Responde("OptITF", 0);
         Responde("OptRectifica", c.rectifica);
         w_->ChkRenta->setChecked(c.renta);
         w_->ChkITF->setChecked(c.itf);
-        h_->OptITF_Click(1);
-        for (int n : {155, 156, 163, 164, 143, 181}) EXPECT_EQ(Abierta(n), c.abre) << n;
-        for (int n : {157, 158, 159, 160}) EXPECT_FALSE(Abierta(n)) << n;
+        EXPECT_EQ(Op("OptITF")->Boton(1)->isEnabled(), c.abre);
+        if (Op("OptITF")->Boton(1)->isEnabled()) Responde("OptITF", 1);
+        // The debt page's ITF boxes; the ITF page's own are reached only through the page.
+        for (int n : {163, 164, 143, 181}) EXPECT_EQ(Abierta(n), c.abre) << n;
         EXPECT_EQ(w_->SSTab1->isTabEnabled(6), c.abre);
+        if (!c.abre) continue;
+        for (int n : {155, 156}) EXPECT_TRUE(Abierta(n)) << n;
+        QList<bool> ahora;
+        for (int n : {157, 158, 159, 160}) ahora << Abierta(n);
+        EXPECT_EQ(ahora, propias);
     }
 }
 
@@ -214,7 +227,9 @@ TEST_F(PruebaOtras, RectificarSoloItfVaciaLaDeudaDeRenta) {
 // Each concept box opens or closes the payment casillas of its tax; the
 // closed boxes of 180 and 181 hold "0" until something empties them.
 TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
-    const QList<int> pagoRenta = {144, 180, 141, 145}, pagoItf = {163, 181, 143, 164};
+    // 141 and 145 then follow the debt page's own rule (the balance and the
+    // mining and hydrocarbon answers), which closes them on this return.
+    const QList<int> pagoRenta = {144, 180}, pagoItf = {163, 181, 143, 164};
     auto abiertas = [this](const QList<int>& l, int si) {  // -1: not looked at
         if (si < 0) return;
         for (int n : l) EXPECT_EQ(Abierta(n), si == 1) << n;
