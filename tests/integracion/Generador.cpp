@@ -141,7 +141,13 @@ void Generador::Concepto(FrmQVH& w) {
     for (QCheckBox* k : {w.ChkRenta, w.ChkITF})
         if (Abierto(k)) c << k;
     const int limite = std::exchange(limite_, 0);
-    if (!c.isEmpty()) Trabaja(w, azar_->De(c));
+    // The user who keeps the return as it was when asked about leaving the
+    // income tax out ticks the other concept.
+    azar_->Baraja(c);
+    for (QWidget* k : c) {
+        Trabaja(w, k);
+        if (static_cast<QCheckBox*>(k)->isChecked()) break;
+    }
     limite_ = limite;
 }
 
