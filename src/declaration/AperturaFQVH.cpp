@@ -46,16 +46,16 @@ void FrmQVH::Form_Load() {
     calc_.sCorrel = sCorrel;
     calc_.bHistorico = bHistorico;
     for (int t : {3, 4, 5}) SSTab3->setTabVisible(t, false);
-    // The mining and Amazonía pages open only by the answers that show them.
+    LlenaCombos();
+    AplicaRespuestasIniciales();
+    // What the answers open and close starts again, each time, from the
+    // window as its designed answers leave it, with the mining and Amazonía
+    // pages closed: only the answers that show them open them.
     for (int t : {3, 4}) {
         SSTab2->setTabVisible(t, false);
         SSTab2->setTabEnabled(t, false);
     }
-    // What the answers open and close starts again, each time, from the
-    // window as built, before any answer's handler has run.
     if (identificacion_) identificacion_->TomaBase();
-    LlenaCombos();
-    AplicaRespuestasIniciales();
     GuardaRespuestasNuevas();
     BorrarArray();
     if (auto* f = qobject_cast<QFormLayout*>(CmbRuc->parentWidget()->layout())) {

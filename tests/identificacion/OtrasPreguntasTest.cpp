@@ -202,6 +202,7 @@ TEST_F(PruebaOtras, RectificaSiAvisaSalvoAlCargar) {
 TEST_F(PruebaOtras, RectificarSoloItfVaciaLaDeudaDeRenta) {
     Responde("OptRectifica", 1);
     w_->ChkRenta->setChecked(true);
+    w_->ChkITF->setChecked(true);
     const QList<int> deuda = {137, 138, 139, 142, 505, 146, 141, 144, 145, 180};
     for (int n : deuda) w_->Modelo().FijaTexto(n, QStringLiteral("7"));
     w_->Modelo().FijaTexto(137, QStringLiteral("1"));
@@ -211,6 +212,8 @@ TEST_F(PruebaOtras, RectificarSoloItfVaciaLaDeudaDeRenta) {
     QObject::connect(&w_->Modelo(), &ModeloCasillas::textoCambiado, [&](int n, const QString& t) {
         if (t.isEmpty() && deuda.contains(n) && !vaciadas.contains(n)) vaciadas << n;
     });
+    // The income tax left out: the user agrees to leave its figures.
+    mensajes_->Responde(Msg::RSi);
     w_->ChkRenta->setChecked(false);
     std::sort(vaciadas.begin(), vaciadas.end());
     QList<int> todas = deuda;
@@ -245,10 +248,12 @@ TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
         const char* cas181;
     } pasos[] = {
         // The ITF boxes keep what the ordinary return's answer opened.
-        {"RentaSi", w_->ChkRenta, true, 1, -1, nullptr, nullptr},
-        {"RentaNo", w_->ChkRenta, false, 0, -1, "", nullptr},
+        // With no concept ticked the boxes are as the rectification's "Si"
+        // leaves them; the user's untick writes what its Part says.
+        {"RentaSi", w_->ChkRenta, true, 1, 0, nullptr, nullptr},
+        {"RentaNo", w_->ChkRenta, false, -1, -1, "", nullptr},
         {"ItfSi", w_->ChkITF, true, 0, 1, nullptr, nullptr},
-        {"ItfNo", w_->ChkITF, false, 0, 0, nullptr, "0"},
+        {"ItfNo", w_->ChkITF, false, -1, -1, nullptr, "0"},
     };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.nombre);
@@ -261,8 +266,10 @@ TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
         if (p.cas181) {
             EXPECT_EQ(Cas(181), QString::fromLatin1(p.cas181));
         }
+        // The ITF alone: the income tax's debt boxes are closed.
+        if (p.caja == w_->ChkITF && p.marca)
+            for (int n : {137, 138, 139}) EXPECT_FALSE(Abierta(n)) << n;
     }
-    for (int n : {137, 138, 139, 161}) EXPECT_FALSE(Abierta(n)) << n;
     // An ordinary return again: both taxes can be paid.
     Responde("OptRectifica", 0);
     abiertas(pagoRenta, true);
@@ -270,18 +277,19 @@ TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
 }
 
 // A grayed concept box is neither ticked nor clear: nothing follows it.
-TEST_F(PruebaOtras, ConceptoEnGrisNoCambiaNada) {
+// A greyed concept runs nothing of its own and counts as not ticked: with
+// the ITF ticked the income tax stays left out.
+TEST_F(PruebaOtras, ConceptoEnGrisCuentaComoSinMarcar) {
     Responde("OptRectifica", 1);
-    for (bool marca : {true, false}) w_->ChkRenta->setChecked(marca);
+    w_->ChkITF->setChecked(true);
     ASSERT_FALSE(w_->SSTab1->isTabEnabled(1));
-    for (QCheckBox* c : {w_->ChkRenta, w_->ChkITF}) {
-        c->setTristate(true);
-        c->setCheckState(Qt::PartiallyChecked);
-    }
+    w_->ChkRenta->setTristate(true);
+    w_->ChkRenta->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(w_->ChkRenta->checkState(), Qt::PartiallyChecked);
     EXPECT_FALSE(w_->SSTab1->isTabEnabled(1));
     EXPECT_FALSE(w_->SSTab2->isTabEnabled(2));
     EXPECT_FALSE(Abierta(144));
-    EXPECT_FALSE(w_->Opcion(QStringLiteral("OptITF"))->Boton(1)->isEnabled());
+    EXPECT_TRUE(w_->Opcion(QStringLiteral("OptITF"))->Boton(1)->isEnabled());
 }
 
 // Casillas fed by an assistant open in cyan and close with the button face.

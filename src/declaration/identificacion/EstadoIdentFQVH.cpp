@@ -245,11 +245,13 @@ void IdentificacionFQVH::EstadoIdentificacion() {
             if (r.valor < 0) continue;
             OptRectifica_Click(r.valor);
             if (r.valor != 1) continue;
-            // Each concept, ticked or not, sets the pages and payment boxes
-            // of its tax, in the frame's order: a rectification that leaves
-            // a tax out closes what belongs to it.
-            // A greyed box is neither concept: its tax's pages stay closed.
+            // Once a concept is ticked each concept, ticked or not, sets the
+            // pages and payment boxes of its tax, in the frame's order: a
+            // rectification that leaves a tax out closes what belongs to it.
+            // With none ticked the pages are as the answer "Si" leaves them;
+            // a greyed box counts as not ticked.
             const auto marca = [](Qt::CheckState e) { return e == Qt::Checked ? Qt::Checked : Qt::Unchecked; };
+            if (rentaFinal != Qt::Checked && itfFinal != Qt::Checked) continue;
             ponConceptos(marca(rentaFinal), Qt::Unchecked);
             ChkRenta_Click();
             ponConceptos(marca(rentaFinal), marca(itfFinal));
