@@ -868,16 +868,9 @@ const std::vector<Perfil>& Cifras() {
              std::vector<Paso>{Op("OptTipoCont", 1), Item("cboBaseLegalExonera", "5"),
                                Tecla(216, "LEY 99999")} +
              kSinReorganizacion + std::vector<Paso>{Vende("30000"), Tecla(113, "8")}},
-        // 481 typed once mining is answered "Si": 142 stays closed, as it
-        // is before; typed before, the "Si" closes it.
+        // 481 typed once mining is answered "Si": 142 stays closed, and so
+        // the reopen shows it, whose load gives 481 before the answers.
         {"Casilla142TrasLaMineria", kConMineria + Tecla(481, "5000")},
-        {"Casilla142AntesDeLaMineria",
-         Generales(1, 1, 1, 0) +
-             std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 1),
-                               Tecla(224, "12345678"), Op("OptContMonExt", 1), Op("OptDecPagMonExt", 2),
-                               Op("OptDonaciones", 0), Op("OptHidrocarburos", 0), Op("OptMineria", 0)} +
-             kSinReorganizacion +
-             std::vector<Paso>{Tecla(481, "5000"), Op("OptMineria", 1), Tecla(238, "1"), Tecla(228, "0")}},
         // A figure shows in its box's one picture, the reopen's: typed on
         // after the question of an exclusive pair took the focus away (its
         // "No" empties the box), and a negative total the focus went through.
