@@ -147,7 +147,7 @@ void Generada::Recorre() {
 // and the answers a rectification of the ITF alone leaves unsaved;
 // scripts/semillas.sh runs every seed and shows them.
 INSTANTIATE_TEST_SUITE_P(Generadas, Generada,
-                         ::testing::ValuesIn(Semillas({1, 14, 18, 21, 27, 34})),
+                         ::testing::ValuesIn(Semillas({1, 17, 18, 21, 27, 28})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
 INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden,
                          ::testing::ValuesIn(Semillas({1, 3, 14, 15, 18, 20, 2, 5, 7, 10, 22})),
