@@ -143,9 +143,11 @@ void Generada::Recorre() {
 // exonerated taxpayer (10) and a figure typed ahead into a box the focus
 // left (22). The other seeds reach the differences still open between a
 // live window and its reopen: identification states that depend on the
-// order the answers were given (the load gives them in the pages' order)
-// and the answers a rectification of the ITF alone leaves unsaved;
-// scripts/semillas.sh runs every seed and shows them.
+// order the answers were given (the load gives them in the pages' order),
+// the answers a rectification of the ITF alone leaves unsaved, and the
+// income-statement figures a save under the inafectation stores and blanks
+// in the window (with them the loss-carry frame); scripts/semillas.sh runs
+// every seed and shows them.
 INSTANTIATE_TEST_SUITE_P(Generadas, Generada,
                          ::testing::ValuesIn(Semillas({1, 17, 18, 21, 27, 28})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
