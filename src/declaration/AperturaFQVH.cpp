@@ -109,12 +109,10 @@ void FrmQVH::Form_Load() {
         return s;
     }());
     pCargaIdent();
-    // Casilla 142 takes a figure only while it is open, and stays open once
-    // opened: a stored figure comes back in an open box.
-    if (!modelo_.Texto(142).trimmed().isEmpty()) {
-        calc_.bCasilla142Habilitada = true;
-        modelo_.Habcasilla(142);
-    }
+    // Casilla 142 by its rule, from the answers and figures now loaded: a
+    // stored figure comes back in an open box.
+    LeeRespuestas();
+    calc_.Estado142();
     ConstruyeBalance(RucDeclaracion());
     calc_.bCargando = false;
     // The sections are bound once their answers are set, and before the

@@ -43,7 +43,11 @@ protected:
 
 TEST_F(PruebaIdent, InafectacionSiVaciaEnOrdenYCierraPaginas) {
     Responde("OptDomiciliado", 1);
+    // As a stored return holds them: typed, 137 would be closed by the
+    // balance to pay and emptied.
+    FijaCargando(true);
     Llena({137, 138, 139, 505, 146, 180});
+    FijaCargando(false);
     Responde("OptITF", 1);
     Responde("OptInafectacion", 1);
 

@@ -204,8 +204,12 @@ TEST_F(PruebaOtras, RectificarSoloItfVaciaLaDeudaDeRenta) {
     w_->ChkRenta->setChecked(true);
     w_->ChkITF->setChecked(true);
     const QList<int> deuda = {137, 138, 139, 142, 505, 146, 141, 144, 145, 180};
+    // As a stored return holds them: typed, the boxes the balance closes
+    // would be emptied at once.
+    w_->Calculo().bCargando = true;
     for (int n : deuda) w_->Modelo().FijaTexto(n, QStringLiteral("7"));
     w_->Modelo().FijaTexto(137, QStringLiteral("1"));
+    w_->Calculo().bCargando = false;
     ASSERT_EQ(Cas(137), QStringLiteral("1"));
     // Every box is emptied; totals emptied by the cascade first may be filled again.
     QList<int> vaciadas;

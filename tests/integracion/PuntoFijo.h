@@ -238,6 +238,7 @@ public:
     static QStringList Guardado() { return Salidas::Guardado(kRuc); }
     // The next question is answered "Si".
     void ContestaSi() { mensajes_->Responde(Msg::RSi); }
+    void ContestaNo() { mensajes_->Responde(Msg::RNo); }
     // The header a save writes says what its casilla rows say: the amount to
     // pay is 180 plus 181 as stored (blank with neither), the rectification
     // flag is 805's, and a cheque names the bank of 015 and the number of 012.

@@ -860,6 +860,34 @@ const std::vector<Perfil>& Cifras() {
 
         // The coefficients and the ITF debt are worked out again at every opening: typed over, they changed.
         {"CalculadasNoSeTeclean", kBase + Tecla(610, "3054739") + Tecla(686, "616") + Tecla(165, "14")},
+        // The tax of a taxpayer the rate gives none (exonerated) is worked
+        // out, not typed: a figure typed over it was stored and the reopen
+        // showed the rate's 0, which the next save stored.
+        {"Impuesto113DeUnExonerado",
+         Generales(1, 1, 1, 0) +
+             std::vector<Paso>{Op("OptTipoCont", 1), Item("cboBaseLegalExonera", "5"),
+                               Tecla(216, "LEY 99999")} +
+             kSinReorganizacion + std::vector<Paso>{Vende("30000"), Tecla(113, "8")}},
+        // 481 typed once mining is answered "Si": 142 stays closed, and so
+        // the reopen shows it, whose load gives 481 before the answers.
+        {"Casilla142TrasLaMineria", kConMineria + Tecla(481, "5000")},
+        // A figure shows in its box's one picture, the reopen's: typed on
+        // after the question of an exclusive pair took the focus away (its
+        // "No" empties the box), and a negative total the focus went through.
+        {"CifrasEnElDibujoDeSuCasilla",
+         kBase + std::vector<Paso>{Tecla(416, "63"), [](PuntoFijo& t, FrmQVH&) { t.ContestaNo(); },
+                                   Tecla(417, "70"), Tecla(422, "749994"), Tecla(426, "")}},
+        // A loss and the exoneration answered "No", then "Si": the
+        // loss-carry frame goes with the "Si" and stays hidden when the
+        // window next shows its figures (the ITF's here), its choice let go.
+        {"PerdidaYLuegoExonerado",
+         kComun + kSinReorganizacion + kSinAmazonia +
+             std::vector<Paso>{[](PuntoFijo& t, FrmQVH& w) {
+                                   t.AlMostrarDeducciones105({Llenados::Deduccion("27", "600")});
+                                   PuntoFijo::Enter(w, 105);
+                               },
+                               Op("OptTipoCont", 1), Item("cboBaseLegalExonera", "5"),
+                               Tecla(216, "LEY 99999"), Tecla(155, "40")}},
         // A rectification of the ITF alone paid by cheque: opening it runs the
         // concepts' clicks, which leave 180 at "0"; the cheque stays.
         {"ChequeDeUnaRectificacionDelItf",

@@ -103,6 +103,7 @@ CalculoDeclaracion::Tasa CalculoDeclaracion::TasaRenta() const {
 void CalculoDeclaracion::Calcular113() {
     const Tasa t = TasaRenta();
     sTasaRenta = t.porcentaje.Texto();
+    Estado113();
     if (bCargando) {
         // A load sets the answers one by one: before the last of them a rate
         // would overwrite a stored tax it does not apply to. The load runs
@@ -261,12 +262,10 @@ void CalculoDeclaracion::Calcular506() {
 // (506) less the ITAN (131).
 void CalculoDeclaracion::Calcular505_138y139() {
     if (bCargando) return;
-    if (Inafecto()) {
+    if (Inafecto() || !DeclaraRenta()) {
+        // No balance of an income tax that is not declared: a rectification
+        // of the ITF alone stores none, and shows none.
         for (int c : {138, 139, 141, 144, 145}) m.FijaTexto(c, QString());
-        for (int c : {141, 144, 145}) {
-            m.FijaHabilitada(c, false);
-            m.FijaFondoBlanco(c, false);
-        }
     } else {
         if (id.OptMineria == 1 || id.OptHidrocarburos == 1) {
             Calcular504();
@@ -280,14 +279,10 @@ void CalculoDeclaracion::Calcular505_138y139() {
             m.FijaTexto(139, QStringLiteral("0"));
             m.FijaTexto(138, Formato(r.Abs(), kParentesis));
         }
-        const bool renta = id.OptRectifica == 0 || id.ChkRenta;
-        if (!renta) {
-            for (int c : {137, 141, 144, 145}) Cierra(c);
-        } else {
-            Habilita(144);
-        }
     }
-    m.FijaTexto(505, Formato(m.Valor(139) + m.Valor(142), kConSigno));
+    m.FijaTexto(505, DeclaraRenta() ? Formato(m.Valor(139) + m.Valor(142), kConSigno) : QString());
+    // Which of the page's boxes the balances and the answers open.
+    ReglaSaldos();
 }
 
 void CalculoDeclaracion::Calcular146() {
