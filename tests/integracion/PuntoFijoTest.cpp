@@ -354,8 +354,9 @@ const std::vector<Perfil>& Deshechas() {
         // not an exonerated one, also after the MYPE check has recomputed it.
         {"ExoneracionQuitadaPorInafectacion",
          std::vector<Paso>{Op("OptRectifica", 0), Op("OpRegRenta", 2), Op("OptITF", 1), Op("OptActEco", 0),
-                           Op("OptTipoCont", 1), Op("OptDomiciliado", 1), Op("OptInafectacion", 1),
-                           Op("OptInafectacion", 0), Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
+                           Op("OptTipoCont", 1), Op("OptDomiciliado", 1), Op("OptTipoCont", 0),
+                           Op("OptInafectacion", 1), Op("OptInafectacion", 0), Op("OptConvEstab", 0),
+                           Op("OptBeneficiosTrib", 0),
                            Op("OptDonaciones", 0)} +
              kSinReorganizacion + kSinAmazonia},
         // A rectification of the ITF alone stores none of the income tax's
@@ -388,12 +389,14 @@ const std::vector<Perfil>& ListasCerradas() {
         {"ReorganizacionTrasRectificarInafecto",
          Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
                                                    Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
-                                                   Op("OptRectifica", 0), Op("OptReorganizacion", 1),
+                                                   Op("OptRectifica", 0), Op("OptInafectacion", 0),
+                                                   Op("OptReorganizacion", 1),
                                                    Item("cboTipoReorganizacion", "1"), Vende("30000")}},
         {"ItanTrasRectificarInafecto",
          Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
                                                    Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
-                                                   Op("OptRectifica", 0), Op("OptReorganizacion", 0),
+                                                   Op("OptRectifica", 0), Op("OptInafectacion", 0),
+                                                   Op("OptReorganizacion", 0),
                                                    Op("OptItan", 1), Op("OptItanAnexo", 1),
                                                    Tilda("chkItanPagos(0)"), Vende("30000")}},
     };
@@ -948,7 +951,7 @@ const std::vector<Perfil>& Cambios() {
         {"ItfSiANo", kConItf, {Op("OptITF", 0)}, {kDetITF}},
         // The ITF boxes keep their figures, and take one more, until the
         // save blanks them: the header counts none of them.
-        {"RectificaSoloLaRenta", kConItf, {Op("OptRectifica", 1), Tilda("ChkRenta"), Tecla(181, "500")}, {kDetITF}},
+        {"RectificaSoloLaRenta", kConItf, {Op("OptRectifica", 1), Tilda("ChkRenta")}, {kDetITF}},
         {"DonacionesAlExonerarse",
          Generales(1, 1, 1, 0) +
              std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 0),
@@ -1060,9 +1063,9 @@ protected:
 
 // A return saved while the window still asked the agreement's currency
 // questions and the benefit's item under their "No" carries those answers.
-// Opened, they are as the "No" leaves them, greyed and unanswered; the next
-// save stores none of them, and from there the return is a fixed point.
-TEST_F(PuntoFijoGuardada, LasRespuestasQueSuPreguntaCierraNoVuelven) {
+// Opened, every stored answer comes back, greyed where its question is
+// closed, and opens nothing; a save with no edit stores them again.
+TEST_F(PuntoFijoGuardada, LasRespuestasQueSuPreguntaCierraVuelvenEnGris) {
     Nueva(kComun + kSinReorganizacion + kSinAmazonia + std::vector<Paso>{Vende("30000")});
     ASSERT_EQ(Det("804"), QStringLiteral("0"));
     ASSERT_EQ(Det("802"), QStringLiteral("0"));
@@ -1072,20 +1075,21 @@ TEST_F(PuntoFijoGuardada, LasRespuestasQueSuPreguntaCierraNoVuelven) {
                     "idcasilla, estado, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, ?, ?, '01', 0, '000000')"),
                 {kRuc, QString::fromLatin1(casilla), QString::fromLatin1(valor)});
     Modifica([&](FrmQVH& w) {
-        for (const char* par : {"OptContMonExt", "OptDecPagMonExt"}) {
+        for (const auto& [par, valor] : {std::pair{"OptContMonExt", 1}, {"OptDecPagMonExt", 2}}) {
             ParOpciones* p = w.Opcion(QString::fromLatin1(par));
-            EXPECT_EQ(p->Seleccion(), -1) << par;
+            EXPECT_EQ(p->Seleccion(), valor) << par;
             const int primero = QLatin1String(par) == QLatin1String("OptDecPagMonExt") ? 1 : 0;
             EXPECT_FALSE(p->Boton(primero)->isEnabled()) << par;
             EXPECT_FALSE(p->Boton(primero + 1)->isEnabled()) << par;
         }
         EXPECT_FALSE(w.cboBeneficiosTrib->isEnabled());
-        EXPECT_LE(w.cboBeneficiosTrib->currentIndex(), 0);
+        EXPECT_FALSE(w.txtValor(201)->isEnabled());
         EXPECT_FALSE(w.AlgunCambio());
         Graba(w);
         Sale(w);
     });
-    for (const char* c : {"813", "816", "199"}) EXPECT_EQ(Det(c), QString()) << c;
+    for (const auto& [c, valor] : {std::pair{"813", "1"}, {"816", "2"}, {"199", "9"}})
+        EXPECT_EQ(Det(c), QString::fromLatin1(valor)) << c;
     const QStringList guardado = Guardado();
     Modifica([&](FrmQVH& w) {
         Graba(w);

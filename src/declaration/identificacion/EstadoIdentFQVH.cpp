@@ -270,7 +270,9 @@ void IdentificacionFQVH::EstadoIdentificacion() {
         if (r.q->clase == Clase::Marca) {
             auto* c = w_->findChild<QCheckBox*>(nombre);
             pon(*r.q, r.valor);
-            if (c && r.valor == 1 && c->isEnabled() && EnPaginaAbierta(c)) chkItanPagos_Click(nombre.endsWith(QLatin1String("(1)")) ? 1 : 0);
+            // Casilla 126 follows the "Crédito" box, ticked or not, while the
+            // uses can be ticked.
+            if (c && c->isEnabled() && EnPaginaAbierta(c)) chkItanPagos_Click(nombre.endsWith(QLatin1String("(1)")) ? 1 : 0);
             continue;
         }
         ParOpciones* p = w_->Opcion(nombre);
@@ -321,8 +323,10 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     if (w_->ChkRenta) w_->ChkRenta->setEnabled(Sel("OptRectifica", 1));
     if (w_->ChkITF) w_->ChkITF->setEnabled(Sel("OptRectifica", 1));
     LeeRespuestas();
+    w_->Calculo().Estado142();
     if (!w_->Calculo().bCargando) {
-        w_->Calculo().ReglaMarco();
+        w_->Calculo().EstadoMarcoArrastre();
+        w_->Calculo().Calcular505_138y139();
         w_->Calculo().Calcular113();
         EstadoPaginas();
     }

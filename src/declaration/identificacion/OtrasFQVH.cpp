@@ -99,10 +99,9 @@ void IdentificacionFQVH::OptHidrocarburos_Click(int i) {
     Muestra(w_->SSTab3, 5, true);
     BloqueaBeneficios();
     Habilita(w_->SSTab1, 2, false);
-    if (!Cargando() && !w_->Calculo().bCasilla142Habilitada) {
-        Cierra(142);
-        Vacia(142);
-    }
+    // The answer empties 142 unless a block's adjustment holds it; whether it
+    // stays open is its rule's, applied with the rest of the state.
+    if (!w_->Calculo().bCasilla142Habilitada) Vacia(142);
 }
 
 void IdentificacionFQVH::OptMineria_Click(int i) {
@@ -130,10 +129,9 @@ void IdentificacionFQVH::OptMineria_Click(int i) {
     Muestra(w_->SSTab3, 5, false);
     BloqueaBeneficios();
     Habilita(w_->SSTab1, 2, false);
-    if (!Cargando() && !w_->Calculo().bCasilla142Habilitada) {
-        Cierra(142);
-        Vacia(142);
-    }
+    // The answer empties 142 unless a block's adjustment holds it; whether it
+    // stays open is its rule's, applied with the rest of the state.
+    if (!w_->Calculo().bCasilla142Habilitada) Vacia(142);
 }
 
 void IdentificacionFQVH::OptReorganizacion_Click(int i) {

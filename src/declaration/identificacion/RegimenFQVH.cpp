@@ -92,7 +92,6 @@ void IdentificacionFQVH::OptTipoCont_Click(int i) {
         HabPar("OptBeneficiosTrib", false);
         Hab("Frame15", false);
         Pagina4(false);
-        if (w_->FrameArrastre2005) w_->FrameArrastre2005->hide();
         Pon(610, QStringLiteral("0"));
     }
     Calcular113();
