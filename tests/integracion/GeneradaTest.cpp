@@ -249,10 +249,16 @@ void Generada::Envia(const Registro& r, const QStringList& guardado) {
     AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
         AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
             EXPECT_TRUE(w.bHistorico);
+            // The sent copy shows the frame of its order number, which a
+            // working return hides.
+            const auto copia = [](const QStringList& vista) {
+                QStringList l = LoEscrito(vista);
+                l.removeIf([](const QString& s) { return s.startsWith(QLatin1String("fraNOrden")); });
+                return l;
+            };
             const Registro e = Registra(w);
-            EXPECT_TRUE(LoEscrito(e.vista) == LoEscrito(r.vista))
-                << "the sent copy, the pages visited in order:\n"
-                << Diferencias(LoEscrito(r.vista), LoEscrito(e.vista));
+            EXPECT_TRUE(copia(e.vista) == copia(r.vista)) << "the sent copy, the pages visited in order:\n"
+                                                          << Diferencias(copia(r.vista), copia(e.vista));
             mensajes_->Responde(Msg::RNo);
             Pulsa(&w, QStringLiteral("CmdCancelar"));
             mensajes_->respuestas.clear();
