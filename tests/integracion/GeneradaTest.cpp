@@ -84,12 +84,18 @@ protected:
         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
         return Estado(w, pagina);
     }
+    // "Salir", a question on leaving answered "No": no answer is left over
+    // for a question of the next window.
+    void SaleSinGrabar(FrmQVH& w) {
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+        mensajes_->respuestas.clear();
+    }
     // Opened from "Modificar", `mira` looks at it, then it is left unsaved.
     void Mira(std::function<void(FrmQVH&)> mira) {
         Modifica([&](FrmQVH& w) {
             mira(w);
-            mensajes_->Responde(Msg::RNo);
-            Pulsa(&w, QStringLiteral("CmdCancelar"));
+            SaleSinGrabar(w);
         });
     }
 };
@@ -112,8 +118,7 @@ void Generada::Recorre() {
         Genera(w);
         if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
         grabada = GrabaYRegistra(w, r, "the first save");
-        mensajes_->Responde(Msg::RNo);
-        Pulsa(&w, QStringLiteral("CmdCancelar"));
+        SaleSinGrabar(w);
     });
     // The comparisons go on after a difference in the live window: each
     // says something of its own.
@@ -127,8 +132,7 @@ void Generada::Recorre() {
             Edita(w);
             if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
             grabada = GrabaYRegistra(w, r, "the save of the edited reopen");
-            mensajes_->Responde(Msg::RNo);
-            Pulsa(&w, QStringLiteral("CmdCancelar"));
+            SaleSinGrabar(w);
         });
         ASSERT_TRUE(grabada);
         guardado = Guardado();
