@@ -67,8 +67,9 @@ protected:
     // The saved return reopened: it shows what the window showed before the
     // save, it is left and saved with no edit without a change.
     void Comprueba(const Registro& r, const QStringList& guardado, const char* cuando);
-    // "Enviar", and the sent copy opened.
-    void Envia(const Registro& r, const QStringList& guardado);
+    // "Enviar", and the sent copy opened: it shows what the working return,
+    // reopened, shows of the same stored rows.
+    void Envia();
     void TearDown() override {
         Generador::TearDown();
         if (!HasFailure()) return;
@@ -138,7 +139,7 @@ void Generada::Recorre() {
         guardado = Guardado();
         Comprueba(r, guardado, "the save of the edited reopen");
     }
-    if (caminos_.envia) Envia(r, guardado);
+    if (caminos_.envia) Envia();
 }
 
 bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando) {
@@ -221,7 +222,12 @@ void Generada::Comprueba(const Registro& r, const QStringList& guardado, const c
     CabeceraYDetalleAcuerdan();
 }
 
-void Generada::Envia(const Registro& r, const QStringList& guardado) {
+void Generada::Envia() {
+    // The stored return as it is now (a save with no edit may have changed
+    // it, which its own comparison says), and as it shows reopened.
+    const QStringList guardado = Guardado();
+    Registro r;
+    Mira([&](FrmQVH& w) { r = Registra(w); });
     const bool consistente =
         dbBase.Valor(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {kRuc}).toInt() == 0;
     pasos_ << QStringLiteral("%1. \"Enviar\" in the host, the return stored %2")
