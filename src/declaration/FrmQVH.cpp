@@ -181,8 +181,8 @@ void FrmQVH::LeeRespuestas() {
     r.OptZona = sel("OptZona");
     r.OpRegRenta = sel("OpRegRenta");
     r.paginaAmazonia = SSTab2->isTabVisible(4);
-    r.ChkRenta = ChkRenta->isChecked();
-    r.ChkITF = ChkITF->isChecked();
+    r.ChkRenta = ChkRenta->checkState() == Qt::Checked;
+    r.ChkITF = ChkITF->checkState() == Qt::Checked;
     r.sBeneficio = cboBeneficiosTrib->currentText().right(10).trimmed();
     r.sCas803 = sCas_.value(803);
     r.sCas804 = sCas_.value(804);

@@ -376,12 +376,10 @@ const std::vector<Perfil>& Deshechas() {
 INSTANTIATE_TEST_SUITE_P(Deshechas, MismasFilas, ::testing::ValuesIn(Deshechas()),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
-// A list chosen on a page a later answer has closed without emptying it
-// (the rectification answered "Si" then "No" opens again the reorganisation
-// page the inafectation closed; answering inafectation again closes it): the
-// stored choice comes back, and a "Grabar" with no edit stores the same rows
-// and "Validar" says the same. The pages the toggled rectification opened
-// are not in the stored rows, so the window itself is not compared.
+// The rectification answered "Si" then "No" under an inafectation opens
+// nothing the inafectation closed; the inafectation taken back opens the
+// reorganisation page again, and a list chosen there comes back stored: a
+// "Grabar" with no edit stores the same rows and "Validar" says the same.
 class FilasFijas : public PuntoFijo {};
 
 const std::vector<Perfil>& ListasCerradas() {
@@ -390,13 +388,15 @@ const std::vector<Perfil>& ListasCerradas() {
          Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
                                                    Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
                                                    Op("OptRectifica", 0), Op("OptInafectacion", 0),
-                                                   Op("OptReorganizacion", 1),
+                                                   Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
+                                                   Op("OptDonaciones", 0), Op("OptReorganizacion", 1),
                                                    Item("cboTipoReorganizacion", "1"), Vende("30000")}},
         {"ItanTrasRectificarInafecto",
          Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
                                                    Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
                                                    Op("OptRectifica", 0), Op("OptInafectacion", 0),
-                                                   Op("OptReorganizacion", 0),
+                                                   Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
+                                                   Op("OptDonaciones", 0), Op("OptReorganizacion", 0),
                                                    Op("OptItan", 1), Op("OptItanAnexo", 1),
                                                    Tilda("chkItanPagos(0)"), Vende("30000")}},
     };

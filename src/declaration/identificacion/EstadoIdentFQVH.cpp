@@ -270,9 +270,9 @@ void IdentificacionFQVH::EstadoIdentificacion() {
         if (r.q->clase == Clase::Marca) {
             auto* c = w_->findChild<QCheckBox*>(nombre);
             pon(*r.q, r.valor);
-            // Casilla 126 follows the "Crédito" box, ticked or not, while the
-            // uses can be ticked.
-            if (c && c->isEnabled() && EnPaginaAbierta(c)) chkItanPagos_Click(nombre.endsWith(QLatin1String("(1)")) ? 1 : 0);
+            // Once the annex answer "Si" lets the uses be ticked, casilla 126
+            // follows the "Crédito" box, ticked or not.
+            if (c && Sel("OptItanAnexo", 1) && c->isEnabled() && EnPaginaAbierta(c)) chkItanPagos_Click(nombre.endsWith(QLatin1String("(1)")) ? 1 : 0);
             continue;
         }
         ParOpciones* p = w_->Opcion(nombre);
@@ -326,7 +326,6 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     w_->Calculo().Estado142();
     if (!w_->Calculo().bCargando) {
         w_->Calculo().EstadoMarcoArrastre();
-        w_->Calculo().Calcular505_138y139();
         w_->Calculo().Calcular113();
         EstadoPaginas();
     }

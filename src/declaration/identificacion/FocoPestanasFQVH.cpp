@@ -201,7 +201,9 @@ void IdentificacionFQVH::PaginaDeuda() {
 void IdentificacionFQVH::EstadoDeuda() {
     LeeRespuestas();
     w_->Calculo().EstadoDeuda();
-    if (Sel("OptRectifica", 1) && RentaMarcada(0))
+    // Only once the ITF alone is ticked: a rectification whose concepts are
+    // not yet chosen keeps the figures the user may still declare.
+    if (Sel("OptRectifica", 1) && RentaMarcada(0) && w_->ChkITF && w_->ChkITF->checkState() == Qt::Checked)
         for (int n : {137, 138, 139, 142, 505, 146, 141, 144, 145, 180}) w_->Modelo().FijaTexto(n, QString());
 }
 

@@ -250,8 +250,8 @@ void IdentificacionFQVH::LeeRespuestas() {
                  {"OptZona", &r.OptZona},               {"OpRegRenta", &r.OpRegRenta}};
     for (const auto& p : pares)
         if (ParOpciones* o = w_->Opcion(QString::fromLatin1(p.par))) *p.campo = o->Seleccion();
-    if (w_->ChkRenta) r.ChkRenta = w_->ChkRenta->isChecked();
-    if (w_->ChkITF) r.ChkITF = w_->ChkITF->isChecked();
+    if (w_->ChkRenta) r.ChkRenta = w_->ChkRenta->checkState() == Qt::Checked;  // a greyed concept is not ticked
+    if (w_->ChkITF) r.ChkITF = w_->ChkITF->checkState() == Qt::Checked;
     r.sBeneficio = Codigo("cboBeneficiosTrib");
     r.paginaAmazonia = w_->SSTab2->isTabVisible(4);
     r.sCas803 = sExonerado;
