@@ -388,17 +388,21 @@ const std::vector<Perfil>& ListasCerradas() {
          Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
                                                    Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
                                                    Op("OptRectifica", 0), Op("OptInafectacion", 0),
-                                                   Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
+                                                   Op("OptTipoCont", 0), Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
                                                    Op("OptDonaciones", 0), Op("OptReorganizacion", 1),
-                                                   Item("cboTipoReorganizacion", "1"), Vende("30000")}},
+                                                   Item("cboTipoReorganizacion", "1"),
+                                                   Texto("mkeFechaReorganiza", "15/06/2019"), Empresa(),
+                                                   Op("OptItan", 0)} +
+             kSinAmazonia + std::vector<Paso>{Vende("30000")}},
         {"ItanTrasRectificarInafecto",
          Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
                                                    Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
                                                    Op("OptRectifica", 0), Op("OptInafectacion", 0),
-                                                   Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
+                                                   Op("OptTipoCont", 0), Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
                                                    Op("OptDonaciones", 0), Op("OptReorganizacion", 0),
                                                    Op("OptItan", 1), Op("OptItanAnexo", 1),
-                                                   Tilda("chkItanPagos(0)"), Vende("30000")}},
+                                                   Tilda("chkItanPagos(0)")} +
+             kSinAmazonia + std::vector<Paso>{Vende("30000")}},
     };
     return p;
 }
