@@ -88,6 +88,7 @@ void IdentificacionFQVH::HabilitaPagoRenta(bool si) {
 void IdentificacionFQVH::HabilitaPagoITF(bool si) {
     if (!si) {
         Cierra(161);
+        Cierra(565);
         Vacia(565);
         Pon(181, QStringLiteral("0"));
     }
