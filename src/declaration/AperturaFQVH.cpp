@@ -489,6 +489,8 @@ bool FrmQVH::DejaSoloITF() {
     for (int n : std::as_const(cajas)) modelo_.FijaTexto(n, QString());
     for (QLineEdit* t : textos)
         if (t) t->clear();
+    // The reorganisation's date goes with its answer.
+    if (mkeFechaReorganiza) mkeFechaReorganiza->clear();
     sUbigeoZona.clear();
     // The choices kept with the income tax's answers.
     for (const char* par : {"optSistema", "OptArrastre2005", "optArrastreMin", "optArrastreHid"})

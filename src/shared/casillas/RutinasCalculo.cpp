@@ -254,6 +254,9 @@ void CalculoDeclaracion::Calcular504() {
 }
 
 void CalculoDeclaracion::Calcular506() {
+    // The tax after credits of nothing, or of an income tax not declared, is
+    // no figure: a return that stores none of them reopens it empty.
+    if (!DeclaraRenta() || TodasVacias(m, {504, 127, 128, 129, 130, 124})) return m.FijaTexto(506, QString());
     const Decimal r = m.Valor(504) - m.Abs(127) - m.Abs(128) - m.Abs(129) - m.Abs(130) - m.Abs(124);
     m.FijaTexto(506, Formato(r, kConSigno));
 }
