@@ -320,7 +320,9 @@ void CalculoDeclaracion::OcultaMarcoArrastre() {
 }
 
 bool CalculoDeclaracion::MarcoArrastreAplica() const {
-    if (id.OptTipoCont == 1) return false;
+    // An exonerated or an inafecto taxpayer carries no loss: the save of
+    // such a return stores none of the figures that make one.
+    if (id.OptTipoCont == 1 || Inafecto()) return false;
     const QString t107 = m.Texto(107).trimmed();
     if (t107.isEmpty() || Lee(Vb::Formato(t107, QStringLiteral("###########0"))).Abs().EsCero()) return false;
     for (int c : PerdidasAnteriores())

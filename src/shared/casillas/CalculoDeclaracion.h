@@ -160,7 +160,7 @@ public:
     // Casilla 113 takes typing only where no rate gives the tax.
     void Estado113();
     // The loss-carry frame: shown for a year closing with a loss of a
-    // taxpayer not exonerated with no earlier loss line in use; shown, it
+    // taxpayer neither exonerated nor inafecto with no earlier loss line in use; shown, it
     // holds a choice ("A" when none), hidden it holds none.
     bool MarcoArrastreAplica() const;
     void EstadoMarcoArrastre();
