@@ -23,6 +23,8 @@
 #include "Vb.h"
 #include "Llenado.h"
 #include "detalle/SeccionesFQVH.h"
+#include "ListaDetalle.h"
+#include "grabacion/Grabacion.h"
 #include "Asistentes.h"
 #include "casillas/DetCasillas.h"
 #include "casillas/FilasCasilla.h"
@@ -362,7 +364,9 @@ void FrmQVH::pCargaIdent() {
             if (!p) continue;
             const bool valida = p->Boton(v.toInt()) && !v.isEmpty();
             if (!valida) {
-                if (r.casilla != 870 && r.casilla != 213) p->Limpia();
+                // Not stored, the Amazonía's two questions keep a new window's
+                // answers, as a closed page holds them.
+                if (r.casilla != 870 && r.casilla != 213 && r.casilla != 809 && r.casilla != 810) p->Limpia();
                 continue;
             }
             // The answers of the detail sections open and close their own
@@ -447,6 +451,16 @@ bool FrmQVH::DejaSoloITF() {
                                       TxtNombreA, TxtNombreN, txtApellidoRL, txtNombreRL, TxtUbigeo};
     bool hay = !cajas.isEmpty();
     for (QLineEdit* t : textos) hay = hay || (t && !t->text().trimmed().isEmpty());
+    // The registers such a save deletes, as their lists show them.
+    QList<ListaDetalle*> registros;
+    if (secciones_)
+        for (const QString& dta : secciones_->Nombres()) {
+            ListaDetalle* l = secciones_->Seccion(dta);
+            const QString tabla = l ? l->Definicion().tabla : QString();
+            if (!tabla.startsWith(QLatin1String("TMP")) || !Grabacion::TablasAnexos().contains(tabla.mid(3))) continue;
+            registros << l;
+            hay = hay || l->Filas() > 0;
+        }
     QList<const Respuesta*> respuestas;
     for (const Respuesta& r : kRespuestas) {
         if (!SoloConRenta(r.casilla)) continue;
@@ -489,6 +503,10 @@ bool FrmQVH::DejaSoloITF() {
     for (int n : std::as_const(cajas)) modelo_.FijaTexto(n, QString());
     for (QLineEdit* t : textos)
         if (t) t->clear();
+    for (ListaDetalle* l : std::as_const(registros)) {
+        EjecutaSQL(QStringLiteral("DELETE FROM ") + l->Definicion().tabla, {});
+        l->Refresca();
+    }
     // The reorganisation's date goes with its answer.
     if (mkeFechaReorganiza) mkeFechaReorganiza->clear();
     sUbigeoZona.clear();

@@ -17,7 +17,6 @@
 #include "FrmQVH.h"
 #include "IdentificacionFQVH.h"
 #include "ParOpciones.h"
-#include "grabacion/Grabacion.h"
 
 namespace {
 
@@ -296,9 +295,10 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     // The window holds the answers it held, whatever the handlers chose.
     for (const Respuesta& r : std::as_const(finales)) pon(*r.q, r.valor);
     ponConceptos(rentaFinal, itfFinal);
-    // A closed Amazonía page stores none of its answers: it holds those a new
-    // window holds, as a reopen of the return shows them.
-    if (w_->SSTab2 && !w_->SSTab2->isTabVisible(4)) {
+    // A closed Amazonía page stores none of its answers: the user's answer
+    // that closes it leaves those a new window holds, as a reopen of the
+    // return shows them (the load keeps what a return stored).
+    if (!w_->Calculo().bCargando && w_->SSTab2 && !w_->SSTab2->isTabVisible(4)) {
         for (const char* par : {"OptLeyAmazonia", "OptUbicAmazonia"})
             if (ParOpciones* p = P(par)) p->Restaura(0);
         for (const char* par : {"OptDomFiscal", "OptZona"})
@@ -333,13 +333,6 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     if (w_->ChkITF) w_->ChkITF->setEnabled(Sel("OptRectifica", 1));
     LeeRespuestas();
     w_->Calculo().Estado142();
-    // A rectification of the income tax alone stores none of the ITF's
-    // boxes: the user's answer that makes it one leaves them empty, as the
-    // save and a reopen show them.
-    if (!w_->Calculo().bCargando && !antes && Sel("OptRectifica", 1) && RentaMarcada(1) && w_->ChkITF &&
-        w_->ChkITF->checkState() == Qt::Unchecked)
-        for (int n : Grabacion::CasillasItf())
-            if (!w_->Modelo().Texto(n).isEmpty()) w_->Modelo().FijaTexto(n, QString());
     if (!w_->Calculo().bCargando) {
         w_->Calculo().EstadoMarcoArrastre();
         w_->Calculo().Calcular113();
