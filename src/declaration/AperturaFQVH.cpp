@@ -24,7 +24,6 @@
 #include "Llenado.h"
 #include "detalle/SeccionesFQVH.h"
 #include "ListaDetalle.h"
-#include "grabacion/Grabacion.h"
 #include "Asistentes.h"
 #include "casillas/DetCasillas.h"
 #include "casillas/FilasCasilla.h"
@@ -440,24 +439,25 @@ bool CajaITF(int n) { return (n >= 155 && n <= 165) || n == 565 || n == 181; }
 
 bool FrmQVH::DejaSoloITF() {
     // What a save of such a return would leave out, as the user left it.
-    QList<int> cajas;
+    QList<int> cajas, calculadas;
     for (auto it = cajas_.cbegin(); it != cajas_.cend(); ++it) {
         const int n = it.key();
-        if (CajaITF(n) || n == 137 || n == 207 || (n >= 250 && n <= 264) || modelo_.Bloqueada(n)) continue;
+        if (CajaITF(n) || n == 137 || n == 207 || (n >= 250 && n <= 264)) continue;
         if (it.value()->isHidden() || it.value()->parentWidget() == this) continue;  // kept without a page
-        if (!modelo_.Vacia(n)) cajas << n;
+        // The figures worked out from the others go with them, unasked.
+        if (!modelo_.Vacia(n)) (modelo_.Bloqueada(n) ? calculadas : cajas) << n;
     }
     const QList<QLineEdit*> textos = {TxtOfReg,   TxtFicha,   TxtFolio,      TxtAsiento, TxtActFijAmazonia,
                                       TxtNombreA, TxtNombreN, txtApellidoRL, txtNombreRL, TxtUbigeo};
     bool hay = !cajas.isEmpty();
     for (QLineEdit* t : textos) hay = hay || (t && !t->text().trimmed().isEmpty());
-    // The registers such a save deletes, as their lists show them.
+    // The registers, all of the income tax: such a save keeps none of them,
+    // those of its annexes deleted, the others left out with their answers.
     QList<ListaDetalle*> registros;
     if (secciones_)
         for (const QString& dta : secciones_->Nombres()) {
             ListaDetalle* l = secciones_->Seccion(dta);
-            const QString tabla = l ? l->Definicion().tabla : QString();
-            if (!tabla.startsWith(QLatin1String("TMP")) || !Grabacion::TablasAnexos().contains(tabla.mid(3))) continue;
+            if (!l || !l->Definicion().tabla.startsWith(QLatin1String("TMP"))) continue;
             registros << l;
             hay = hay || l->Filas() > 0;
         }
@@ -507,6 +507,9 @@ bool FrmQVH::DejaSoloITF() {
         EjecutaSQL(QStringLiteral("DELETE FROM ") + l->Definicion().tabla, {});
         l->Refresca();
     }
+    // The monthly assistants' rows, which such a save deletes with the rest.
+    EjecutaSQL(QStringLiteral("DELETE FROM TMPACTA"), {});
+    for (int n : std::as_const(calculadas)) modelo_.FijaTexto(n, QString());
     // The reorganisation's date goes with its answer.
     if (mkeFechaReorganiza) mkeFechaReorganiza->clear();
     sUbigeoZona.clear();

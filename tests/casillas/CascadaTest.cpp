@@ -376,6 +376,7 @@ TEST_F(Cascada, CasillasDeLaDeuda) {
         calc.id.OptHidrocarburos = c.hidrocarburos;
         calc.id.OptRectifica = c.rectifica;
         calc.id.ChkRenta = c.renta;
+        calc.id.ChkITF = c.rectifica == 1 && !c.renta;  // a rectification of the other concept
         calc.bCargando = true;  // the figures as stored
         modelo.FijaTexto(138, c.t138);
         modelo.FijaTexto(139, c.t139);

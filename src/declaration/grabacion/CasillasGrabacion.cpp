@@ -111,8 +111,9 @@ const QList<int>& CasillasItf() {
 bool CajaGrabada(const VentanaGrabacion& v, int n) {
     if (v.Opcion("OptRectifica") < 0) return false;
     if (!v.Elegida("OptRectifica", 1)) return true;
-    // With neither concept ticked the ITF boxes are the ones stored.
-    return EsITF(n) ? v.ChkITF || !v.ChkRenta : v.ChkRenta;
+    // With neither concept ticked nothing is chosen yet: every box is
+    // stored, as the window holds it (such a return is not consistent).
+    return EsITF(n) ? v.ChkITF || !v.ChkRenta : v.ChkRenta || !v.ChkITF;
 }
 
 bool GrupoConCifras(int caja) {

@@ -584,22 +584,12 @@ void GrabaTablasAnexas(VentanaGrabacion& v, const QString& ruc) {
     }
 }
 
-const QStringList& TablasAnexos() {
-    static const QStringList k = {
-        QStringLiteral("FQVGGNDOMRRTA"), QStringLiteral("FQVGCASEF"),    QStringLiteral("FQVGMOV_IME"),
-        QStringLiteral("FQVGMOVDA_IME"), QStringLiteral("FQVRMINERIA"),  QStringLiteral("FQVKOPERFIN"),
-        QStringLiteral("FQVGPEREXTRA"),  QStringLiteral("FQVGREGALIAS"), QStringLiteral("FQVGSOCIOS"),
-        QStringLiteral("ACTA"),          QStringLiteral("FQVJDISLEG"),   QStringLiteral("FQVLADICDEDUC"),
-        QStringLiteral("FQVRADMINH"),    QStringLiteral("FQVRDEMINH"),   QStringLiteral("FQVKDESUSO"),
-        QStringLiteral("FQVKOTRAS"),     QStringLiteral("FQVKREOEMP"),   QStringLiteral("FQVWVEHIC"),
-        QStringLiteral("FQVUEXPORTA"),   QStringLiteral("FQVUALQUILER"), QStringLiteral("FQVUOTRGAS"),
-        QStringLiteral("FQVUCOLCAB"),    QStringLiteral("FQVUCOLDET"),   QStringLiteral("FQVUNODOMIC"),
-        QStringLiteral("FQVWGASINV"),    QStringLiteral("FQVURTAFTEEXT")};
-    return k;
-}
-
 void BorraAnexosDeclaracion(const QString& ruc) {
-    for (const QString& t : TablasAnexos()) Borra(t, ruc);
+    for (const char* t : {"FQVGGNDOMRRTA", "FQVGCASEF", "FQVGMOV_IME", "FQVGMOVDA_IME", "FQVRMINERIA", "FQVKOPERFIN", "FQVGPEREXTRA",
+                          "FQVGREGALIAS", "FQVGSOCIOS", "ACTA", "FQVJDISLEG", "FQVLADICDEDUC", "FQVRADMINH", "FQVRDEMINH",
+                          "FQVKDESUSO", "FQVKOTRAS", "FQVKREOEMP", "FQVWVEHIC", "FQVUEXPORTA", "FQVUALQUILER", "FQVUOTRGAS",
+                          "FQVUCOLCAB", "FQVUCOLDET", "FQVUNODOMIC", "FQVWGASINV", "FQVURTAFTEEXT"})
+        Borra(QLatin1String(t), ruc);
 }
 
 }  // namespace Grabacion

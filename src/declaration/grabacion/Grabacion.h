@@ -71,8 +71,6 @@ qint64 CompensadoLey28843();
 bool ImportesCaben(VentanaGrabacion& v);
 void GrabaTablasDetalle(VentanaGrabacion& v, const QString& ruc);
 void GrabaTablasAnexas(VentanaGrabacion& v, const QString& ruc);
-// The registers and annexes a rectification of the ITF alone does not keep.
-const QStringList& TablasAnexos();
 void BorraAnexosDeclaracion(const QString& ruc);
 void MensajeOrdenPago(const VentanaGrabacion& v);
 void MensajeVehiculos704(const VentanaGrabacion& v);

@@ -254,7 +254,10 @@ const QList<int>& CalculoDeclaracion::CasillasCalculadas() {
     return k;
 }
 
-bool CalculoDeclaracion::DeclaraRenta() const { return id.OptRectifica == 0 || id.ChkRenta; }
+// A rectification whose concepts are not chosen yet keeps its income tax.
+bool CalculoDeclaracion::DeclaraRenta() const {
+    return id.OptRectifica == 0 || (id.OptRectifica == 1 && (id.ChkRenta || !id.ChkITF));
+}
 
 // The debt page's one rule, the same on a change, on the page's visit and
 // at the load: 137 takes the choice for a balance in favour, 141 and 145

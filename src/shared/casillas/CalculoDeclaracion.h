@@ -187,7 +187,7 @@ public:
     static const QList<int>& PerdidasAnteriores();  // the 17 flag casillas
 
 private:
-    bool DeclaraRenta() const;  // no rectification, or one of the income tax
+    bool DeclaraRenta() const;  // no rectification, or one of the income tax or of no concept yet
     void VaciaDeudaCerrada();   // what a change that closes a debt box does to it
     bool Exonerado() const;
     bool Inafecto() const;
