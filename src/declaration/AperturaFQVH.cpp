@@ -363,9 +363,7 @@ void FrmQVH::pCargaIdent() {
             if (!p) continue;
             const bool valida = p->Boton(v.toInt()) && !v.isEmpty();
             if (!valida) {
-                // Not stored, the Amazonía's two questions keep a new window's
-                // answers, as a closed page holds them.
-                if (r.casilla != 870 && r.casilla != 213 && r.casilla != 809 && r.casilla != 810) p->Limpia();
+                if (r.casilla != 870 && r.casilla != 213) p->Limpia();
                 continue;
             }
             // The answers of the detail sections open and close their own

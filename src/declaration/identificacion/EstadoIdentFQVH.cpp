@@ -296,13 +296,15 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     for (const Respuesta& r : std::as_const(finales)) pon(*r.q, r.valor);
     ponConceptos(rentaFinal, itfFinal);
     // A closed Amazonía page stores none of its answers: the user's answer
-    // that closes it leaves those a new window holds, as a reopen of the
-    // return shows them (the load keeps what a return stored).
-    if (!w_->Calculo().bCargando && w_->SSTab2 && !w_->SSTab2->isTabVisible(4)) {
+    // that closes it leaves those a new window holds, and so does the load
+    // where the return stored none (what it stored comes back, greyed).
+    if (w_->SSTab2 && !w_->SSTab2->isTabVisible(4)) {
+        const bool cargando = w_->Calculo().bCargando;
         for (const char* par : {"OptLeyAmazonia", "OptUbicAmazonia"})
-            if (ParOpciones* p = P(par)) p->Restaura(0);
-        for (const char* par : {"OptDomFiscal", "OptZona"})
-            if (ParOpciones* p = P(par); p && p->Seleccion() >= 0) p->Limpia();
+            if (ParOpciones* p = P(par); p && (!cargando || p->Seleccion() < 0)) p->Restaura(0);
+        if (!cargando)
+            for (const char* par : {"OptDomFiscal", "OptZona"})
+                if (ParOpciones* p = P(par); p && p->Seleccion() >= 0) p->Limpia();
     }
     restaurando_ = antes;
     repitiendo_ = false;
