@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Runs the generated returns of the integration tests for a range of seeds:
+# Runs the generated returns of the integration tests for a range of seeds,
+# each seed on both roads (Generada: the identification answered in a random
+# order; GeneradaEnOrden: in the pages' order):
 #   scripts/semillas.sh [--desde N] [--cuantas M] [--jobs J]
-# (defaults: from seed 1, 100 seeds, 2 programs at a time). Each failing seed
-# prints the steps of its road into semillas/<seed>.log; the seeds that
-# failed are listed at the end. One seed again:
+# (defaults: from seed 1, 100 seeds, JOBS or 2 programs at a time). Each
+# failing seed prints the steps of its road into semillas/<seed>.log; the
+# seeds that failed are listed at the end, with how many passed on each road.
+# One seed again:
 #   SEMILLAS=N build/bin/test_integracion --gtest_filter='Generadas/*'
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -21,23 +24,38 @@ done
 bin=${BUILD_DIR:-build}/bin/test_integracion
 [ -x "$bin" ] || { echo "$bin not built: run scripts/build.sh" >&2; exit 2; }
 salida=${SALIDA:-semillas}
-mkdir -p "$salida"
+mkdir -p "$salida/resultados"
 export QT_QPA_PLATFORM=offscreen
 
+# One seed on both roads; semillas/resultados/<seed> says which road passed.
 una() {
-  local s=$1
-  if SEMILLAS=$s "$bin" --gtest_filter='Generadas/*' > "$salida/$s.log" 2>&1; then
-    rm -f "$salida/$s.log"
+  local s=$1 r
+  SEMILLAS=$s "$bin" --gtest_filter='Generadas/*' > "$salida/$s.log" 2>&1
+  : > "$salida/resultados/$s"
+  for r in Generada GeneradaEnOrden; do
+    if grep -q "^\[       OK \] Generadas/$r\.ReabiertaEsComoSeGuardo/Semilla$s " "$salida/$s.log"; then
+      echo "$r ok" >> "$salida/resultados/$s"
+    else
+      echo "$r failed" >> "$salida/resultados/$s"
+    fi
+  done
+  if grep -q failed "$salida/resultados/$s"; then
+    echo "seed $s failed ($(grep failed "$salida/resultados/$s" | cut -d' ' -f1 | tr '\n' ' ')): $salida/$s.log"
   else
-    echo "seed $s failed: $salida/$s.log"
+    rm -f "$salida/$s.log"
   fi
 }
 export -f una
 export bin salida
 seq "$desde" $((desde + cuantas - 1)) | xargs -P "$jobs" -I{} bash -c 'una {}'
-fallidas=$(for s in $(seq "$desde" $((desde + cuantas - 1))); do [ -f "$salida/$s.log" ] && echo -n "$s "; done)
-if [ -n "$fallidas" ]; then
-  echo "failed seeds: $fallidas"
-  exit 1
-fi
-echo "all $cuantas seeds from $desde passed"
+fallidas=""
+declare -A pasaron=([Generada]=0 [GeneradaEnOrden]=0)
+for s in $(seq "$desde" $((desde + cuantas - 1))); do
+  [ -f "$salida/$s.log" ] && fallidas+="$s "
+  for r in Generada GeneradaEnOrden; do
+    grep -qx "$r ok" "$salida/resultados/$s" 2>/dev/null && pasaron[$r]=$((pasaron[$r] + 1))
+  done
+done
+[ -n "$fallidas" ] && echo "failed seeds: $fallidas"
+echo "seeds $desde to $((desde + cuantas - 1)): Generada ${pasaron[Generada]} of $cuantas passed, GeneradaEnOrden ${pasaron[GeneradaEnOrden]} of $cuantas passed"
+[ -z "$fallidas" ]

@@ -23,6 +23,7 @@
 #include "Vb.h"
 #include "Llenado.h"
 #include "detalle/SeccionesFQVH.h"
+#include "ListaDetalle.h"
 #include "Asistentes.h"
 #include "casillas/DetCasillas.h"
 #include "casillas/FilasCasilla.h"
@@ -48,6 +49,15 @@ void FrmQVH::Form_Load() {
     for (int t : {3, 4, 5}) SSTab3->setTabVisible(t, false);
     LlenaCombos();
     AplicaRespuestasIniciales();
+    // What the answers open and close starts again, each time, from the
+    // window as its designed answers leave it, with the mining and Amazonía
+    // pages closed: only the answers that show them open them.
+    for (int t : {3, 4}) {
+        SSTab2->setTabVisible(t, false);
+        SSTab2->setTabEnabled(t, false);
+    }
+    if (identificacion_) identificacion_->TomaBase();
+    GuardaRespuestasNuevas();
     BorrarArray();
     if (auto* f = qobject_cast<QFormLayout*>(CmbRuc->parentWidget()->layout())) {
         f->setRowVisible(CmbRuc, iAccion == 0);
@@ -100,12 +110,10 @@ void FrmQVH::Form_Load() {
         return s;
     }());
     pCargaIdent();
-    // Casilla 142 takes a figure only while it is open, and stays open once
-    // opened: a stored figure comes back in an open box.
-    if (!modelo_.Texto(142).trimmed().isEmpty()) {
-        calc_.bCasilla142Habilitada = true;
-        modelo_.Habcasilla(142);
-    }
+    // Casilla 142 by its rule, from the answers and figures now loaded: a
+    // stored figure comes back in an open box.
+    LeeRespuestas();
+    calc_.Estado142();
     ConstruyeBalance(RucDeclaracion());
     calc_.bCargando = false;
     // The sections are bound once their answers are set, and before the
@@ -283,11 +291,12 @@ void FrmQVH::TxtRazon_Change() {
 void FrmQVH::CargaUIT2() { calc_.CargaUIT2(); }
 
 // The answers a window is designed with (inafectation, exoneration and the
-// stability agreement "No") are chosen without their handlers; the controls
-// they govern start as those handlers leave them, so a "No" the user leaves
-// alone and a "No" the user clicks give the same window.
+// stability agreement "No", outside the Amazonía) are given as the window
+// opens; the controls they govern start as those handlers leave them, so a
+// "No" the user leaves alone and a "No" the user clicks give the same window.
 void FrmQVH::AplicaRespuestasIniciales() {
     for (const char* par : {"OptInafectacion", "OptTipoCont", "OptConvEstab"}) opciones_.value(QString::fromLatin1(par))->Aplica(0);
+    for (const char* par : {"OptLeyAmazonia", "OptUbicAmazonia"}) opciones_.value(QString::fromLatin1(par))->Selecciona(0);
 }
 
 namespace {
@@ -318,118 +327,55 @@ const Respuesta kRespuestas[] = {
     {830, "optDesuso"},        {829, "OptAlquileres"},    {780, "Opttecno"},
     {661, "optIns"}};
 
-// The answer whose "Si" opens a list or an ITAN use.
-const char* AbiertaPor(const char* control) {
-    const QLatin1String c(control);
-    if (c == QLatin1String("cboBaseLegalExonera")) return "OptTipoCont";
-    if (c == QLatin1String("cboBaseLegalInafecta")) return "OptInafectacion";
-    if (c == QLatin1String("cboBeneficiosTrib")) return "OptBeneficiosTrib";
-    if (c == QLatin1String("cboTipoReorganizacion")) return "OptReorganizacion";
-    return "OptItanAnexo";
-}
-
-// The answer whose "Si" opens another answer's buttons, where the load needs it.
-const char* AbreLaRespuesta(const char* control) {
-    return QLatin1String(control) == QLatin1String("OptItanAnexo") ? "OptItan" : "";
-}
-
 // The answers a save stores only when the return declares the income tax;
 // 213, 292, 870 and 878 it always stores.
 bool SoloConRenta(int casilla) { return casilla != 213 && casilla != 292 && casilla != 870 && casilla != 878; }
 }  // namespace
 
 void FrmQVH::pCargaIdent() {
-    // A new window starts outside the Amazonía.
-    const auto sinAmazonia = [this] {
-        opciones_.value(QStringLiteral("OptLeyAmazonia"))->Selecciona(0);
-        opciones_.value(QStringLiteral("OptUbicAmazonia"))->Selecciona(0);
-    };
-    // Every window starts from the same answers; a stored one then gives its own.
-    sinAmazonia();
-    if (iAccion != 1) return;
-    // A rectification of the ITF alone stores none of the income-tax answers:
-    // they stay as a new window starts them.
-    const bool renta = opciones_.value(QStringLiteral("OptRectifica"))->Seleccion() != 1 || ChkRenta->isChecked();
-    // Each stored answer is given again, its handler run even when the window
-    // had it chosen. The handlers restore: what they do to the data belongs
-    // to a user changing the answer (see IdentificacionFQVH). An answer whose
-    // buttons an earlier answer has closed is as that answer left it: cleared
-    // by it, it stays greyed and unanswered, for the user could not have
-    // given it (returns saved before the window cleared it carry one); only
-    // greyed, the stored choice comes back, given before the closing answer.
-    // Under the agreement, mining opens with the hydrocarbons "No"; a mining
-    // answer was given after it, even when it then cleared that "No".
-    const QHash<QString, std::pair<QString, int>> abiertaPor = {
-        {QStringLiteral("OptMineria"), {QStringLiteral("OptHidrocarburos"), 0}}};
-    const QHash<int, QString> respuestas = sCas_;  // the handlers write some of them
-    // The greyed answers whose handler has not run for their choice.
-    QList<std::pair<ParOpciones*, int>> grises;
-    const auto daRespuestas = [&] {
+    if (iAccion == 1) {
+        // A rectification of the ITF alone stores none of the income-tax
+        // answers: they stay as a new window starts them.
+        const bool renta = opciones_.value(QStringLiteral("OptRectifica"))->Seleccion() != 1 || ChkRenta->isChecked();
+        const QHash<int, QString> respuestas = sCas_;
+        // The stored answers are put back as they were given, no handler
+        // run: what they open and close is worked out from all of them at once.
         for (const Respuesta& r : kRespuestas) {
             if (!renta && SoloConRenta(r.casilla)) continue;
             const QString nombre = QString::fromLatin1(r.control);
             const QString v = respuestas.value(r.casilla);
-            // A list's item and an ITAN use come back as stored while the
-            // answer that opens them stands "Si", greyed or not: the handlers
-            // empty them as they close them, so a greyed one stored under its
-            // "Si" was chosen while open (a later answer greyed its page
-            // without emptying it), and a save with no edit stores it again.
-            // Under a "No" a stored one is left out (returns saved before the
-            // window emptied them carry one).
-            const auto abierta = [&](QWidget* c) {
-                if (c->isEnabled()) return true;
-                const ParOpciones* q = opciones_.value(QString::fromLatin1(AbiertaPor(r.control)));
-                return q && q->Seleccion() == 1;
-            };
             if (r.clase == Clase::Lista) {
                 auto* cb = findChild<QComboBox*>(nombre);
+                if (!cb) continue;
+                const QSignalBlocker sinClic(cb);
                 // The lists' codes are one character long.
-                if (cb && abierta(cb) && !v.trimmed().isEmpty()) UbicaComboCodigo(cb, v, 1);
+                if (!v.trimmed().isEmpty()) UbicaComboCodigo(cb, v, 1);
                 continue;
             }
             if (r.clase == Clase::Marca) {
-                if (auto* c = findChild<QCheckBox*>(nombre); c && abierta(c)) c->setChecked(v == QLatin1String("1"));
+                if (auto* c = findChild<QCheckBox*>(nombre)) {
+                    const QSignalBlocker sinClic(c);
+                    c->setChecked(v == QLatin1String("1"));
+                }
                 continue;
             }
             ParOpciones* p = opciones_.value(nombre);
-            QRadioButton* b = v.isEmpty() ? nullptr : p->Boton(v.toInt());
-            if (!b) {
+            if (!p) continue;
+            const bool valida = p->Boton(v.toInt()) && !v.isEmpty();
+            if (!valida) {
                 if (r.casilla != 870 && r.casilla != 213) p->Limpia();
                 continue;
             }
-            if (const auto abre = abiertaPor.find(nombre); !b->isEnabled() && abre != abiertaPor.cend())
-                if (ParOpciones* q = opciones_.value(abre->first); q && q->Boton(abre->second)->isEnabled())
-                    q->Aplica(abre->second);
-            if (b->isEnabled()) {
-                p->Aplica(v.toInt());
-            } else if (!p->Limpiada() && p->Seleccion() != v.toInt()) {
+            // The answers of the detail sections open and close their own
+            // lists: each is given again, its handler restoring (see
+            // SeccionesFQVH); the identification's are worked out together.
+            if (IdentificacionFQVH::Gobierna(nombre) && nombre != QLatin1String("OptPlan") &&
+                nombre != QLatin1String("OptActEco"))
                 p->Restaura(v.toInt());
-                grises << std::pair{p, v.toInt()};
-            } else if (const ParOpciones* q = opciones_.value(QString::fromLatin1(AbreLaRespuesta(r.control)));
-                       q && q->Seleccion() == 1 && p->Seleccion() != v.toInt()) {
-                // Cleared by an earlier answer, yet stored under the "Si"
-                // that opens it: a later answer greyed its page after it was
-                // given (see the lists above); it comes back greyed.
-                p->Restaura(v.toInt());
-            }
+            else p->Aplica(v.toInt());
         }
-    };
-    daRespuestas();
-    // A greyed answer was given before the answer that greyed it: what its
-    // handler opened, closed, showed and hid is still there under the later
-    // answers. It is given first, then the rectification and every other
-    // answer again, as the user gave them; loading, no handler touches data.
-    if (!grises.isEmpty()) {
-        // The second pass starts from the answers the window is designed
-        // with, as the first one did: a handler that selects one of them
-        // runs no click where the first pass found it chosen.
-        for (const char* par : {"OptInafectacion", "OptTipoCont", "OptConvEstab"})
-            if (ParOpciones* p = opciones_.value(QString::fromLatin1(par)); p->Seleccion() < 0) p->Restaura(0);
-        for (const auto& [p, i] : std::as_const(grises)) p->Aplica(i);
-        grises.clear();
-        ReaplicaRectificacion();
-        daRespuestas();
     }
+    if (identificacion_) identificacion_->EstadoIdentificacion();
     // Answers stored as "A" (element 0) or "B" (element 1).
     const std::pair<int, const char*> letras[] = {{293, "Optmetodo"}, {662, "optSistema"}};
     for (const auto& [cas, nombre] : letras) {
@@ -468,17 +414,110 @@ void FrmQVH::pCargaIdent() {
     RefrescaVista();
 }
 
-// The rectification answer and its concepts given again as the load gives
-// them: the answer's handler, then the click of each concept ticked.
-void FrmQVH::ReaplicaRectificacion() {
-    ParOpciones* rectifica = opciones_.value(QStringLiteral("OptRectifica"));
-    const int i = rectifica->Seleccion();
-    if (i < 0) return;
-    const bool renta = ChkRenta->isChecked(), itf = ChkITF->isChecked();
-    rectifica->Aplica(i);
-    if (i != 1 || !identificacion_) return;
-    if (renta) identificacion_->ChkRenta_Click();
-    if (itf) identificacion_->ChkITF_Click();
+// Lists start with their empty item; the Amazonía questions start "No".
+void FrmQVH::GuardaRespuestasNuevas() {
+    respuestasNuevas_.clear();
+    for (const Respuesta& r : kRespuestas) {
+        const QString nombre = QString::fromLatin1(r.control);
+        if (r.clase == Clase::Lista) {
+            if (auto* cb = findChild<QComboBox*>(nombre)) respuestasNuevas_.insert(nombre, cb->currentIndex());
+        } else if (r.clase == Clase::Marca) {
+            if (auto* c = findChild<QCheckBox*>(nombre)) respuestasNuevas_.insert(nombre, c->isChecked() ? 1 : 0);
+        } else if (ParOpciones* p = opciones_.value(nombre)) {
+            respuestasNuevas_.insert(nombre, p->Seleccion());
+        }
+    }
+    for (const char* par : {"OptLeyAmazonia", "OptUbicAmazonia"}) respuestasNuevas_.insert(QString::fromLatin1(par), 0);
+}
+
+namespace {
+// The ITF's boxes: what a rectification of the ITF alone stores of them.
+bool CajaITF(int n) { return (n >= 155 && n <= 165) || n == 565 || n == 181; }
+}  // namespace
+
+bool FrmQVH::DejaSoloITF() {
+    // What a save of such a return would leave out, as the user left it.
+    QList<int> cajas, calculadas;
+    for (auto it = cajas_.cbegin(); it != cajas_.cend(); ++it) {
+        const int n = it.key();
+        if (CajaITF(n) || n == 137 || n == 207 || (n >= 250 && n <= 264)) continue;
+        if (it.value()->isHidden() || it.value()->parentWidget() == this) continue;  // kept without a page
+        // The figures worked out from the others go with them, unasked.
+        if (!modelo_.Vacia(n)) (modelo_.Bloqueada(n) ? calculadas : cajas) << n;
+    }
+    const QList<QLineEdit*> textos = {TxtOfReg,   TxtFicha,   TxtFolio,      TxtAsiento, TxtActFijAmazonia,
+                                      TxtNombreA, TxtNombreN, txtApellidoRL, txtNombreRL, TxtUbigeo};
+    bool hay = !cajas.isEmpty();
+    for (QLineEdit* t : textos) hay = hay || (t && !t->text().trimmed().isEmpty());
+    // The registers, all of the income tax: such a save keeps none of them,
+    // those of its annexes deleted, the others left out with their answers.
+    QList<ListaDetalle*> registros;
+    if (secciones_)
+        for (const QString& dta : secciones_->Nombres()) {
+            ListaDetalle* l = secciones_->Seccion(dta);
+            if (!l || !l->Definicion().tabla.startsWith(QLatin1String("TMP"))) continue;
+            registros << l;
+            hay = hay || l->Filas() > 0;
+        }
+    QList<const Respuesta*> respuestas;
+    for (const Respuesta& r : kRespuestas) {
+        if (!SoloConRenta(r.casilla)) continue;
+        const QString nombre = QString::fromLatin1(r.control);
+        int actual = -1;
+        if (r.clase == Clase::Lista) {
+            if (auto* cb = findChild<QComboBox*>(nombre)) actual = cb->currentIndex();
+        } else if (r.clase == Clase::Marca) {
+            if (auto* c = findChild<QCheckBox*>(nombre)) actual = c->isChecked() ? 1 : 0;
+        } else if (ParOpciones* p = opciones_.value(nombre)) {
+            actual = p->Seleccion();
+        }
+        if (actual != respuestasNuevas_.value(nombre, -1)) respuestas << &r;
+    }
+    hay = hay || !respuestas.isEmpty();
+    if (!hay) return true;
+    if (Mensajes::Muestra(QStringLiteral("Una declaración que rectifica solo el ITF graba únicamente las casillas del "
+                                         "ITF: las respuestas y los importes del Impuesto a la Renta que ha ingresado "
+                                         "no se grabarán y se borrarán.") +
+                              QStringLiteral("\n") + QStringLiteral("¿Desea continuar?"),
+                          Msg::SiNo | Msg::Pregunta, windowTitle()) != Msg::RSi)
+        return false;
+    for (const Respuesta* r : std::as_const(respuestas)) {
+        const QString nombre = QString::fromLatin1(r->control);
+        const int nueva = respuestasNuevas_.value(nombre, -1);
+        if (r->clase == Clase::Lista) {
+            if (auto* cb = findChild<QComboBox*>(nombre)) {
+                const QSignalBlocker sinClic(cb);
+                cb->setCurrentIndex(nueva);
+            }
+        } else if (r->clase == Clase::Marca) {
+            if (auto* c = findChild<QCheckBox*>(nombre)) {
+                const QSignalBlocker sinClic(c);
+                c->setChecked(nueva == 1);
+            }
+        } else if (ParOpciones* p = opciones_.value(nombre)) {
+            nueva < 0 ? p->Limpia() : p->Restaura(nueva);
+        }
+    }
+    for (int n : std::as_const(cajas)) modelo_.FijaTexto(n, QString());
+    for (QLineEdit* t : textos)
+        if (t) t->clear();
+    for (ListaDetalle* l : std::as_const(registros)) {
+        EjecutaSQL(QStringLiteral("DELETE FROM ") + l->Definicion().tabla, {});
+        l->Refresca();
+    }
+    // The monthly assistants' rows, which such a save deletes with the rest.
+    EjecutaSQL(QStringLiteral("DELETE FROM TMPACTA"), {});
+    for (int n : std::as_const(calculadas)) modelo_.FijaTexto(n, QString());
+    // The reorganisation's date goes with its answer.
+    if (mkeFechaReorganiza) mkeFechaReorganiza->clear();
+    sUbigeoZona.clear();
+    // The choices kept with the income tax's answers.
+    for (const char* par : {"optSistema", "OptArrastre2005", "optArrastreMin", "optArrastreHid"})
+        if (ParOpciones* p = opciones_.value(QString::fromLatin1(par))) p->Limpia();
+    // Their pages show what a reopened return of the ITF alone shows.
+    if (identificacion_) identificacion_->RestauraPaginasRenta();
+    FijaAlgunCambio(true);
+    return true;
 }
 
 namespace {

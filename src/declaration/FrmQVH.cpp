@@ -71,9 +71,10 @@ void FrmQVH::ConectaCasillas() {
     // The vehicle limits are worked out from the vehicles' register and
     // stored from there: a figure typed over one would show and never be stored.
     for (int n = 701; n <= 704; ++n) modelo_.FijaBloqueada(n, true);
-    // The coefficients and the ITF debt are worked out again from their
-    // boxes at every opening: a figure typed over one changed by the next.
-    for (int n : {165, 610, 686}) modelo_.FijaBloqueada(n, true);
+    // The coefficients, the tax after credits and the debt are worked out
+    // again from their boxes at every change and every opening: a figure
+    // typed over one would be changed by the next.
+    for (int n : CalculoDeclaracion::CasillasCalculadas()) modelo_.FijaBloqueada(n, true);
     for (auto it = cajas_.begin(); it != cajas_.end(); ++it) {
         const int n = it.key();
         // What is typed goes to the model without its leading blanks.
@@ -93,6 +94,20 @@ void FrmQVH::ConectaCasillas() {
                 modelo_.FijaTexto(n, s);
                 tecleando_ = antes;
                 if (s != t) caja->setText(s);
+                // Keys that reach a box the focus has left (typed ahead while
+                // a question moved it) leave their figure in the box's display
+                // picture, as leaving the box gives it and a reopen shows it,
+                // once the keys typed with them are in.
+                if (caja != caja->window()->focusWidget())
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, n] {
+                            modelo_.TrasCascada([this, n] {
+                                QLineEdit* c = cajas_.value(n);
+                                if (c && c != c->window()->focusWidget()) CambiaFoco(n, false);
+                            });
+                        },
+                        Qt::QueuedConnection);
             });
         });
     }
@@ -124,6 +139,8 @@ void FrmQVH::ConectaCasillas() {
         sCas_[803] = QString::number(i);
         LeeRespuestas();
         calc_.Calcular113();
+        // The exoneration takes the loss-carry frame away, and its choice.
+        calc_.EstadoMarcoArrastre();
     });
     fija("OptConvEstab", [this](int i) { sCas_[804] = QString::number(i); });
     fija("OptDomiciliado", [this](int i) { sCas_[807] = QString::number(i); });
@@ -164,8 +181,8 @@ void FrmQVH::LeeRespuestas() {
     r.OptZona = sel("OptZona");
     r.OpRegRenta = sel("OpRegRenta");
     r.paginaAmazonia = SSTab2->isTabVisible(4);
-    r.ChkRenta = ChkRenta->isChecked();
-    r.ChkITF = ChkITF->isChecked();
+    r.ChkRenta = ChkRenta->checkState() == Qt::Checked;
+    r.ChkITF = ChkITF->checkState() == Qt::Checked;
     r.sBeneficio = cboBeneficiosTrib->currentText().right(10).trimmed();
     r.sCas803 = sCas_.value(803);
     r.sCas804 = sCas_.value(804);
@@ -190,6 +207,8 @@ void FrmQVH::RefrescaVista() {
         reflejando_ = true;
         par->Boton(calc_.OptArrastre2005)->setChecked(true);
         reflejando_ = false;
+    } else if (calc_.OptArrastre2005 < 0 && par->Seleccion() >= 0) {
+        par->Limpia();  // the hidden frame's choice is let go
     }
     SSTab3->setTabVisible(3, calc_.PestanaBalanceVisible || calc_.id.OptActEco == 1);
     if (!calc_.pago.formapago.isEmpty()) FormaDePagoZOV1->setFormapago(calc_.pago.formapago);

@@ -64,6 +64,8 @@ public:
     void FijaCas(int n, const QString& valor) { sCas_[n] = valor; }
     QHash<int, QString> aCorreoContador;
     QString sDeclaracionNueva;
+    // The answers of a new window, by control: option, list index or tick.
+    QHash<QString, int> respuestasNuevas_;
 
     // Loading of a return.
     bool CargaDeclaracion();
@@ -79,8 +81,14 @@ public:
     void ConstruyeBalance(const QString& ruc);
     void SumaBalance();
     void pCargaIdent();
-    void ReaplicaRectificacion();
     void AplicaRespuestasIniciales();
+    // The answers a new window starts with, kept as the load begins.
+    void GuardaRespuestasNuevas();
+    // A rectification of the ITF alone stores only the ITF's boxes and the
+    // answers every return stores: when the user makes the return one, what
+    // else it holds goes back to a new window's, after the user agrees
+    // (false: the user keeps the return as it was).
+    bool DejaSoloITF();
     void BorrarArray();
     void CargaUIT2();
     QString sUITEjercicio() const { return calc_.sUITEjercicio; }

@@ -119,18 +119,18 @@ void FrmQVH::MuestraConsistencias() {
 // What the save changed in its copy of the window goes back to the window.
 void FrmQVH::DevuelveGrabacion(const VentanaGrabacion& v) {
     // The Amazonía answers and boxes a save cleared while their tab was hidden.
-    // The page is left as a reopen shows it, outside the Amazonía with its
-    // questions unanswered, so that an answer showing it again finds the same page.
+    // The page is left as a reopen shows it, with a new window's answers
+    // (outside the Amazonía, the rest unanswered), so that an answer showing
+    // it again finds the same page.
     const char* amazonia[] = {"OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"};
-    bool quitadas = false;
-    for (const char* o : amazonia)
-        if (ParOpciones* p = opciones_.value(QLatin1String(o)); p && v.Opcion(QLatin1String(o)) < 0 && p->Seleccion() >= 0) {
-            p->Limpia();
-            quitadas = true;
-        }
-    if (quitadas && !v.tabAmazoniaVisible) {
-        for (const char* o : {"OptLeyAmazonia", "OptUbicAmazonia"}) opciones_.value(QLatin1String(o))->Selecciona(0);
-        for (const char* o : amazonia) opciones_.value(QLatin1String(o))->Limpia();
+    if (!v.tabAmazoniaVisible) {
+        for (const char* o : {"OptLeyAmazonia", "OptUbicAmazonia"}) opciones_.value(QLatin1String(o))->Restaura(0);
+        for (const char* o : {"OptDomFiscal", "OptZona"})
+            if (ParOpciones* p = opciones_.value(QLatin1String(o)); p->Seleccion() >= 0) p->Limpia();
+    } else {
+        for (const char* o : amazonia)
+            if (ParOpciones* p = opciones_.value(QLatin1String(o)); p && v.Opcion(QLatin1String(o)) < 0 && p->Seleccion() >= 0)
+                p->Limpia();
     }
     const std::pair<QLineEdit*, const QString*> cajas[] = {{TxtUbigeo, &v.TxtUbigeo}, {TxtOfReg, &v.TxtOfReg},   {TxtFicha, &v.TxtFicha},
                                                            {TxtFolio, &v.TxtFolio},   {TxtAsiento, &v.TxtAsiento}, {TxtActFijAmazonia, &v.TxtActFijAmazonia}};

@@ -246,6 +246,8 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
                 omite(numero, QStringLiteral("el periodo está en blanco."));
                 continue;
             }
+            // A refused amount is quoted as the file holds it.
+            const QStringList escritos = campos;
             for (int i = 1; i < campos.size(); ++i) campos[i] = Importacion::SinSeparadoresMiles(campos[i]);
             // A field longer than its column is refused here, with the line's
             // other checks, not by the table.
@@ -269,7 +271,7 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
                 omite(numero, campos[k - 1].isEmpty()
                                   ? QStringLiteral("el importe del %1 está en blanco.").arg(campo)
                                   : QStringLiteral("el importe \"%1\" del %2 no es un importe entero.")
-                                        .arg(campos[k - 1], campo));
+                                        .arg(escritos.value(k - 1).trimmed(), campo));
                 continue;
             }
             // A month without amounts is no row, as casilla 128's file takes it.

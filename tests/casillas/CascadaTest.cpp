@@ -225,10 +225,26 @@ TEST_F(Cascada, MarcoDeArrastreDePerdidas) {
     EXPECT_EQ(calc.OptArrastre2005, 0);
     EXPECT_EQ(calc.sCas880, "0");
     EXPECT_TRUE(mensajes_->Contiene("Usted está optando por el sistema de arrastre A"));
+    // Hidden, the frame keeps no choice (none is stored); shown again, it
+    // offers "A" as a reopened return does.
+    calc.OptArrastre2005 = 1;
+    calc.sCas880 = "1";
     modelo.FijaTexto(107, "(0)");
     EXPECT_FALSE(calc.FrameArrastre2005Visible);
+    EXPECT_EQ(calc.OptArrastre2005, -1);
+    EXPECT_EQ(calc.sCas880, "");
+    modelo.FijaTexto(107, "(6,000)");
+    EXPECT_EQ(calc.OptArrastre2005, 0);
     calc.id.OptTipoCont = 1;
     modelo.FijaTexto(107, "(7,000)");
+    EXPECT_FALSE(calc.FrameArrastre2005Visible);
+    EXPECT_EQ(calc.OptArrastre2005, -1);
+    // The exoneration answered: the same rule, without a figure changing.
+    calc.id.OptTipoCont = 0;
+    calc.EstadoMarcoArrastre();
+    EXPECT_TRUE(calc.FrameArrastre2005Visible);
+    calc.id.OptTipoCont = 1;
+    calc.EstadoMarcoArrastre();
     EXPECT_FALSE(calc.FrameArrastre2005Visible);
 }
 
@@ -299,21 +315,78 @@ TEST_F(Cascada, MarcoOcultoConPerdidaAnteriorUsada) {
     // The last year of origin, 2018, as every other; its balance stays.
     EXPECT_EQ(dbBase.Valor("SELECT i_valor FROM TMPFQVWDET WHERE casilla = '842'").toString(), "0");
     EXPECT_EQ(dbBase.Valor("SELECT i_valor FROM TMPFQVWDET WHERE casilla = '841'").toString(), "900");
-    // verificaarrastre keeps the frame with 841 alone.
+    // The opening follows the same rule: a reopen shows what was left.
     calc.verificaarrastre();
-    EXPECT_TRUE(calc.FrameArrastre2005Visible);
+    EXPECT_FALSE(calc.FrameArrastre2005Visible);
 }
 
-TEST_F(Cascada, Casilla142SeAbreYNoVuelveACerrarse) {
+// 142 by its figures and answers, whatever order they came in.
+TEST_F(Cascada, Casilla142PorSusCifrasYRespuestas) {
     modelo.Descasilla(142);
     modelo.FijaTexto(481, "100");
     EXPECT_TRUE(modelo.Habilitada(142));
     EXPECT_FALSE(modelo.Bloqueada(142));
-    EXPECT_TRUE(calc.bCasilla142Habilitada);
-    modelo.FijaTexto(142, "50");
     modelo.FijaTexto(481, "");
+    EXPECT_FALSE(modelo.Habilitada(142));
+    // Holding a figure it stays open, so that the figure can be taken back.
+    modelo.FijaTexto(483, "(30)");
+    modelo.FijaTexto(142, "50");
+    modelo.FijaTexto(483, "");
     EXPECT_TRUE(modelo.Habilitada(142));
     EXPECT_EQ(modelo.Texto(142), "50");
+    modelo.FijaTexto(142, "");
+    EXPECT_FALSE(modelo.Habilitada(142));
+    // Under mining or hydrocarbons 481 and 483 open nothing; a block's
+    // adjustment does.
+    for (int* sector : {&calc.id.OptMineria, &calc.id.OptHidrocarburos}) {
+        *sector = 1;
+        modelo.FijaTexto(481, "200");
+        EXPECT_FALSE(modelo.Habilitada(142));
+        calc.bCasilla142Habilitada = true;
+        calc.Estado142();
+        EXPECT_TRUE(modelo.Habilitada(142));
+        calc.bCasilla142Habilitada = false;
+        modelo.FijaTexto(481, "");
+        *sector = 0;
+    }
+}
+
+// The debt page's boxes by the balances and the answers: the one rule that
+// a change, a visit of the page and the load apply.
+TEST_F(Cascada, CasillasDeLaDeuda) {
+    struct Caso {
+        const char* nombre;
+        QString t138, t139;
+        int mineria, hidrocarburos, rectifica;
+        bool renta;
+        const char* abiertas;  // of 137, 138, 139, 141, 144 and 145
+    } casos[] = {
+        {"a pagar", "(0)", "1,200", 0, 0, 0, false, "138 139 141 144 145"},
+        {"saldo a favor", "(800)", "0", 0, 0, 0, false, "137 138 139 144"},
+        {"sin saldo", "0", "0", 0, 0, 0, false, "138 139 144"},
+        {"hidrocarburos sin deuda", "(800)", "0", 0, 1, 0, false, "137 138 139 141 144"},
+        {"mineria con saldo", "(800)", "0", 1, 0, 0, false, "137 138 139 141 144"},
+        {"mineria sin saldo", "(0)", "0", 1, 0, 0, false, "138 139 141 144"},
+        {"rectifica la renta", "(0)", "1,200", 0, 0, 1, true, "138 139 141 144 145"},
+        {"rectifica solo el ITF", "(800)", "1,200", 0, 0, 1, false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        calc.id.OptMineria = c.mineria;
+        calc.id.OptHidrocarburos = c.hidrocarburos;
+        calc.id.OptRectifica = c.rectifica;
+        calc.id.ChkRenta = c.renta;
+        calc.id.ChkITF = c.rectifica == 1 && !c.renta;  // a rectification of the other concept
+        calc.bCargando = true;  // the figures as stored
+        modelo.FijaTexto(138, c.t138);
+        modelo.FijaTexto(139, c.t139);
+        calc.bCargando = false;
+        calc.EstadoDeuda();
+        QStringList abiertas;
+        for (int n : {137, 138, 139, 141, 144, 145})
+            if (modelo.Habilitada(n)) abiertas << QString::number(n);
+        EXPECT_EQ(abiertas.join(' '), QString::fromLatin1(c.abiertas));
+    }
 }
 
 TEST_F(Cascada, RucDeCasilla208) {

@@ -164,6 +164,11 @@ TEST_P(Deuda, ReglasDeLaDeudaTributaria) {
     if (c.hidrocarburos >= 0) Responde("OptHidrocarburos", c.hidrocarburos);
     Responde("OptRectifica", c.rectifica);
     if (c.renta) w_->ChkRenta->setChecked(true);
+    // Without the income tax, the ITF alone: a rectification of no concept keeps both.
+    else if (c.rectifica == 1) {
+        mensajes_->Responde(Msg::RSi);
+        w_->ChkITF->setChecked(true);
+    }
     ModeloCasillas& m = w_->Modelo();
     // Each box starts in the state the rule must change.
     const std::pair<int, bool> abiertas[] = {{137, c.abre137}, {141, c.abre141}, {145, c.abre145}};

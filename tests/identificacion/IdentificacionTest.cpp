@@ -43,7 +43,11 @@ protected:
 
 TEST_F(PruebaIdent, InafectacionSiVaciaEnOrdenYCierraPaginas) {
     Responde("OptDomiciliado", 1);
+    // As a stored return holds them: typed, 137 would be closed by the
+    // balance to pay and emptied.
+    FijaCargando(true);
     Llena({137, 138, 139, 505, 146, 180});
+    FijaCargando(false);
     Responde("OptITF", 1);
     Responde("OptInafectacion", 1);
 
@@ -85,8 +89,10 @@ class Regimenes : public PruebaIdent, public ::testing::WithParamInterface<CasoR
 
 TEST_P(Regimenes, LaPaginaAmazoniaSigueALasOtrasRespuestas) {
     for (const auto& [par, i] : GetParam().respuestas) Responde(par, i);
+    // The user can open the page: shown and enabled (a hidden page's own
+    // enabled state is nothing the user meets).
     EXPECT_EQ(w_->SSTab2->isTabVisible(4), GetParam().pagina4);
-    EXPECT_EQ(w_->SSTab2->isTabEnabled(4), GetParam().pagina4);
+    EXPECT_EQ(w_->SSTab2->isTabVisible(4) && w_->SSTab2->isTabEnabled(4), GetParam().pagina4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,15 +159,22 @@ TEST_F(PruebaIdent, ExoneracionSiBorraDonacionesYFijaCoeficiente) {
 }
 
 TEST_F(PruebaIdent, CombosAbrenSuCasillaOtros) {
+    // Each list is chosen from once the answer that opens it is given.
     struct Caso {
         QComboBox* combo;
         QString codigo;
         int casilla;
-    } casos[] = {{w_->cboBaseLegalExonera, QStringLiteral("5"), 216},
-                 {w_->cboBaseLegalInafecta, QStringLiteral("6"), 222},
-                 {w_->cboBeneficiosTrib, QStringLiteral("9"), 201}};
+        std::vector<std::pair<const char*, int>> abre;
+    } casos[] = {{w_->cboBaseLegalExonera, QStringLiteral("5"), 216, {{"OptTipoCont", 1}}},
+                 {w_->cboBaseLegalInafecta, QStringLiteral("6"), 222, {{"OptTipoCont", 0}, {"OptInafectacion", 1}}},
+                 {w_->cboBeneficiosTrib,
+                  QStringLiteral("9"),
+                  201,
+                  {{"OptInafectacion", 0}, {"OptDomiciliado", 1}, {"OptConvEstab", 0}, {"OptBeneficiosTrib", 1}}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.casilla);
+        for (const auto& [par, i] : c.abre) Responde(par, i);
+        ASSERT_TRUE(c.combo->isEnabled());
         int otros = -1, otro = -1;
         for (int k = 0; k < c.combo->count(); ++k) {
             if (c.combo->itemText(k).right(10).trimmed() == c.codigo) otros = k;

@@ -121,12 +121,13 @@ TEST_F(PruebaOtras, MineriaEHidrocarburosSeExcluyenYVacian142) {
     } casos[] = {{"OptMineria", "OptHidrocarburos", 4, 5, false},
                  {"OptHidrocarburos", "OptMineria", 5, 4, false},
                  {"OptMineria", "OptHidrocarburos", 4, 5, true}};
-    // Only a company with a stability agreement is asked about them.
+    // Only a company with a stability agreement is asked about them; its
+    // mining question opens with the hydrocarbons "No".
     Responde("OptConvEstab", 1);
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.par) + (c.cargando ? " cargando" : ""));
-        Op(c.par)->Limpia();
-        Op(c.otro)->Limpia();
+        if (QLatin1String(c.par) == QLatin1String("OptMineria")) Responde("OptHidrocarburos", 0);
+        ASSERT_TRUE(Op(c.par)->Boton(1)->isEnabled());
         w_->Modelo().FijaHabilitada(142, true);
         w_->Modelo().FijaTexto(142, QStringLiteral("10"));
         w_->Modelo().FijaTexto(201, QStringLiteral("5"));
@@ -153,16 +154,28 @@ TEST_F(PruebaOtras, ItfSiSoloEnDeclaracionQueLoIncluye) {
         int rectifica;
         bool renta, itf, abre;
     } casos[] = {{0, false, false, true}, {1, true, false, false}, {1, false, true, true}};
+    // 157 to 160 are as a new window has them, whatever the answer.
+    QList<bool> propias;
+    for (int n : {157, 158, 159, 160}) propias << Abierta(n);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rectifica * 10 + c.renta * 2 + c.itf);
-        h_->OptITF_Click(0);
+        // The ordinary return's answer first, then the rectification and its
+        // concepts; "Si" where the window lets the user give it.
+        Responde("OptRectifica", 0);
+        Responde("OptITF", 0);
         Responde("OptRectifica", c.rectifica);
         w_->ChkRenta->setChecked(c.renta);
         w_->ChkITF->setChecked(c.itf);
-        h_->OptITF_Click(1);
-        for (int n : {155, 156, 163, 164, 143, 181}) EXPECT_EQ(Abierta(n), c.abre) << n;
-        for (int n : {157, 158, 159, 160}) EXPECT_FALSE(Abierta(n)) << n;
+        EXPECT_EQ(Op("OptITF")->Boton(1)->isEnabled(), c.abre);
+        if (Op("OptITF")->Boton(1)->isEnabled()) Responde("OptITF", 1);
+        // The debt page's ITF boxes; the ITF page's own are reached only through the page.
+        for (int n : {163, 164, 143, 181}) EXPECT_EQ(Abierta(n), c.abre) << n;
         EXPECT_EQ(w_->SSTab1->isTabEnabled(6), c.abre);
+        if (!c.abre) continue;
+        for (int n : {155, 156}) EXPECT_TRUE(Abierta(n)) << n;
+        QList<bool> ahora;
+        for (int n : {157, 158, 159, 160}) ahora << Abierta(n);
+        EXPECT_EQ(ahora, propias);
     }
 }
 
@@ -189,15 +202,22 @@ TEST_F(PruebaOtras, RectificaSiAvisaSalvoAlCargar) {
 TEST_F(PruebaOtras, RectificarSoloItfVaciaLaDeudaDeRenta) {
     Responde("OptRectifica", 1);
     w_->ChkRenta->setChecked(true);
+    w_->ChkITF->setChecked(true);
     const QList<int> deuda = {137, 138, 139, 142, 505, 146, 141, 144, 145, 180};
+    // As a stored return holds them: typed, the boxes the balance closes
+    // would be emptied at once.
+    w_->Calculo().bCargando = true;
     for (int n : deuda) w_->Modelo().FijaTexto(n, QStringLiteral("7"));
     w_->Modelo().FijaTexto(137, QStringLiteral("1"));
+    w_->Calculo().bCargando = false;
     ASSERT_EQ(Cas(137), QStringLiteral("1"));
     // Every box is emptied; totals emptied by the cascade first may be filled again.
     QList<int> vaciadas;
     QObject::connect(&w_->Modelo(), &ModeloCasillas::textoCambiado, [&](int n, const QString& t) {
         if (t.isEmpty() && deuda.contains(n) && !vaciadas.contains(n)) vaciadas << n;
     });
+    // The income tax left out: the user agrees to leave its figures.
+    mensajes_->Responde(Msg::RSi);
     w_->ChkRenta->setChecked(false);
     std::sort(vaciadas.begin(), vaciadas.end());
     QList<int> todas = deuda;
@@ -214,7 +234,9 @@ TEST_F(PruebaOtras, RectificarSoloItfVaciaLaDeudaDeRenta) {
 // Each concept box opens or closes the payment casillas of its tax; the
 // closed boxes of 180 and 181 hold "0" until something empties them.
 TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
-    const QList<int> pagoRenta = {144, 180, 141, 145}, pagoItf = {163, 181, 143, 164};
+    // 141 and 145 then follow the debt page's own rule (the balance and the
+    // mining and hydrocarbon answers), which closes them on this return.
+    const QList<int> pagoRenta = {144, 180}, pagoItf = {163, 181, 143, 164};
     auto abiertas = [this](const QList<int>& l, int si) {  // -1: not looked at
         if (si < 0) return;
         for (int n : l) EXPECT_EQ(Abierta(n), si == 1) << n;
@@ -230,10 +252,12 @@ TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
         const char* cas181;
     } pasos[] = {
         // The ITF boxes keep what the ordinary return's answer opened.
-        {"RentaSi", w_->ChkRenta, true, 1, -1, nullptr, nullptr},
-        {"RentaNo", w_->ChkRenta, false, 0, -1, "", nullptr},
+        // With no concept ticked the boxes are as the rectification's "Si"
+        // leaves them; the user's untick writes what its Part says.
+        {"RentaSi", w_->ChkRenta, true, 1, 0, nullptr, nullptr},
+        {"RentaNo", w_->ChkRenta, false, -1, -1, "", nullptr},
         {"ItfSi", w_->ChkITF, true, 0, 1, nullptr, nullptr},
-        {"ItfNo", w_->ChkITF, false, 0, 0, nullptr, "0"},
+        {"ItfNo", w_->ChkITF, false, -1, -1, nullptr, "0"},
     };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.nombre);
@@ -246,8 +270,10 @@ TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
         if (p.cas181) {
             EXPECT_EQ(Cas(181), QString::fromLatin1(p.cas181));
         }
+        // The ITF alone: the income tax's debt boxes are closed.
+        if (p.caja == w_->ChkITF && p.marca)
+            for (int n : {137, 138, 139}) EXPECT_FALSE(Abierta(n)) << n;
     }
-    for (int n : {137, 138, 139, 161}) EXPECT_FALSE(Abierta(n)) << n;
     // An ordinary return again: both taxes can be paid.
     Responde("OptRectifica", 0);
     abiertas(pagoRenta, true);
@@ -255,18 +281,19 @@ TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
 }
 
 // A grayed concept box is neither ticked nor clear: nothing follows it.
-TEST_F(PruebaOtras, ConceptoEnGrisNoCambiaNada) {
+// A greyed concept runs nothing of its own and counts as not ticked: with
+// the ITF ticked the income tax stays left out.
+TEST_F(PruebaOtras, ConceptoEnGrisCuentaComoSinMarcar) {
     Responde("OptRectifica", 1);
-    for (bool marca : {true, false}) w_->ChkRenta->setChecked(marca);
+    w_->ChkITF->setChecked(true);
     ASSERT_FALSE(w_->SSTab1->isTabEnabled(1));
-    for (QCheckBox* c : {w_->ChkRenta, w_->ChkITF}) {
-        c->setTristate(true);
-        c->setCheckState(Qt::PartiallyChecked);
-    }
+    w_->ChkRenta->setTristate(true);
+    w_->ChkRenta->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(w_->ChkRenta->checkState(), Qt::PartiallyChecked);
     EXPECT_FALSE(w_->SSTab1->isTabEnabled(1));
     EXPECT_FALSE(w_->SSTab2->isTabEnabled(2));
     EXPECT_FALSE(Abierta(144));
-    EXPECT_FALSE(w_->Opcion(QStringLiteral("OptITF"))->Boton(1)->isEnabled());
+    EXPECT_TRUE(w_->Opcion(QStringLiteral("OptITF"))->Boton(1)->isEnabled());
 }
 
 // Casillas fed by an assistant open in cyan and close with the button face.

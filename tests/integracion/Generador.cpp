@@ -119,12 +119,28 @@ void Generador::AnotaMensajes() {
 
 // ---- The road ----
 
+QString Generador::Rumbo() const {
+    QStringList r;
+    if (caminos_.tabulador) r << QStringLiteral("boxes left with Tab");
+    if (caminos_.recalculo) r << QStringLiteral("figures changed, blanked and typed again");
+    if (caminos_.filas) r << QStringLiteral("rows modified, deleted and imported");
+    if (caminos_.retira) r << QStringLiteral("lists, ticks and answers taken back");
+    if (caminos_.reabre) r << QStringLiteral("reopened, edited and saved again");
+    if (caminos_.envia) r << QStringLiteral("sent, the sent copy opened");
+    return r.isEmpty() ? QStringLiteral("the pages filled and saved, nothing more")
+                       : r.join(QStringLiteral(", "));
+}
+
 void Generador::Genera(FrmQVH& w) {
     PorDefecto([this](QDialog* d) { Atiende(d); });
     mensajes_->alMostrar = [this](const MensajeGrabado& m) { AnotaMensaje(m); };
-    Anota(QStringLiteral("\"Nueva declaración\", the taxpayer %1 chosen").arg(kRuc));
+    if (caminos_.filas) EscribeImportables();
+    Anota(QStringLiteral("\"Nueva declaración\", the taxpayer %1 chosen (roads: %2)").arg(kRuc, Rumbo()));
     Identificacion(w);
     if (!HasFatalFailure()) Paginas(w);
+    if (!HasFatalFailure() && caminos_.recalculo) Refigura(w);
+    if (!HasFatalFailure() && caminos_.filas) TrabajaFilas(w);
+    if (!HasFatalFailure() && caminos_.retira) Retira(w);
     if (!HasFatalFailure() && !enOrden_) CambiaYVuelve(w);
     if (!HasFatalFailure()) SaleDeIdentificacion(w);
     if (!HasFatalFailure()) Concepto(w);
@@ -141,7 +157,13 @@ void Generador::Concepto(FrmQVH& w) {
     for (QCheckBox* k : {w.ChkRenta, w.ChkITF})
         if (Abierto(k)) c << k;
     const int limite = std::exchange(limite_, 0);
-    if (!c.isEmpty()) Trabaja(w, azar_->De(c));
+    // The user who keeps the return as it was when asked about leaving the
+    // income tax out ticks the other concept.
+    azar_->Baraja(c);
+    for (QWidget* k : c) {
+        Trabaja(w, k);
+        if (static_cast<QCheckBox*>(k)->isChecked()) break;
+    }
     limite_ = limite;
 }
 
@@ -155,21 +177,37 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
         const QString t = mensajes_->Textos();
         AnotaMensajes();
         if (t.contains(QLatin1String("fue grabada"))) return;
+        // The message names a box; the user types into it on its page, which
+        // the save brought to the front, or finds it out of reach.
+        const auto enmienda = [&](int n, const QString& texto) {
+            CajaImporte* c = w.txtValor(n);
+            if (!c || !Abierto(c)) {
+                ADD_FAILURE() << "the save asks for casilla " << n << ", which the user cannot reach";
+                return false;
+            }
+            Anota(
+                QStringLiteral("%1: casilla %2 ← '%3', as the message asks").arg(Donde(c)).arg(n).arg(texto));
+            QApplication::setActiveWindow(&w);
+            VeA(c);
+            Enfoca(c);
+            c->selectAll();
+            QTest::keyClicks(c, texto);
+            c->clearFocus();
+            AnotaMensajes();
+            return true;
+        };
+        bool sigue = false;
         if (t.contains(QLatin1String("El RUC del contador no es"))) {
-            Anota(QStringLiteral("casilla 208 ← a valid RUC"));
-            Recorrido::Casilla(w, 208, Ruc(QStringLiteral("20") + azar_->Digitos(8)));
+            sigue = enmienda(208, Ruc(QStringLiteral("20") + azar_->Digitos(8)));
         } else if (t.contains(QLatin1String("El RUC no es"))) {
-            Recorrido::Casilla(w, 226, Ruc(QStringLiteral("20") + azar_->Digitos(8)));
+            sigue = enmienda(226, Ruc(QStringLiteral("20") + azar_->Digitos(8)));
         } else if (t.contains(QLatin1String("El DNI o LE debe ser"))) {
-            Recorrido::Casilla(w, 226, azar_->Digitos(8));
+            sigue = enmienda(226, azar_->Digitos(8));
         } else if (t.contains(QLatin1String("concepto que está rectificando"))) {
             Concepto(w);
-            continue;
-        } else {
-            break;
+            sigue = true;
         }
-        Detalle(QStringLiteral("typed into the box the message names"));
-        QApplication::focusWidget() ? QApplication::focusWidget()->clearFocus() : void();
+        if (!sigue) break;
     }
     ADD_FAILURE() << "the generated return is not saved: " << pasos_.last().toStdString();
 }
@@ -319,7 +357,7 @@ void Generador::Caja(FrmQVH& w, QLineEdit* c) {
     Enfoca(c);
     c->selectAll();
     QTest::keyClicks(c, t);
-    c->clearFocus();
+    Deja(w, c);
 }
 
 void Generador::Casilla(FrmQVH& w, int n) {
@@ -336,7 +374,15 @@ void Generador::Casilla(FrmQVH& w, int n) {
         c->clearFocus();
         return;
     }
-    QString t;
+    const QString t = TextoCasilla(n);
+    Anota(QStringLiteral("%1: casilla %2 ← '%3'").arg(Donde(c)).arg(n).arg(t));
+    Enfoca(c);
+    c->selectAll();
+    QTest::keyClicks(c, t);
+    Deja(w, c);
+}
+
+QString Generador::TextoCasilla(int n) {
     switch (n) {
         case 201:
         case 216:
@@ -344,26 +390,52 @@ void Generador::Casilla(FrmQVH& w, int n) {
         case 211:
         case 225:
         case 687:
-            t = TextoPara(QString());
-            break;
+            return TextoPara(QString());
         case 207:
         case 224:
-            t = azar_->Digitos(8);
-            break;
+            return azar_->Digitos(8);
         case 208:
-            t = Ruc(QStringLiteral("20") + azar_->Digitos(8));
-            break;
+            return Ruc(QStringLiteral("20") + azar_->Digitos(8));
         case 226:
-            t = azar_->Digitos(8 + 3 * azar_->Hasta(2));
-            break;
+            return azar_->Digitos(8 + 3 * azar_->Hasta(2));
         default:
-            t = azar_->Cifra();
+            return azar_->Cifra();
     }
-    Anota(QStringLiteral("%1: casilla %2 ← '%3'").arg(Donde(c)).arg(n).arg(t));
-    Enfoca(c);
-    c->selectAll();
-    QTest::keyClicks(c, t);
-    c->clearFocus();
+}
+
+void Generador::Deja(FrmQVH& w, QLineEdit* c) {
+    if (!caminos_.tabulador || !azar_->Uno(3)) return c->clearFocus();
+    QTest::keyClick(c, Qt::Key_Tab);
+    QWidget* f = QApplication::focusWidget();
+    auto* e = qobject_cast<QLineEdit*>(f);
+    // The box Tab reaches, when the user can type into it there.
+    const bool tecleable = e && e != c && e->window() == &w && e->isVisible() &&
+                           !qobject_cast<QComboBox*>(e->parentWidget()) &&
+                           !(enOrden_ && Pestanas(e).value(0).second == 0) &&
+                           Controles(w, Pestanas(e).value(0).second == 0).contains(e);
+    if (!tecleable) {
+        Detalle(QStringLiteral("Tab, to %1")
+                    .arg(f ? (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className())
+                                                        : f->objectName())
+                           : QStringLiteral("nothing")));
+        if (QWidget* g = QApplication::focusWidget()) g->clearFocus();
+        return;
+    }
+    hechos_.insert(e);
+    const int n = NumeroCasilla(e);
+    if (n && Casillas::EsAsistente(n)) {
+        Detalle(QStringLiteral("Tab, to casilla %1, a '5' typed").arg(n));
+        QTest::keyClick(e, Qt::Key_5);
+    } else if (e->objectName().startsWith(QLatin1String("mke")) || qobject_cast<CajaFecha*>(e)) {
+        Detalle(QStringLiteral("Tab, to %1, left as it is").arg(e->objectName()));
+    } else {
+        const QString t = n ? TextoCasilla(n) : TextoPara(e->objectName());
+        Detalle(QStringLiteral("Tab, to %1, '%2' typed")
+                    .arg(n ? QStringLiteral("casilla %1").arg(n) : e->objectName(), t));
+        e->selectAll();
+        QTest::keyClicks(e, t);
+    }
+    if (QWidget* g = QApplication::focusWidget()) g->clearFocus();
 }
 
 void Generador::Boton(FrmQVH& w, QPushButton* b) {
@@ -567,4 +639,223 @@ void Generador::CambiaYVuelve(FrmQVH& w) {
         AnotaMensajes();
     }
     ClicEnPestana(w.SSTab1, 0);
+}
+
+// ---- The roads after the pages are filled ----
+
+namespace {
+
+// A figure as the user types it again from what its box shows: without the
+// thousands' separators, a bracketed amount with its sign.
+QString Tecleado(QString s) {
+    s = s.trimmed().remove(u',');
+    if (s.startsWith(u'(') && s.endsWith(u')')) s = u'-' + s.mid(1, s.size() - 2);
+    return s;
+}
+
+// The identification page (or a page inside it) holds the control.
+bool EnIdentificacion(const QList<QPair<QTabWidget*, int>>& p) {
+    return !p.isEmpty() && p.front().second == 0;
+}
+
+}  // namespace
+
+// Figures already worked into the totals: some changed, some blanked, some
+// typed again as they show.
+void Generador::Refigura(FrmQVH& w) {
+    QList<QLineEdit*> cajas;
+    for (QWidget* c : Controles(w, false))
+        if (const int n = NumeroCasilla(c); n && !Casillas::EsAsistente(n))
+            if (auto* e = qobject_cast<QLineEdit*>(c); !e->text().trimmed().isEmpty()) cajas << e;
+    azar_->Baraja(cajas);
+    for (QLineEdit* c : cajas.mid(0, 2 + azar_->Hasta(3))) {
+        if (Basta() || !Abierto(c)) continue;
+        const int n = NumeroCasilla(c);
+        PreparaPreguntas();
+        QApplication::setActiveWindow(&w);
+        VeA(c);
+        if (!c->isVisible() || !Abierto(c)) {
+            AnotaMensajes();
+            continue;
+        }
+        const QString antes = c->text();
+        const int r = azar_->Hasta(3);
+        const QString t = r == 0 ? TextoCasilla(n) : r == 1 ? QString() : Tecleado(antes);
+        Anota(QStringLiteral("%1: casilla %2, showing '%3', %4")
+                  .arg(Donde(c))
+                  .arg(n)
+                  .arg(antes, r == 0   ? QStringLiteral("changed to '%1'").arg(t)
+                              : r == 1 ? QStringLiteral("blanked")
+                                       : QStringLiteral("typed again as '%1'").arg(t)));
+        Enfoca(c);
+        c->selectAll();
+        if (t.isEmpty())
+            QTest::keyClick(c, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(c, t);
+        Deja(w, c);
+        AnotaMensajes();
+    }
+}
+
+void Generador::EscribeImportables() {
+    const QString prefijo = QStringLiteral("0QVZ2019") + kRuc;
+    const auto monto = [this] { return azar_->Digitos(3 + azar_->Hasta(4)); };
+    const auto ruc = [this] { return Ruc(QStringLiteral("20") + azar_->Digitos(8)); };
+    EscribeDatos(
+        prefijo + QStringLiteral("SOCIOS.TXT"),
+        QStringLiteral(
+            "1|1|%1|SOCIO UNO|01/01/1980||60|01/01/2000|\r\n1|1|%2|SOCIO DOS|01/01/1981||40|01/01/2000|\r\n")
+            .arg(azar_->Digitos(8), azar_->Digitos(8))
+            .toUtf8());
+    EscribeDatos(prefijo + QStringLiteral("ALQUILERES.TXT"),
+                 QStringLiteral("6|%1|%2|1|1|ABC123|\r\n1|%3|%4|2|||\r\n")
+                     .arg(ruc(), monto(), azar_->Digitos(8), monto())
+                     .toUtf8());
+    EscribeDatos(prefijo + QStringLiteral("GASTOSREP.TXT"),
+                 QStringLiteral("%1|EMPRESA UNO|%2|\r\n%3|JUAN PEREZ|%4|\r\n")
+                     .arg(ruc(), monto(), ruc(), monto())
+                     .toUtf8());
+}
+
+// The rows of the registers: a row clicked, then "Modificar" (its dialog
+// filled again), "Eliminar" (the question answered at random), or
+// "Importar" (a file picked in the importer's list).
+void Generador::TrabajaFilas(FrmQVH& w) {
+    struct Registro {
+        Grilla* g;
+        QPushButton* boton;
+    };
+    QList<Registro> r;
+    for (Grilla* g : w.findChildren<Grilla*>()) {
+        if (!Abierto(g) || !g->parentWidget()) continue;
+        for (QPushButton* b :
+             g->parentWidget()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString t = SinAmpersand(b->text());
+            if (!Abierto(b)) continue;
+            if (((t == QLatin1String("Modificar") || t == QLatin1String("Eliminar")) && g->Filas() > 0) ||
+                t == QLatin1String("Importar"))
+                r.push_back({g, b});
+        }
+    }
+    azar_->Baraja(r);
+    for (const Registro& x : r.mid(0, 1 + azar_->Hasta(3))) {
+        if (Basta() || !Abierto(x.boton) || !Abierto(x.g)) continue;
+        PreparaPreguntas();
+        QApplication::setActiveWindow(&w);
+        VeA(x.g);
+        if (!x.g->isVisible()) {
+            AnotaMensajes();
+            continue;
+        }
+        const QString accion = SinAmpersand(x.boton->text());
+        QString fila;
+        if (x.g->Filas() > 0 && accion != QLatin1String("Importar")) {
+            const int i = azar_->Hasta(x.g->Filas());
+            const QModelIndex celda = x.g->Modelo()->index(i, 0);
+            x.g->scrollTo(celda);
+            QTest::mouseClick(x.g->viewport(), Qt::LeftButton, {}, x.g->visualRect(celda).center());
+            fila = QStringLiteral("row %1 of %2 clicked, ").arg(i + 1).arg(x.g->Filas());
+        }
+        Anota(QStringLiteral("%1: %2 %3\"%4\" (%5)")
+                  .arg(Donde(x.g), x.g->objectName(), fila, accion, x.boton->objectName()));
+        if (Abierto(x.boton)) QTest::mouseClick(x.boton, Qt::LeftButton);
+        AnotaMensajes();
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Choices taken back once rows hang on them: a ticked box unticked, a list
+// back to its first item, an answer "Si" of the pages after the first one
+// turned to "No".
+void Generador::Retira(FrmQVH& w) {
+    QList<QWidget*> c;
+    QSet<QString> pares;
+    for (QWidget* x : w.findChildren<QWidget*>()) {
+        const auto p = Pestanas(x);
+        if (p.isEmpty() || p.front().first != w.SSTab1 || x->objectName().isEmpty() || !Abierto(x)) continue;
+        // The road in the pages' order answers the identification once.
+        if (enOrden_ && EnIdentificacion(p)) continue;
+        if (x == w.CmbRuc || x == w.CmbEjercicio) continue;
+        if (auto* k = qobject_cast<QCheckBox*>(x); k && k->isChecked()) c << x;
+        if (auto* l = qobject_cast<QComboBox*>(x); l && l->currentIndex() > 0 && l->count() > 1) c << x;
+        if (auto* b = qobject_cast<QRadioButton*>(x);
+            b && !EnIdentificacion(p) && !pares.contains(NombrePar(b)))
+            if (ParOpciones* o = w.Opcion(NombrePar(b));
+                o && o->Seleccion() == 1 && o->Boton(0) && Abierto(o->Boton(0))) {
+                pares.insert(NombrePar(b));
+                c << o->Boton(0);
+            }
+    }
+    azar_->Baraja(c);
+    for (QWidget* x : c.mid(0, 1 + azar_->Hasta(3))) {
+        if (Basta() || !Abierto(x)) continue;
+        PreparaPreguntas();
+        QApplication::setActiveWindow(&w);
+        VeA(x);
+        if (!x->isVisible() || !Abierto(x)) {
+            AnotaMensajes();
+            continue;
+        }
+        if (auto* k = qobject_cast<QCheckBox*>(x)) {
+            if (!k->isChecked()) continue;
+            Anota(QStringLiteral("%1: %2 unticked, taken back").arg(Donde(k), k->objectName()));
+            QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+        } else if (auto* l = qobject_cast<QComboBox*>(x)) {
+            Anota(QStringLiteral("%1: %2 taken back from «%3» to «%4»")
+                      .arg(Donde(l), l->objectName(), l->currentText().simplified(),
+                           l->itemText(0).simplified()));
+            l->setCurrentIndex(0);
+            emit l->activated(0);
+        } else if (auto* b = qobject_cast<QRadioButton*>(x)) {
+            Anota(QStringLiteral("%1: %2 taken back to «%3»")
+                      .arg(Donde(b), NombrePar(b), SinAmpersand(b->text())));
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        }
+        AnotaMensajes();
+    }
+}
+
+// The reopened return: a page clicked first (for some seeds), new figures in
+// a few open boxes, then the seed's roads again; the identification, when
+// an answer there changed, left as the user leaves it.
+void Generador::Edita(FrmQVH& w) {
+    PorDefecto([this](QDialog* d) { Atiende(d); });
+    mensajes_->alMostrar = [this](const MensajeGrabado& m) { AnotaMensaje(m); };
+    hechos_.clear();
+    Anota(QStringLiteral("\"Modificar\", the return reopened to be edited"));
+    if (azar_->Uno(2)) {
+        QList<int> paginas;
+        for (int i = 1; i < w.SSTab1->count(); ++i)
+            if (w.SSTab1->isTabEnabled(i) && w.SSTab1->isTabVisible(i)) paginas << i;
+        if (!paginas.isEmpty()) {
+            const int i = azar_->De(paginas);
+            PreparaPreguntas();
+            Anota(QStringLiteral("page %1 clicked first").arg(SinAmpersand(w.SSTab1->tabText(i))));
+            QApplication::setActiveWindow(&w);
+            ClicEnPestana(w.SSTab1, i);
+            AnotaMensajes();
+        }
+    }
+    bool identificacion = false;
+    if (!enOrden_ && azar_->Uno(3)) {
+        QList<QWidget*> c = Controles(w, true);
+        if (!c.isEmpty()) {
+            identificacion = true;
+            Trabaja(w, azar_->De(c));
+        }
+    }
+    QList<QWidget*> c = Controles(w, false);
+    azar_->Baraja(c);
+    for (QWidget* x : c.mid(0, 2 + azar_->Hasta(5))) {
+        Trabaja(w, x);
+        if (HasFatalFailure()) break;
+    }
+    if (!HasFatalFailure() && caminos_.recalculo) Refigura(w);
+    if (!HasFatalFailure() && caminos_.filas) TrabajaFilas(w);
+    if (!HasFatalFailure() && caminos_.retira) Retira(w);
+    if (!HasFatalFailure() && identificacion) SaleDeIdentificacion(w);
+    if (!HasFatalFailure()) Concepto(w);
+    PorDefecto({});
+    mensajes_->respuestas.clear();
 }

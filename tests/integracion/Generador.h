@@ -7,6 +7,13 @@
 // figures. Only what is open at that moment is used: a closed box is not
 // typed into, a greyed answer is not clicked. Each step is written down in
 // words, so that a seed that fails says how to walk its road again.
+//
+// Besides, each seed takes some of the roads users take after the pages are
+// filled (see Caminos): a box left with Tab and the next one typed; figures
+// changed, blanked and typed again after a recalculation; register and list
+// rows modified, deleted and imported; lists, ticks and answers taken back
+// once rows exist; the return reopened, edited from a page clicked first and
+// saved again; the saved return sent and its sent copy opened.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,12 +33,33 @@ protected:
         azar_ = std::make_unique<Azar>(semilla);
         limite_ = pasos;
         enOrden_ = enOrden;
+        caminos_.tabulador = azar_->Uno(2);
+        caminos_.recalculo = azar_->Uno(2);
+        caminos_.filas = azar_->Uno(2);
+        caminos_.retira = azar_->Uno(2);
+        caminos_.reabre = azar_->Uno(2);
+        caminos_.envia = azar_->Uno(2);
     }
+    // The roads a seed takes besides the return built page by page.
+    struct Caminos {
+        bool tabulador = false;  // boxes left with Tab, the box it reaches typed
+        bool recalculo = false;  // figures changed, blanked and typed again once the totals are worked out
+        bool filas = false;      // register and list rows modified, deleted and imported
+        bool retira = false;     // lists, ticks and information answers taken back once rows exist
+        bool reabre = false;     // reopened, edited (from a page clicked first) and saved again
+        bool envia = false;      // "Enviar", and the sent copy opened
+    };
+    Caminos caminos_;
+    // The roads, in words.
+    QString Rumbo() const;
     // The whole road, from the taxpayer chosen to the last figure.
     void Genera(FrmQVH& w);
-    // "Grabar" as the user saves: what the save says to mend mended first;
-    // `antes` runs before each "Grabar".
+    // "Grabar" as the user saves: what the save says to mend mended first,
+    // where the user can reach it; `antes` runs before each "Grabar".
     void GrabaGenerada(FrmQVH& w, const std::function<void()>& antes);
+    // A reopened return edited as the seed's roads edit it, from a page
+    // clicked first for some seeds.
+    void Edita(FrmQVH& w);
     // The steps taken, numbered, with what each window asked and was told.
     QStringList pasos_;
     std::unique_ptr<Azar> azar_;
@@ -70,6 +98,13 @@ private:
     void AnotaMensajes();
     QString Fecha();
     void Concepto(FrmQVH& w);
+    // A box the user has typed into is left: with Tab on the Tab road (the
+    // box Tab reaches typed in turn), else by a click elsewhere.
+    void Deja(FrmQVH& w, QLineEdit* c);
+    // What the generator types into a casilla that is not an assistant.
+    QString TextoCasilla(int n);
+    // The files the importers list, with generated rows.
+    void EscribeImportables();
 
     // The steps on the declaration window.
     QList<QWidget*> Controles(FrmQVH& w, bool identificacion) const;
@@ -84,6 +119,9 @@ private:
     static QStringList LoQueFalta(const QString& dicho);
     void Paginas(FrmQVH& w);
     void CambiaYVuelve(FrmQVH& w);
+    void Refigura(FrmQVH& w);
+    void TrabajaFilas(FrmQVH& w);
+    void Retira(FrmQVH& w);
     QString TextoPara(const QString& nombre);
 
     // The windows that open on the way, each worked by its class.
@@ -94,4 +132,7 @@ private:
     void Cierra(QDialog* d, const char* aceptar);
     void IngresosVehiculos(QDialog* d);
     void Anexo(QDialog* d);
+    void Importa(QDialog* d);
+    // A row of a list window's grid modified or deleted with its buttons.
+    void FilaDeLista(QDialog* d);
 };

@@ -36,6 +36,8 @@ void Generador::Atiende(QDialog* d) {
         QStringLiteral("frmAsisCasillasEF")};
     if (profundidad_ > 3) {
         Cierra(d, nullptr);
+    } else if (qobject_cast<VentanaImportacion*>(d)) {
+        Importa(d);
     } else if (listas.contains(clase)) {
         ListaConFilas(d);
     } else if (clase == QLatin1String("frmDetalleMermas")) {
@@ -164,13 +166,46 @@ void Generador::Atiende(QDialog* d) {
     --profundidad_;
 }
 
-// Rows added through the list's "&Nuevo", then the list accepted.
+// Rows added through the list's "&Nuevo" (on the rows' road, one of them
+// modified or deleted), then the list accepted.
 void Generador::ListaConFilas(QDialog* d) {
     for (int i = 1 + azar_->Hasta(2); i > 0; --i) {
         Detalle(QStringLiteral("\"Nuevo\""));
         Pulsa(d, QStringLiteral("cmdAccion(0)"));
     }
+    if (caminos_.filas && d->isVisible()) FilaDeLista(d);
     Cierra(d, "cmdAccion(3)");
+}
+
+void Generador::FilaDeLista(QDialog* d) {
+    auto* g = d->findChild<Grilla*>();
+    if (!g || g->Filas() == 0 || !g->isVisible()) return;
+    QPushButton* b = azar_->Uno(2) ? BotonDe(d, {"Modificar"}) : BotonDe(d, {"Eliminar"});
+    if (!b) return;
+    const int i = azar_->Hasta(g->Filas());
+    const QModelIndex celda = g->Modelo()->index(i, 0);
+    g->scrollTo(celda);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celda).center());
+    Detalle(QStringLiteral("row %1 of %2 clicked, \"%3\"")
+                .arg(i + 1)
+                .arg(g->Filas())
+                .arg(SinAmpersand(b->text())));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// An importer: a file of its list clicked and "Aceptar"; with no file listed
+// the user leaves it.
+void Generador::Importa(QDialog* d) {
+    auto* v = qobject_cast<VentanaImportacion*>(d);
+    if (v->flFiles->count() == 0) {
+        Detalle(QStringLiteral("no file listed"));
+        return Cierra(d, nullptr);
+    }
+    QListWidgetItem* f = v->flFiles->item(azar_->Hasta(v->flFiles->count()));
+    Detalle(QStringLiteral("%1 clicked, \"%2\"").arg(f->text(), SinAmpersand(v->cmdTransferir->text())));
+    QTest::mouseClick(v->flFiles->viewport(), Qt::LeftButton, {}, v->flFiles->visualItemRect(f).center());
+    QTest::mouseClick(v->cmdTransferir, Qt::LeftButton);
+    if (v->isVisible()) Cierra(d, nullptr);
 }
 
 void Generador::Entrada(QDialog* d, Llena llena, const char* aceptar) {

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QTabBar>
 
 #include "Esquema.h"
@@ -233,11 +234,55 @@ public:
         e.sort();
         return e;
     }
+    // What the pages the user cannot open hold (their figures, texts,
+    // choices, ticks and rows): what an answer that opens them again shows.
+    static QStringList Cerradas(FrmQVH& w) {
+        QStringList e;
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            const QString n = c->objectName();
+            if (n.isEmpty() || n.startsWith(QLatin1String("qt_")) || c->isHidden() || !PaginaCerrada(c)) continue;
+            if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable()) {
+                if (b->isChecked()) e << n + QStringLiteral(" elegido");
+            } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
+                e << QStringLiteral("%1 [%2]").arg(n, cb->currentText().trimmed());
+            } else if (auto* le = qobject_cast<QLineEdit*>(c)) {
+                if (!qobject_cast<QComboBox*>(le->parentWidget())) e << QStringLiteral("%1 '%2'").arg(n, le->text());
+            } else if (auto* g = qobject_cast<Grilla*>(c)) {
+                for (int i = 0; i < g->Filas(); ++i) {
+                    QStringList fila;
+                    for (const QString& col : g->Columnas())
+                        if (!DeLaGrabacion(*g, i, col)) fila << g->Texto(i, col);
+                    e << QStringLiteral("%1 #%2 {%3}").arg(n).arg(i, 4, 10, QLatin1Char('0')).arg(fila.join(u'|'));
+                }
+            }
+        }
+        e.sort();
+        return e;
+    }
+    // The control with the focus and, for a box, what it shows while it has it.
+    static QString Foco() {
+        QWidget* f = QApplication::focusWidget();
+        if (!f) return QStringLiteral("foco: none");
+        QString r = QStringLiteral("foco: ") +
+                    (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName());
+        if (auto* e = qobject_cast<QLineEdit*>(f)) r += QStringLiteral(" '%1'").arg(e->text());
+        return r;
+    }
+    // A picture of the window (from Estado) without what tells whether the
+    // user may change a control: a copy opened only to be read greys what
+    // the working return opens.
+    static QStringList LoEscrito(const QStringList& estado) {
+        static const QRegularExpression marcas(QStringLiteral(" gris| bloqueado| #[0-9a-f]{6}"));
+        QStringList r;
+        for (QString s : estado) r << s.remove(marcas);
+        return r;
+    }
     // The return's stored rows: header, casillas, monthly rows and every
     // stored detail table, each row with every column.
     static QStringList Guardado() { return Salidas::Guardado(kRuc); }
     // The next question is answered "Si".
     void ContestaSi() { mensajes_->Responde(Msg::RSi); }
+    void ContestaNo() { mensajes_->Responde(Msg::RNo); }
     // The header a save writes says what its casilla rows say: the amount to
     // pay is 180 plus 181 as stored (blank with neither), the rectification
     // flag is 805's, and a cheque names the bank of 015 and the number of 012.

@@ -354,8 +354,9 @@ const std::vector<Perfil>& Deshechas() {
         // not an exonerated one, also after the MYPE check has recomputed it.
         {"ExoneracionQuitadaPorInafectacion",
          std::vector<Paso>{Op("OptRectifica", 0), Op("OpRegRenta", 2), Op("OptITF", 1), Op("OptActEco", 0),
-                           Op("OptTipoCont", 1), Op("OptDomiciliado", 1), Op("OptInafectacion", 1),
-                           Op("OptInafectacion", 0), Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
+                           Op("OptTipoCont", 1), Op("OptDomiciliado", 1), Op("OptTipoCont", 0),
+                           Op("OptInafectacion", 1), Op("OptInafectacion", 0), Op("OptConvEstab", 0),
+                           Op("OptBeneficiosTrib", 0),
                            Op("OptDonaciones", 0)} +
              kSinReorganizacion + kSinAmazonia},
         // A rectification of the ITF alone stores none of the income tax's
@@ -375,12 +376,10 @@ const std::vector<Perfil>& Deshechas() {
 INSTANTIATE_TEST_SUITE_P(Deshechas, MismasFilas, ::testing::ValuesIn(Deshechas()),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
-// A list chosen on a page a later answer has closed without emptying it
-// (the rectification answered "Si" then "No" opens again the reorganisation
-// page the inafectation closed; answering inafectation again closes it): the
-// stored choice comes back, and a "Grabar" with no edit stores the same rows
-// and "Validar" says the same. The pages the toggled rectification opened
-// are not in the stored rows, so the window itself is not compared.
+// The rectification answered "Si" then "No" under an inafectation opens
+// nothing the inafectation closed; the inafectation taken back opens the
+// reorganisation page again, and a list chosen there comes back stored: a
+// "Grabar" with no edit stores the same rows and "Validar" says the same.
 class FilasFijas : public PuntoFijo {};
 
 const std::vector<Perfil>& ListasCerradas() {
@@ -388,14 +387,22 @@ const std::vector<Perfil>& ListasCerradas() {
         {"ReorganizacionTrasRectificarInafecto",
          Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
                                                    Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
-                                                   Op("OptRectifica", 0), Op("OptReorganizacion", 1),
-                                                   Item("cboTipoReorganizacion", "1"), Vende("30000")}},
+                                                   Op("OptRectifica", 0), Op("OptInafectacion", 0),
+                                                   Op("OptTipoCont", 0), Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
+                                                   Op("OptDonaciones", 0), Op("OptReorganizacion", 1),
+                                                   Item("cboTipoReorganizacion", "1"),
+                                                   Texto("mkeFechaReorganiza", "15/06/2019"), Empresa(),
+                                                   Op("OptItan", 0)} +
+             kSinAmazonia + std::vector<Paso>{Vende("30000")}},
         {"ItanTrasRectificarInafecto",
          Generales(1, 1, 1, 0) + std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 1),
                                                    Item("cboBaseLegalInafecta", "1"), Op("OptRectifica", 1),
-                                                   Op("OptRectifica", 0), Op("OptReorganizacion", 0),
+                                                   Op("OptRectifica", 0), Op("OptInafectacion", 0),
+                                                   Op("OptTipoCont", 0), Op("OptConvEstab", 0), Op("OptBeneficiosTrib", 0),
+                                                   Op("OptDonaciones", 0), Op("OptReorganizacion", 0),
                                                    Op("OptItan", 1), Op("OptItanAnexo", 1),
-                                                   Tilda("chkItanPagos(0)"), Vende("30000")}},
+                                                   Tilda("chkItanPagos(0)")} +
+             kSinAmazonia + std::vector<Paso>{Vende("30000")}},
     };
     return p;
 }
@@ -860,6 +867,34 @@ const std::vector<Perfil>& Cifras() {
 
         // The coefficients and the ITF debt are worked out again at every opening: typed over, they changed.
         {"CalculadasNoSeTeclean", kBase + Tecla(610, "3054739") + Tecla(686, "616") + Tecla(165, "14")},
+        // The tax of a taxpayer the rate gives none (exonerated) is worked
+        // out, not typed: a figure typed over it was stored and the reopen
+        // showed the rate's 0, which the next save stored.
+        {"Impuesto113DeUnExonerado",
+         Generales(1, 1, 1, 0) +
+             std::vector<Paso>{Op("OptTipoCont", 1), Item("cboBaseLegalExonera", "5"),
+                               Tecla(216, "LEY 99999")} +
+             kSinReorganizacion + std::vector<Paso>{Vende("30000"), Tecla(113, "8")}},
+        // 481 typed once mining is answered "Si": 142 stays closed, and so
+        // the reopen shows it, whose load gives 481 before the answers.
+        {"Casilla142TrasLaMineria", kConMineria + Tecla(481, "5000")},
+        // A figure shows in its box's one picture, the reopen's: typed on
+        // after the question of an exclusive pair took the focus away (its
+        // "No" empties the box), and a negative total the focus went through.
+        {"CifrasEnElDibujoDeSuCasilla",
+         kBase + std::vector<Paso>{Tecla(416, "63"), [](PuntoFijo& t, FrmQVH&) { t.ContestaNo(); },
+                                   Tecla(417, "70"), Tecla(422, "749994"), Tecla(426, "")}},
+        // A loss and the exoneration answered "No", then "Si": the
+        // loss-carry frame goes with the "Si" and stays hidden when the
+        // window next shows its figures (the ITF's here), its choice let go.
+        {"PerdidaYLuegoExonerado",
+         kComun + kSinReorganizacion + kSinAmazonia +
+             std::vector<Paso>{[](PuntoFijo& t, FrmQVH& w) {
+                                   t.AlMostrarDeducciones105({Llenados::Deduccion("27", "600")});
+                                   PuntoFijo::Enter(w, 105);
+                               },
+                               Op("OptTipoCont", 1), Item("cboBaseLegalExonera", "5"),
+                               Tecla(216, "LEY 99999"), Tecla(155, "40")}},
         // A rectification of the ITF alone paid by cheque: opening it runs the
         // concepts' clicks, which leave 180 at "0"; the cheque stays.
         {"ChequeDeUnaRectificacionDelItf",
@@ -920,7 +955,7 @@ const std::vector<Perfil>& Cambios() {
         {"ItfSiANo", kConItf, {Op("OptITF", 0)}, {kDetITF}},
         // The ITF boxes keep their figures, and take one more, until the
         // save blanks them: the header counts none of them.
-        {"RectificaSoloLaRenta", kConItf, {Op("OptRectifica", 1), Tilda("ChkRenta"), Tecla(181, "500")}, {kDetITF}},
+        {"RectificaSoloLaRenta", kConItf, {Op("OptRectifica", 1), Tilda("ChkRenta")}, {kDetITF}},
         {"DonacionesAlExonerarse",
          Generales(1, 1, 1, 0) +
              std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 0),
@@ -1032,9 +1067,9 @@ protected:
 
 // A return saved while the window still asked the agreement's currency
 // questions and the benefit's item under their "No" carries those answers.
-// Opened, they are as the "No" leaves them, greyed and unanswered; the next
-// save stores none of them, and from there the return is a fixed point.
-TEST_F(PuntoFijoGuardada, LasRespuestasQueSuPreguntaCierraNoVuelven) {
+// Opened, every stored answer comes back, greyed where its question is
+// closed, and opens nothing; a save with no edit stores them again.
+TEST_F(PuntoFijoGuardada, LasRespuestasQueSuPreguntaCierraVuelvenEnGris) {
     Nueva(kComun + kSinReorganizacion + kSinAmazonia + std::vector<Paso>{Vende("30000")});
     ASSERT_EQ(Det("804"), QStringLiteral("0"));
     ASSERT_EQ(Det("802"), QStringLiteral("0"));
@@ -1044,20 +1079,21 @@ TEST_F(PuntoFijoGuardada, LasRespuestasQueSuPreguntaCierraNoVuelven) {
                     "idcasilla, estado, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, ?, ?, '01', 0, '000000')"),
                 {kRuc, QString::fromLatin1(casilla), QString::fromLatin1(valor)});
     Modifica([&](FrmQVH& w) {
-        for (const char* par : {"OptContMonExt", "OptDecPagMonExt"}) {
+        for (const auto& [par, valor] : {std::pair{"OptContMonExt", 1}, {"OptDecPagMonExt", 2}}) {
             ParOpciones* p = w.Opcion(QString::fromLatin1(par));
-            EXPECT_EQ(p->Seleccion(), -1) << par;
+            EXPECT_EQ(p->Seleccion(), valor) << par;
             const int primero = QLatin1String(par) == QLatin1String("OptDecPagMonExt") ? 1 : 0;
             EXPECT_FALSE(p->Boton(primero)->isEnabled()) << par;
             EXPECT_FALSE(p->Boton(primero + 1)->isEnabled()) << par;
         }
         EXPECT_FALSE(w.cboBeneficiosTrib->isEnabled());
-        EXPECT_LE(w.cboBeneficiosTrib->currentIndex(), 0);
+        EXPECT_FALSE(w.txtValor(201)->isEnabled());
         EXPECT_FALSE(w.AlgunCambio());
         Graba(w);
         Sale(w);
     });
-    for (const char* c : {"813", "816", "199"}) EXPECT_EQ(Det(c), QString()) << c;
+    for (const auto& [c, valor] : {std::pair{"813", "1"}, {"816", "2"}, {"199", "9"}})
+        EXPECT_EQ(Det(c), QString::fromLatin1(valor)) << c;
     const QStringList guardado = Guardado();
     Modifica([&](FrmQVH& w) {
         Graba(w);

@@ -386,6 +386,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Quoted as the file writes it.
         CasoCampo{"NoEsNumero", "201907|1|2|3|4|NaN|6|", "",
                   "el importe \"NaN\" del campo 6 (Otros créditos) no es un importe entero."},
+        CasoCampo{"MilesConDecimales", "201907|1|2,500.50|3|4|5|6|", "",
+                  "el importe \"2,500.50\" del campo 3 (Compensación SFMB) no es un importe "
+                  "entero."},
         CasoCampo{"LeyConDecimales", "201907|1|2|3|4.5|5|6|", "",
                   "el importe \"4.5\" del campo 5 (Compensación Ley 28843) no es un importe "
                   "entero."},

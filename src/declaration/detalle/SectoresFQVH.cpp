@@ -361,7 +361,9 @@ void SeccionesFQVH::RecalculaHidrocarburos(bool habiaFilas) {
                                    Vb::ANumero(w_->txtTotalHidrocar->text()).EsCero(), Ruc());
     MuestraArrastre(w_->fraArrastreHidrocarburos, a);
     if (!a.ofrece || !habiaFilas) w_->Opcion(QStringLiteral("optArrastreHid"))->Limpia();
-    if (!c.bCasilla142Habilitada) m.Descasilla(142);
+    // Without a block's adjustment 142 takes none: emptied, it follows its rule.
+    if (!c.bCasilla142Habilitada) m.FijaTexto(142, QString());
+    c.Estado142();
 }
 
 void SeccionesFQVH::GeneraReporteInt() {

@@ -103,11 +103,17 @@ void CopiaGrupo(const QString& ruc, const QList<int>& casillas) {
 }
 }  // namespace
 
+const QList<int>& CasillasItf() {
+    static const QList<int> k = {155, 156, 157, 158, 159, 160, 163, 164, 161, 565, 165, 181, 143};
+    return k;
+}
+
 bool CajaGrabada(const VentanaGrabacion& v, int n) {
     if (v.Opcion("OptRectifica") < 0) return false;
     if (!v.Elegida("OptRectifica", 1)) return true;
-    // With neither concept ticked the ITF boxes are the ones stored.
-    return EsITF(n) ? v.ChkITF || !v.ChkRenta : v.ChkRenta;
+    // With neither concept ticked nothing is chosen yet: every box is
+    // stored, as the window holds it (such a return is not consistent).
+    return EsITF(n) ? v.ChkITF || !v.ChkRenta : v.ChkRenta || !v.ChkITF;
 }
 
 bool GrupoConCifras(int caja) {
@@ -182,7 +188,7 @@ void GrabaCasillas(VentanaGrabacion& v) {
                     QStringLiteral(" AND ((val(CASILLA) < 155 OR val(CASILLA) > 165) AND val(CASILLA) <> 565 AND val(CASILLA) <> 181)"),
                 clave);
     if (rectifica && v.ChkRenta && !v.ChkITF)
-        for (int n : {155, 156, 157, 158, 159, 160, 163, 164, 161, 565, 165, 181, 143}) v.FijaCaja(n, QString());
+        for (int n : CasillasItf()) v.FijaCaja(n, QString());
     // 4. The boxes.
     for (int n : Casillas::ListaCasillas()) {
         if (n >= 250 && n <= 264) continue;

@@ -81,6 +81,8 @@ void CopiaPosicional(const QString& tabla, const QString& ruc);
 // Whether the casilla rows of a save store box n: a rectification stores the
 // boxes of the concepts it ticks, a return with the question unanswered none.
 bool CajaGrabada(const VentanaGrabacion& v, int n);
+// The ITF's boxes: what a rectification of the income tax alone does not store.
+const QList<int>& CasillasItf();
 
 // Whether the assistant detail a box's matrix group writes holds a figure:
 // a box that stored "0" with it had that zero entered, the zero a save

@@ -74,7 +74,8 @@ struct VentanaGrabacion {
         if (modelo) modelo->FijaTexto(n, t);
     }
     // Income tax declared: rectification "No", or "Si" with the income tax ticked.
-    bool DeclaraRenta() const { return Elegida("OptRectifica", 0) || (Elegida("OptRectifica", 1) && ChkRenta); }
+    // A rectification whose concepts are not chosen yet keeps all it holds.
+    bool DeclaraRenta() const { return Elegida("OptRectifica", 0) || (Elegida("OptRectifica", 1) && (ChkRenta || !ChkITF)); }
     bool SoloITF() const { return Elegida("OptRectifica", 1) && ChkITF && !ChkRenta; }
     // The RUC read from the window at the start of a save.
     QString RucVentana() const { return iAccion == 0 ? CmbRuc.left(11).trimmed() : TxtNumRuc; }

@@ -37,13 +37,13 @@ void IdentificacionFQVH::BloqueRegimen(bool si, bool conDomFiscal) {
     for (int n : {14, 20, 18, 19, 22}) Etiqueta(n, si);
     for (QLineEdit* c : CajasRegimen(w_)) {
         if (!c) continue;
-        c->setEnabled(si);
+        HabCtl(c, si);
         if (!si) VaciaTexto(c);
     }
     Etiqueta(24, si);
     Etiqueta(23, si);
     if (w_->TxtActFijAmazonia) {
-        w_->TxtActFijAmazonia->setEnabled(si);
+        HabCtl(w_->TxtActFijAmazonia, si);
         if (!si) VaciaTexto(w_->TxtActFijAmazonia);
     }
 }
@@ -126,7 +126,7 @@ void IdentificacionFQVH::OptDomFiscal_Click(int i) {
                                Sel("OptLeyAmazonia", 1);
         if (z && z->Boton(1)) {
             if (soloZona1 && z->Seleccion() == 1) z->Limpia();
-            z->Boton(1)->setEnabled(!soloZona1);
+            HabCtl(z->Boton(1), !soloZona1);
         }
     }
     Calcular113();
@@ -157,7 +157,7 @@ void IdentificacionFQVH::TxtUbigeo_Change() {
 }
 
 void IdentificacionFQVH::OpRegRenta_Click(int) {
-    if (Cargando()) return;
+    if (Restaura()) return;
     const QString uit = ObtieneUIT(sEjercicio);
     Calcular113();
     if (!Sel("OpRegRenta", 2)) return;

@@ -179,8 +179,9 @@ void IdentificacionFQVH::EnlazaBalance() {
                           w_->windowTitle());
 }
 
-// Which of the tax-debt boxes the user may fill follows the balance, the
-// mining and hydrocarbon answers and the rectified concepts.
+// Entering the debt page works its balances out again; which of its boxes
+// the user may fill follows them, the mining and hydrocarbon answers and the
+// rectified concepts, by the one rule a change and the load apply too.
 void IdentificacionFQVH::PaginaDeuda() {
     LeeRespuestas();
     w_->Calculo().Calcular505_138y139();
@@ -194,53 +195,16 @@ void IdentificacionFQVH::PaginaDeuda() {
     FijaAyuda(1053);
 }
 
-// The tax-debt boxes opened and closed; a box closed is emptied when the
-// user comes to the page, not when it is restored. A rectification of the
-// ITF alone declares no income-tax debt: the page shows its boxes empty, and
-// as a save stores none of them, the load shows them so too.
+// The debt page as the rule shows it. A rectification of the ITF alone
+// declares no income-tax debt: the page shows its boxes empty, and as a save
+// stores none of them, the load shows them so too.
 void IdentificacionFQVH::EstadoDeuda() {
-    ModeloCasillas& m = w_->Modelo();
-    // A rectification without the income tax leaves 137 as it is.
-    const bool guarda137 = Sel("OptRectifica", 1) && !RentaMarcada(1);
-    const auto abre137 = [&] {
-        if (!guarda137) Abre(137);
-    };
-    const auto cierra137 = [&] {
-        Vacia(137);
-        Cierra(137);
-    };
-    if (Sel("OptMineria", 1)) {
-        if (m.Valor(138) != Decimal(0)) abre137();
-        else cierra137();
-        m.FijaHabilitada(145, false);
-        Vacia(145);
-        Abre(141);
-        m.FijaFondoBlanco(145, false);
-    } else if (!(m.Valor(139) > Decimal(0))) {
-        if (m.Texto(138) == QLatin1String("0") && m.Texto(139) == QLatin1String("0")) cierra137();
-        else abre137();
-        if (Sel("OptHidrocarburos", 1)) {
-            m.FijaHabilitada(145, false);
-            Vacia(145);
-            m.FijaFondoBlanco(145, false);
-            Abre(141);
-        } else {
-            m.FijaHabilitada(141, false);
-            m.FijaHabilitada(145, false);
-            Vacia(141);
-            Vacia(145);
-            m.FijaFondoBlanco(141, false);
-            m.FijaFondoBlanco(145, false);
-        }
-    } else {
-        cierra137();
-        if (Sel("OptRectifica", 0) || RentaMarcada(1)) {
-            Abre(141);
-            Abre(145);
-        }
-    }
-    if (Sel("OptRectifica", 1) && RentaMarcada(0))
-        for (int n : {137, 138, 139, 142, 505, 146, 141, 144, 145, 180}) m.FijaTexto(n, QString());
+    LeeRespuestas();
+    w_->Calculo().EstadoDeuda();
+    // Only once the ITF alone is ticked: a rectification whose concepts are
+    // not yet chosen keeps the figures the user may still declare.
+    if (Sel("OptRectifica", 1) && RentaMarcada(0) && w_->ChkITF && w_->ChkITF->checkState() == Qt::Checked)
+        for (int n : {137, 138, 139, 142, 505, 146, 141, 144, 145, 180}) w_->Modelo().FijaTexto(n, QString());
 }
 
 void IdentificacionFQVH::SSTab2_GotFocus() {

@@ -80,9 +80,14 @@ void IdentificacionFQVH::ConectaOpciones() {
         if (!p) continue;
         auto previo = p->alClic;
         const Manejador f = t.f;
+        manejadores_.insert(QString::fromLatin1(t.par), f);
+        // While the state is worked out again only this module's handler
+        // runs: the window's own follows the answers once they are held.
         p->alClic = [this, previo, f](int i) {
-            if (previo) previo(i);
-            (this->*f)(i);
+            Responde([&] {
+                if (previo && !repitiendo_) previo(i);
+                (this->*f)(i);
+            });
         };
     }
 }
@@ -96,13 +101,14 @@ void IdentificacionFQVH::ConectaOtros() {
                   {"cboBaseLegalInafecta", &IdentificacionFQVH::cboBaseLegalInafecta_Click}};
     for (const auto& c : combos)
         if (auto* cb = qobject_cast<QComboBox*>(Ctl(QString::fromLatin1(c.combo))))
-            connect(cb, &QComboBox::currentIndexChanged, this, c.f);
+            connect(cb, &QComboBox::currentIndexChanged, this, [this, f = c.f] { Responde([&] { (this->*f)(); }); });
     for (int i = 0; i < 2; ++i)
         if (auto* ch = qobject_cast<QAbstractButton*>(Ctl(QStringLiteral("chkItanPagos(%1)").arg(i))))
-            connect(ch, &QAbstractButton::toggled, this, [this, i] { chkItanPagos_Click(i); });
+            connect(ch, &QAbstractButton::toggled, this, [this, i] { Responde([&] { chkItanPagos_Click(i); }); });
     // Every change of value raises the click, a grayed one included.
-    if (w_->ChkRenta) connect(w_->ChkRenta, &QCheckBox::stateChanged, this, &IdentificacionFQVH::ChkRenta_Click);
-    if (w_->ChkITF) connect(w_->ChkITF, &QCheckBox::stateChanged, this, &IdentificacionFQVH::ChkITF_Click);
+    if (w_->ChkRenta)
+        connect(w_->ChkRenta, &QCheckBox::stateChanged, this, [this] { Responde([this] { ChkRenta_Click(); }); });
+    if (w_->ChkITF) connect(w_->ChkITF, &QCheckBox::stateChanged, this, [this] { Responde([this] { ChkITF_Click(); }); });
     if (w_->TxtUbigeo) connect(w_->TxtUbigeo, &QLineEdit::textChanged, this, &IdentificacionFQVH::TxtUbigeo_Change);
     for (int i = 0; i < 2; ++i)
         if (w_->TxtNumOrdenE[i]) connect(w_->TxtNumOrdenE[i], &QLineEdit::textChanged, this, [this, i] { TxtNumOrdenE_Change(i); });
@@ -139,15 +145,15 @@ void IdentificacionFQVH::HabPar(const char* par, bool si) {
     ParOpciones* p = P(par);
     if (!p) return;
     for (int k = 0; k < 3; ++k)
-        if (QAbstractButton* b = p->Boton(k)) b->setEnabled(si);
+        if (QAbstractButton* b = p->Boton(k)) HabCtl(b, si);
 }
 
 void IdentificacionFQVH::Etiqueta(int n, bool si) {
-    if (QWidget* e = Ctl(QStringLiteral("Label1(%1)").arg(n))) e->setEnabled(si);
+    HabCtl(Ctl(QStringLiteral("Label1(%1)").arg(n)), si);
 }
 
 void IdentificacionFQVH::Hab(const char* nombre, bool si) {
-    if (QWidget* c = Ctl(QString::fromLatin1(nombre))) c->setEnabled(si);
+    HabCtl(Ctl(QString::fromLatin1(nombre)), si);
 }
 
 // The code sits at the far right of a parameter combo's item.
@@ -160,11 +166,12 @@ QString IdentificacionFQVH::Codigo(const char* combo) {
 void IdentificacionFQVH::ComboSinSeleccion(const char* combo, bool habilitado) {
     auto* c = qobject_cast<QComboBox*>(Ctl(QString::fromLatin1(combo)));
     if (!c) return;
-    c->setEnabled(habilitado);
+    HabCtl(c, habilitado);
     c->setCurrentIndex(-1);
 }
 
 void IdentificacionFQVH::Abre(int n) {
+    TocaCasilla(n);
     w_->Modelo().FijaHabilitada(n, true);
     w_->Modelo().FijaFondoBlanco(n, true);
 }
@@ -181,6 +188,7 @@ void IdentificacionFQVH::AbreCian(int n) {
 }
 
 void IdentificacionFQVH::Cierra(int n) {
+    TocaCasilla(n);
     w_->Modelo().FijaHabilitada(n, false);
     w_->Modelo().FijaFondoBlanco(n, false);
 }
@@ -191,10 +199,12 @@ void IdentificacionFQVH::Vacia(int n) {
     if (!Restaura()) w_->Modelo().FijaTexto(n, QString());
 }
 
-// A figure an answer leaves in a box (the "0" of a closed payment) comes back
-// with the answer where the return stored none; a stored figure stays.
+// A figure a user's answer leaves in a box (the "0" of a closed payment).
 void IdentificacionFQVH::Pon(int n, const QString& texto) {
-    if (!Restaura() || w_->Modelo().Vacia(n)) w_->Modelo().FijaTexto(n, texto);
+    // Working out the state writes nothing: what a user's answer wrote was
+    // stored with the return, and comes back from there.
+    if (Restaura()) return;
+    w_->Modelo().FijaTexto(n, texto);
 }
 
 void IdentificacionFQVH::VaciaTexto(QLineEdit* c) {
@@ -202,11 +212,15 @@ void IdentificacionFQVH::VaciaTexto(QLineEdit* c) {
 }
 
 void IdentificacionFQVH::Muestra(QTabWidget* t, int pagina, bool si) {
-    if (t) t->setTabVisible(pagina, si);
+    if (!t) return;
+    pestanasTocadas_.insert({t, pagina});
+    t->setTabVisible(pagina, si);
 }
 
 void IdentificacionFQVH::Habilita(QTabWidget* t, int pagina, bool si) {
-    if (t) t->setTabEnabled(pagina, si);
+    if (!t) return;
+    pestanasTocadas_.insert({t, pagina});
+    t->setTabEnabled(pagina, si);
 }
 
 void IdentificacionFQVH::Pagina4(bool si) {
@@ -214,8 +228,13 @@ void IdentificacionFQVH::Pagina4(bool si) {
     Habilita(w_->SSTab2, 4, si);
 }
 
-bool IdentificacionFQVH::Cargando() const { return w_->Calculo().bCargando; }
-void IdentificacionFQVH::Cambio() { w_->FijaAlgunCambio(true); }
+// While the state is worked out again the handlers run as for a user's
+// answer: what they skip during a load (a step the load would otherwise take
+// twice) is state here, not data.
+bool IdentificacionFQVH::Cargando() const { return !repitiendo_ && w_->Calculo().bCargando; }
+void IdentificacionFQVH::Cambio() {
+    if (!repitiendo_) w_->FijaAlgunCambio(true);
+}
 
 // The rate reads the options and, where a question is unanswered, the codes.
 void IdentificacionFQVH::LeeRespuestas() {
@@ -231,8 +250,8 @@ void IdentificacionFQVH::LeeRespuestas() {
                  {"OptZona", &r.OptZona},               {"OpRegRenta", &r.OpRegRenta}};
     for (const auto& p : pares)
         if (ParOpciones* o = w_->Opcion(QString::fromLatin1(p.par))) *p.campo = o->Seleccion();
-    if (w_->ChkRenta) r.ChkRenta = w_->ChkRenta->isChecked();
-    if (w_->ChkITF) r.ChkITF = w_->ChkITF->isChecked();
+    if (w_->ChkRenta) r.ChkRenta = w_->ChkRenta->checkState() == Qt::Checked;  // a greyed concept is not ticked
+    if (w_->ChkITF) r.ChkITF = w_->ChkITF->checkState() == Qt::Checked;
     r.sBeneficio = Codigo("cboBeneficiosTrib");
     r.paginaAmazonia = w_->SSTab2->isTabVisible(4);
     r.sCas803 = sExonerado;
@@ -242,6 +261,8 @@ void IdentificacionFQVH::LeeRespuestas() {
 }
 
 void IdentificacionFQVH::Calcular113() {
+    // Worked out once the state stands, from the answers the window holds.
+    if (repitiendo_) return;
     LeeRespuestas();
     w_->Calculo().Calcular113();
 }

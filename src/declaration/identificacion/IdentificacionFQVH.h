@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -73,6 +74,22 @@ public:
     void SSTab2_GotFocus();
     void SSTab3_GotFocus();
     void SSTab4_GotFocus();
+    // The state of every pair, frame, page and box the answers open and
+    // close, as one function of the answers the window holds: the window as
+    // built, then each answer given once in the pages' order, running only
+    // what its handler opens, closes, shows and hides. The live window
+    // applies it after every answer the user gives; the load applies it once.
+    void EstadoIdentificacion();
+    // The answers whose state EstadoIdentificacion works out.
+    static bool Gobierna(const QString& control);
+    // Keeps the window as built, before any answer, for the state to start from.
+    void TomaBase();
+    // The income tax's pages (financial statements, income tax, credits,
+    // complementary information) back as the window was built: what a
+    // return that declares no income tax shows of them.
+    void RestauraPaginasRenta();
+    // Runs a user's answer (its handler, data steps included), then the state.
+    void Responde(const std::function<void()>& manejador);
     // What every page of SSTab1 shows of its own rules on its first visit
     // (its frames, which of its boxes are open), for the load to show it.
     void EstadoPaginas();
@@ -113,6 +130,7 @@ private:
     void HabilitaPagoITF(bool si);
     void ReaplicaITF();
     void EstadoRenta(bool si);
+    bool AceptaSoloITF(QCheckBox* marcada);
     void RefrescarPor();
     void ReabreDonacionesConvenioYBeneficios();
     void Enfoca(QWidget* c);
@@ -163,6 +181,35 @@ private:
     void BloqueRegimen(bool si, bool conDomFiscal);
     void Borra(const QString& sql, const QVariantList& valores = {});  // work rows; nothing while restoring
     bool BorraContratos(Grilla* grilla);
+
+    // ---- The one state (EstadoIdentFQVH.cpp) ----
+    struct BaseControl {
+        bool deshabilitado = false;
+        bool oculto = false;
+    };
+    struct BasePestana {
+        bool habilitada = true;
+        bool visible = true;
+    };
+    struct BaseCasilla {
+        bool habilitada = true;
+        bool blanco = true;
+    };
+    void RestauraBase();
+    // Every switch of a control goes through these, so the state can start
+    // again from the window as built.
+    void HabCtl(QWidget* c, bool si);
+    void MuestraCtl(QWidget* c, bool si);
+    void TocaCasilla(int n);
+    QHash<QWidget*, BaseControl> base_;
+    QHash<QPair<QTabWidget*, int>, BasePestana> basePestanas_;
+    QHash<int, BaseCasilla> baseCasillas_;
+    QSet<QWidget*> tocados_;
+    QSet<QPair<QTabWidget*, int>> pestanasTocadas_;
+    QSet<int> casillasTocadas_;
+    QHash<QString, void (IdentificacionFQVH::*)(int)> manejadores_;
+    bool repitiendo_ = false;  // the answers given again in the pages' order
+    int profundidad_ = 0;      // handlers running for one user's answer
 
     FrmQVH* w_;
     QStringList faltan_;

@@ -20,14 +20,13 @@ const QString kCondColab = QStringLiteral(" WHERE TIP_DOC_D=6 AND DOC_ID_D = ? A
 }
 
 void IdentificacionFQVH::OptColab_Click(int i) {
-    Eventos::DejaPasar();
+    if (!repitiendo_) Eventos::DejaPasar();
     auto* grilla = w_->findChild<Grilla*>(QStringLiteral("grdColabEmpresarial"));
     const QStringList botones = {QStringLiteral("cmdColabEmp(0)"), QStringLiteral("cmdColabEmp(1)"),
                                  QStringLiteral("cmdColabEmp(2)"), QStringLiteral("cmdColabEmp(3)")};
     auto habilita = [&](bool si) {
-        for (const QString& b : botones)
-            if (QWidget* c = Ctl(b)) c->setEnabled(si);
-        if (grilla) grilla->setEnabled(si);
+        for (const QString& b : botones) HabCtl(Ctl(b), si);
+        HabCtl(grilla, si);
     };
     if (i == 1) {
         habilita(true);
@@ -100,10 +99,9 @@ void IdentificacionFQVH::OptHidrocarburos_Click(int i) {
     Muestra(w_->SSTab3, 5, true);
     BloqueaBeneficios();
     Habilita(w_->SSTab1, 2, false);
-    if (!Cargando() && !w_->Calculo().bCasilla142Habilitada) {
-        Cierra(142);
-        Vacia(142);
-    }
+    // The answer empties 142 unless a block's adjustment holds it; whether it
+    // stays open is its rule's, applied with the rest of the state.
+    if (!w_->Calculo().bCasilla142Habilitada) Vacia(142);
 }
 
 void IdentificacionFQVH::OptMineria_Click(int i) {
@@ -131,10 +129,9 @@ void IdentificacionFQVH::OptMineria_Click(int i) {
     Muestra(w_->SSTab3, 5, false);
     BloqueaBeneficios();
     Habilita(w_->SSTab1, 2, false);
-    if (!Cargando() && !w_->Calculo().bCasilla142Habilitada) {
-        Cierra(142);
-        Vacia(142);
-    }
+    // The answer empties 142 unless a block's adjustment holds it; whether it
+    // stays open is its rule's, applied with the rest of the state.
+    if (!w_->Calculo().bCasilla142Habilitada) Vacia(142);
 }
 
 void IdentificacionFQVH::OptReorganizacion_Click(int i) {
@@ -147,7 +144,7 @@ void IdentificacionFQVH::OptReorganizacion_Click(int i) {
         Borra(QStringLiteral("DELETE FROM TMPFQVGDETVAR WHERE casilla = ?"), {QStringLiteral("278")});
     }
     if (w_->mkeFechaReorganiza) {
-        w_->mkeFechaReorganiza->setEnabled(si);
+        HabCtl(w_->mkeFechaReorganiza, si);
         if (!si) VaciaTexto(w_->mkeFechaReorganiza);  // the mask shows "__/__/____"
     }
     if (si) Hab("cboTipoReorganizacion", true);
@@ -185,7 +182,7 @@ void IdentificacionFQVH::OptItanAnexo_Click(int i) {
         for (int k = 0; k < 2; ++k) {
             auto* c = qobject_cast<QCheckBox*>(Ctl(QStringLiteral("chkItanPagos(%1)").arg(k)));
             if (!c) continue;
-            c->setEnabled(si);
+            HabCtl(c, si);
             if (destilda) c->setChecked(false);
         }
     };

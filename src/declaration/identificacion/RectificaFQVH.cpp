@@ -1,6 +1,7 @@
 // The rectification answer and its two concepts decide which pages and
 // questions of the window the user can reach.
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "FrmQVH.h"
@@ -21,15 +22,15 @@ void IdentificacionFQVH::OptRectifica_Click(int i) {
     sRectifica.clear();
     if (i == 1) {
         sRectifica = QStringLiteral("1");
-        if (!Cargando())
+        if (!Restaura())
             Mensajes::Muestra(QStringLiteral("Recuerde que debe consignar información en todas las casillas, inclusive "
                                              "aquellas que no está rectificando.") +
                                   QStringLiteral("\n") +
                                   QStringLiteral("En caso se determine un mayor porcentaje o coeficiente para los pagos "
                                                  "a cuenta mensuales, de ser el caso deberá regularizar el pago."),
                               Msg::Aceptar | Msg::Exclamacion, w_->windowTitle());
-        if (w_->ChkRenta) w_->ChkRenta->setEnabled(true);
-        if (w_->ChkITF) w_->ChkITF->setEnabled(true);
+        HabCtl(w_->ChkRenta, true);
+        HabCtl(w_->ChkITF, true);
         Hab("Frame27", false);
         Etiqueta(27, false);
         HabPar("OptITF", false);
@@ -43,7 +44,7 @@ void IdentificacionFQVH::OptRectifica_Click(int i) {
     sRectifica = QStringLiteral("0");
     for (QCheckBox* c : {w_->ChkRenta, w_->ChkITF}) {
         if (!c) continue;
-        c->setEnabled(false);
+        HabCtl(c, false);
         c->setChecked(false);
     }
     Hab("Frame27", true);
@@ -87,6 +88,7 @@ void IdentificacionFQVH::HabilitaPagoRenta(bool si) {
 void IdentificacionFQVH::HabilitaPagoITF(bool si) {
     if (!si) {
         Cierra(161);
+        Cierra(565);
         Vacia(565);
         Pon(181, QStringLiteral("0"));
     }
@@ -99,8 +101,23 @@ void IdentificacionFQVH::ReaplicaITF() {
     else if (Sel("OptITF", 0)) OptITF_Click(0);
 }
 
-// The income-tax pages and questions of a rectification, without the mining rule.
+// Made a rectification of the ITF alone by the user's tick: what such a
+// return does not store goes, once the user agrees; otherwise the tick is
+// taken back and nothing changes.
+bool IdentificacionFQVH::AceptaSoloITF(QCheckBox* marcada) {
+    if (Restaura() || !marcada || !Sel("OptRectifica", 1)) return true;
+    if (Marca(w_->ChkRenta) != 0 || Marca(w_->ChkITF) != 1) return true;
+    if (w_->DejaSoloITF()) return true;
+    const QSignalBlocker sinClic(marcada);
+    marcada->setChecked(!marcada->isChecked());
+    return false;
+}
+
+// The income-tax pages and questions of a rectification, without the mining
+// rule. The domicile is one of the income tax's answers, which a
+// rectification of the ITF alone does not store: it is not asked then.
 void IdentificacionFQVH::EstadoRenta(bool si) {
+    HabPar("OptDomiciliado", si);
     for (int p : {1, 2, 3, 5}) Habilita(w_->SSTab1, p, si);
     for (int p : {2, 3, 4, 5}) Habilita(w_->SSTab2, p, si);
     HabilitaPagoRenta(si);
@@ -113,6 +130,7 @@ void IdentificacionFQVH::ChkRenta_Click() {
     if (!Sel("OptRectifica", 1) || !w_->ChkRenta) return;
     const int renta = Marca(w_->ChkRenta);
     if (renta == 2) return;  // grayed: neither concept state
+    if (!AceptaSoloITF(w_->ChkRenta)) return;
     if (renta == 1) {
         Habilita(w_->SSTab1, 1, true);
         ReglaMineria(w_->SSTab1, Sel("OptMineria", 1), Sel("OptHidrocarburos", 1));
@@ -140,6 +158,7 @@ void IdentificacionFQVH::ChkITF_Click() {
     if (!Sel("OptRectifica", 1) || !w_->ChkITF) return;
     const int itf = Marca(w_->ChkITF);
     if (itf == 2) return;
+    if (!AceptaSoloITF(w_->ChkITF)) return;
     if (itf == 1) {
         ReaplicaITF();
         Hab("Frame27", true);

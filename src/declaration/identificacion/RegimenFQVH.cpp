@@ -70,7 +70,7 @@ void IdentificacionFQVH::OptTipoCont_Click(int i) {
         LeeRespuestas();
         // The "Si" hid the loss-carry frame; taking it back shows the frame
         // again by the figures' rule, as a reopen of the return shows it.
-        if (!Cargando()) w_->Calculo().ReglaMarco();
+        if (!Restaura()) w_->Calculo().ReglaMarco();
     } else {
         sExonerado = QStringLiteral("1");
         Etiqueta(28, true);
@@ -92,7 +92,6 @@ void IdentificacionFQVH::OptTipoCont_Click(int i) {
         HabPar("OptBeneficiosTrib", false);
         Hab("Frame15", false);
         Pagina4(false);
-        if (w_->FrameArrastre2005) w_->FrameArrastre2005->hide();
         Pon(610, QStringLiteral("0"));
     }
     Calcular113();
@@ -173,7 +172,7 @@ void IdentificacionFQVH::OptConvEstab_Click(int i) {
         HabPar("OptDecPagMonExt", false);
         Limpia("OptDecPagMonExt");
         if (OtrosRegimenes("OptConvEstab")) Pagina4(true);
-        if (!Cargando()) w_->Calculo().Calcular505_138y139();
+        if (!Restaura()) w_->Calculo().Calcular505_138y139();
         OptHidrocarburos_Click(0);
         Etiqueta(41, false);
         HabPar("OptHidrocarburos", false);
@@ -207,7 +206,7 @@ void IdentificacionFQVH::OptConvEstab_Click(int i) {
         Hab("Frame32", true);
         HabPar("OptContMonExt", true);
         Muestra(w_->SSTab2, 4, false);
-        if (!Cargando()) w_->Calculo().Calcular505_138y139();
+        if (!Restaura()) w_->Calculo().Calcular505_138y139();
         if (sExonerado != QLatin1String("1") && !Sel("OptTipoCont", 1)) Vacia(113);
         HabPar("OptHidrocarburos", true);
         Limpia("OptHidrocarburos");
@@ -268,9 +267,9 @@ void IdentificacionFQVH::cboBeneficiosTrib_Click() {
         ParOpciones* z = P("OptZona");
         if (Sel("OptLeyAmazonia", 1) && Sel("OptDomFiscal", 1)) {
             if (z && z->Seleccion() == 1) z->Limpia();
-            if (z && z->Boton(1)) z->Boton(1)->setEnabled(false);
-        } else if (z && z->Boton(1)) {
-            z->Boton(1)->setEnabled(true);
+            if (z) HabCtl(z->Boton(1), false);
+        } else if (z) {
+            HabCtl(z->Boton(1), true);
         }
     }
     if (!Cargando()) RefrescarPor();

@@ -106,7 +106,11 @@ const QVector<Fila>& Tabla() {
              Como140(c, n);
          }},
         {{{137, 137}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.ReglaCasilla137(); }},
-        {{{138, 139}, {505, 505}}, Guardia::Ninguna, [](CalculoDeclaracion& c, int) { c.Calcular146(); }},
+        {{{138, 139}, {505, 505}}, Guardia::Ninguna,
+         [](CalculoDeclaracion& c, int) {
+             c.Calcular146();
+             c.ReglaSaldos();
+         }},
         {{{143, 143}, {161, 161}, {163, 164}, {565, 565}}, Guardia::Ninguna,
          [](CalculoDeclaracion& c, int) { c.Calcular165(); }},
         {{{155, 155}}, Guardia::Ninguna,
@@ -245,21 +249,67 @@ bool CalculoDeclaracion::Inafecto() const { return id.OptInafectacion == 1 || id
 bool CalculoDeclaracion::ConvenioEstab() const { return id.OptConvEstab == 1 || id.sCas804 == QLatin1String("1"); }
 bool CalculoDeclaracion::NoDomiciliado() const { return id.OptDomiciliado == 0 || id.sCas807 == QLatin1String("0"); }
 
-void CalculoDeclaracion::Habilita(int n) {
-    m.FijaHabilitada(n, true);
-    m.FijaFondoBlanco(n, true);
+const QList<int>& CalculoDeclaracion::CasillasCalculadas() {
+    static const QList<int> k = {138, 139, 146, 165, 504, 505, 506, 610, 686};
+    return k;
 }
 
-// Closing a box empties it, unless a stored return is being loaded: the
-// load restores what the return holds and only the state follows the rules.
-void CalculoDeclaracion::Cierra(int n) {
-    if (!bCargando) m.FijaTexto(n, QString());
-    m.FijaHabilitada(n, false);
-    m.FijaFondoBlanco(n, false);
+// A rectification whose concepts are not chosen yet keeps its income tax.
+bool CalculoDeclaracion::DeclaraRenta() const {
+    return id.OptRectifica == 0 || (id.OptRectifica == 1 && (id.ChkRenta || !id.ChkITF));
 }
 
-void CalculoDeclaracion::Abre137() {
-    if (id.OptRectifica == 0 || id.ChkRenta) Habilita(137);
+// The debt page's one rule, the same on a change, on the page's visit and
+// at the load: 137 takes the choice for a balance in favour, 141 and 145
+// the payments that lower or raise what is owed, 144 what was paid before.
+void CalculoDeclaracion::EstadoDeuda() {
+    const bool renta = DeclaraRenta();
+    bool a137 = false, a141 = false, a145 = false;
+    if (id.OptMineria == 1) {
+        a137 = !m.Valor(138).EsCero();
+        a141 = true;
+    } else if (m.Valor(139) > Decimal(0)) {
+        a141 = a145 = renta;
+    } else {
+        a137 = !(m.Texto(138) == QLatin1String("0") && m.Texto(139) == QLatin1String("0"));
+        a141 = id.OptHidrocarburos == 1;
+    }
+    const auto fija = [this](int n, bool abierta) {
+        m.FijaHabilitada(n, abierta);
+        m.FijaFondoBlanco(n, abierta);
+    };
+    // A rectification that leaves the income tax out declares no debt of it:
+    // its boxes take nothing, as its save stores none of them.
+    fija(137, a137 && renta);
+    fija(138, renta);
+    fija(139, renta);
+    fija(141, a141 && renta);
+    fija(144, renta && !Inafecto());
+    fija(145, a145);
+    Estado142();
+}
+
+// A debt box closed by a change the user made is emptied: it holds nothing
+// the page does not take. A load keeps what the return stored.
+void CalculoDeclaracion::VaciaDeudaCerrada() {
+    if (bCargando) return;
+    for (int n : {137, 141, 142, 144, 145})
+        if (!m.Habilitada(n)) m.FijaTexto(n, QString());
+}
+
+void CalculoDeclaracion::Estado142() {
+    const bool sector = id.OptMineria == 1 || id.OptHidrocarburos == 1;
+    const bool abierta =
+        DeclaraRenta() && (bCasilla142Habilitada || !m.Vacia(142) ||
+                           (!sector && (m.Valor(481) > Decimal(0) || m.Abs(483) > Decimal(0))));
+    m.FijaBloqueada(142, false);
+    m.FijaHabilitada(142, abierta);
+    m.FijaFondoBlanco(142, abierta);
+}
+
+void CalculoDeclaracion::Estado113() {
+    const bool propio = !TasaRenta().porcentaje.EsCero() && (NoDomiciliado() || ConvenioEstab());
+    m.FijaBloqueada(113, !propio);
 }
 
 // ---- Rules of the change handler ----
@@ -272,18 +322,39 @@ void CalculoDeclaracion::OcultaMarcoArrastre() {
     DejaPasar();
 }
 
-void CalculoDeclaracion::ReglaMarco() {
-    if (id.OptTipoCont == 1) return OcultaMarcoArrastre();
+bool CalculoDeclaracion::MarcoArrastreAplica() const {
+    // An exonerated or an inafecto taxpayer carries no loss: the save of
+    // such a return stores none of the figures that make one.
+    if (id.OptTipoCont == 1 || Inafecto()) return false;
     const QString t107 = m.Texto(107).trimmed();
-    if (t107.isEmpty() || Lee(Vb::Formato(t107, QStringLiteral("###########0"))).Abs().EsCero()) return OcultaMarcoArrastre();
+    if (t107.isEmpty() || Lee(Vb::Formato(t107, QStringLiteral("###########0"))).Abs().EsCero()) return false;
+    for (int c : PerdidasAnteriores())
+        if (c != 881 && bPerdidaAnterior.value(c)) return false;
+    return true;
+}
+
+// What a hidden frame holds is not stored, and so not kept: shown again, it
+// offers "A" as a reopened return shows it.
+void CalculoDeclaracion::EstadoMarcoArrastre() {
+    if (!MarcoArrastreAplica()) {
+        if (OptArrastre2005 >= 0 || !sCas880.isEmpty()) {
+            OptArrastre2005 = -1;
+            sCas880.clear();
+        }
+        if (FrameArrastre2005Visible)
+            OcultaMarcoArrastre();
+        else
+            Refresca();
+        return;
+    }
     FrameArrastre2005Visible = true;
     Refresca();
     // A load passes through the figures as its rows come: the choice (and its
     // notice) is the load's own, made once the return is whole.
     if (OptArrastre2005 < 0 && !bCargando) SeleccionaArrastre(0);
-    for (int c : PerdidasAnteriores())
-        if (c != 881 && bPerdidaAnterior.value(c)) return OcultaMarcoArrastre();
 }
+
+void CalculoDeclaracion::ReglaMarco() { EstadoMarcoArrastre(); }
 
 void CalculoDeclaracion::SeleccionaArrastre(int i) {
     OptArrastre2005 = i;
@@ -302,82 +373,36 @@ void CalculoDeclaracion::Aviso(const QString& texto) {
     });
 }
 
-void CalculoDeclaracion::verificaarrastre() {
-    if (id.OptTipoCont == 1) return OcultaMarcoArrastre();
-    const QString t107 = m.Texto(107).trimmed();
-    if (t107.isEmpty() || Lee(t107).Abs().EsCero()) return OcultaMarcoArrastre();
-    FrameArrastre2005Visible = true;
-    Refresca();
-    if (OptArrastre2005 < 0) SeleccionaArrastre(0);
-    for (int c : PerdidasAnteriores())
-        if (c != 881 && c != 841 && bPerdidaAnterior.value(c)) return OcultaMarcoArrastre();
-    if (bPerdidaAnterior.value(881) && bPerdidaAnterior.value(841)) OcultaMarcoArrastre();
-}
+// The opening shows the frame by the rule the figures' changes follow.
+void CalculoDeclaracion::verificaarrastre() { EstadoMarcoArrastre(); }
 
+// The choice for a balance in favour writes the balance it leaves.
 void CalculoDeclaracion::ReglaCasilla137() {
+    ReglaSaldos();
+    const QString t137 = m.Texto(137);
+    if (!m.Habilitada(137) || (t137 != QLatin1String("1") && t137 != QLatin1String("2"))) return;
     const QString patron138 = QStringLiteral("#############;(####,###,###,##0)");
     if (id.OptMineria == 1) {
-        if (!Lee(m.Texto(138)).EsCero()) {
-            Abre137();
-            if (m.Texto(137) == QLatin1String("1")) {
-                m.FijaTexto(138, Vb::Formato(txtSaldoFavorContrib, patron138));
-            } else if (m.Texto(137) == QLatin1String("2")) {
-                m.FijaTexto(138, Vb::Formato(Lee(txtSaldoFavorContrib) + Lee(txtTotalSaldoItanNoAplicado), patron138));
-            }
+        if (t137 == QLatin1String("1")) {
+            m.FijaTexto(138, Vb::Formato(txtSaldoFavorContrib, patron138));
         } else {
-            Cierra(137);
+            m.FijaTexto(138,
+                        Vb::Formato(Lee(txtSaldoFavorContrib) + Lee(txtTotalSaldoItanNoAplicado), patron138));
         }
-        m.FijaHabilitada(145, false);
-        if (!bCargando) m.FijaTexto(145, QString());
-        m.FijaFondoBlanco(145, false);
-        m.FijaHabilitada(141, true);
         return;
     }
-    if (ValorPlano(m.Texto(139)) > Decimal(0) ||
-        (m.Texto(138) == QLatin1String("0") && m.Texto(139) == QLatin1String("0"))) {
-        Cierra(137);
-        return;
-    }
-    Abre137();
     const Decimal s = Lee(m.Texto(506));
     const Decimal a131 = m.Abs(131), a506 = m.Abs(506);
-    const QString t137 = m.Texto(137);
     if (t137 == QLatin1String("1")) {
         m.FijaTexto(138, Formato(s >= Decimal(0) ? a131 - a506 : a131 + a506, kParentesis));
-    } else if (t137 == QLatin1String("2")) {
+    } else {
         m.FijaTexto(138, s >= Decimal(0) ? QStringLiteral("(0)") : m.Texto(506));
     }
 }
 
 void CalculoDeclaracion::ReglaSaldos() {
-    if (id.OptMineria == 1) {
-        if (!Lee(m.Texto(138)).EsCero()) Abre137();
-        else Cierra(137);
-        m.FijaHabilitada(145, false);
-        if (!bCargando) m.FijaTexto(145, QString());
-        m.FijaHabilitada(141, true);
-        m.FijaFondoBlanco(145, false);
-        return;
-    }
-    if (ValorPlano(m.Texto(139)) > Decimal(0)) {
-        Cierra(137);
-        if (id.OptRectifica == 0 || id.ChkRenta) {
-            Habilita(141);
-            Habilita(145);
-        }
-        return;
-    }
-    if (m.Texto(138) == QLatin1String("0") && m.Texto(139) == QLatin1String("0")) Cierra(137);
-    else Abre137();
-    if (m.Valor(506) + m.Valor(131) >= Decimal(0)) return;
-    QList<int> cerrar = {145};
-    if (id.OptHidrocarburos == 1) Habilita(141);
-    else cerrar.prepend(141);
-    for (int c : cerrar) {
-        m.FijaHabilitada(c, false);
-        if (!bCargando) m.FijaTexto(c, QString());
-        m.FijaFondoBlanco(c, false);
-    }
+    EstadoDeuda();
+    VaciaDeudaCerrada();
 }
 
 // The balance shows as box 279 shows every figure, in parentheses, whichever
@@ -392,20 +417,7 @@ void CalculoDeclaracion::ReglaItan(int n) {
     else m.FijaTexto(279, m.Texto(131));
 }
 
-void CalculoDeclaracion::ReglaCasilla142() {
-    if (id.OptMineria == 1 || id.OptHidrocarburos == 1) return;
-    if (m.Valor(481) > Decimal(0) || m.Abs(483) > Decimal(0)) {
-        m.FijaBloqueada(142, false);
-        Habilita(142);
-        bCasilla142Habilitada = true;
-    } else if (!bCasilla142Habilitada) {
-        // Emptying it belongs to a change of 481 or 483; a load keeps what was stored.
-        if (!bCargando) m.FijaTexto(142, QString());
-        m.FijaBloqueada(142, true);
-        m.FijaHabilitada(142, false);
-        m.FijaFondoBlanco(142, false);
-    }
-}
+void CalculoDeclaracion::ReglaCasilla142() { Estado142(); }
 
 void CalculoDeclaracion::ReglaParentesis(int n) {
     QString s = Vb::Formato(m.Texto(n), QString::fromLatin1(kMonto));

@@ -148,6 +148,26 @@ public:
     // Limit of the payments-on-account coefficient for the taxpayer's rate.
     Decimal LimiteCoeficiente() const;
 
+    // What the window shows of its figures and answers, each one function
+    // of them that the change handler, the pages and the load all apply.
+    // The debt page: which of 137-139, 141, 144 and 145 are open (and 142).
+    void EstadoDeuda();
+    // Casilla 142, where the income tax is declared: open while a
+    // hydrocarbon block holds an inflation adjustment (bCasilla142Habilitada),
+    // while it holds a figure, or while 481 or 483 hold one and neither
+    // mining nor hydrocarbons is "Si".
+    void Estado142();
+    // Casilla 113 takes typing only where no rate gives the tax.
+    void Estado113();
+    // The loss-carry frame: shown for a year closing with a loss of a
+    // taxpayer neither exonerated nor inafecto with no earlier loss line in use; shown, it
+    // holds a choice ("A" when none), hidden it holds none.
+    bool MarcoArrastreAplica() const;
+    void EstadoMarcoArrastre();
+    // The boxes worked out from others at every change and every opening:
+    // shown, never typed.
+    static const QList<int>& CasillasCalculadas();
+
     // Rules of the change handler, public for the window's own handlers.
     void ReglaMarco();
     void OcultaMarcoArrastre();
@@ -167,13 +187,12 @@ public:
     static const QList<int>& PerdidasAnteriores();  // the 17 flag casillas
 
 private:
+    bool DeclaraRenta() const;  // no rectification, or one of the income tax or of no concept yet
+    void VaciaDeudaCerrada();   // what a change that closes a debt box does to it
     bool Exonerado() const;
     bool Inafecto() const;
     bool ConvenioEstab() const;
     bool NoDomiciliado() const;
-    void Abre137();
-    void Cierra(int n);
-    void Habilita(int n);
     void DejaPasar();
     void Refresca();
     void PreguntaExcluyentes(int n, int pareja);

@@ -47,6 +47,13 @@ const QSet<int>& ParentesisAlSalir() {
     return k;
 }
 
+// The totals whose calculation, and a reopen, show a negative figure in
+// parentheses.
+const QSet<int>& ConSignoAlSalir() {
+    static const QSet<int> k = Conjunto({330, 342, 356, 358, 390, 425, 426, 505, 506, 565});
+    return k;
+}
+
 // What a bracketed box holds when the focus leaves it. A bare number is read
 // as typed. An amount already formatted is read by the box's reading rule: an
 // assistant's total written into the box ("1,600") or an amount left twice
@@ -131,6 +138,8 @@ TextoFoco AlSalir(int n, const QString& texto, bool habilitada, const QString& t
         r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto).Abs(), paren), 19};
     } else if (QSet<int>{127, 130, 131, 138, 227, 279}.contains(n)) {
         r = {Vb::Formato(ValorAlSalir(texto).Abs(), paren), 17};
+    } else if (ConSignoAlSalir().contains(n)) {
+        r = {FormatoTexto(texto, QString::fromLatin1(kConSigno)), 17};
     } else if (n == 113) {
         // The tax shows grouped, as its calculation and a stored return show
         // it; the typing limit stays as the focus set it.

@@ -103,6 +103,7 @@ CalculoDeclaracion::Tasa CalculoDeclaracion::TasaRenta() const {
 void CalculoDeclaracion::Calcular113() {
     const Tasa t = TasaRenta();
     sTasaRenta = t.porcentaje.Texto();
+    Estado113();
     if (bCargando) {
         // A load sets the answers one by one: before the last of them a rate
         // would overwrite a stored tax it does not apply to. The load runs
@@ -253,6 +254,9 @@ void CalculoDeclaracion::Calcular504() {
 }
 
 void CalculoDeclaracion::Calcular506() {
+    // The tax after credits of nothing, or of an income tax not declared, is
+    // no figure: a return that stores none of them reopens it empty.
+    if (!DeclaraRenta() || TodasVacias(m, {504, 127, 128, 129, 130, 124})) return m.FijaTexto(506, QString());
     const Decimal r = m.Valor(504) - m.Abs(127) - m.Abs(128) - m.Abs(129) - m.Abs(130) - m.Abs(124);
     m.FijaTexto(506, Formato(r, kConSigno));
 }
@@ -261,12 +265,10 @@ void CalculoDeclaracion::Calcular506() {
 // (506) less the ITAN (131).
 void CalculoDeclaracion::Calcular505_138y139() {
     if (bCargando) return;
-    if (Inafecto()) {
+    if (Inafecto() || !DeclaraRenta()) {
+        // No balance of an income tax that is not declared: a rectification
+        // of the ITF alone stores none, and shows none.
         for (int c : {138, 139, 141, 144, 145}) m.FijaTexto(c, QString());
-        for (int c : {141, 144, 145}) {
-            m.FijaHabilitada(c, false);
-            m.FijaFondoBlanco(c, false);
-        }
     } else {
         if (id.OptMineria == 1 || id.OptHidrocarburos == 1) {
             Calcular504();
@@ -280,14 +282,10 @@ void CalculoDeclaracion::Calcular505_138y139() {
             m.FijaTexto(139, QStringLiteral("0"));
             m.FijaTexto(138, Formato(r.Abs(), kParentesis));
         }
-        const bool renta = id.OptRectifica == 0 || id.ChkRenta;
-        if (!renta) {
-            for (int c : {137, 141, 144, 145}) Cierra(c);
-        } else {
-            Habilita(144);
-        }
     }
-    m.FijaTexto(505, Formato(m.Valor(139) + m.Valor(142), kConSigno));
+    m.FijaTexto(505, DeclaraRenta() ? Formato(m.Valor(139) + m.Valor(142), kConSigno) : QString());
+    // Which of the page's boxes the balances and the answers open.
+    ReglaSaldos();
 }
 
 void CalculoDeclaracion::Calcular146() {
