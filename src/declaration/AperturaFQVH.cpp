@@ -114,6 +114,7 @@ void FrmQVH::Form_Load() {
     // stored figure comes back in an open box.
     LeeRespuestas();
     calc_.Estado142();
+    calc_.VaciaSinRenta(true);
     ConstruyeBalance(RucDeclaracion());
     calc_.bCargando = false;
     // The sections are bound once their answers are set, and before the

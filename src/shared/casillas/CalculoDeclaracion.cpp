@@ -229,6 +229,11 @@ const QList<int>& CalculoDeclaracion::PerdidasAnteriores() {
 }
 
 void CalculoDeclaracion::Cambio(int n) {
+    // Emptying the closed pages works nothing out from what it empties.
+    if (vaciando_) {
+        if (!bCargando) AlgunCambio = true;
+        return;
+    }
     if (const Fila* f = BuscaFila(n)) {
         const bool pasa = f->guardia == Guardia::Ninguna || (f->guardia == Guardia::PlanRevisado && EsPlanRevisado()) ||
                           (f->guardia == Guardia::PCGE && EsPCGE());
@@ -236,6 +241,24 @@ void CalculoDeclaracion::Cambio(int n) {
         Refresca();
     }
     if (!bCargando) AlgunCambio = true;
+    // A figure elsewhere (the financial statements) works these out again.
+    if (!CasillasSinRenta().contains(n)) VaciaSinRenta();
+}
+
+const QList<int>& CalculoDeclaracion::CasillasSinRenta() {
+    static const QList<int> k = {100, 101, 103, 105, 106, 107, 108, 110, 111, 113, 123, 124, 125, 127, 128,
+                                 129, 130, 131, 134, 136, 504, 506, 610, 686, 137, 138, 139, 141, 144, 145,
+                                 146, 180, 505};
+    return k;
+}
+
+void CalculoDeclaracion::VaciaSinRenta(bool carga) {
+    if ((bCargando && !carga) || vaciando_ || !Inafecto()) return;
+    vaciando_ = true;
+    for (int n : CasillasSinRenta())
+        if (!m.Vacia(n)) m.FijaTexto(n, QString());
+    vaciando_ = false;
+    Refresca();
 }
 
 void CalculoDeclaracion::DejaPasar() { Eventos::DejaPasar(); }
