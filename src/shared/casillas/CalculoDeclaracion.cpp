@@ -241,19 +241,18 @@ void CalculoDeclaracion::Cambio(int n) {
         Refresca();
     }
     if (!bCargando) AlgunCambio = true;
-    // A figure elsewhere (the financial statements) works these out again.
-    if (!CasillasSinRenta().contains(n)) VaciaSinRenta();
+    VaciaSinRenta();
 }
 
 const QList<int>& CalculoDeclaracion::CasillasSinRenta() {
-    static const QList<int> k = {100, 101, 103, 105, 106, 107, 108, 110, 111, 113, 123, 124, 125, 127, 128,
-                                 129, 130, 131, 134, 136, 504, 506, 610, 686, 137, 138, 139, 141, 144, 145,
-                                 146, 180, 505};
+    // The debt's boxes in the order the inafectation's answer empties them.
+    static const QList<int> k = {100, 101, 103, 105, 106, 107, 108, 110, 111, 113, 123, 124, 125, 127, 128, 129, 130,
+                                 131, 134, 136, 504, 506, 610, 686, 137, 138, 139, 505, 146, 180, 141, 144, 145};
     return k;
 }
 
-void CalculoDeclaracion::VaciaSinRenta(bool carga) {
-    if ((bCargando && !carga) || vaciando_ || !Inafecto()) return;
+void CalculoDeclaracion::VaciaSinRenta() {
+    if (bCargando || vaciando_ || !Inafecto()) return;
     vaciando_ = true;
     for (int n : CasillasSinRenta())
         if (!m.Vacia(n)) m.FijaTexto(n, QString());

@@ -86,9 +86,9 @@ public:
     void Cambio(int n);
     // An inafecto taxpayer declares no income tax of its own: the boxes of
     // the closed tax, credits and debt pages hold no figure, as its save
-    // stores none. Applied after every change and after every answer, and
-    // once by the load (carga), whose figures work them out as they come.
-    void VaciaSinRenta(bool carga = false);
+    // stores none. Applied after every change, after every answer and once
+    // the load's recalculations are done.
+    void VaciaSinRenta();
     static const QList<int>& CasillasSinRenta();
 
     // Calculation routines.
