@@ -123,6 +123,9 @@ void FrmQVH::Form_Load() {
     // Each page shows its own rules' state from the start, whichever page
     // the user clicks first.
     if (identificacion_) identificacion_->EstadoPaginas();
+    // What the recalculations worked out on the pages an inafectation closes
+    // goes, as the return stored none of it.
+    calc_.VaciaSinRenta();
     if (bHistorico) {
         SoloLectura();
         secciones_->SoloLectura();

@@ -1,5 +1,6 @@
 // Loading of a return into the declaration window: the work tables, the
 // stored casillas and the identification answers.
+#include <QSet>
 #include <QGroupBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -333,10 +334,16 @@ bool FrmQVH::CargaDeclaracion() {
     QSqlQuery q = dbBase.Consulta(sql, v);
     bool hay = false;
     cerosGuardados_.clear();
+    QSet<int> guardadas;
     while (q.next()) {
         hay = true;
+        guardadas.insert(static_cast<int>(Vb::Val(Vb::Texto(q.value(0)).trimmed())));
         MuestraCasilla(Vb::Texto(q.value(0)).trimmed(), Vb::Texto(q.value(1)).trimmed());
     }
+    // The balance's totals are worked out as their rows load, but the user
+    // may type over them or blank them: the return shows what it stored.
+    for (int n : {330, 342, 356, 358, 390, 412, 425, 426})
+        if (hay && !guardadas.contains(n) && !modelo_.Vacia(n)) modelo_.FijaTexto(n, QString());
     // A stored "0" of 461, 473, 475 or 476 is the zero the save writes for a
     // blank box unless its assistant's detail came with it: that zero was
     // entered through the assistant, and the box shows it as it did.

@@ -112,7 +112,8 @@ TEST_F(Calculo, TasaDeLaRentaPorRespuestas) {
         {"general sin renta", [](RespuestasIdent&) {}, "0", "0", "29.5", "0.0150"},
         {"exonerado", [](RespuestasIdent& r) { r.OptTipoCont = 1; }, "10000", "0", "0", "0"},
         {"exonerado guardado", [](RespuestasIdent& r) { r.sCas803 = "1"; }, "10000", "0", "0", "0"},
-        {"inafecto", [](RespuestasIdent& r) { r.OptInafectacion = 1; }, "10000", "0", "0", "0"},
+        // An inafecto taxpayer's tax page holds nothing, as its save stores nothing there.
+        {"inafecto", [](RespuestasIdent& r) { r.OptInafectacion = 1; }, "10000", "", "0", ""},
         {"agrario", [](RespuestasIdent& r) { r.sBeneficio = "1"; }, "10000", "1,500", "15", "0.1500"},
         {"amazonia zona 1",
          [](RespuestasIdent& r) {

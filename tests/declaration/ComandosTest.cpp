@@ -355,7 +355,8 @@ TEST_F(Comandos, RespuestasDeIdentificacionCambianLasCasillas) {
     for (int n : {137, 138, 139, 505, 146, 180}) w.Modelo().FijaTexto(n, "1");
     w.Opcion("OptInafectacion")->Selecciona(1);
     for (int n : {137, 138, 139, 505, 146, 180}) EXPECT_EQ(Caja(w, n), "") << n;
-    EXPECT_EQ(Caja(w, 113), "0");
+    // Its tax page holds no figure, as its save stores none there.
+    EXPECT_EQ(Caja(w, 113), "");
     EXPECT_FALSE(w.SSTab1->isTabEnabled(2));
 }
 

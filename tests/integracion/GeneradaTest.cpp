@@ -286,13 +286,15 @@ void Generada::Envia() {
 
 // The suite runs the first seeds of each road by number, up to the first
 // that still fails on a difference not yet settled between a live window and
-// its reopen (seed 5 of the random order: a rectification of the ITF alone
-// keeps the income tax's register rows on screen; seed 3 of the pages'
-// order: a total typed over on the balance is worked out again by the load).
-// scripts/semillas.sh runs any range of seeds and counts those that pass.
+// its reopen: seed 5 of the random order (a rectification of the income tax
+// alone holds the ITF figures typed before it, which its save does not
+// store) and seed 17 of the pages' order (a tax page another answer than
+// the inafectation closes holds figures its save blanks). scripts/semillas.sh
+// runs any range of seeds and counts those that pass.
 INSTANTIATE_TEST_SUITE_P(Generadas, Generada, ::testing::ValuesIn(Semillas({1, 2, 3, 4})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
-INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden, ::testing::ValuesIn(Semillas({1, 2})),
+INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden,
+                         ::testing::ValuesIn(Semillas({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
 
 }  // namespace

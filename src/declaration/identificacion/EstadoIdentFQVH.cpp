@@ -339,5 +339,6 @@ void IdentificacionFQVH::EstadoIdentificacion() {
         w_->Calculo().EstadoMarcoArrastre();
         w_->Calculo().Calcular113();
         EstadoPaginas();
+        w_->Calculo().VaciaSinRenta();
     }
 }

@@ -229,6 +229,11 @@ const QList<int>& CalculoDeclaracion::PerdidasAnteriores() {
 }
 
 void CalculoDeclaracion::Cambio(int n) {
+    // Emptying the closed pages works nothing out from what it empties.
+    if (vaciando_) {
+        if (!bCargando) AlgunCambio = true;
+        return;
+    }
     if (const Fila* f = BuscaFila(n)) {
         const bool pasa = f->guardia == Guardia::Ninguna || (f->guardia == Guardia::PlanRevisado && EsPlanRevisado()) ||
                           (f->guardia == Guardia::PCGE && EsPCGE());
@@ -236,6 +241,23 @@ void CalculoDeclaracion::Cambio(int n) {
         Refresca();
     }
     if (!bCargando) AlgunCambio = true;
+    VaciaSinRenta();
+}
+
+const QList<int>& CalculoDeclaracion::CasillasSinRenta() {
+    // The debt's boxes in the order the inafectation's answer empties them.
+    static const QList<int> k = {100, 101, 103, 105, 106, 107, 108, 110, 111, 113, 123, 124, 125, 127, 128, 129, 130,
+                                 131, 134, 136, 504, 506, 610, 686, 137, 138, 139, 505, 146, 180, 141, 144, 145};
+    return k;
+}
+
+void CalculoDeclaracion::VaciaSinRenta() {
+    if (bCargando || vaciando_ || !Inafecto()) return;
+    vaciando_ = true;
+    for (int n : CasillasSinRenta())
+        if (!m.Vacia(n)) m.FijaTexto(n, QString());
+    vaciando_ = false;
+    Refresca();
 }
 
 void CalculoDeclaracion::DejaPasar() { Eventos::DejaPasar(); }

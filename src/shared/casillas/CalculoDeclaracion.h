@@ -84,6 +84,12 @@ public:
 
     // Change handler of box n (the dispatch table).
     void Cambio(int n);
+    // An inafecto taxpayer declares no income tax of its own: the boxes of
+    // the closed tax, credits and debt pages hold no figure, as its save
+    // stores none. Applied after every change, after every answer and once
+    // the load's recalculations are done.
+    void VaciaSinRenta();
+    static const QList<int>& CasillasSinRenta();
 
     // Calculation routines.
     void Calcular103105(const QString& cas);
@@ -187,6 +193,7 @@ public:
     static const QList<int>& PerdidasAnteriores();  // the 17 flag casillas
 
 private:
+    bool vaciando_ = false;
     bool DeclaraRenta() const;  // no rectification, or one of the income tax or of no concept yet
     void VaciaDeudaCerrada();   // what a change that closes a debt box does to it
     bool Exonerado() const;
