@@ -504,12 +504,15 @@ bool FrmQVH::DejaSoloITF() {
     for (int n : std::as_const(cajas)) modelo_.FijaTexto(n, QString());
     for (QLineEdit* t : textos)
         if (t) t->clear();
-    for (ListaDetalle* l : std::as_const(registros)) {
-        EjecutaSQL(QStringLiteral("DELETE FROM ") + l->Definicion().tabla, {});
-        l->Refresca();
+    {
+        // The registers and the monthly assistants' rows, which such a save
+        // deletes with the rest, go together or not at all.
+        Transaccion t;
+        for (ListaDetalle* l : std::as_const(registros)) EjecutaSQL(QStringLiteral("DELETE FROM ") + l->Definicion().tabla, {});
+        EjecutaSQL(QStringLiteral("DELETE FROM TMPACTA"), {});
+        t.Confirma();
     }
-    // The monthly assistants' rows, which such a save deletes with the rest.
-    EjecutaSQL(QStringLiteral("DELETE FROM TMPACTA"), {});
+    for (ListaDetalle* l : std::as_const(registros)) l->Refresca();
     for (int n : std::as_const(calculadas)) modelo_.FijaTexto(n, QString());
     // The reorganisation's date goes with its answer.
     if (mkeFechaReorganiza) mkeFechaReorganiza->clear();
