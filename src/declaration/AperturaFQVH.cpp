@@ -25,6 +25,9 @@
 #include "detalle/SeccionesFQVH.h"
 #include "ListaDetalle.h"
 #include "Asistentes.h"
+#include "grabacion/Grabacion.h"
+#include "PestanaBalanceFQVH.h"
+#include "balance/BalanceComprobacion.h"
 #include "casillas/DetCasillas.h"
 #include "casillas/FilasCasilla.h"
 #include "casillas/EntradaCasillas.h"
@@ -126,6 +129,7 @@ void FrmQVH::Form_Load() {
     // What the recalculations worked out on the pages an inafectation closes
     // goes, as the return stored none of it.
     calc_.VaciaSinRenta();
+    calc_.Estado120();
     if (bHistorico) {
         SoloLectura();
         secciones_->SoloLectura();
@@ -435,19 +439,35 @@ void FrmQVH::GuardaRespuestasNuevas() {
 
 namespace {
 // The ITF's boxes: what a rectification of the ITF alone stores of them.
-bool CajaITF(int n) { return (n >= 155 && n <= 165) || n == 565 || n == 181; }
+bool CajaITF(int n) { return (n >= 155 && n <= 165) || CalculoDeclaracion::CasillasITF().contains(n); }
 }  // namespace
 
-bool FrmQVH::DejaSoloITF() {
-    // What a save of such a return would leave out, as the user left it.
-    QList<int> cajas, calculadas;
+QList<int> FrmQVH::CajasFueraDelITF() const {
+    QList<int> r;
     for (auto it = cajas_.cbegin(); it != cajas_.cend(); ++it) {
         const int n = it.key();
         if (CajaITF(n) || n == 137 || n == 207 || (n >= 250 && n <= 264)) continue;
         if (it.value()->isHidden() || it.value()->parentWidget() == this) continue;  // kept without a page
+        r << n;
+    }
+    return r;
+}
+
+QList<int> FrmQVH::CajasCerradas() const {
+    QList<int> r;
+    if (!calc_.DeclaraRenta()) r += CajasFueraDelITF();
+    if (SSTab1)
+        r += Grabacion::CajasVaciadas(SSTab1->isTabEnabled(2), SSTab1->isTabEnabled(3), calc_.id.OptInafectacion == 1,
+                                      calc_.id.OptMineria == 1, calc_.id.OptHidrocarburos == 1);
+    return r;
+}
+
+bool FrmQVH::DejaSoloITF() {
+    // What a save of such a return would leave out, as the user left it.
+    QList<int> cajas, calculadas;
+    for (int n : CajasFueraDelITF())
         // The figures worked out from the others go with them, unasked.
         if (!modelo_.Vacia(n)) (modelo_.Bloqueada(n) ? calculadas : cajas) << n;
-    }
     const QList<QLineEdit*> textos = {TxtOfReg,   TxtFicha,   TxtFolio,      TxtAsiento, TxtActFijAmazonia,
                                       TxtNombreA, TxtNombreN, txtApellidoRL, txtNombreRL, TxtUbigeo};
     bool hay = !cajas.isEmpty();
@@ -481,8 +501,10 @@ bool FrmQVH::DejaSoloITF() {
     if (Mensajes::Muestra(QStringLiteral("Una declaración que rectifica solo el ITF graba únicamente las casillas del "
                                          "ITF: las respuestas y los importes del Impuesto a la Renta que ha ingresado "
                                          "no se grabarán y se borrarán.") +
-                              QStringLiteral("\n") + QStringLiteral("¿Desea continuar?"),
-                          Msg::SiNo | Msg::Pregunta, windowTitle()) != Msg::RSi)
+                              QStringLiteral("\n") +
+                              QStringLiteral("¿Desea rectificar solo el ITF? Si responde No, se rectificarán el "
+                                             "Impuesto a la Renta y el ITF."),
+                          Msg::SiNo | Msg::Pregunta | Msg::Defecto2, windowTitle()) != Msg::RSi)
         return false;
     for (const Respuesta* r : std::as_const(respuestas)) {
         const QString nombre = QString::fromLatin1(r->control);
@@ -510,9 +532,18 @@ bool FrmQVH::DejaSoloITF() {
         Transaccion t;
         for (ListaDetalle* l : std::as_const(registros)) EjecutaSQL(QStringLiteral("DELETE FROM ") + l->Definicion().tabla, {});
         EjecutaSQL(QStringLiteral("DELETE FROM TMPACTA"), {});
+        // The trial balance's amounts too: its accounts stay, as a new one's.
+        QStringList montos;
+        for (const QString& c : Balance::Montos()) montos << c + QStringLiteral(" = NULL");
+        if (balance_)
+            EjecutaSQL(QStringLiteral("UPDATE TMPFQVUBALANCE SET ") + montos.join(QStringLiteral(", ")), {});
         t.Confirma();
     }
     for (ListaDetalle* l : std::as_const(registros)) l->Refresca();
+    if (balance_) {
+        balance_->Enlaza();
+        balance_->Resuma(false);
+    }
     for (int n : std::as_const(calculadas)) modelo_.FijaTexto(n, QString());
     // The reorganisation's date goes with its answer.
     if (mkeFechaReorganiza) mkeFechaReorganiza->clear();
@@ -522,6 +553,8 @@ bool FrmQVH::DejaSoloITF() {
         if (ParOpciones* p = opciones_.value(QString::fromLatin1(par))) p->Limpia();
     // Their pages show what a reopened return of the ITF alone shows.
     if (identificacion_) identificacion_->RestauraPaginasRenta();
+    LeeRespuestas();
+    RefrescaVista();
     FijaAlgunCambio(true);
     return true;
 }

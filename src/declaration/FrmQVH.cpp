@@ -119,6 +119,7 @@ void FrmQVH::ConectaCasillas() {
         if (auto* tab = findChild<QTabWidget*>(tira)) tab->setCurrentIndex(t);
     };
     calc_.vista.Refresca = [this] { RefrescaVista(); };
+    calc_.vista.Cerradas = [this] { return CajasCerradas(); };
     calc_.vista.ValidaRuc = [](const QString& ruc) { return oUtilidad.ValidaRuc(ruc); };
     calc_.vista.TipoDocRepLegal = [this] { return TipoDocRepLegal(); };
     // A notice raised by what the user is typing would take the next keys:
@@ -210,7 +211,8 @@ void FrmQVH::RefrescaVista() {
     } else if (calc_.OptArrastre2005 < 0 && par->Seleccion() >= 0) {
         par->Limpia();  // the hidden frame's choice is let go
     }
-    SSTab3->setTabVisible(3, calc_.PestanaBalanceVisible || calc_.id.OptActEco == 1);
+    // The trial balance's page is the answer's, whatever showed it before.
+    SSTab3->setTabVisible(3, calc_.id.OptActEco == 1);
     if (!calc_.pago.formapago.isEmpty()) FormaDePagoZOV1->setFormapago(calc_.pago.formapago);
     // Cash keeps no bank or cheque number (leaving the cheque emptied them).
     if (FormaDePagoZOV1->formapago() != QLatin1String("E")) {

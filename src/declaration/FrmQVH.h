@@ -89,6 +89,10 @@ public:
     // else it holds goes back to a new window's, after the user agrees
     // (false: the user keeps the return as it was).
     bool DejaSoloITF();
+    // The boxes on pages that such a return does not store.
+    QList<int> CajasFueraDelITF() const;
+    // Every box that what the window holds closes and its save empties.
+    QList<int> CajasCerradas() const;
     void BorrarArray();
     void CargaUIT2();
     QString sUITEjercicio() const { return calc_.sUITEjercicio; }

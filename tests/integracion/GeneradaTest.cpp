@@ -284,17 +284,19 @@ void Generada::Envia() {
                                         << Diferencias(guardado, Guardado());
 }
 
-// The suite runs the first seeds of each road by number, up to the first
-// that still fails on a difference not yet settled between a live window and
-// its reopen: seed 5 of the random order (a rectification of the income tax
-// alone holds the ITF figures typed before it, which its save does not
-// store) and seed 17 of the pages' order (a tax page another answer than
-// the inafectation closes holds figures its save blanks). scripts/semillas.sh
-// runs any range of seeds and counts those that pass.
-INSTANTIATE_TEST_SUITE_P(Generadas, Generada, ::testing::ValuesIn(Semillas({1, 2, 3, 4})),
+// The suite runs the first seeds of each road by number, 1 to 24 of each.
+// The first that still fails is seed 151 of the random order: after the
+// donations answered "No" and "Si" again, "Validar" before the save tells
+// the donations' detail is missing and right after it does not.
+// scripts/semillas.sh runs any range of seeds and counts those that pass.
+std::vector<unsigned> Primeras(unsigned n) {
+    std::vector<unsigned> r;
+    for (unsigned i = 1; i <= n; ++i) r.push_back(i);
+    return r;
+}
+INSTANTIATE_TEST_SUITE_P(Generadas, Generada, ::testing::ValuesIn(Semillas(Primeras(24))),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
-INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden,
-                         ::testing::ValuesIn(Semillas({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})),
+INSTANTIATE_TEST_SUITE_P(Generadas, GeneradaEnOrden, ::testing::ValuesIn(Semillas(Primeras(24))),
                          [](const auto& i) { return "Semilla" + std::to_string(i.param); });
 
 }  // namespace

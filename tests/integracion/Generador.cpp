@@ -203,6 +203,15 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
             sigue = enmienda(226, Ruc(QStringLiteral("20") + azar_->Digitos(8)));
         } else if (t.contains(QLatin1String("El DNI o LE debe ser"))) {
             sigue = enmienda(226, azar_->Digitos(8));
+        } else if (t.contains(QLatin1String("La casilla 610 ("))) {
+            // The coefficient is the tax over the income: the user raises an income.
+            for (int n : {481, 473, 475}) {
+                CajaImporte* c = w.txtValor(n);
+                if (!c || !Abierto(c) || c->isReadOnly()) continue;
+                mensajes_->respuestas.push_front(Msg::RSi);  // 481 over 483, if asked
+                sigue = enmienda(n, QStringLiteral("999999999999"));
+                break;
+            }
         } else if (t.contains(QLatin1String("concepto que está rectificando"))) {
             Concepto(w);
             sigue = true;

@@ -953,9 +953,11 @@ const std::vector<Perfil>& Cambios() {
           "SELECT count(*) FROM DET WHERE doc_id_d = ? AND (casilla IN ('876', '877') OR casilla BETWEEN '701' AND "
           "'716')"}},
         {"ItfSiANo", kConItf, {Op("OptITF", 0)}, {kDetITF}},
-        // The ITF boxes keep their figures, and take one more, until the
-        // save blanks them: the header counts none of them.
-        {"RectificaSoloLaRenta", kConItf, {Op("OptRectifica", 1), Tilda("ChkRenta")}, {kDetITF}},
+        // The ITF's figures go once the user agrees to rectify the income
+        // tax alone: the header counts none of them.
+        {"RectificaSoloLaRenta", kConItf,
+         {Op("OptRectifica", 1), [](PuntoFijo& t, FrmQVH&) { t.ContestaSi(); }, Tilda("ChkRenta")},
+         {kDetITF}},
         {"DonacionesAlExonerarse",
          Generales(1, 1, 1, 0) +
              std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 0),

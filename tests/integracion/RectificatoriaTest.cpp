@@ -105,6 +105,7 @@ TEST_F(Rectificatoria, SoloElItfDejaCerradasLasPaginasDeRentaAlReabrirla) {
     DeclaracionGuardada();
     Modifica([&](FrmQVH& w) {
         Responde(w, "OptRectifica", 1);
+        mensajes_->Responde(Msg::RSi);  // the ITF alone, the income tax's answers let go
         Marca(w, "ChkITF");
         EXPECT_FALSE(w.SSTab1->isTabEnabled(1));
         Casilla(w, 155, QStringLiteral("200000"));
@@ -124,6 +125,41 @@ TEST_F(Rectificatoria, SoloElItfDejaCerradasLasPaginasDeRentaAlReabrirla) {
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     EXPECT_EQ(Filas(QStringLiteral("SELECT rectifica FROM CAB WHERE doc_id_d = ?"), {kRuc}), QStringList{"1"});
+}
+
+// Whichever concept the user ticks first in a return that holds figures of
+// both, a "No" to rectifying that one alone rectifies both: nothing typed
+// goes, and the pages of both stay open.
+TEST_F(Rectificatoria, ElPrimerConceptoConUnNoRectificaAmbosSinBorrarNada) {
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        Casilla(w, 155, QStringLiteral("200000"));
+        Casilla(w, 480, QStringLiteral("30000"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    for (const char* primero : {"ChkRenta", "ChkITF"}) {
+        SCOPED_TRACE(primero);
+        Modifica([&](FrmQVH& w) {
+            Responde(w, "OptRectifica", 1);
+            mensajes_->Limpia();
+            mensajes_->Responde(Msg::RNo);
+            Marca(w, primero);
+            EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("Si responde No, se rectificarán el Impuesto a la Renta y el ITF.")))
+                << mensajes_->Textos().toStdString();
+            EXPECT_TRUE(Marcada(w, "ChkRenta"));
+            EXPECT_TRUE(Marcada(w, "ChkITF"));
+            EXPECT_EQ(w.txtValor(155)->text(), QStringLiteral("200,000"));
+            EXPECT_EQ(w.txtValor(480)->text(), QStringLiteral("(30,000)"));
+            EXPECT_TRUE(w.SSTab1->isTabEnabled(1));
+            EXPECT_TRUE(w.SSTab1->isTabEnabled(6));
+            mensajes_->Responde(Msg::RNo);  // leaving: the changes not saved
+            Pulsa(&w, QStringLiteral("CmdCancelar"));
+        });
+    }
+    EXPECT_EQ(Filas(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ? AND casilla IN ('155', '480') ORDER BY casilla"),
+                    {kRuc}),
+              (QStringList{"155|200000", "480|-30000"}));
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ void LimpiaSecciones(VentanaGrabacion& v, const QString& ruc);
 // Whether a save blanks the income-tax casillas (113 among them): a return not
 // subject to the tax, or one whose sector annexes replace the income-tax tab.
 bool SinRentaOrdinaria(const VentanaGrabacion& v);
+// The boxes that the save empties for the pages those answers close (the
+// income-tax page, the credits page), so the live window can hold them empty.
+QList<int> CajasVaciadas(bool renta, bool creditos, bool inafecto, bool mineria, bool hidrocarburos);
 void LimpiaMineriaFinal(VentanaGrabacion& v);
 void GrabaCabecera(VentanaGrabacion& v);
 // The debt to pay the header stores: 180 + 181 as digits, "" when both

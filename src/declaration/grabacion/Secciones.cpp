@@ -121,6 +121,19 @@ bool SinRentaOrdinaria(const VentanaGrabacion& v) {
            (!renta && (v.Elegida("OptHidrocarburos", 1) || v.Elegida("OptMineria", 1)));
 }
 
+QList<int> CajasVaciadas(bool renta, bool creditos, bool inafecto, bool mineria, bool hidrocarburos) {
+    QList<int> r;
+    const auto agrega = [&r](const std::vector<Paso>& pasos) {
+        for (const Paso& p : pasos)
+            if (p.accion == Accion::Blanquea) r += p.casillas;
+    };
+    if ((!renta && !creditos) || inafecto) agrega(Entrada1());
+    if (!renta && hidrocarburos) agrega(Sector(kAnexoH));
+    if (!renta && mineria) agrega(Sector(kAnexoA));
+    if (!creditos && mineria) agrega(Entrada4());
+    return r;
+}
+
 void LimpiaSecciones(VentanaGrabacion& v, const QString& ruc) {
     const bool renta = v.tabRentaHabilitada, creditos = v.tabCreditosHabilitada;
     if ((!renta && !creditos) || v.Elegida("OptInafectacion", 1)) Corre(v, ruc, Entrada1());

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include "FrmQVH.h"
+#include "Globales.h"
 #include "IdentificacionFQVH.h"
 #include "ParOpciones.h"
 
@@ -99,7 +100,7 @@ void IdentificacionFQVH::TomaBase() {
     baseCasillas_.clear();
     ModeloCasillas& m = w_->Modelo();
     for (int n : Casillas::ListaCasillas())
-        if (m.Existe(n)) baseCasillas_.insert(n, {m.Habilitada(n), m.FondoBlanco(n)});
+        if (m.Existe(n)) baseCasillas_.insert(n, {m.Habilitada(n), m.FondoBlanco(n), m.Bloqueada(n)});
 }
 
 void IdentificacionFQVH::HabCtl(QWidget* c, bool si) {
@@ -155,6 +156,7 @@ void IdentificacionFQVH::RestauraPaginasRenta() {
         if (!caja || !enPaginas(caja)) continue;
         m.FijaHabilitada(it.key(), it->habilitada);
         m.FijaFondoBlanco(it.key(), it->blanco);
+        m.FijaBloqueada(it.key(), it->bloqueada);
         QPalette p = caja->palette();
         p.setColor(QPalette::Base, it->blanco ? QColor(Qt::white) : w_->palette().color(QPalette::Button));
         caja->setPalette(p);
@@ -164,13 +166,22 @@ void IdentificacionFQVH::RestauraPaginasRenta() {
             const QSignalBlocker b(cb);
             cb->setCurrentIndex(-1);
         }
+    // With no accountant's document chosen, the accountant's fields are open.
+    w_->habilitacontador();
 }
 
 void IdentificacionFQVH::Responde(const std::function<void()>& manejador) {
+    CalculoDeclaracion& c = w_->Calculo();
+    // The pages an answer closes are emptied once the state is worked out,
+    // not at a step of its handler or of the replay, where a page may stand
+    // closed that the state leaves open.
     ++profundidad_;
+    ++c.respondiendo;
     manejador();
     --profundidad_;
-    if (profundidad_ == 0 && !repitiendo_ && !w_->Calculo().bCargando) EstadoIdentificacion();
+    if (profundidad_ == 0 && !repitiendo_ && !c.bCargando) EstadoIdentificacion();
+    --c.respondiendo;
+    if (profundidad_ == 0 && !repitiendo_ && !c.bCargando) c.VaciaSinRenta();
 }
 
 void IdentificacionFQVH::EstadoIdentificacion() {
@@ -302,9 +313,15 @@ void IdentificacionFQVH::EstadoIdentificacion() {
         const bool cargando = w_->Calculo().bCargando;
         for (const char* par : {"OptLeyAmazonia", "OptUbicAmazonia"})
             if (ParOpciones* p = P(par); p && (!cargando || p->Seleccion() < 0)) p->Restaura(0);
-        if (!cargando)
+        if (!cargando) {
             for (const char* par : {"OptDomFiscal", "OptZona"})
                 if (ParOpciones* p = P(par); p && p->Seleccion() >= 0) p->Limpia();
+            // Nor its registry data and zone.
+            for (QLineEdit* t : {w_->TxtOfReg, w_->TxtFicha, w_->TxtFolio, w_->TxtAsiento, w_->TxtActFijAmazonia,
+                                 w_->TxtUbigeo})
+                if (t && !t->text().isEmpty()) t->clear();
+            sUbigeoZona.clear();
+        }
     }
     restaurando_ = antes;
     repitiendo_ = false;
@@ -340,5 +357,6 @@ void IdentificacionFQVH::EstadoIdentificacion() {
         w_->Calculo().Calcular113();
         EstadoPaginas();
         w_->Calculo().VaciaSinRenta();
+        w_->Calculo().Estado120();
     }
 }

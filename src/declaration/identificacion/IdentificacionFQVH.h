@@ -131,6 +131,7 @@ private:
     void ReaplicaITF();
     void EstadoRenta(bool si);
     bool AceptaSoloITF(QCheckBox* marcada);
+    bool AceptaSoloRenta(QCheckBox* marcada);
     void RefrescarPor();
     void ReabreDonacionesConvenioYBeneficios();
     void Enfoca(QWidget* c);
@@ -194,6 +195,7 @@ private:
     struct BaseCasilla {
         bool habilitada = true;
         bool blanco = true;
+        bool bloqueada = false;
     };
     void RestauraBase();
     // Every switch of a control goes through these, so the state can start

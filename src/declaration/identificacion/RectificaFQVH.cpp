@@ -102,14 +102,44 @@ void IdentificacionFQVH::ReaplicaITF() {
 }
 
 // Made a rectification of the ITF alone by the user's tick: what such a
-// return does not store goes, once the user agrees; otherwise the tick is
-// taken back and nothing changes.
+// return does not store goes, once the user agrees; otherwise both concepts
+// are rectified (the income tax ticked), and nothing is lost whichever
+// concept the user ticks first. False: the handler has nothing more to do.
 bool IdentificacionFQVH::AceptaSoloITF(QCheckBox* marcada) {
     if (Restaura() || !marcada || !Sel("OptRectifica", 1)) return true;
     if (Marca(w_->ChkRenta) != 0 || Marca(w_->ChkITF) != 1) return true;
     if (w_->DejaSoloITF()) return true;
-    const QSignalBlocker sinClic(marcada);
-    marcada->setChecked(!marcada->isChecked());
+    const QSignalBlocker sinClic(w_->ChkRenta);
+    w_->ChkRenta->setChecked(true);
+    Cambio();
+    return false;
+}
+
+// Made a rectification of the income tax alone by the user's tick: the
+// ITF's figures, which such a return does not store, go once the user
+// agrees; otherwise both concepts are rectified (the ITF ticked). The "0"
+// that a closed ITF payment leaves in 181 is no figure of the user's.
+bool IdentificacionFQVH::AceptaSoloRenta(QCheckBox* marcada) {
+    if (Restaura() || !marcada || !Sel("OptRectifica", 1)) return true;
+    if (Marca(w_->ChkRenta) != 1 || Marca(w_->ChkITF) != 0) return true;
+    ModeloCasillas& m = w_->Modelo();
+    QList<int> cifras;
+    for (int n : CalculoDeclaracion::CasillasITF())
+        if (!m.Vacia(n) && !m.Bloqueada(n) && !(n == 181 && m.Valor(n).EsCero())) cifras << n;
+    if (cifras.isEmpty()) return true;
+    if (Mensajes::Muestra(QStringLiteral("Una declaración que rectifica solo el Impuesto a la Renta no graba las "
+                                         "casillas del ITF: los importes del ITF que ha ingresado no se grabarán y "
+                                         "se borrarán.") +
+                              QStringLiteral("\n") +
+                              QStringLiteral("¿Desea rectificar solo el Impuesto a la Renta? Si responde No, se "
+                                             "rectificarán el Impuesto a la Renta y el ITF."),
+                          Msg::SiNo | Msg::Pregunta | Msg::Defecto2, w_->windowTitle()) == Msg::RSi) {
+        for (int n : CalculoDeclaracion::CasillasITF()) Vacia(n);
+        return true;
+    }
+    const QSignalBlocker sinClic(w_->ChkITF);
+    w_->ChkITF->setChecked(true);
+    Cambio();
     return false;
 }
 
@@ -130,7 +160,7 @@ void IdentificacionFQVH::ChkRenta_Click() {
     if (!Sel("OptRectifica", 1) || !w_->ChkRenta) return;
     const int renta = Marca(w_->ChkRenta);
     if (renta == 2) return;  // grayed: neither concept state
-    if (!AceptaSoloITF(w_->ChkRenta)) return;
+    if (!AceptaSoloITF(w_->ChkRenta) || !AceptaSoloRenta(w_->ChkRenta)) return;
     if (renta == 1) {
         Habilita(w_->SSTab1, 1, true);
         ReglaMineria(w_->SSTab1, Sel("OptMineria", 1), Sel("OptHidrocarburos", 1));
@@ -158,7 +188,7 @@ void IdentificacionFQVH::ChkITF_Click() {
     if (!Sel("OptRectifica", 1) || !w_->ChkITF) return;
     const int itf = Marca(w_->ChkITF);
     if (itf == 2) return;
-    if (!AceptaSoloITF(w_->ChkITF)) return;
+    if (!AceptaSoloITF(w_->ChkITF) || !AceptaSoloRenta(w_->ChkITF)) return;
     if (itf == 1) {
         ReaplicaITF();
         Hab("Frame27", true);

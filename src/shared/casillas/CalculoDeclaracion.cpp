@@ -234,14 +234,18 @@ void CalculoDeclaracion::Cambio(int n) {
         if (!bCargando) AlgunCambio = true;
         return;
     }
+    ++cambiando_;
     if (const Fila* f = BuscaFila(n)) {
         const bool pasa = f->guardia == Guardia::Ninguna || (f->guardia == Guardia::PlanRevisado && EsPlanRevisado()) ||
                           (f->guardia == Guardia::PCGE && EsPCGE());
         if (pasa) f->pasos(*this, n);
         Refresca();
     }
+    --cambiando_;
     if (!bCargando) AlgunCambio = true;
-    VaciaSinRenta();
+    // Emptied in the middle of a cascade, a box would be worked out again by
+    // the steps still to run, and emptied again.
+    if (cambiando_ == 0) VaciaSinRenta();
 }
 
 const QList<int>& CalculoDeclaracion::CasillasSinRenta() {
@@ -251,12 +255,42 @@ const QList<int>& CalculoDeclaracion::CasillasSinRenta() {
     return k;
 }
 
+const QList<int>& CalculoDeclaracion::CasillasITF() {
+    static const QList<int> k = {155, 156, 157, 158, 159, 160, 163, 164, 161, 565, 165, 181, 143};
+    return k;
+}
+
 void CalculoDeclaracion::VaciaSinRenta() {
-    if (bCargando || vaciando_ || !Inafecto()) return;
+    if (bCargando || vaciando_ || respondiendo > 0) return;
+    QList<int> cajas = vista.Cerradas ? vista.Cerradas() : QList<int>();
+    if (Inafecto()) cajas += CasillasSinRenta();
+    if (SoloRenta()) cajas += CasillasITF();
+    // Boxes open again show what their sources, still held, work out, as
+    // the load works it out from them.
+    const QSet<int> ahora(cajas.cbegin(), cajas.cend());
+    const bool reabiertas = !QSet<int>(cerradas_).subtract(ahora).isEmpty();
+    cerradas_ = ahora;
+    if (reabiertas) {
+        ++cambiando_;
+        if (!ahora.contains(100) && !ahora.contains(101) && (!m.Vacia(487) || !m.Vacia(489))) {
+            m.FijaTexto(100, m.Texto(487));
+            m.FijaTexto(101, m.Texto(489));
+        }
+        if (!ahora.contains(128)) CalcularMensual(128);
+        if (!ahora.contains(131)) CalcularMensual(131);
+        if (!ahora.contains(113)) Calcular113();
+        --cambiando_;
+    }
+    bool alguna = false;
+    for (int n : std::as_const(cajas)) alguna = alguna || !m.Vacia(n);
+    if (!alguna) return;
     vaciando_ = true;
-    for (int n : CasillasSinRenta())
+    for (int n : std::as_const(cajas))
         if (!m.Vacia(n)) m.FijaTexto(n, QString());
     vaciando_ = false;
+    // What the emptied figures decided goes with them.
+    Estado120();
+    EstadoMarcoArrastre();
     Refresca();
 }
 

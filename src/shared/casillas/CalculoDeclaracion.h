@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -52,6 +53,7 @@ public:
     QString sRuc, sCorrel;
     bool bHistorico = false;
     bool bCargando = false;
+    int respondiendo = 0;  // an identification answer being applied: its closed pages are emptied after it
     bool AlgunCambio = false;
     bool bCasilla142Habilitada = false;
     RespuestasIdent id;
@@ -80,20 +82,28 @@ public:
         std::function<bool(const QString&)> ValidaRuc;       // RUC check digit
         std::function<QString()> TipoDocRepLegal;            // text of cboTipDocRepLegal
         std::function<void(const QString&)> Aviso;           // an information notice (the window may hold it back)
+        std::function<QList<int>()> Cerradas;                 // boxes the pages' state closes and the save empties
     } vista;
 
     // Change handler of box n (the dispatch table).
     void Cambio(int n);
     // An inafecto taxpayer declares no income tax of its own: the boxes of
     // the closed tax, credits and debt pages hold no figure, as its save
-    // stores none. Applied after every change, after every answer and once
+    // stores none; nor do the income tax's boxes of a rectification of the
+    // ITF alone, nor the ITF's of one of the income tax alone. Applied after every change, after every answer and once
     // the load's recalculations are done.
     void VaciaSinRenta();
     static const QList<int>& CasillasSinRenta();
+    // The ITF's boxes, which a rectification of the income tax alone does
+    // not store: they hold no figure then either.
+    static const QList<int>& CasillasITF();
+    bool DeclaraRenta() const;  // no rectification, or one of the income tax or of no concept yet
+    bool SoloRenta() const { return id.OptRectifica == 1 && id.ChkRenta && !id.ChkITF; }
 
     // Calculation routines.
     void Calcular103105(const QString& cas);
     void Calcular106y107();
+    void Estado120();
     void Calcular108(const QString& cas);
     void Calcular110y111();
     void Calcular113();
@@ -194,7 +204,8 @@ public:
 
 private:
     bool vaciando_ = false;
-    bool DeclaraRenta() const;  // no rectification, or one of the income tax or of no concept yet
+    QSet<int> cerradas_;  // the boxes the last state closed
+    int cambiando_ = 0;  // nested changes: the closed pages are emptied once the outermost is done
     void VaciaDeudaCerrada();   // what a change that closes a debt box does to it
     bool Exonerado() const;
     bool Inafecto() const;

@@ -36,18 +36,28 @@ void CalculoDeclaracion::Calcular106y107() {
     if (TodasVacias(m, {100, 101, 103, 105})) {
         m.FijaTexto(106, QString());
         m.FijaTexto(107, QString());
+        Estado120();
         return;
     }
     const Decimal r = m.Valor(100) + m.Valor(103) - m.Abs(101) - m.Abs(105);
     if (r >= Decimal(0)) {
         m.FijaTexto(106, Formato(r, kConSigno));
         m.FijaTexto(107, QStringLiteral("(0)"));
-        m.Descasilla(120);
     } else {
         m.FijaTexto(106, QStringLiteral("0"));
         m.FijaTexto(107, Formato(r.Abs(), kParentesis));
-        m.Habcasilla(120);
     }
+    Estado120();
+}
+
+// The exonerated income takes a loss only: closed (and empty) while the
+// income statement's figures give none, open with no figures at all, as in
+// a new return. Its state is the figures', whatever they held before.
+void CalculoDeclaracion::Estado120() {
+    const bool abierta = TodasVacias(m, {100, 101, 103, 105}) ||
+                         m.Valor(100) + m.Valor(103) - m.Abs(101) - m.Abs(105) < Decimal(0);
+    if (abierta) m.Habcasilla(120);
+    else m.Descasilla(120);
 }
 
 void CalculoDeclaracion::Calcular110y111() {
@@ -304,22 +314,26 @@ void CalculoDeclaracion::Calcular165() {
 }
 
 void CalculoDeclaracion::Calcular157() {
+    if (bCargando) return;  // typed over or not, the load keeps what was stored
     if (TodasVacias(m, {155, 156})) return m.FijaTexto(157, QString());
     const Decimal r = m.Valor(155) - m.Valor(156);
     m.FijaTexto(157, r >= Decimal(0) ? Formato(r, kMonto) : QStringLiteral("0"));
 }
 
 void CalculoDeclaracion::Calcular158() {
+    if (bCargando) return;  // typed over or not, the load keeps what was stored
     m.FijaTexto(158, m.Texto(155).isEmpty() ? QString() : Formato(m.Valor(155) * D("0.15"), kMonto));
 }
 
 void CalculoDeclaracion::Calcular159() {
+    if (bCargando) return;  // typed over or not, the load keeps what was stored
     if (TodasVacias(m, {157, 158})) return m.FijaTexto(159, QString());
     const Decimal r = m.Valor(157) - m.Valor(158);
     m.FijaTexto(159, r >= Decimal(0) ? Formato(r, kMonto) : QStringLiteral("0"));
 }
 
 void CalculoDeclaracion::Calcular160() {
+    if (bCargando) return;  // typed over or not, the load keeps what was stored
     if (!m.Texto(159).isEmpty() && m.Valor(159) >= Decimal(0))
         m.FijaTexto(160, Formato(m.Valor(159) * D("0.005") / Decimal(100) * Decimal(2), kMonto));
     else
@@ -327,6 +341,8 @@ void CalculoDeclaracion::Calcular160() {
 }
 
 void CalculoDeclaracion::Calcular161() {
+    // The amount to pay is the user's to change: a load keeps what was stored.
+    if (bCargando) return;
     if (m.Texto(160).isEmpty()) return m.FijaTexto(161, QString());
     m.FijaTexto(161, m.Valor(160) >= Decimal(0) ? Formato(m.Valor(160), kMonto) : QString());
     m.FijaTexto(565, m.Texto(161));
