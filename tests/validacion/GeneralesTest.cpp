@@ -148,6 +148,13 @@ TEST_F(Retorno, ContratosYExoneraciones) {
           kExo + U("Seleccione la base legal de inafectación."),
           kExo + U("Especifique Otros tipos de base legal de inafectación."),
           kExo + U("Registre información de detalle de Donaciones.")}},
+        // Its box left once shows "(0)": still no detail.
+        {"donaciones con el (0) de la casilla dejada vacía",
+         [&] {
+             Elige("OptDonaciones", 1);
+             Caja(227, "(0)");
+         },
+         {kExo + U("Registre información de detalle de Donaciones.")}},
         {"casillas deshabilitadas no se piden",
          [&] {
              Elige("OptTipoCont", 1);

@@ -117,7 +117,7 @@ bool ValidacionDeclaracion::Exoneraciones() {
         {[&] { return sinResp("OptDonaciones", 0); },
          kExo + S("Indicar si está deduciendo gastos por concepto de donaciones según lo dispuesto en el literal x) "
                   "del artículo 37° del TUO del Impuesto a la Renta.")},
-        {[&] { return Sel(QStringLiteral("OptDonaciones(1)")) && vaciaHabil(227); },
+        {[&] { return Sel(QStringLiteral("OptDonaciones(1)")) && SinDetalleDonaciones(); },
          kExo + S("Registre información de detalle de Donaciones.")},
         {[&] { return sinResp("OptConvEstab", 0); }, kExo + S("Indique si tiene o no convenio de estabilidad.")},
         {[&] {

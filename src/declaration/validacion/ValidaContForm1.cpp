@@ -79,7 +79,7 @@ bool ValidacionDeclaracion::ValidaContForm1() {
          S("Debe seleccionar si está deduciendo gastos por concepto de donaciones según lo dispuesto en el literal x) "
            "del artículo 37° del TUO del Impuesto a la Renta."),
          2, kSalir},
-        {[&] { return sel("OptDonaciones(1)") && vaciaHab(227); }, S("Registre información de detalle de Donaciones."),
+        {[&] { return sel("OptDonaciones(1)") && SinDetalleDonaciones(); }, S("Registre información de detalle de Donaciones."),
          2, "txtValor(227)"},
         {[&] { return sinRespHab("OptConvEstab", 0); }, S("Indique si tiene o no convenio de estabilidad."), 2, kSalir},
         {[&] { return sel("OptConvEstab(1)") && (c224.trimmed().isEmpty() || c224.size() < 8 || c224.size() > 10); },

@@ -80,6 +80,9 @@ private:
     bool SinRespuesta(const QString& nombre, int a = 0, int b = 1) const;
     bool Vacia(int n) const { return v.Casilla(n).trimmed().isEmpty(); }
     Decimal Monto(int n) const { return Validacion::Monto(v.Casilla(n)); }
+    // The donations' total comes from their detail only: empty, or the "(0)"
+    // an empty box shows once left, there is no detail.
+    bool SinDetalleDonaciones() const { return v.CasillaHabilitada(227) && (Vacia(227) || Monto(227).EsCero()); }
 
     // Sections in the order of the run.
     bool DatosGenerales();        // MYPE limit, accountant's contact, rectification
