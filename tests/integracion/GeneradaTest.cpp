@@ -285,9 +285,9 @@ void Generada::Envia() {
 }
 
 // The suite runs the first seeds of each road by number, 1 to 24 of each.
-// The first that still fails is seed 151 of the random order: after the
-// donations answered "No" and "Si" again, "Validar" before the save tells
-// the donations' detail is missing and right after it does not.
+// The first that still fails is seed 255 of the random order: after the
+// edited reopen is saved, casilla 208 (the accountant's RUC) shows locked
+// but enabled, where its reopen shows it disabled.
 // scripts/semillas.sh runs any range of seeds and counts those that pass.
 std::vector<unsigned> Primeras(unsigned n) {
     std::vector<unsigned> r;
