@@ -4,6 +4,7 @@
 #include "Grabacion.h"
 #include "Mensajes.h"
 #include "Vb.h"
+#include "casillas/CalculoDeclaracion.h"
 #include "casillas/DetCasillas.h"
 #include "casillas/EscritorCasillas.h"
 
@@ -103,10 +104,7 @@ void CopiaGrupo(const QString& ruc, const QList<int>& casillas) {
 }
 }  // namespace
 
-const QList<int>& CasillasItf() {
-    static const QList<int> k = {155, 156, 157, 158, 159, 160, 163, 164, 161, 565, 165, 181, 143};
-    return k;
-}
+const QList<int>& CasillasItf() { return CalculoDeclaracion::CasillasITF(); }
 
 bool CajaGrabada(const VentanaGrabacion& v, int n) {
     if (v.Opcion("OptRectifica") < 0) return false;
