@@ -533,10 +533,7 @@ bool FrmQVH::DejaSoloITF() {
         for (ListaDetalle* l : std::as_const(registros)) EjecutaSQL(QStringLiteral("DELETE FROM ") + l->Definicion().tabla, {});
         EjecutaSQL(QStringLiteral("DELETE FROM TMPACTA"), {});
         // The trial balance's amounts too: its accounts stay, as a new one's.
-        QStringList montos;
-        for (const QString& c : Balance::Montos()) montos << c + QStringLiteral(" = NULL");
-        if (balance_)
-            EjecutaSQL(QStringLiteral("UPDATE TMPFQVUBALANCE SET ") + montos.join(QStringLiteral(", ")), {});
+        VaciaMontosBalance(false);
         t.Confirma();
     }
     for (ListaDetalle* l : std::as_const(registros)) l->Refresca();
@@ -580,14 +577,23 @@ void FrmQVH::deshabilitacontador() {
         if (n) modelo_.FijaTexto(n, QString());
         else static_cast<QLineEdit*>(c)->clear();
     }
-    for (QWidget* c : campos) c->setEnabled(false);
-    for (QWidget* c : campos) Fondo(c, palette().color(QPalette::Button));
+    AbreContador(false);
 }
 
-void FrmQVH::habilitacontador() {
+void FrmQVH::habilitacontador() { AbreContador(true); }
+
+// The accountant's boxes take their state from the model, as every box does:
+// set on the widget alone, the model would keep the old one and skip the next
+// change to it as no change (a box locked again would stay white and open).
+void FrmQVH::AbreContador(bool abierto) {
     for (QWidget* c : CamposContador(*this)) {
-        c->setEnabled(true);
-        Fondo(c, Qt::white);
+        if (const int n = cajas_.key(qobject_cast<CajaImporte*>(c), 0)) {
+            modelo_.FijaHabilitada(n, abierto);
+            modelo_.FijaFondoBlanco(n, abierto);
+            continue;
+        }
+        c->setEnabled(abierto);
+        Fondo(c, abierto ? QColor(Qt::white) : palette().color(QPalette::Button));
     }
 }
 
@@ -615,6 +621,21 @@ void FrmQVH::cboContador_Click() {
         }
         deshabilitacontador();
         cajas_.value(207)->setMaxLength(largo);
+    } else {
+        // No document chosen: both numbers open, as in a new return.
+        modelo_.Habcasilla(207);
+        modelo_.Habcasilla(208);
     }
     modelo_.FijaTexto(687, codigo);
+}
+
+// The trial balance's amounts emptied; its accounts stay, as a new return's.
+void FrmQVH::VaciaMontosBalance(bool muestra) {
+    if (!balance_) return;
+    QStringList montos;
+    for (const QString& c : Balance::Montos()) montos << c + QStringLiteral(" = NULL");
+    EjecutaSQL(QStringLiteral("UPDATE TMPFQVUBALANCE SET ") + montos.join(QStringLiteral(", ")), {});
+    if (!muestra) return;
+    balance_->Enlaza();
+    balance_->Resuma(false);
 }

@@ -156,7 +156,15 @@ void FrmQVH::ConectaCasillas() {
         marcos_.value(QStringLiteral("frame1(9)"))->setVisible(i != 1);
         marcos_.value(QStringLiteral("frame1(5)"))->setVisible(i != 1);
     });
-    fija("OptActEco", [this](int i) { SSTab3->setTabVisible(3, i == 1); });
+    fija("OptActEco", [this](int i) {
+        SSTab3->setTabVisible(3, i == 1);
+        // A return that declares no trial balance stores none of its amounts:
+        // the hidden page holds none either, as it shows once reopened.
+        // Its results 240-243 go blank, as a return without one stores them.
+        if (i == 1 || calc_.bCargando) return;
+        VaciaMontosBalance();
+        for (int n = 240; n <= 243; ++n) modelo_.FijaTexto(n, QString());
+    });
     for (const char* m : {"frame1(1)", "frame1(6)"}) marcos_.value(QString::fromLatin1(m))->hide();
     connect(cboContador, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cboContador_Click(); });
     connect(CmbRuc, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbRuc_Click(); });
@@ -278,6 +286,7 @@ void FrmQVH::CasillaTecla(int n, int* tecla) {
         });
         *tecla = 0;
     }
+    foco_.tecla = true;
     calc_.AlgunCambio = true;
 }
 
@@ -294,6 +303,7 @@ void FrmQVH::CasillaFoco(int n, bool entra) {
 void FrmQVH::CambiaFoco(int n, bool entra) {
     if (!entra) MuestraAvisos();
     if (modelo_.Bloqueada(n)) return;
+    if (entra) foco_ = {n, modelo_.Texto(n), calc_.AlgunCambio, false};
     CajaImporte* caja = cajas_.value(n);
     const TextoFoco f = entra ? AlEntrar(n, modelo_.Texto(n), TipoDocRepLegal())
                               : AlSalir(n, modelo_.Texto(n), caja->isEnabled(), TipoDocRepLegal());
@@ -312,6 +322,9 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
             calc_.CalcularCoef();
         }
     }
+    // A box entered and left with no keystroke, on the text it had, was only
+    // shown in its typing picture: the return has not changed for that.
+    if (!entra && foco_.caja == n && !foco_.tecla && modelo_.Texto(n) == foco_.texto) calc_.AlgunCambio = foco_.cambio;
 }
 
 void RegistraDeclaracionVentanas() {

@@ -100,6 +100,8 @@ public:
     // The accountant's fields open and close together.
     void habilitacontador();
     void deshabilitacontador();
+    void AbreContador(bool abierto);
+    void VaciaMontosBalance(bool muestra = true);
     void cboContador_Click();
     // Identification handlers.
     void CmbRuc_Click();
@@ -174,6 +176,14 @@ private:
     void CasillaTecla(int n, int* tecla);
     void CasillaFoco(int n, bool entra);
     void CambiaFoco(int n, bool entra);
+    // The box that has the focus: its text and the change flag as it was
+    // entered, and whether a key was pressed in it since.
+    struct Foco {
+        int caja = 0;
+        QString texto;
+        bool cambio = false;
+        bool tecla = false;
+    } foco_;
     void DespuesDeCargar();
     QString RucDeclaracion() const;
     QString TipoDocRepLegal() const;

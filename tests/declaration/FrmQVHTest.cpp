@@ -190,6 +190,18 @@ TEST_F(Declaracion, BalanceDeComprobacionConLosMontosGuardados) {
     EXPECT_EQ(dbBase.Valor("SELECT cuenta_bal_a FROM TMPFQVUBALANCE WHERE codigo = ?", {codigos[0]}).toString(), "1000");
     const std::pair<int, const char*> esperado[] = {{240, "0"}, {241, "600"}, {242, "30"}, {243, "0"}};
     for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(*w, n), t) << n;
+    // Answered "No", the trial balance is not declared: its hidden page and
+    // its results hold nothing, as the save stores nothing of them.
+    w->findChild<QRadioButton*>("OptActEco(1)")->click();
+    EXPECT_TRUE(w->SSTab3->isTabVisible(3));
+    w->findChild<QRadioButton*>("OptActEco(0)")->click();
+    EXPECT_FALSE(w->SSTab3->isTabVisible(3));
+    EXPECT_EQ(dbBase.Valor("SELECT count(*) FROM TMPFQVUBALANCE WHERE cuenta_bal_a IS NOT NULL OR cuenta_bal_p IS NOT "
+                           "NULL OR result_nat_p IS NOT NULL OR result_nat_g IS NOT NULL")
+                  .toInt(),
+              0);
+    for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(*w, n), "") << n;
+    EXPECT_TRUE(w->AlgunCambio());
 }
 
 // Opening a return rebuilds the trial-balance work table from the chart of
@@ -253,6 +265,31 @@ TEST_F(Declaracion, TeclasDeLasCasillas) {
 
 // The key that opens an assistant is not typed into the box after the total
 // the assistant gave back: a digit or a backspace would change that amount.
+// Going through a box shows its figure in the typing picture and back: no
+// edit, so leaving the window asks nothing. A key typed in it is an edit,
+// even when the box ends on the text it had.
+TEST_F(Declaracion, PasarPorUnaCasillaSinTeclearNoEsUnCambio) {
+    FilaDet("DET", kRuc, "330", "-500");
+    auto w = Abre();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_FALSE(w->AlgunCambio());
+    for (bool teclea : {false, true}) {
+        SCOPED_TRACE(teclea);
+        w->txtValor(330)->setFocus();
+        QCoreApplication::processEvents();
+        if (teclea) {
+            QTest::keyClick(w->txtValor(330), Qt::Key_End);
+            QTest::keyClick(w->txtValor(330), Qt::Key_1);
+            QTest::keyClick(w->txtValor(330), Qt::Key_Backspace);
+        }
+        w->txtValor(342)->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Caja(*w, 330), "(500)");
+        EXPECT_EQ(w->AlgunCambio(), teclea);
+    }
+}
+
 TEST_F(Declaracion, LaTeclaQueAbreElAsistenteNoSeEscribeTrasSuTotal) {
     auto w = Abre();
     w->show();
@@ -345,6 +382,11 @@ TEST_F(Declaracion, DatosDelContador) {
     EXPECT_TRUE(w->TxtNombreA->isEnabled());
     EXPECT_FALSE(w->txtValor(207)->isEnabled());
     EXPECT_TRUE(w->txtValor(208)->isEnabled());
+    // The same document chosen again leaves 207 as closed and grey as before.
+    w->cboContador_Click();
+    EXPECT_FALSE(w->txtValor(207)->isEnabled());
+    EXPECT_NE(w->txtValor(207)->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(w->txtValor(208)->isEnabled());
     // No to the question clears the choice and leaves the fields.
     w->TxtNombreA->setText("PEREZ");
     w->cboContador->setCurrentIndex(2);
@@ -352,6 +394,11 @@ TEST_F(Declaracion, DatosDelContador) {
     w->cboContador_Click();
     EXPECT_EQ(w->cboContador->currentIndex(), -1);
     EXPECT_EQ(w->TxtNombreA->text(), "PEREZ");
+    // With no document chosen both numbers take typing, as in a new return.
+    for (int n : {207, 208}) {
+        EXPECT_TRUE(w->txtValor(n)->isEnabled()) << n;
+        EXPECT_FALSE(w->txtValor(n)->isReadOnly()) << n;
+    }
 }
 
 // The identification combos show code and name, or the legal basis alone,

@@ -50,10 +50,13 @@ TEST_F(PruebaGrabacion, FilasSegunRectificacionYPago) {
     v.FijaCaja(328, "5");
     v.FijaCaja(155, "7");
     v.FijaCaja(461, "12");
+    v.FijaCaja(473, "30");
     aDetCasillas2.Fija(461, 670, " 5 ");
+    aDetCasillas2.Fija(473, 657, "30");
     aDetCasillas2.Fija(464, 676, "8");  // box 464 empty: not written
     ASSERT_TRUE(Grabar(v));
     EXPECT_EQ(Det("670"), "5");
+    EXPECT_EQ(Det("657"), "30");
     EXPECT_EQ(dbBase.Valor("SELECT estado FROM CAB").toInt(), 0);  // checks passed
     EXPECT_FALSE(HayDet("676"));
     EXPECT_EQ(Det("328"), "5");
@@ -61,8 +64,9 @@ TEST_F(PruebaGrabacion, FilasSegunRectificacionYPago) {
     EXPECT_EQ(Det("871"), "0");
     EXPECT_EQ(Det("826"), "0");
     EXPECT_FALSE(HayDet("015"));  // not a cheque
-    // Emptied and saved again: no stale row.
+    // Emptied and saved again: no stale row, nor the detail of an emptied box.
     v.FijaCaja(328, "");
+    v.FijaCaja(473, "");
     v.opciones["OptRectifica"] = 1;
     v.ChkRenta = true;  // income tax alone: the ITF boxes are emptied
     // Casilla 284 is the running sum of kind 4, rounded (halves to even) after each row.
@@ -71,6 +75,8 @@ TEST_F(PruebaGrabacion, FilasSegunRectificacionYPago) {
     ASSERT_TRUE(Grabar(v));
     EXPECT_EQ(Det("284"), "2");
     EXPECT_FALSE(HayDet("328"));
+    EXPECT_FALSE(HayDet("657"));
+    EXPECT_EQ(Det("473"), "0");
     EXPECT_FALSE(HayDet("155"));
     EXPECT_EQ(v.Caja(155), "");
     EXPECT_EQ(Det("871"), "10");

@@ -255,9 +255,13 @@ void GrabaCasillas(VentanaGrabacion& v) {
     graba("814", v.TxtNombreN.left(15));
     graba("817", v.txtApellidoRL.left(15));
     graba("818", v.txtNombreRL.left(15));
+    // An empty box has no detail: rows of it kept from an earlier save would
+    // bring the box back as a stored zero.
     for (const GrupoMatriz& g : GruposMatriz())
         if (!v.Caja(g.caja).trimmed().isEmpty())
             for (int c : g.casillas) graba(Tres(c), (*g.matriz)(g.fila, c).trimmed());
+        else
+            Ejecuta(QStringLiteral("DELETE FROM DET") + kClave + CondicionCasillas(g.casillas), clave);
     if (v.Opcion("optAutos") >= 0) graba("895", kSiNo.value(v.Opcion("optAutos")));
     if (v.Opcion("optIns") >= 0) graba("661", kSiNo.value(v.Opcion("optIns")));
     if (v.Opcion("optSistema") >= 0) graba("662", v.Opcion("optSistema") == 1 ? "B" : "A");
