@@ -173,6 +173,7 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
         if (antes) antes();
         PreparaPreguntas();
         Anota(QStringLiteral("\"Grabar\""));
+        w.hoy = hoy_;
         Pulsa(&w, QStringLiteral("CmdGrabar"));
         const QString t = mensajes_->Textos();
         AnotaMensajes();

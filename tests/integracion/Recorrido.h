@@ -90,6 +90,9 @@ protected:
     static inline const QString kRuc = QStringLiteral("20102345674");
     static inline const QString kRazon = QStringLiteral("COMERCIAL ANDINA S.A.C.");
     using Guion = std::function<void(QDialog*)>;
+    // Every save of one test is dated alike: a run that crosses midnight
+    // would otherwise store another header on a save with no edit.
+    const QDate hoy_ = QDate::currentDate();
 
     void SetUp() override {
         PruebaConBase::SetUp();
@@ -329,6 +332,7 @@ protected:
     // "Grabar" and its confirmation.
     void Graba(FrmQVH& w) {
         mensajes_->Limpia();
+        w.hoy = hoy_;
         Pulsa(&w, QStringLiteral("CmdGrabar"));
         EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("fue grabada"))) << mensajes_->Textos().toStdString();
     }
