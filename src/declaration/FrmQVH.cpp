@@ -219,8 +219,10 @@ void FrmQVH::RefrescaVista() {
     } else if (calc_.OptArrastre2005 < 0 && par->Seleccion() >= 0) {
         par->Limpia();  // the hidden frame's choice is let go
     }
-    // The trial balance's page is the answer's, whatever showed it before.
-    SSTab3->setTabVisible(3, calc_.id.OptActEco == 1);
+    // The trial balance's page is the answer's, whatever showed it before:
+    // the answer as the pair holds it, not as the last calculation read it
+    // (a refresh with no figure changed since would bring back an old one).
+    SSTab3->setTabVisible(3, opciones_.value(QStringLiteral("OptActEco"))->Seleccion() == 1);
     if (!calc_.pago.formapago.isEmpty()) FormaDePagoZOV1->setFormapago(calc_.pago.formapago);
     // Cash keeps no bank or cheque number (leaving the cheque emptied them).
     if (FormaDePagoZOV1->formapago() != QLatin1String("E")) {

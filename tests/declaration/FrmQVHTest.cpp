@@ -202,6 +202,13 @@ TEST_F(Declaracion, BalanceDeComprobacionConLosMontosGuardados) {
               0);
     for (const auto& [n, t] : esperado) EXPECT_EQ(Caja(*w, n), "") << n;
     EXPECT_TRUE(w->AlgunCambio());
+    // "Si" again shows the page, and it stays shown through the refreshes of
+    // answers given afterwards ("Validar" checks the balance of a shown page).
+    w->findChild<QRadioButton*>("OptActEco(1)")->click();
+    for (const char* r : {"OpRegRenta(2)", "OpRegRenta(1)"}) {
+        w->findChild<QRadioButton*>(r)->click();
+        EXPECT_TRUE(w->SSTab3->isTabVisible(3)) << r;
+    }
 }
 
 // Opening a return rebuilds the trial-balance work table from the chart of
