@@ -270,8 +270,6 @@ TEST_F(Declaracion, TeclasDeLasCasillas) {
     EXPECT_TRUE(w->AlgunCambio());
 }
 
-// The key that opens an assistant is not typed into the box after the total
-// the assistant gave back: a digit or a backspace would change that amount.
 // Going through a box shows its figure in the typing picture and back: no
 // edit, so leaving the window asks nothing. A key typed in it is an edit,
 // even when the box ends on the text it had.
@@ -297,6 +295,8 @@ TEST_F(Declaracion, PasarPorUnaCasillaSinTeclearNoEsUnCambio) {
     }
 }
 
+// The key that opens an assistant is not typed into the box after the total
+// the assistant gave back: a digit or a backspace would change that amount.
 TEST_F(Declaracion, LaTeclaQueAbreElAsistenteNoSeEscribeTrasSuTotal) {
     auto w = Abre();
     w->show();
