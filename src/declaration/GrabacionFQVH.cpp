@@ -9,6 +9,7 @@
 #include "Ejecucion.h"
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
+#include "ResguardoFQVH.h"
 #include "Globales.h"
 #include "casillas/FilasCasilla.h"
 #include "grabacion/Grabacion.h"
@@ -144,6 +145,7 @@ void FrmQVH::CmdGrabar_Click() {
     VentanaGrabacion v = DatosGrabacion();
     Grabacion::Grabar(v);
     DevuelveGrabacion(v);
+    resguardo_->Asienta();
 }
 
 void FrmQVH::CmdValidar_Click() {

@@ -155,7 +155,11 @@ int Muestra(const QString& texto, int estilo, const QString& titulo) {
     return MuestraCaja(texto, estilo, t, 0);
 }
 
-Retiene::Retiene() { ++g_retencion; }
+Retiene::Retiene() : inicio_(g_retenidos.size()) { ++g_retencion; }
+
+void Retiene::Descarta() {
+    if (g_retenidos.size() > inicio_) g_retenidos.erase(g_retenidos.begin() + static_cast<std::ptrdiff_t>(inicio_), g_retenidos.end());
+}
 
 Retiene::~Retiene() {
     if (--g_retencion > 0) return;

@@ -74,8 +74,14 @@ class Retiene {
 public:
     Retiene();
     ~Retiene();
+    // Drops the messages held since this one began: what they told of did
+    // not happen (a change the user took back).
+    void Descarta();
     Retiene(const Retiene&) = delete;
     Retiene& operator=(const Retiene&) = delete;
+
+private:
+    std::size_t inicio_;
 };
 
 // Shortcuts.

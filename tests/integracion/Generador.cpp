@@ -269,25 +269,35 @@ void Generador::Trabaja(FrmQVH& w, QWidget* c) {
     QApplication::setActiveWindow(&w);
     VeA(c);
     if (!c->isVisible() || !Abierto(c)) return AnotaMensajes();
-    if (auto* b = qobject_cast<QRadioButton*>(c)) {
-        Par(w, b);
-    } else if (auto* k = qobject_cast<QCheckBox*>(c)) {
-        Anota(QStringLiteral("%1: %2 clicked (%3)")
-                  .arg(Donde(k), k->objectName(),
-                       k->isChecked() ? QStringLiteral("unticked") : QStringLiteral("ticked")));
-        QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
-    } else if (auto* l = qobject_cast<QComboBox*>(c)) {
-        Combo(l);
-    } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
-        Caja(w, e);
-    } else if (auto* p = qobject_cast<QPushButton*>(c)) {
-        Boton(w, p);
+    if (auto* b = qobject_cast<QRadioButton*>(c)) return Par(w, b), AnotaMensajes();
+    // What the step edits itself: its control, the casilla it types, and the
+    // rows of a window it opens.
+    QStringList propios = {c->objectName()};
+    bool filas = qobject_cast<QPushButton*>(c) != nullptr;
+    if (const int n = NumeroCasilla(c)) {
+        propios = {QStringLiteral("casilla %1").arg(n)};
+        filas = Casillas::EsAsistente(n);
     }
+    if (c->objectName() == QLatin1String("CmdZona1")) propios << QStringLiteral("TxtUbigeo");
+    Vigila(w, propios, filas, [&] {
+        if (auto* k = qobject_cast<QCheckBox*>(c)) {
+            Anota(QStringLiteral("%1: %2 clicked (%3)")
+                      .arg(Donde(k), k->objectName(),
+                           k->isChecked() ? QStringLiteral("unticked") : QStringLiteral("ticked")));
+            QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+        } else if (auto* l = qobject_cast<QComboBox*>(c)) {
+            Combo(l);
+        } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            Caja(w, e);
+        } else if (auto* p = qobject_cast<QPushButton*>(c)) {
+            Boton(w, p);
+        }
+    });
+    SigueTab(w);
     AnotaMensajes();
 }
 
 void Generador::Par(FrmQVH& w, QRadioButton* b) {
-    (void)w;
     QWidget* padre = b->parentWidget();
     QList<QRadioButton*> botones;
     for (QRadioButton* o : padre->findChildren<QRadioButton*>())
@@ -295,8 +305,8 @@ void Generador::Par(FrmQVH& w, QRadioButton* b) {
     if (botones.isEmpty()) return;
     QRadioButton* elegido = azar_->De(botones);
     if (!Abierto(elegido)) return;
-    const auto clic = [](QRadioButton* o) {
-        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+    const auto clic = [&](QRadioButton* o) {
+        Vigila(w, {NombrePar(o)}, false, [o] { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); });
     };
     Anota(
         QStringLiteral("%1: %2 «%3»").arg(Donde(elegido), NombrePar(elegido), SinAmpersand(elegido->text())));
@@ -432,20 +442,34 @@ void Generador::Deja(FrmQVH& w, QLineEdit* c) {
         return;
     }
     hechos_.insert(e);
+    // The box Tab reaches is typed as a step of its own: what leaving the
+    // first box asked has been answered.
+    tabulada_ = e;
+}
+
+void Generador::SigueTab(FrmQVH& w) {
+    QPointer<QLineEdit> e = std::exchange(tabulada_, nullptr);
+    if (!e || HasFatalFailure()) return;
     const int n = NumeroCasilla(e);
-    if (n && Casillas::EsAsistente(n)) {
-        Detalle(QStringLiteral("Tab, to casilla %1, a '5' typed").arg(n));
-        QTest::keyClick(e, Qt::Key_5);
-    } else if (e->objectName().startsWith(QLatin1String("mke")) || qobject_cast<CajaFecha*>(e)) {
-        Detalle(QStringLiteral("Tab, to %1, left as it is").arg(e->objectName()));
-    } else {
-        const QString t = n ? TextoCasilla(n) : TextoPara(e->objectName());
-        Detalle(QStringLiteral("Tab, to %1, '%2' typed")
-                    .arg(n ? QStringLiteral("casilla %1").arg(n) : e->objectName(), t));
-        e->selectAll();
-        QTest::keyClicks(e, t);
-    }
-    if (QWidget* g = QApplication::focusWidget()) g->clearFocus();
+    const QString propio = n ? QStringLiteral("casilla %1").arg(n) : e->objectName();
+    Vigila(w, {propio}, n && Casillas::EsAsistente(n), [&] {
+        if (!e || !e->hasFocus()) {
+            Detalle(QStringLiteral("Tab, to %1, which no longer has the focus").arg(propio));
+            return;
+        }
+        if (n && Casillas::EsAsistente(n)) {
+            Detalle(QStringLiteral("Tab, to casilla %1, a '5' typed").arg(n));
+            QTest::keyClick(e, Qt::Key_5);
+        } else if (e->objectName().startsWith(QLatin1String("mke")) || qobject_cast<CajaFecha*>(e.data())) {
+            Detalle(QStringLiteral("Tab, to %1, left as it is").arg(e->objectName()));
+        } else {
+            const QString t = n ? TextoCasilla(n) : TextoPara(e->objectName());
+            Detalle(QStringLiteral("Tab, to %1, '%2' typed").arg(propio, t));
+            e->selectAll();
+            QTest::keyClicks(e, t);
+        }
+        if (QWidget* g = QApplication::focusWidget()) g->clearFocus();
+    });
 }
 
 void Generador::Boton(FrmQVH& w, QPushButton* b) {
@@ -576,8 +600,9 @@ void Generador::SaleDeIdentificacion(FrmQVH& w) {
         ParOpciones* rectifica = w.Opcion(QStringLiteral("OptRectifica"));
         if (faltan.isEmpty() && rectifica->Seleccion() == 1 && Abierto(rectifica->Boton(0))) {
             Anota(QStringLiteral("the rectification answered \"No\" to reach what is missing"));
-            QTest::mouseClick(rectifica->Boton(0), Qt::LeftButton, {},
-                              QPoint(6, rectifica->Boton(0)->height() / 2));
+            Vigila(w, {QStringLiteral("OptRectifica")}, false, [&] {
+                QTest::mouseClick(rectifica->Boton(0), Qt::LeftButton, {}, QPoint(6, rectifica->Boton(0)->height() / 2));
+            });
             AnotaMensajes();
             volverARectificar = true;
         }
@@ -588,8 +613,9 @@ void Generador::SaleDeIdentificacion(FrmQVH& w) {
         if (Abierto(rectifica->Boton(1))) {
             PreparaPreguntas();
             Anota(QStringLiteral("the rectification answered \"Si\" again"));
-            QTest::mouseClick(rectifica->Boton(1), Qt::LeftButton, {},
-                              QPoint(6, rectifica->Boton(1)->height() / 2));
+            Vigila(w, {QStringLiteral("OptRectifica")}, false, [&] {
+                QTest::mouseClick(rectifica->Boton(1), Qt::LeftButton, {}, QPoint(6, rectifica->Boton(1)->height() / 2));
+            });
             AnotaMensajes();
         }
         Concepto(w);
@@ -639,13 +665,13 @@ void Generador::CambiaYVuelve(FrmQVH& w) {
         PreparaPreguntas();
         VeA(a);
         Anota(QStringLiteral("%1: %2 changed to «%3»").arg(Donde(a), NombrePar(a), SinAmpersand(a->text())));
-        QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(6, a->height() / 2));
+        Vigila(w, {NombrePar(a)}, false, [a] { QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(6, a->height() / 2)); });
         AnotaMensajes();
         if (!Abierto(v)) continue;
         PreparaPreguntas();
         VeA(v);
         Anota(QStringLiteral("%1: %2 back to «%3»").arg(Donde(v), NombrePar(v), SinAmpersand(v->text())));
-        QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(6, v->height() / 2));
+        Vigila(w, {NombrePar(v)}, false, [v] { QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(6, v->height() / 2)); });
         AnotaMensajes();
     }
     ClicEnPestana(w.SSTab1, 0);
@@ -697,13 +723,16 @@ void Generador::Refigura(FrmQVH& w) {
                   .arg(antes, r == 0   ? QStringLiteral("changed to '%1'").arg(t)
                               : r == 1 ? QStringLiteral("blanked")
                                        : QStringLiteral("typed again as '%1'").arg(t)));
-        Enfoca(c);
-        c->selectAll();
-        if (t.isEmpty())
-            QTest::keyClick(c, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(c, t);
-        Deja(w, c);
+        Vigila(w, {QStringLiteral("casilla %1").arg(n)}, false, [&] {
+            Enfoca(c);
+            c->selectAll();
+            if (t.isEmpty())
+                QTest::keyClick(c, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(c, t);
+            Deja(w, c);
+        });
+        SigueTab(w);
         AnotaMensajes();
     }
 }
@@ -769,7 +798,7 @@ void Generador::TrabajaFilas(FrmQVH& w) {
         }
         Anota(QStringLiteral("%1: %2 %3\"%4\" (%5)")
                   .arg(Donde(x.g), x.g->objectName(), fila, accion, x.boton->objectName()));
-        if (Abierto(x.boton)) QTest::mouseClick(x.boton, Qt::LeftButton);
+        if (Abierto(x.boton)) Vigila(w, {}, true, [&] { QTest::mouseClick(x.boton, Qt::LeftButton); });
         AnotaMensajes();
         if (HasFatalFailure()) return;
     }
@@ -807,21 +836,24 @@ void Generador::Retira(FrmQVH& w) {
             AnotaMensajes();
             continue;
         }
-        if (auto* k = qobject_cast<QCheckBox*>(x)) {
-            if (!k->isChecked()) continue;
-            Anota(QStringLiteral("%1: %2 unticked, taken back").arg(Donde(k), k->objectName()));
-            QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
-        } else if (auto* l = qobject_cast<QComboBox*>(x)) {
-            Anota(QStringLiteral("%1: %2 taken back from «%3» to «%4»")
-                      .arg(Donde(l), l->objectName(), l->currentText().simplified(),
-                           l->itemText(0).simplified()));
-            l->setCurrentIndex(0);
-            emit l->activated(0);
-        } else if (auto* b = qobject_cast<QRadioButton*>(x)) {
-            Anota(QStringLiteral("%1: %2 taken back to «%3»")
-                      .arg(Donde(b), NombrePar(b), SinAmpersand(b->text())));
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-        }
+        if (auto* k = qobject_cast<QCheckBox*>(x); k && !k->isChecked()) continue;
+        auto* radio = qobject_cast<QRadioButton*>(x);
+        Vigila(w, {radio ? NombrePar(radio) : x->objectName()}, false, [&] {
+            if (auto* k = qobject_cast<QCheckBox*>(x)) {
+                Anota(QStringLiteral("%1: %2 unticked, taken back").arg(Donde(k), k->objectName()));
+                QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+            } else if (auto* l = qobject_cast<QComboBox*>(x)) {
+                Anota(QStringLiteral("%1: %2 taken back from «%3» to «%4»")
+                          .arg(Donde(l), l->objectName(), l->currentText().simplified(),
+                               l->itemText(0).simplified()));
+                l->setCurrentIndex(0);
+                emit l->activated(0);
+            } else if (auto* b = radio) {
+                Anota(QStringLiteral("%1: %2 taken back to «%3»")
+                          .arg(Donde(b), NombrePar(b), SinAmpersand(b->text())));
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            }
+        });
         AnotaMensajes();
     }
 }
@@ -833,6 +865,10 @@ void Generador::Edita(FrmQVH& w) {
     PorDefecto([this](QDialog* d) { Atiende(d); });
     mensajes_->alMostrar = [this](const MensajeGrabado& m) { AnotaMensaje(m); };
     hechos_.clear();
+    // What the reopened return holds of what the user entered.
+    const Entrado ahora = LoEntrado(w);
+    for (auto it = entrado_.begin(); it != entrado_.end();)
+        it = ahora.cosas.contains(it.key()) ? std::next(it) : entrado_.erase(it);
     Anota(QStringLiteral("\"Modificar\", the return reopened to be edited"));
     if (azar_->Uno(2)) {
         QList<int> paginas;

@@ -15,6 +15,7 @@
 // once rows exist; the return reopened, edited from a page clicked first and
 // saved again; the saved return sent and its sent copy opened.
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <deque>
@@ -79,12 +80,29 @@ protected:
     // A page's own name: the tabs over it.
     static QString Pagina(const QWidget* c);
 
+    // ---- The property kept at every step (GeneradorVigia.cpp) ----
+
+    // What the user has entered: figures, texts, choices, answers that hold
+    // something and ticks, by control; the work rows and the annexes' rows.
+    struct Entrado {
+        QMap<QString, QString> cosas;
+        QStringList filas;
+    };
+    Entrado LoEntrado(FrmQVH& w) const;
+    // Runs one of the user's steps: `propios` names what the step edits
+    // itself (a box typed, the control clicked), `filasPropias` says that
+    // the rows are the step's own to change (a window that edits them).
+    void Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias, const std::function<void()>& paso);
+    bool vigia_ = true;
+
 private:
     std::deque<QByteArray> textos_;  // the generated texts the fillers read
     QSet<const QWidget*> hechos_;    // the controls already worked
     int profundidad_ = 0;            // windows open over the declaration window
     int limite_ = 0;
     bool enOrden_ = false;
+    QStringList propios_;  // what the step under way edits itself
+    QMap<QString, QString> entrado_;  // what the user has entered and holds
     bool Basta() const { return limite_ > 0 && pasos_.size() >= limite_; }
 
     // A generated text kept alive for the fillers that take C strings.
@@ -101,6 +119,9 @@ private:
     // A box the user has typed into is left: with Tab on the Tab road (the
     // box Tab reaches typed in turn), else by a click elsewhere.
     void Deja(FrmQVH& w, QLineEdit* c);
+    // The box Tab reached, typed as the next step.
+    void SigueTab(FrmQVH& w);
+    QPointer<QLineEdit> tabulada_;
     // What the generator types into a casilla that is not an assistant.
     QString TextoCasilla(int n);
     // The files the importers list, with generated rows.

@@ -137,6 +137,14 @@ public:
         ClicEnPestana(w.SSTab1, 0);
         ClicEnPestana(w.SSTab2, 0);
     }
+    // Hidden for good: an ancestor hidden that is no tab page.
+    static bool OcultoDelTodo(const QWidget* c) {
+        for (const QWidget* p = c; p && !p->isWindow(); p = p->parentWidget()) {
+            const bool pagina = p->parentWidget() && qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget());
+            if (p->isHidden() && !pagina) return true;
+        }
+        return false;
+    }
     // The page of a tab control a widget stands on, when the user cannot open
     // that tab (hidden or greyed); nullptr when every tab above it opens.
     static QWidget* PaginaCerrada(QWidget* c) {
@@ -199,7 +207,8 @@ public:
             QString s = n + (habilitado ? QString() : QStringLiteral(" gris")) +
                         (c->isHidden() && !pagina ? QStringLiteral(" oculto") : QString());
             if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable()) {
-                if (b->isChecked() && !cerrada) s += QStringLiteral(" elegido");
+                // A frame hidden for good shows no choice (it keeps the one it held).
+                if (b->isChecked() && !cerrada && !OcultoDelTodo(b)) s += QStringLiteral(" elegido");
             } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
                 s += QStringLiteral(" [%1] de %2").arg(cerrada ? QStringLiteral("-") : cb->currentText().trimmed()).arg(cb->count());
             } else if (auto* le = qobject_cast<QLineEdit*>(c)) {

@@ -170,6 +170,22 @@ void IdentificacionFQVH::RestauraPaginasRenta() {
     w_->habilitacontador();
 }
 
+IdentificacionFQVH::Foto IdentificacionFQVH::Toma() const {
+    return {{sDomiciliado, sExonerado, sInafecto, sConvenio, sLeyAmazonia, sUbicAmazonia, sDomFiscal, sZona, sRectifica},
+            tocados_,
+            pestanasTocadas_,
+            casillasTocadas_};
+}
+
+void IdentificacionFQVH::Vuelve(const Foto& f) {
+    QString* codigos[] = {&sDomiciliado,  &sExonerado, &sInafecto, &sConvenio, &sLeyAmazonia,
+                          &sUbicAmazonia, &sDomFiscal, &sZona,     &sRectifica};
+    for (int i = 0; i < f.codigos.size() && i < 9; ++i) *codigos[i] = f.codigos[i];
+    tocados_ = f.tocados;
+    pestanasTocadas_ = f.pestanas;
+    casillasTocadas_ = f.casillas;
+}
+
 void IdentificacionFQVH::Responde(const std::function<void()>& manejador) {
     CalculoDeclaracion& c = w_->Calculo();
     // The pages an answer closes are emptied once the state is worked out,
