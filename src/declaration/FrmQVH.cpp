@@ -320,6 +320,7 @@ void FrmQVH::CasillaFoco(int n, bool entra) {
 }
 
 void FrmQVH::CambiaFoco(int n, bool entra) {
+
     if (!entra) MuestraAvisos();
     if (modelo_.Bloqueada(n)) {
         if (!entra) resguardo_->SaleCaja(n);
@@ -333,7 +334,7 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
     const TextoFoco f = entra ? AlEntrar(n, modelo_.Texto(n), TipoDocRepLegal())
                               : AlSalir(n, modelo_.Texto(n), caja->isEnabled(), TipoDocRepLegal());
     if (f.largo >= 0) caja->setMaxLength(f.largo);  // 0: no limit
-    modelo_.FijaTexto(n, f.texto);
+    modelo_.Reformatea(n, f.texto);
     if (!entra && n == 113) {
         // The coefficients follow the tax when the focus leaves it.
         ModeloCasillas::Cascada cascada(modelo_);
@@ -350,7 +351,11 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
     // A box entered and left with no keystroke, on the text it had, was only
     // shown in its typing picture: the return has not changed for that.
     if (!entra && foco_.caja == n && !foco_.tecla && modelo_.Texto(n) == foco_.texto) calc_.AlgunCambio = foco_.cambio;
-    if (!entra && (n == 225 || n == 687) && !calc_.bCargando) ListaDelCodigo(n);
+    if (!entra && (n == 225 || n == 687) && !calc_.bCargando) {
+        resguardo_->SaliendoDeCaja(true);
+        ListaDelCodigo(n);
+        resguardo_->SaliendoDeCaja(false);
+    }
     if (!entra) resguardo_->SaleCaja(n);
 }
 

@@ -142,6 +142,7 @@ void FrmQVH::DevuelveGrabacion(const VentanaGrabacion& v) {
 }
 
 void FrmQVH::CmdGrabar_Click() {
+    const ResguardoFQVH::DelPrograma programa(*resguardo_);
     VentanaGrabacion v = DatosGrabacion();
     Grabacion::Grabar(v);
     DevuelveGrabacion(v);
@@ -149,6 +150,7 @@ void FrmQVH::CmdGrabar_Click() {
 }
 
 void FrmQVH::CmdValidar_Click() {
+    const ResguardoFQVH::DelPrograma programa(*resguardo_);
     VentanaGrabacion v = DatosGrabacion();
     Grabacion::Validar(v);
     DevuelveGrabacion(v);
@@ -156,6 +158,7 @@ void FrmQVH::CmdValidar_Click() {
 
 // "Salir", the close box and Escape: the window closes only when leaving says so.
 void FrmQVH::reject() {
+    const ResguardoFQVH::DelPrograma programa(*resguardo_);
     VentanaGrabacion v = DatosGrabacion();
     // A sent copy's save closes the window itself: it is not closed again.
     bool cerrada = false;

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QAbstractItemView>
 
 #include "Base.h"
 #include "FormaDePagoZOV.h"
@@ -196,6 +197,17 @@ void ResguardoFQVH::Consiente(const QStringList& tablas) {
     for (const QString& t : tablas) tablasConsentidas_.insert(t.toUpper());
 }
 
+ResguardoFQVH::DelPrograma::DelPrograma(ResguardoFQVH& r) : r_(r) {
+    // What the user typed up to here is the user's change, as the box is left.
+    if (r_.programa_++ == 0 && r_.caja_ && r_.profundidad_ == 0) r_.SaleCaja(r_.caja_);
+}
+
+ResguardoFQVH::DelPrograma::~DelPrograma() {
+    if (--r_.programa_ > 0) return;
+    const int n = r_.w_.foco_.caja;
+    if (n && QApplication::focusWidget() == r_.w_.txtValor(n)) r_.EntraCaja(n);
+}
+
 bool ResguardoFQVH::Revierte() {
     if (!caja_ && (profundidad_ == 0 || !guardando_)) return false;
     revierte_ = true;
@@ -268,6 +280,7 @@ ResguardoFQVH::Foto ResguardoFQVH::Toma(QObject* control) const {
 }
 
 void ResguardoFQVH::Vuelve(const Foto& f, bool conFoco) {
+
     // The rows first: the grids and the totals read them.
     if (!dbBase.Diario().isEmpty()) {
         const ErrorSQL e = dbBase.DeshaceDiario();
@@ -347,7 +360,7 @@ QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) cons
         CajaImporte* caja = w_.txtValor(n);
         if (!caja || n == cajaPropia_ || casillasConsentidas_.contains(n) || e.texto.trimmed().isEmpty() || e.bloqueada)
             continue;
-        if (CalculoDeclaracion::CasillasCalculadas().contains(n) || w_.modelo_.Calculada(n)) continue;
+        if (CalculoDeclaracion::CasillasCalculadas().contains(n) || e.calculada) continue;
         // The "0" a closed payment leaves is the window's.
         if ((n == 180 || n == 181) && Casillas::Lee(e.texto).EsCero()) continue;
         // Emptied, or a figure turned to nothing.
@@ -449,10 +462,27 @@ void ResguardoFQVH::BorraDetallesVacios(const Foto& antes) {
     }
 }
 
+// The user works a control where its focus is: a click or a key gives it
+// the focus first. A control the program sets elsewhere meanwhile (a frame
+// shown again with its choice) is the program's own step.
+bool ResguardoFQVH::PorElUsuario(QObject* control) const {
+    const QWidget* foco = w_.focusWidget();
+    if (!foco) return false;
+    if (auto* p = qobject_cast<ParOpciones*>(control)) return foco == p->Boton(0) || foco == p->Boton(1) || foco == p->Boton(2);
+    if (auto* c = qobject_cast<QComboBox*>(control)) return foco == c || c->isAncestorOf(foco) || c->view()->isVisible();
+    if (auto* c = qobject_cast<QWidget*>(control)) return foco == c || c->isAncestorOf(foco);
+    return false;
+}
+
 void ResguardoFQVH::Corre(QObject* control, const std::function<void()>& cambio) {
-    // Nested in a change, in the load, or set by a figure's cascade: the
-    // program's own step, which the change around it answers for.
-    if (profundidad_ > 0 || caja_ || w_.calc_.bCargando || w_.bHistorico || w_.modelo_.EnCascada()) {
+
+    // A control changed while a box's change is open ends that one first,
+    // unless it is the box's own leaving.
+    if (caja_ && !saliendo_ && !asistente_ && profundidad_ == 0 && programa_ == 0 && PorElUsuario(control)) SaleCaja(caja_);
+    // Nested in a change, in the load, in the program's own step or set by a
+    // figure's cascade: the change around it answers for it.
+    if (profundidad_ > 0 || caja_ || programa_ > 0 || w_.calc_.bCargando || w_.bHistorico || w_.modelo_.EnCascada() ||
+        w_.reflejando_ || !PorElUsuario(control)) {
         ++profundidad_;
         cambio();
         --profundidad_;
@@ -502,10 +532,11 @@ void ResguardoFQVH::FilasPropias(qsizetype desde) {
 }
 
 void ResguardoFQVH::EntraCaja(int n) {
+
     if (caja_ == n) return;
     // Another box left without its focus going out (it was locked meanwhile).
     if (caja_) SaleCaja(caja_);
-    if (caja_ || profundidad_ > 0 || w_.calc_.bCargando || w_.bHistorico) return;
+    if (caja_ || profundidad_ > 0 || programa_ > 0 || w_.calc_.bCargando || w_.bHistorico) return;
     caja_ = n;
     todoConsentido_ = false;
     revierte_ = false;
@@ -517,6 +548,7 @@ void ResguardoFQVH::EntraCaja(int n) {
 }
 
 void ResguardoFQVH::SaleCaja(int n) {
+
     if (caja_ != n || !fotoCaja_ || asistente_) return;
     const std::unique_ptr<Foto> antes = std::move(fotoCaja_);
     caja_ = 0;

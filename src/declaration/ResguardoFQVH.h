@@ -56,6 +56,23 @@ public:
     // The rows the window of the user's own edit (an assistant the box
     // opened) wrote from the journal's `desde` on: the user's own work.
     void FilasPropias(qsizetype desde);
+    // While one lives, what changes is the program's own step (a save, a
+    // validation, the pages' visit): nothing of it is taken for the user's
+    // change; where it leaves the focus in a box, the user's typing there
+    // starts as it ends.
+    class DelPrograma {
+    public:
+        explicit DelPrograma(ResguardoFQVH& r);
+        ~DelPrograma();
+        DelPrograma(const DelPrograma&) = delete;
+        DelPrograma& operator=(const DelPrograma&) = delete;
+
+    private:
+        ResguardoFQVH& r_;
+    };
+    // The box's own leaving runs what it sets off (a typed code choosing
+    // its list) inside the box's change.
+    void SaliendoDeCaja(bool si) { saliendo_ = si; }
     // The lists and ticks as they stand now: the value each had before the
     // next change the user makes to it.
     void Asienta();
@@ -73,6 +90,8 @@ private:
     int cajaPropia_ = 0;             // the casilla box the user typed in
     int caja_ = 0;                   // the box the user is in, kept aside as it was entered
     bool asistente_ = false;
+    bool saliendo_ = false;
+    int programa_ = 0;
     std::unique_ptr<Foto> fotoCaja_;
     QList<QPair<qsizetype, qsizetype>> filasPropias_;
     QSet<QString> tablasConsentidas_;
@@ -81,6 +100,7 @@ private:
     QHash<QCheckBox*, int> marcas_;
 
     Foto Toma(QObject* control) const;
+    bool PorElUsuario(QObject* control) const;
     void Vuelve(const Foto& f, bool conFoco = true);
     // Asks, where the change emptied what the user entered; false: "No".
     bool Pregunta(const Foto& antes, qsizetype escrituras);

@@ -82,7 +82,10 @@ const char* Generador::Guarda(const QString& s) {
     return textos_.back().constData();
 }
 
-void Generador::Anota(const QString& s) { pasos_ << QStringLiteral("%1. %2").arg(pasos_.size() + 1).arg(s); }
+void Generador::Anota(const QString& s) {
+    pasos_ << QStringLiteral("%1. %2").arg(pasos_.size() + 1).arg(s);
+    if (qEnvironmentVariableIsSet("DEPURA")) fprintf(stderr, "PASO %s\n", qPrintable(pasos_.last()));
+}
 
 void Generador::Detalle(const QString& s) {
     if (pasos_.isEmpty()) pasos_ << QString();
@@ -333,6 +336,9 @@ void Generador::Combo(QComboBox* c) {
     if (c->count() < 2) return;
     const int i = 1 + azar_->Hasta(static_cast<int>(c->count() - 1));
     Anota(QStringLiteral("%1: %2 «%3»").arg(Donde(c), c->objectName(), c->itemText(i).simplified()));
+    // The list takes the focus as the user opens it.
+    QApplication::setActiveWindow(c->window());
+    c->setFocus();
     c->setCurrentIndex(i);
     emit c->activated(i);
 }
@@ -846,6 +852,8 @@ void Generador::Retira(FrmQVH& w) {
                 Anota(QStringLiteral("%1: %2 taken back from «%3» to «%4»")
                           .arg(Donde(l), l->objectName(), l->currentText().simplified(),
                                l->itemText(0).simplified()));
+                QApplication::setActiveWindow(l->window());
+                l->setFocus();
                 l->setCurrentIndex(0);
                 emit l->activated(0);
             } else if (auto* b = radio) {

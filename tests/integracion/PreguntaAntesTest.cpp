@@ -151,7 +151,7 @@ public:
         Ventas(w, QStringLiteral("1000"));
         Casilla(w, 469, QStringLiteral("9000"));
         w.txtValor(469)->clearFocus();
-        ASSERT_FALSE(w.FrameArrastre2005->isHidden()) << w.txtValor(107)->text().toStdString();
+        ASSERT_FALSE(w.FrameArrastre2005->isHidden()) << w.txtValor(107)->text().toStdString() << mensajes_->Textos().toStdString();
         Boton(w, "OptArrastre2005(1)");
         ASSERT_EQ(w.Opcion(QStringLiteral("OptArrastre2005"))->Seleccion(), 1);
     }

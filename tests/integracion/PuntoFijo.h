@@ -40,6 +40,8 @@ public:
         ASSERT_NE(c, nullptr) << combo;
         AlFrente(c);
         ASSERT_TRUE(c->isEnabled()) << combo << " is closed";
+        // The list takes the focus as the user opens it.
+        c->setFocus();
         for (int i = 0; i < c->count(); ++i)
             if (c->itemText(i).right(10).trimmed() == QLatin1String(codigo)) {
                 c->setCurrentIndex(i);

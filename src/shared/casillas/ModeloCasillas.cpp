@@ -53,6 +53,12 @@ void ModeloCasillas::FijaTexto(int n, const QString& texto) {
     manejador_(n);
 }
 
+void ModeloCasillas::Reformatea(int n, const QString& texto) {
+    const bool calculada = Calculada(n);
+    FijaTexto(n, texto);
+    if (auto it = estado_.find(n); it != estado_.end()) it->calculada = calculada && !texto.trimmed().isEmpty();
+}
+
 ModeloCasillas::Cascada::Cascada(ModeloCasillas& m) : m_(m), excepciones_(std::uncaught_exceptions()) {
     if (m_.cascadas_++ == 0) m_.sinEntrada_.emplace();
 }

@@ -35,6 +35,9 @@ public:
 
     QString Texto(int n) const;
     void FijaTexto(int n, const QString& texto);
+    // The same figure in another picture (a box's focus formats): whoever
+    // gave the figure still gave it.
+    void Reformatea(int n, const QString& texto);
     bool Vacia(int n) const { return Texto(n).trimmed().isEmpty(); }
     // The value by the reading rule of the boxes and its absolute value.
     Decimal Valor(int n) const;
