@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
@@ -83,6 +84,19 @@ void Propietario(const QString& ruta, uid_t uid, gid_t gid) {
 void Permisos(const QString& ruta, mode_t modo, uid_t uid = 0, gid_t gid = 0) {
     Propietario(ruta, uid, gid);
     ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), modo), 0) << ruta.toStdString();
+}
+
+// Whether the process holds the file open, by its descriptors.
+bool TieneAbierto(qint64 pid, const QString& ruta) {
+    const QString carpeta = QStringLiteral("/proc/%1/fd/").arg(pid);
+    const QByteArray buscado = QFile::encodeName(ruta);
+    for (const QString& fd :
+         QDir(carpeta).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char destino[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(carpeta + fd).constData(), destino, sizeof destino);
+        if (n == buscado.size() && buscado == QByteArray(destino, n)) return true;
+    }
+    return false;
 }
 
 class DosCopias : public PruebaConBase {
@@ -186,6 +200,16 @@ protected:
             << errores.toStdString();
     }
 
+    // A copy is at work once it holds the database's log open: it has passed
+    // every check of the start.
+    void TrabajaEnLaBase(QProcess* p) {
+        const QString log = QFileInfo(RutaBase()).canonicalFilePath() + "-wal";
+        const bool abierto = QTest::qWaitFor(
+            [&] { return p->state() == QProcess::NotRunning || TieneAbierto(p->processId(), log); }, 30000);
+        ASSERT_NE(p->state(), QProcess::NotRunning) << p->readAllStandardError().toStdString();
+        ASSERT_TRUE(abierto) << "the copy never opened the database";
+    }
+
     PantallaConAnfitrion pantalla_;
     Usuario usuarios_[2];
     std::vector<std::unique_ptr<QProcess>> copias_;
@@ -209,9 +233,10 @@ TEST_F(DosCopias, UnaBaseUnaCopiaAunqueLaAnteriorSeCayera) {
 // What stands beside the database, who starts the two copies, and what
 // becomes of them.
 enum class Desenlace {
-    UnaSegundaCopia,        // one runs, the other is refused as a second copy
-    AmbasPorElCandado,      // neither runs: the lock file cannot serve
-    LaSegundaPorElCandado,  // the first runs; the second cannot use the lock file
+    UnaSegundaCopia,         // one runs, the other is refused as a second copy
+    LaPrimeraTrasLaSegunda,  // the second is at work: the first is refused as a second copy
+    AmbasPorElCandado,       // neither runs: the lock file cannot serve
+    LaSegundaPorElCandado,   // the first runs; the second cannot use the lock file
 };
 enum class Plantado { Nada, Enlace, AjenoSoloParaEl };
 
@@ -251,12 +276,21 @@ TEST_P(DosCopiasSegunLaCarpeta, UnaCopiaONingunaNuncaDos) {
     usuarios_[1] =
         c.mismoUsuario ? usuarios_[0] : NuevoUsuario("segundo", dir_->path() + "/enlace/", c.segunda);
 
-    QProcess* primera = Arranca(usuarios_[0]);
-    QProcess* segunda = Arranca(usuarios_[1]);
+    QProcess *primera = nullptr, *segunda = nullptr;
+    if (c.desenlace == Desenlace::LaPrimeraTrasLaSegunda) {
+        segunda = Arranca(usuarios_[1]);
+        ASSERT_NO_FATAL_FAILURE(TrabajaEnLaBase(segunda));
+    }
+    primera = Arranca(usuarios_[0]);
+    if (!segunda) segunda = Arranca(usuarios_[1]);
     QProcess* sigue = nullptr;
     switch (c.desenlace) {
         case Desenlace::UnaSegundaCopia:
             ASSERT_NO_FATAL_FAILURE(UnaEsRechazada(primera, segunda, &sigue));
+            break;
+        case Desenlace::LaPrimeraTrasLaSegunda:
+            ASSERT_NO_FATAL_FAILURE(UnaEsRechazada(primera, segunda, &sigue));
+            EXPECT_EQ(sigue, segunda);
             break;
         case Desenlace::AmbasPorElCandado:
             RehusadaPorElCandado(primera, QString::fromUtf8(c.motivo));
@@ -288,7 +322,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // A folder of the group that does not hand its group down to the
                       // files made in it.
                       CasoDosCopias{"GrupoCompartido", 0770, 0660, kGrupoCompartido, Plantado::Nada, kSocioA,
-                                    kSocioB, false, Desenlace::UnaSegundaCopia, ""}),
+                                    kSocioB, false, Desenlace::UnaSegundaCopia, ""},
+                      // A folder the group may only read, where the database and its log
+                      // files are the group's to write: the member's copy, at work there,
+                      // keeps the owner's out.
+                      CasoDosCopias{"CarpetaDelGrupoSoloLectura", 02750, 0660, kGrupoCompartido,
+                                    Plantado::Nada, kRoot, kSocioB, false, Desenlace::LaPrimeraTrasLaSegunda,
+                                    ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
