@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -14,6 +15,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -84,6 +86,23 @@ void Propietario(const QString& ruta, uid_t uid, gid_t gid) {
 void Permisos(const QString& ruta, mode_t modo, uid_t uid = 0, gid_t gid = 0) {
     Propietario(ruta, uid, gid);
     ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), modo), 0) << ruta.toStdString();
+}
+
+void PasaA(const Cuenta& c) {
+    if (::setgroups(c.grupos.size(), c.grupos.data()) != 0 || ::setgid(c.gid) != 0 || ::setuid(c.uid) != 0)
+        ::_exit(127);
+}
+
+// Whether the user may run the file, asked in a child process running as him.
+bool PuedeEjecutar(const Cuenta& c, const QString& ruta) {
+    const QByteArray r = QFile::encodeName(ruta);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        PasaA(c);
+        ::_exit(::access(r.constData(), X_OK) == 0 ? 0 : 1);
+    }
+    int estado = 0;
+    return pid > 0 && ::waitpid(pid, &estado, 0) == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
 // Whether the process holds the file open, by its descriptors.
@@ -159,16 +178,41 @@ protected:
         env.insert("XDG_CONFIG_HOME", u.configuracion);
         env.insert("HOME", u.home);
         p->setProcessEnvironment(env);
+        QString programa = QStringLiteral(ORV_BIN_DIR "/morvel");
         if (u.cuenta.uid != 0) {
             const Cuenta c = u.cuenta;
-            p->setChildProcessModifier([c] {
-                if (::setgroups(c.grupos.size(), c.grupos.data()) != 0 || ::setgid(c.gid) != 0 ||
-                    ::setuid(c.uid) != 0)
-                    ::_exit(127);
-            });
+            p->setChildProcessModifier([c] { PasaA(c); });
+            if (!alcance_.isEmpty()) programa = alcance_;
         }
-        p->start(ORV_BIN_DIR "/morvel", {});
+        p->start(programa, {});
         return p;
+    }
+
+    // Other users cannot reach the build where it lies in a folder only its
+    // owner may enter (a clone in root's home, or in a folder `mktemp -d`
+    // made): they run a copy in a folder of the test's, open to everyone.
+    // Answers why none can reach the program, or nothing.
+    QString ProgramaAlAlcance(const std::vector<Cuenta>& cuentas) {
+        const QString propio = QStringLiteral(ORV_BIN_DIR "/morvel");
+        auto alcanzan = [&cuentas](const QString& ruta) {
+            for (const Cuenta& c : cuentas)
+                if (c.uid != 0 && !PuedeEjecutar(c, ruta)) return false;
+            return true;
+        };
+        if (alcanzan(propio)) return {};
+        copia_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/orv-morvel-XXXXXX");
+        const QString copia = copia_->filePath("morvel");
+        if (!copia_->isValid() ||
+            !QFile::setPermissions(copia_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                       QFile::ExeOther) ||
+            !QFile::copy(propio, copia))
+            return "the program could not be copied to " + copia_->path();
+        if (!alcanzan(copia))
+            return "other users reach neither the build (" + propio +
+                   ") nor the folder for temporary files (" + QDir::tempPath() + ")";
+        alcance_ = copia;
+        return {};
     }
 
     // Both copies start at once: the one that ends is the refused one. The
@@ -213,6 +257,8 @@ protected:
     PantallaConAnfitrion pantalla_;
     Usuario usuarios_[2];
     std::vector<std::unique_ptr<QProcess>> copias_;
+    std::unique_ptr<QTemporaryDir> copia_;
+    QString alcance_;  // the program other users run, when not the build's
 };
 
 TEST_F(DosCopias, UnaBaseUnaCopiaAunqueLaAnteriorSeCayera) {
@@ -260,6 +306,8 @@ const Cuenta kSocioA{12345, 12345, {kGrupoCompartido}}, kSocioB{12346, 12346, {k
 TEST_P(DosCopiasSegunLaCarpeta, UnaCopiaONingunaNuncaDos) {
     if (::geteuid() != 0) GTEST_SKIP() << "other users' copies need root to be started";
     const CasoDosCopias& c = GetParam();
+    const QString sinAlcance = ProgramaAlAlcance({c.primera, c.segunda});
+    if (!sinAlcance.isEmpty()) GTEST_SKIP() << sinAlcance.toStdString();
     const QString candado = RutaBase() + ".morvel.lock";
     if (c.carpeta) {
         ASSERT_NO_FATAL_FAILURE(PermisosDeLaBase(c.carpeta, c.base, c.grupo));
