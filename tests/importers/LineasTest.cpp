@@ -200,10 +200,9 @@ std::vector<Caso> CasosActivos() {
          false,
          {G5("1", "100") + "El Porcentaje debe ser un número, sin el signo %."}},
         {"7", "1|100|+5|" + ceros, false, {G5("1", "100") + "El Porcentaje debe ser un número."}},
-        {"7",
-         "1|100|\u22125|" + ceros,
-         false,
-         {G5("1", "100") + "El porcentaje debe ser numérico menor o igual a 100"}},
+        // A negative rate is told as a negative share is.
+        {"7", "1|100|\u22125|" + ceros, false, {G5("1", "100") + "El Porcentaje no puede ser negativo."}},
+        {"7", "1|100|-5|" + ceros, false, {G5("1", "100") + "El Porcentaje no puede ser negativo."}},
         {"7", "1|100|100|" + ceros, true, {}},
         {"7", "1|100|10|2.5|0|0|0|0|0|0|", false, {G5("1", "100") + "El importe 2.5 no es valido."}},
         {"7", "1|100|10|-2|0|0|0|0|0|0|", false, {G5("1", "-2") + "El importe no puede ser negativo "}},
