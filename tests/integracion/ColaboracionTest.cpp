@@ -60,7 +60,7 @@ TEST_F(Colaboracion, ElContratoYSusMiembrosVuelvenComoSeDejaron) {
     });
     EXPECT_EQ(Filas(QStringLiteral("SELECT cod_contrato, des_contrato FROM FQVUCOLCAB")), QStringList{"1|CONSORCIO NORTE"});
     EXPECT_EQ(Filas(QStringLiteral("SELECT cod_contrato, nro_doc, tipo, por_participacion FROM FQVUCOLDET")),
-              QStringList{"1|20600000013|0|60"});
+              QStringList{"1|20600000013|0|60.00"});
     Modifica([&](FrmQVH& w) {
         EXPECT_EQ(w.Opcion(QStringLiteral("OptColab"))->Seleccion(), 1);
         Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdColabEmpresarial"));
