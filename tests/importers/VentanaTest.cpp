@@ -548,7 +548,7 @@ TEST_F(VentanaImportar, FileNamesMatchWhateverTheirCase) {
 }
 
 // A line replaces the row of its month; a month whose amounts are all blank
-// holds no payment and replaces nothing.
+// holds no payment: its row goes and none comes. The other months stay.
 TEST_F(VentanaImportar, MonthlyPaymentsReplaceTheirMonthsOnly) {
     Ejecuta(
         "INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '4', 1), "
@@ -563,7 +563,7 @@ TEST_F(VentanaImportar, MonthlyPaymentsReplaceTheirMonthsOnly) {
     EXPECT_EQ(Filas("SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r, tipo_asist FROM TMPACTA "
                     "ORDER BY tipo_asist, per_pag"),
               QStringList({"201905|150|1|2|3|4|4", "201906|2|<null>|<null>|<null>|<null>|4",
-                           "201907|7|<null>|<null>|<null>|<null>|4", "201905|3|<null>|<null>|<null>|<null>|9"}));
+                           "201905|3|<null>|<null>|<null>|<null>|9"}));
 }
 
 // A refused amount written with the minus sign of a spreadsheet program

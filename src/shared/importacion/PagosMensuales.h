@@ -38,9 +38,8 @@ const char* Titulo(int tipo, const char* columna);
 
 // Whether a month's line holds no payment: every amount field (each after
 // the period, the first) blank. Such a month is no row, as the assistants
-// write no row for a month without amounts, and replaces nothing: a
-// workbook's empty month rows, or the text saved of them, store what a
-// file of the other months alone stores.
+// write no row for a month without amounts: its line takes the month's row
+// away and brings none, on both roads of casilla 128.
 bool SinImportes(const QStringList& campos);
 
 // The text an accepted amount is stored as: its digits without leading
