@@ -314,6 +314,10 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             ninguna_ = true;
             return false;  // the transaction goes back
         }
+        // The months are refused whole when their casilla could not store
+        // their total, as its assistant's "&Aceptar" refuses them.
+        if (leido && !TotalCabe(PagosMensuales::CasillaDeTipo(tipo)))
+            return false;  // the transaction goes back
         if (leido && !t.Confirma()) throw FalloSQL{t.Error()};
     } catch (const FalloSQL& f) {
         // The system's text of the error, never the engine's own words.
@@ -334,6 +338,22 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
     }
     omitidas_ = omitidas;
     return true;
+}
+
+bool ImportadorPagos::TotalCabe(int casilla) {
+    QString excede;
+    try {
+        excede = PagosMensuales::TotalExcedido(casilla);
+    } catch (const FalloSQL& f) {
+        Avisa(QStringLiteral("No se importó ningún pago: no se pudo leer el total de los meses.\nError "
+                             "Número : %1\n%2")
+                  .arg(f.error.numero)
+                  .arg(DescripcionJet(f.error.numero)));
+        return false;
+    }
+    if (excede.isEmpty()) return true;
+    Avisa(excede);
+    return false;
 }
 
 quint8 ImportadorPagos::Errores(const QString&, int numero, const QString& mensaje) const {

@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Pagos, DosCaminos,
                                            CasoMonto{"-1,234", "-1234", "-1234"},
                                            // The minus sign Gnumeric writes in a UTF-8 text file.
                                            CasoMonto{"\u22121,234", "-1234", "-1234"},
-                                           CasoMonto{"999999999999999", "999999999999999", "999999999999999"}),
+                                           // Fourteen digits, which with February's 7 casilla 128 holds: it
+                                           // keeps its total negative, in fifteen characters.
+                                           CasoMonto{"99999999999990", "99999999999990", "99999999999990"}),
                          [](const auto& i) {
                              std::string n;
                              for (const char c : std::string(i.param.escrito))

@@ -450,8 +450,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "el campo 7 (Monto pagado) tiene más de 15 caracteres."},
         // The digits are counted as they are stored.
         CasoCampo{"CerosDelante", "201907|+0000000000000001|2|3|4|5|6|", "4|201907|1|2|3|4|5|6|N", ""},
-        CasoCampo{"CabeSinSeparadores", "201907|123,456,789,012,345|2|3|4|5|6|",
-                  "4|201907|123456789012345|2|3|4|5|6|N", ""}),
+        // (Fourteen digits: casilla 128 keeps the months' total negative.)
+        CasoCampo{"CabeSinSeparadores", "201907|12,345,678,901,234|2|3|4|5|6|",
+                  "4|201907|12345678901234|2|3|4|5|6|N", ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(ImportaPagos, ARepeatedPeriodIsLeftOutAndTheRestLoaded) {

@@ -47,4 +47,21 @@ bool SinImportes(const QStringList& campos);
 // amount gives `blanco`.
 QString ImporteGuardado(const QString& importe, const QString& blanco);
 
+// The casilla whose months the rows of tipo_asist `tipoAsist` hold: 128
+// ("4"), 126 ("7"), 130 ("8") and 131 ("9"); 0 for another.
+int CasillaDeTipo(const QString& tipoAsist);
+
+// The figure the monthly rows of TMPACTA give their casilla (126, 128, 130
+// or 131), as the declaration window works it out when the return opens:
+// every amount of the months its assistant shows, added up, a negative total
+// as 0, in parentheses ("(1,200)"); "" when the casilla has no such row. A
+// failure of the read throws FalloSQL.
+QString FiguraCasilla(int casilla);
+
+// "" when the figure of the casilla's months fits what the casilla stores (a
+// negative amount in fifteen characters); otherwise what the assistants'
+// "&Aceptar" says of it: "El total de la casilla 128 (1,000,000,000,000,700)
+// supera el máximo permitido: ...". A failure of the read throws FalloSQL.
+QString TotalExcedido(int casilla);
+
 }  // namespace Importacion::PagosMensuales
