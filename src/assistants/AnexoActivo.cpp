@@ -276,6 +276,10 @@ void AnexoActivo::ConectaCaja(int c, int k) {
 void AnexoActivo::Form_Load() {
     sCasilla = sCasillaAnexo;
     Titulos();
+    // The window is named by the title it shows, on one line.
+    QStringList titulo = {Label2->text(), Label4->text()};
+    titulo.removeAll(QString());
+    setWindowTitle(titulo.join(u' '));
     Label1[0]->setText(QStringLiteral("Total casilla ") + sCasilla);
     Label1[1]->hide();
     Label3->setText(QStringLiteral("Valor histórico al 31 de diciembre de ") + sEjercicio);

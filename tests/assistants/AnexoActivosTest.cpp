@@ -330,6 +330,43 @@ TEST_F(AnexoActivos, UnaCopiaEnviadaSoloSeMira) {
     EXPECT_EQ(Filas("SELECT count(*) FROM FQVGMOV_IME"), QStringList({"0"}));
 }
 
+// Each annex is named in its title bar by the title it shows, as every
+// other assistant is named in its own.
+struct CasoTitulo {
+    const char* casilla;
+    const char* clave;
+    const char* titulo;
+};
+void PrintTo(const CasoTitulo& c, std::ostream* os) { *os << c.casilla; }
+
+class TituloDelAnexo : public AnexoActivos, public testing::WithParamInterface<CasoTitulo> {};
+
+TEST_P(TituloDelAnexo, EnSuBarraDeTitulo) {
+    const CasoTitulo& c = GetParam();
+    QString visto;
+    actua["FrmAnexo317A"] = actua["FrmAnexo328B"] = [&](QDialog* d) {
+        visto = d->windowTitle();
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->cmdCerrar, Qt::LeftButton);
+    };
+    Abre(c.casilla, c.clave);
+    EXPECT_EQ(visto, QString::fromUtf8(c.titulo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TituloDelAnexo,
+    testing::Values(
+        CasoTitulo{"317", "frmanexo317A", "RESUMEN DEL MOVIMIENTO DE INMUEBLES, MAQUINARIA Y EQUIPO"},
+        CasoTitulo{"380", "frmanexo317A", "RESUMEN DEL MOVIMIENTO DE INVERSIONES INMOBILIARIAS"},
+        CasoTitulo{"381", "frmanexo317A",
+                   "RESUMEN DEL MOVIMIENTO DE ACTIVOS ADQUIRIDOS EN ARRENDAMIENTO FINANCIERO"},
+        CasoTitulo{"382", "frmanexo317A", "RESUMEN DEL MOVIMIENTO DE INMUEBLES, MAQUINARIA Y EQUIPO"},
+        CasoTitulo{"328", "frmanexo328B",
+                   "RESUMEN DEL MOVIMIENTO DE LA DEPRECIACION ACUMULADA DE INMUEBLES, MAQUINARIA Y EQUIPO"},
+        CasoTitulo{"383", "frmanexo328B",
+                   "RESUMEN DEL MOVIMIENTO DE LA DEPRECIACION DE INVER INMOBILIARIAS, ACTIVOS ADQUIRIDOS EN "
+                   "ARRENDAMIENTO FINANCIERO E IME ACUMULADOS"}),
+    [](const testing::TestParamInfo<CasoTitulo>& i) { return std::string(i.param.casilla); });
+
 TEST_F(AnexoActivos, DepreciacionDesdeLaCasilla328ConSuTasaYSusCargos) {
     auto w = Declaracion("1");
     QStringList visto;
