@@ -176,6 +176,8 @@ private:
     void CasillaTecla(int n, int* tecla);
     void CasillaFoco(int n, bool entra);
     void CambiaFoco(int n, bool entra);
+    void AbreAnexoActivo(int n, const QString& primera);
+    QHash<int, QString> Figuras() const;
     // The box that has the focus: its text and the change flag as it was
     // entered, and whether a key was pressed in it since.
     struct Foco {
