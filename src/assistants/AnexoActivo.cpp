@@ -276,6 +276,10 @@ void AnexoActivo::ConectaCaja(int c, int k) {
 void AnexoActivo::Form_Load() {
     sCasilla = sCasillaAnexo;
     Titulos();
+    // The window is named by the title it shows, on one line.
+    QStringList titulo = {Label2->text(), Label4->text()};
+    titulo.removeAll(QString());
+    setWindowTitle(titulo.join(u' '));
     Label1[0]->setText(QStringLiteral("Total casilla ") + sCasilla);
     Label1[1]->hide();
     Label3->setText(QStringLiteral("Valor histórico al 31 de diciembre de ") + sEjercicio);
@@ -463,18 +467,21 @@ bool AnexoActivo::ImportesCaben() {
 
 void AnexoActivo::CmdGrabar_Click() {
     if (!ImportesCaben()) return;
+    {
+        CursorOcupado ocupado;
+        try {
+            Transaccion t;
+            Graba();
+            if (!t.Confirma()) throw FalloSQL{t.Error()};
+        } catch (const FalloSQL& f) {
+            // Nothing of the annex was kept: the window stays open with what
+            // was typed, and leaving it hands back the total of the stored rows.
+            MuestraFallo(f);
+            return;
+        }
+    }
     const QString total = TxtTotalCas->text().trimmed();
     sTotal = total.isEmpty() ? QString() : Vb::Formato(total, QStringLiteral("############0"));
-    CursorOcupado ocupado;
-    try {
-        Transaccion t;
-        Graba();
-        if (!t.Confirma()) throw FalloSQL{t.Error()};
-    } catch (const FalloSQL& f) {
-        // Nothing of the annex was kept: the window stays open with what was typed.
-        MuestraFallo(f);
-        return;
-    }
     done(QDialog::Accepted);
 }
 
@@ -520,9 +527,8 @@ void AnexoActivo::Graba() {
 
 void AnexoActivo::cmdCerrar_Click() { done(QDialog::Rejected); }
 
-void AnexoActivo::reject() {
-    // Without a close box the annex ends only through its two buttons.
-}
+// Escape leaves as "&Cancelar" does, also after an "&Aceptar" that stored nothing.
+void AnexoActivo::reject() { cmdCerrar_Click(); }
 
 void AnexoActivo::cmdImportar_Click() {
     const QVariant r = AbreDetalle(sRuc, 1, QStringLiteral("frmImportarGastoPresent"), sCasilla, QString(), bHistorico,

@@ -258,7 +258,8 @@ void AsistenteMensual::Form_Load() {
     FijaAyuda(1051);
 }
 
-// Every period with a row of the kind shows it; the others keep their boxes.
+// Every period with a row of the kind shows it; the others keep their boxes
+// (an import that took a month's row away empties its boxes, Importar).
 void AsistenteMensual::CargaFilas() {
     QStringList campos;
     for (const Columna& c : columnas_) campos << QString::fromLatin1(c.campo);
@@ -384,11 +385,31 @@ void AsistenteMensual::Importar() {
     if (es128) sRucActual = sRuc;
     bImportado = true;
     importo_ = true;
+    const QStringList antes = PeriodosConFila();
     const QVariant r = AbreDetalle(sRuc, 1, QStringLiteral("frmImportarGastoPresent"),
                                    es128 ? QStringLiteral("128") : sCasilla, QString(), bHistorico, sCorrel,
                                    {0, es128 ? QStringLiteral("8") : QStringLiteral("9")});
     bImportado = AFlag(r);
-    if (bImportado) Form_Load();
+    if (!bImportado) return;
+    Form_Load();
+    // A month the file gave without amounts lost its row: it shows none,
+    // or "&Aceptar" would write it back. Months typed here stay.
+    const QStringList ahora = PeriodosConFila();
+    for (int p = PrimeraCaja(); p <= 16; ++p)
+        if (antes.contains(PeriodoPago(p)) && !ahora.contains(PeriodoPago(p)))
+            for (int k = 0; k < static_cast<int>(columnas_.size()); ++k) Caja(k, p)->clear();
+}
+
+QStringList AsistenteMensual::PeriodosConFila() {
+    QStringList periodos;
+    try {
+        QSqlQuery q =
+            ConsultaOFalla(QStringLiteral("SELECT per_pag FROM TMPACTA WHERE tipo_asist = ?"), {TipoAsist()});
+        while (q.next()) periodos << Vb::Texto(q.value(0));
+    } catch (const FalloSQL& f) {
+        MuestraFallo(f);
+    }
+    return periodos;
 }
 
 void AsistenteMensual::showEvent(QShowEvent* e) {

@@ -61,6 +61,8 @@ private:
     };
     void Construye();
     void CargaFilas();
+    // The periods the kind has a row of.
+    QStringList PeriodosConFila();
     void TotalGeneral();
     bool PeriodoVacio(int periodo, bool recortado) const;
     int PrimeraCaja() const { return clase_ == Clase::Itan131 ? 4 : 1; }

@@ -1,9 +1,12 @@
 // Layout of the declaration window: its tabs and the builders of its boxes,
 // option pairs and combos; the pages themselves are laid out beside it.
 #include <QHBoxLayout>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -20,6 +23,27 @@ QWidget* Desplazable(QWidget* contenido) {
     s->setWidgetResizable(true);
     s->setFrameShape(QFrame::NoFrame);
     return s;
+}
+
+// The window's main row of tabs holds its seven captions whole on a screen
+// 1024 pixels wide: a point smaller, and closer to their tabs' edges, than
+// the pages' own rows of tabs.
+class PestanasJuntas : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        return m == PM_TabBarTabHSpace ? v * 2 / 3 : v;
+    }
+};
+
+void JuntaPestanas(QTabBar* barra) {
+    auto* estilo = new PestanasJuntas(QStyleFactory::create(barra->style()->name()));
+    estilo->setParent(barra);
+    barra->setStyle(estilo);
+    QFont f = barra->font();
+    if (f.pointSizeF() > 1) f.setPointSizeF(f.pointSizeF() - 1);
+    barra->setFont(f);
 }
 
 // The casillas that hold a code, a document number or a name.
@@ -100,6 +124,7 @@ void FrmQVH::Construye() {
     SSTab1->addTab(Desplazable(PaginaDeuda()), QStringLiteral("Determinac. de la De&uda"));
     SSTab1->addTab(PaginaComplementaria(), QStringLiteral("Información C&omplement."));
     SSTab1->addTab(Desplazable(PaginaITF()), QStringLiteral("Imp. Transac. Financieras"));
+    JuntaPestanas(SSTab1->tabBar());
     v->addWidget(SSTab1, 1);
     TxtAyuda = Texto(QStringLiteral("TxtAyuda"), this);
     TxtAyuda1 = Texto(QStringLiteral("TxtAyuda1"), this);

@@ -20,6 +20,9 @@
 
 using namespace Casillas;
 
+namespace {
+bool EsAnexoActivo(int n) { return n == 317 || n == 328 || (n >= 380 && n <= 383); }
+}  // namespace
 
 FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_), resguardo_(std::make_unique<ResguardoFQVH>(*this)) {
     Construye();
@@ -299,14 +302,49 @@ void FrmQVH::CasillaTecla(int n, int* tecla) {
         // opens once the cascade under way is done.
         const bool digito = *tecla >= '0' && *tecla <= '9';
         const QString primera = digito ? QString(QChar(*tecla)) : QString();
+        *tecla = 0;
+        if (EsAnexoActivo(n)) {
+            AbreAnexoActivo(n, primera);
+            return;
+        }
         modelo_.TrasCascada([this, n, primera] {
             Ventanas::TeclasAnticipadas anticipadas(this, primera);
             AbreAsistente(n);
         });
-        *tecla = 0;
     }
     foco_.tecla = true;
     calc_.AlgunCambio = true;
+}
+
+// An asset annex keeps its rows itself, in the stored tables: opened and left
+// with every figure of the return as it was, it leaves the save nothing to
+// store, and the change flag goes back to what it was before the box was
+// entered. Its key marks the return like any other until then.
+void FrmQVH::AbreAnexoActivo(int n, const QString& primera) {
+    const bool cambio = foco_.caja == n && !foco_.tecla ? foco_.cambio : calc_.AlgunCambio;
+    const QHash<int, QString> figuras = Figuras();
+    foco_.tecla = true;
+    calc_.AlgunCambio = true;
+    modelo_.TrasCascada([this, n, primera, cambio, figuras] {
+        Ventanas::TeclasAnticipadas anticipadas(this, primera);
+        if (!AbreAsistente(n)) return;
+        // Once the focus has moved on from the box.
+        modelo_.TrasCascada([this, cambio, figuras] {
+            if (Figuras() != figuras) return;
+            calc_.AlgunCambio = foco_.cambio = cambio;
+            foco_.tecla = false;
+        });
+    });
+}
+
+// Every box's figure as it shows without the focus, whichever has it.
+QHash<int, QString> FrmQVH::Figuras() const {
+    QHash<int, QString> r;
+    for (auto it = cajas_.cbegin(); it != cajas_.cend(); ++it)
+        r.insert(it.key(),
+                 AlSalir(it.key(), modelo_.Texto(it.key()), modelo_.Habilitada(it.key()), TipoDocRepLegal())
+                     .texto);
+    return r;
 }
 
 void FrmQVH::MuestraAvisos() {

@@ -181,6 +181,8 @@ private:
     void CasillaFoco(int n, bool entra);
     void CambiaFoco(int n, bool entra);
     void ListaDelCodigo(int n);
+    void AbreAnexoActivo(int n, const QString& primera);
+    QHash<int, QString> Figuras() const;
     // The box that has the focus: its text and the change flag as it was
     // entered, and whether a key was pressed in it since.
     struct Foco {

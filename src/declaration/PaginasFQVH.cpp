@@ -95,8 +95,9 @@ const std::vector<Fila> kVehiculos = {
     {"Número de vehículos Máximo Permitidos", 701}, {"Porcentaje de Determinación del Gasto Máximo Deducible ", 702},
     {"Máximo Deducible", 703}, {"Adición por exceso de gastos", 704}};
 
+// `parte`: a label longer than its column's room takes two lines.
 QGroupBox* Marco(FrmQVH* w, const QString& titulo, const QString& nombre, const std::vector<Fila>& filas,
-                 const std::function<QLineEdit*(int, QWidget*)>& caja, int ancho = 140) {
+                 const std::function<QLineEdit*(int, QWidget*)>& caja, int ancho = 140, bool parte = false) {
     auto* g = new QGroupBox(titulo, w);
     g->setObjectName(nombre);
     auto* l = new QGridLayout(g);
@@ -112,6 +113,7 @@ QGroupBox* Marco(FrmQVH* w, const QString& titulo, const QString& nombre, const 
             l->addWidget(et, r++, 0, 1, 3);
             continue;
         }
+        et->setWordWrap(parte);
         l->addWidget(et, r, 0);
         auto* num = new QLabel(QString::number(f.casilla), g);
         num->setAlignment(Qt::AlignCenter);
@@ -204,8 +206,12 @@ QWidget* FrmQVH::PaginaDeuda() {
     auto* w = new QWidget;
     auto* v = new QVBoxLayout(w);
     auto* h = new QHBoxLayout;
-    h->addWidget(Marco(this, QStringLiteral("Imp. Renta 3ra."), QStringLiteral("frame1(4)"), kDeudaRenta, caja));
-    h->addWidget(Marco(this, QStringLiteral("ITF"), QStringLiteral("FrameDeudaITF"), kDeudaITF, caja));
+    // Side by side on a screen 1024 pixels wide: there a long label of
+    // either column takes two lines rather than push the ITF's boxes out of view.
+    h->addWidget(Marco(this, QStringLiteral("Imp. Renta 3ra."), QStringLiteral("frame1(4)"), kDeudaRenta,
+                       caja, 140, true));
+    h->addWidget(
+        Marco(this, QStringLiteral("ITF"), QStringLiteral("FrameDeudaITF"), kDeudaITF, caja, 140, true));
     v->addLayout(h);
     auto* pago = new FormaDePagoZOV(w);
     pago->setObjectName(QStringLiteral("FormaDePagoZOV1"));

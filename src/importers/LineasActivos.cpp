@@ -101,10 +101,15 @@ public:
                 const auto tasa = [](const LineaActivo& l) { return l.c[2]; };
                 reglas_.push_back(R(
                     [tasa](const LineaActivo& l) {
-                        const Decimal v = ValorNumerico(tasa(l));
-                        return !tasa(l).isEmpty() && (v > Decimal(100) || v < Decimal(0));
+                        return !tasa(l).isEmpty() && ValorNumerico(tasa(l)) > Decimal(100);
                     },
                     "El porcentaje debe ser numérico menor o igual a 100"));
+                // A negative rate is told as a negative share is.
+                reglas_.push_back(R(
+                    [tasa](const LineaActivo& l) {
+                        return !tasa(l).isEmpty() && ValorNumerico(tasa(l)) < Decimal(0);
+                    },
+                    "El Porcentaje no puede ser negativo."));
                 AgregaReglasEscritura<LineaActivo>(
                     reglas_, 2, [](const LineaActivo& l) { return ValorNumerico(l.c[2]); }, true);
                 reglas_.push_back(R(

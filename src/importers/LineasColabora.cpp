@@ -34,7 +34,10 @@ const std::vector<Regla<LineaColabora>>& Reglas() {
             R([](const L& l) { return !Vb::EsNumero(l.c[0]); }, "El correlativo debe ser númerico"),
             R([](const L& l) { return l.c[1].isEmpty(); }, " Debe registrar la descripción del contrato."),
             R([](const L& l) { return !l.c[1].isEmpty() && !oUtilidad.TextoValido(l.c[1], true); },
-              " Debe registrar correctamente la descripción del contrato."),
+              [](const L& l) {
+                  return QStringLiteral(" Debe registrar correctamente la descripción del contrato.") +
+                         CaracterNoAdmitido(l.c[1], 2);
+              }),
             // The type is stored as a byte: the whole field must be its number.
             R(
                 [](const L& l) {
@@ -47,15 +50,19 @@ const std::vector<Regla<LineaColabora>>& Reglas() {
         };
         AgregaReglasNumero<L>(
             r, 3, [](const L& l) { return l.tipoDoc; }, [](const L& l) { return l.NumeroValido(); });
-        r.insert(r.end(),
-                 {
-                     R([](const L& l) { return l.c[4].isEmpty(); },
-                       " Debe registrar la descripción del contrato.", 1),
-                     R([](const L& l) { return !l.c[4].isEmpty() && !oUtilidad.TextoValido(l.c[4], true); },
-                       " Debe registrar correctamente la descripción del contrato."),
-                     R([](const L& l) { return l.c[5].isEmpty(); },
-                       "Debe registrar el Porcentaje de participación."),
-                 });
+        r.insert(
+            r.end(),
+            {
+                R([](const L& l) { return l.c[4].isEmpty(); }, " Debe registrar la descripción del contrato.",
+                  1),
+                R([](const L& l) { return !l.c[4].isEmpty() && !oUtilidad.TextoValido(l.c[4], true); },
+                  [](const L& l) {
+                      return QStringLiteral(" Debe registrar correctamente la descripción del contrato.") +
+                             CaracterNoAdmitido(l.c[4], 5);
+                  }),
+                R([](const L& l) { return l.c[5].isEmpty(); },
+                  "Debe registrar el Porcentaje de participación."),
+            });
         AgregaReglasPorcentaje<L>(r, 5, [](const L& l) { return l.porcentaje; });
         r.push_back(R(
             [](const L& l) {

@@ -1,6 +1,7 @@
 #include "LineasDetalle.h"
 
 #include "Globales.h"
+#include "TextoWin.h"
 #include "Vb.h"
 
 namespace Importadores {
@@ -81,6 +82,23 @@ bool EsPorcentajeEscrito(const QString& t) {
             return false;
     }
     return cifras > 0 && puntos <= 1;
+}
+
+QString CaracterNoAdmitido(const QString& nombre, int campo) {
+    for (const char32_t u : nombre.toUcs4()) {
+        const QString c = QString::fromUcs4(&u, 1);
+        if (oUtilidad.TextoValido(c, true)) continue;
+        // The report is Windows-1252: a character it lacks would show as "?".
+        const bool visible = QChar::isPrint(u) && !QChar::isSpace(u) &&
+                             (u == U'?' || (c.size() == 1 && TextoWin::CodigoAnsi(c[0]) != '?'));
+        const QString dicho =
+            visible ? QStringLiteral("\"") + c + QStringLiteral("\"")
+                    : QStringLiteral("U+") + QString::number(u, 16).toUpper().rightJustified(4, u'0');
+        return QStringLiteral(" El campo %1 tiene el carácter %2, que un nombre no admite.")
+            .arg(campo)
+            .arg(dicho);
+    }
+    return QString();
 }
 
 QString PorcentajeGuardado(const QString& t) {

@@ -132,6 +132,13 @@ void AgregaReglasPorcentaje(std::vector<Importacion::Regla<L>>& v, int campo,
                   "El Porcentaje ingresado debe tener memos de 6 caracteres."));
 }
 
+// What a name's refusal adds when a character of field `campo` (from 1) is
+// not one the name boxes take (Utilitarios::TextoValido): the first such
+// character, so that the user can find it (" El campo 5 tiene el carácter
+// "–", que un nombre no admite."); a character the report cannot show, or
+// one that shows as a blank, by its code (U+00A0). "" when every one is taken.
+QString CaracterNoAdmitido(const QString& nombre, int campo);
+
 // Per-kind builders (one file each).
 std::unique_ptr<Importacion::TipoLinea> CreaGastos(const QString& sRuc);
 std::unique_ptr<Importacion::TipoLinea> CreaExportaciones(const QString& sRuc);

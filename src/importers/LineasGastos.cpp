@@ -54,7 +54,10 @@ public:
               "El número de documento es inválido"),
             R([](const LineaGasto& l) { return l.c[1].isEmpty(); }, " Falta ingresar la Razón Social."),
             R([](const LineaGasto& l) { return !l.c[1].isEmpty() && !oUtilidad.TextoValido(l.c[1], true); },
-              "La Razón Social tiene caracteres no válidos."),
+              [](const LineaGasto& l) {
+                  return QStringLiteral("La Razón Social tiene caracteres no válidos.") +
+                         CaracterNoAdmitido(l.c[1], 2);
+              }),
         };
         static const std::vector<R> kImporte = {
             R([](const LineaGasto& l) { return !EsEnteroEscrito(l.c[2]); },

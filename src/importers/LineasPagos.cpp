@@ -124,16 +124,19 @@ public:
         };
         const bool valida =
             Importacion::AplicaReglas<LineaPago>(reglas_, LineaPago{c, tipo_, escritos}, columnas, informe);
-        // A month of casilla 128 without amounts adds no row (GrabaLinea).
+        // A month of casilla 128 without amounts adds no row (GrabaLinea),
+        // and is counted neither added nor refused.
         if (tipo_ == 8 && PagosMensuales::SinImportes(c)) bNuevo = false;
         return largos_.Revisa(c, Donde(), informe) && valida;
     }
 
-    // The month's row of the kind is replaced; the deletion belongs to the
-    // import's transaction, so a refused file leaves the months as they were.
+    // The month's row of the kind is replaced, and a month of casilla 128
+    // without amounts only loses its row, as "Importar Pagos a Cuenta" leaves
+    // it; the deletion belongs to the import's transaction, so a refused file
+    // leaves the months as they were.
     void GrabaLinea(const Campos& c) override {
-        if (tipo_ == 8 && PagosMensuales::SinImportes(c)) return;
         borra_.Ejecuta({asist_, c[0]});
+        if (tipo_ == 8 && PagosMensuales::SinImportes(c)) return;
         if (tipo_ == 8) {
             QVariantList v = {c[0]};
             for (int k = 1; k <= 5; ++k) v << PagosMensuales::ImporteGuardado(c[k], QString());

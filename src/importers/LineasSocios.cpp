@@ -75,7 +75,10 @@ const std::vector<Regla<LineaSocio>>& ReglasComunes() {
                      R([](const L& l) { return l.c[3].isEmpty() && l.tipo != 5; },
                        " Debe registrar Razón Social o Apellidos y Nombres."),
                      R([](const L& l) { return !l.c[3].isEmpty() && !oUtilidad.TextoValido(l.c[3], true); },
-                       " Debe registrar Razón Social o Apellidos y Nombres."),
+                       [](const L& l) {
+                           return QStringLiteral(" Debe registrar Razón Social o Apellidos y Nombres.") +
+                                  CaracterNoAdmitido(l.c[3], 4);
+                       }),
                      R([](const L& l) { return l.doc == 1 && l.c[4].isEmpty(); },
                        "Debe registar la fecha de Nacimiento."),
                      R(

@@ -45,9 +45,10 @@ void frmImportarGastoPresent::ProcesaArchivo() {
     const Importacion::FinProceso fin = Importa(p, *tipo);
     if (d->asistente) {
         // What an import kept is already in the assistant's months or in the
-        // annex's matrix, refused lines or not: the opener must take it, or
-        // its "&Aceptar" would write its older boxes over it.
-        if (fin.conteos.adicionados + fin.conteos.modificados > 0) bEstado = true;
+        // annex's matrix, refused lines or not (a month it only took away
+        // too): the opener must take it, or its "&Aceptar" would write its
+        // older boxes over it.
+        if (fin.conteos.tomados > 0) bEstado = true;
         // A fixed-asset file stands for the whole annex only when none of its
         // lines was refused: the annex then empties the classes it left out.
         // Otherwise it keeps them, the class of a refused line among them.

@@ -34,9 +34,12 @@ class LectorLineas;
 // told after the import; so is a month the casilla's assistant does not
 // show, and an ITAN payment left blank, as the casilla's own importer
 // refuses them. The amounts kept are stored in one form ("-0" as "0"), as
-// that importer stores them. A file none of whose lines is taken replaces
-// nothing: the months stay, and the window says so. A damaged file is
-// refused with its first bad line and what is wrong with it.
+// that importer stores them; a month whose amounts are all blank is taken
+// and gives no row. A file none of whose lines is taken replaces nothing:
+// the months stay, and the window says so. Months whose total the casilla
+// could not store are refused whole, as the assistant's "&Aceptar" refuses
+// them. A damaged file is refused with its first bad line and what is wrong
+// with it.
 class ImportadorPagos : public Ventana {
     Q_OBJECT
 public:
@@ -118,6 +121,9 @@ private:
     void Paso(int valor, const QString& texto);
     // The load of the lines a reader has checked (its second pass).
     bool CargaFilas(Importacion::LectorLineas& lector);
+    // Whether the casilla of the months loaded can store their total; false
+    // after telling which total, or why it could not be read.
+    bool TotalCabe(int casilla);
 
     Variante v_;
     QStringList omitidas_;

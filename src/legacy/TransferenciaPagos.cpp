@@ -3,6 +3,7 @@
 // the monthly work table.
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlQuery>
 
 #include "Base.h"
@@ -226,6 +227,9 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
     };
     int numero = 0, tomadas = 0;
     bool leido = true;
+    // The periods the lines took, with amounts or without.
+    QSet<QString> tomados;
+    const QString repetido = QStringLiteral("el periodo %1 ya se importó de una línea anterior.");
     try {
         Transaccion t;
         EjecutaOFalla(QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist = ?"), {tipo});
@@ -274,8 +278,17 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
                                         .arg(escritos.value(k - 1).trimmed(), campo));
                 continue;
             }
-            // A month without amounts is no row, as casilla 128's file takes it.
-            if (PagosMensuales::SinImportes(campos)) continue;
+            if (tomados.contains(campos[0])) {
+                omite(numero, repetido.arg(campos[0]));
+                continue;
+            }
+            // A month without amounts is taken as casilla 128's file takes
+            // it: its row goes (with every other month here) and none comes.
+            if (PagosMensuales::SinImportes(campos)) {
+                tomados.insert(campos[0]);
+                ++tomadas;
+                continue;
+            }
             for (int i = 1; i < campos.size(); ++i)
                 campos[i] = PagosMensuales::ImporteGuardado(campos[i], QString());
             QVariantList valores;
@@ -283,17 +296,14 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             valores << tipo;
             try {
                 inserta.Ejecuta(valores);
+                tomados.insert(campos[0]);
                 ++tomadas;
             } catch (const FalloSQL& f) {
                 // A period already loaded, or a row without its key, is left
                 // out; any other refusal stops the whole import.
                 const int n = f.error.numero;
                 if (n != 3022 && n != 3058 && n != 3315) throw;
-                omite(
-                    numero,
-                    n == 3022
-                        ? QStringLiteral("el periodo %1 ya se importó de una línea anterior.").arg(campos[0])
-                        : DescripcionJet(n));
+                omite(numero, n == 3022 ? repetido.arg(campos[0]) : DescripcionJet(n));
             }
         }
         leido = !lector.Fallo();
@@ -304,6 +314,10 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             ninguna_ = true;
             return false;  // the transaction goes back
         }
+        // The months are refused whole when their casilla could not store
+        // their total, as its assistant's "&Aceptar" refuses them.
+        if (leido && !TotalCabe(PagosMensuales::CasillaDeTipo(tipo)))
+            return false;  // the transaction goes back
         if (leido && !t.Confirma()) throw FalloSQL{t.Error()};
     } catch (const FalloSQL& f) {
         // The system's text of the error, never the engine's own words.
@@ -324,6 +338,22 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
     }
     omitidas_ = omitidas;
     return true;
+}
+
+bool ImportadorPagos::TotalCabe(int casilla) {
+    QString excede;
+    try {
+        excede = PagosMensuales::TotalExcedido(casilla);
+    } catch (const FalloSQL& f) {
+        Avisa(QStringLiteral("No se importó ningún pago: no se pudo leer el total de los meses.\nError "
+                             "Número : %1\n%2")
+                  .arg(f.error.numero)
+                  .arg(DescripcionJet(f.error.numero)));
+        return false;
+    }
+    if (excede.isEmpty()) return true;
+    Avisa(excede);
+    return false;
 }
 
 quint8 ImportadorPagos::Errores(const QString&, int numero, const QString& mensaje) const {

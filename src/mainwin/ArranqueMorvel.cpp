@@ -45,12 +45,12 @@ void InstalaEscritorio() {
     FijaCandado([]() -> Comprobacion {
         if (!unica.Adquiere()) return false;
         // Each user has a runtime folder of his own; the work tables belong
-        // to the database, and one copy edits them, whoever runs it. Where
-        // the folder holds no lock and none can be made there (a read-only
-        // folder, where the engine cannot write the database either, or no
-        // database yet, which the load reports), this user's own copy is the
-        // one check. A file standing in the lock's place would let two users
-        // edit the same return: the start is refused and the file named.
+        // to the database, and one copy edits them, whoever runs it. Only
+        // where there is no lock at all (no database yet, which the load
+        // reports, or one this user may not write, in a folder he may not
+        // write either) is this user's own copy the one check. A file
+        // standing where the lock file beside the database goes refuses the
+        // start, and the message names it.
         static InstanciaPorBase porBase(QStringLiteral("morvel"), BaseDeLaCarga());
         switch (porBase.Adquiere()) {
             case InstanciaPorBase::Estado::Tomada:

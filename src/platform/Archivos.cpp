@@ -1,5 +1,7 @@
 #include "Archivos.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,14 +126,42 @@ bool Escribe(QFile& f, const QByteArray& datos, FalloArchivo* fallo) {
     return Falla(fallo, CausaDe(f));
 }
 
+bool Asienta(QFileDevice& f, FalloArchivo* fallo) {
+    errno = 0;
+    if (!f.flush() || f.error() != QFileDevice::NoError) return Falla(fallo, CausaDe(f));
+    // A device (a terminal, /dev/full) has no length to hold the writes against.
+    struct stat st;
+    if (f.handle() < 0 || ::fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    // Shorter than what was written: the system refused part of it and
+    // nothing told why.
+    if (st.st_size < f.pos()) return Falla(fallo, Causa(EIO, f.fileName()));
+    return true;
+}
+
 bool Cierra(QFile& f, FalloArchivo* fallo) {
     if (!f.isOpen()) return true;
+    const bool ok = Asienta(f, fallo);
     errno = 0;
-    const bool ok = f.flush() && f.error() == QFileDevice::NoError;
-    const FalloArchivo causa = ok ? FalloArchivo() : CausaDe(f);
     f.close();
-    return ok || Falla(fallo, causa);
+    // The close may still refuse what the flush took (a network file system).
+    if (ok && f.error() != QFileDevice::NoError) return Falla(fallo, CausaDe(f));
+    return ok;
 }
+
+namespace {
+
+// Puts a save file in the place of the file it replaces once all of it is on
+// disk. Qt 6.4's commit does not check the flush it makes: on a full disk it
+// would put an empty file there and say it did well. A save file that is not
+// committed is discarded when it goes.
+bool Confirma(QSaveFile& salida, FalloArchivo* fallo) {
+    if (!Asienta(salida, fallo)) return false;
+    errno = 0;
+    if (!salida.commit()) return Falla(fallo, CausaDe(salida));
+    return true;
+}
+
+}  // namespace
 
 bool Copia(const QString& origen, const QString& destino, FalloArchivo* fallo) {
     QFile entrada(origen);
@@ -154,9 +184,21 @@ bool Copia(const QString& origen, const QString& destino, FalloArchivo* fallo) {
         errno = 0;
         if (salida.write(bloque.constData(), n) != n) return Falla(fallo, CausaDe(salida));
     }
+    return Confirma(salida, fallo);
+}
+
+bool Reemplaza(const QString& ruta, const QByteArray& datos, FalloArchivo* fallo) {
+    if (const int c = CodigoPrueba(ruta, false)) return Falla(fallo, Causa(c, ruta));
+    QSaveFile salida(ruta);
     errno = 0;
-    if (!salida.commit()) return Falla(fallo, CausaDe(salida));
-    return true;
+    if (!salida.open(QIODevice::WriteOnly)) return Falla(fallo, CausaDe(salida));
+    if (CabenPrueba(ruta, datos.size()) < datos.size()) {
+        salida.cancelWriting();
+        return Falla(fallo, Causa(g_prueba.escritura, ruta));
+    }
+    errno = 0;
+    if (salida.write(datos) != datos.size()) return Falla(fallo, CausaDe(salida));
+    return Confirma(salida, fallo);
 }
 
 bool Borra(const QString& ruta, FalloArchivo* fallo) {

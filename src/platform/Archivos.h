@@ -31,13 +31,23 @@ FalloArchivo Causa(int codigo, const QString& ruta = QString());
 FalloArchivo CausaDe(const QFileDevice& f, int codigo = errno);
 
 // Writing a file through these gives every failure its cause (the first one
-// is kept in *fallo). Cierra flushes and closes: true when all was written.
+// is kept in *fallo). Cierra flushes and closes: true when all was written
+// reached the file (Asienta) and the file closed.
 bool AbreEscritura(QFile& f, QIODevice::OpenMode modo, FalloArchivo* fallo);
 bool Escribe(QFile& f, const QByteArray& datos, FalloArchivo* fallo);
 bool Cierra(QFile& f, FalloArchivo* fallo);
+// Flushes what was written to f and checks that it reached the file: the
+// flush's own result, and the file on disk at least as long as what was
+// written. Qt does not always tell a flush that failed (a save file's commit
+// has taken a file the disk had no room for as whole), so every writer ends
+// here before it closes or commits.
+bool Asienta(QFileDevice& f, FalloArchivo* fallo);
 // Copies origen onto destino, which it replaces only once the copy is whole:
 // a copy cut short leaves destino as it was.
 bool Copia(const QString& origen, const QString& destino, FalloArchivo* fallo);
+// Writes datos as the whole of the file at ruta, which it replaces only once
+// they have all reached the disk: a write that fails leaves the file as it was.
+bool Reemplaza(const QString& ruta, const QByteArray& datos, FalloArchivo* fallo);
 // Deletes a file; a file that is not there is no failure.
 bool Borra(const QString& ruta, FalloArchivo* fallo);
 

@@ -52,6 +52,7 @@ InstanciaPorBase::InstanciaPorBase(const QString& programa, const QString& rutaB
     if (canonica.isEmpty() || ::stat(QFile::encodeName(canonica).constData(), &st) != 0 ||
         !S_ISREG(st.st_mode))
         return;
+    base_ = canonica;
     ruta_ = canonica + u'.' + NombreSeguro(programa) + QStringLiteral(".lock");
     modo_ = st.st_mode & 0666;
     grupo_ = st.st_gid;
@@ -59,6 +60,7 @@ InstanciaPorBase::InstanciaPorBase(const QString& programa, const QString& rutaB
 
 InstanciaPorBase::~InstanciaPorBase() {
     if (fd_ >= 0) ::close(fd_);
+    if (fdBase_ >= 0) ::close(fdBase_);
 }
 
 InstanciaPorBase::Estado InstanciaPorBase::Impide(const QString& motivo) {
@@ -67,9 +69,44 @@ InstanciaPorBase::Estado InstanciaPorBase::Impide(const QString& motivo) {
 }
 
 InstanciaPorBase::Estado InstanciaPorBase::Adquiere() {
-    if (fd_ >= 0) return Estado::Tomada;
+    if (tomada_) return Estado::Tomada;
     if (ruta_.isEmpty()) return Estado::SinCandado;
     motivo_.clear();
+    // The lock file first, where it is there or can be made: a file standing
+    // in its place refuses the copy whoever else runs.
+    const Estado archivo = BloqueaArchivo();
+    if (archivo == Estado::OtraCopia || archivo == Estado::Impedida) return archivo;
+    const Estado base = BloqueaBase();
+    if (base == Estado::OtraCopia) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        return base;
+    }
+    tomada_ = archivo == Estado::Tomada || base == Estado::Tomada;
+    return tomada_ ? Estado::Tomada : Estado::SinCandado;
+}
+
+// The database file's own lock, which needs nothing from its folder: every
+// user who may write the file takes it, as the engine writes it wherever the
+// log files it needs are there or can be made. One who may only read it (or
+// a read-only file system) keeps the check the folder gives him.
+InstanciaPorBase::Estado InstanciaPorBase::BloqueaBase() {
+    if (fdBase_ < 0) {
+        const int fd =
+            ::open(QFile::encodeName(base_).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) return Estado::SinCandado;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return Estado::SinCandado;
+        }
+        fdBase_ = fd;
+    }
+    if (::flock(fdBase_, LOCK_EX | LOCK_NB) == 0) return Estado::Tomada;
+    return errno == EWOULDBLOCK ? Estado::OtraCopia : Estado::SinCandado;
+}
+
+InstanciaPorBase::Estado InstanciaPorBase::BloqueaArchivo() {
     const QByteArray r = QFile::encodeName(ruta_);
     // Opened for reading only, which is all a lock needs: a file another
     // user made serves as well. Never through a link, nor waiting on a

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -97,10 +96,9 @@ bool EscribeValor(const QString& clave, const QString& valor, const QString& sec
         }
     }
     QDir().mkpath(QFileInfo(archivo).absolutePath());
-    QSaveFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(TextoWin::Codifica(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    return f.commit();
+    // A write the disk has no room for leaves the file as it was.
+    return Archivos::Reemplaza(
+        archivo, TextoWin::Codifica(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), nullptr);
 }
 
 }  // namespace Perfil

@@ -330,6 +330,105 @@ TEST_F(AnexoActivos, UnaCopiaEnviadaSoloSeMira) {
     EXPECT_EQ(Filas("SELECT count(*) FROM FQVGMOV_IME"), QStringList({"0"}));
 }
 
+// "&Aceptar" refused, by imported amounts past what a stored amount holds or
+// by the database: nothing is stored, and the annex left by "&Cancelar" or by
+// Escape hands back the total of the stored rows, not what it showed.
+struct CasoRechazo {
+    const char* nombre;
+    bool porLaBase;  // else by the amounts
+    bool escape;     // else "&Cancelar"
+};
+void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
+
+class AceptarRechazado : public AnexoActivos, public testing::WithParamInterface<CasoRechazo> {};
+
+TEST_P(AceptarRechazado, SalirDevuelveLoGuardado) {
+    const CasoRechazo& c = GetParam();
+    Ejecuta(
+        "INSERT INTO FQVGMOV_IME (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, claseact, "
+        "saldoini, SaldoFin, cnumero) VALUES (6, ?, '2019', '0QVZ', 0, '382', '1', '1000', '1000', '000000')",
+        {kRuc});
+    const QStringList guardadas = Mov("FQVGMOV_IME", "382");
+    const QString archivo = "0QVZ2019" + kRuc + "382.TXT";
+    if (c.porLaBase)
+        Ejecuta(
+            "CREATE TRIGGER falla BEFORE INSERT ON FQVGMOV_IME "
+            "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
+    else
+        EscribeArchivo(archivo,
+                       "1|999999999999999|0|0|0|0|0|0|0|0|\r\n2|999999999999999|0|0|0|0|0|0|0|0|\r\n");
+    actua["frmImportarGastoPresent"] = [&](QDialog* d) { Importa(d, archivo); };
+    bool cerrada = false;
+    actua["FrmAnexo317A"] = [&](QDialog* d) {
+        auto* a = static_cast<AnexoActivo*>(d);
+        if (c.porLaBase)
+            Teclea(C(d, "TxtSaldoIni", 2), "5000");
+        else
+            QTest::mouseClick(a->cmdImportar, Qt::LeftButton);
+        mensajes_->Limpia();
+        QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
+        ASSERT_TRUE(a->isVisible());
+        EXPECT_NE(mensajes_->Textos(), QString());
+        if (c.escape) {
+            QWidget* f = QApplication::focusWidget();
+            QTest::keyClick(f && a->isAncestorOf(f) ? f : a, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(a->cmdCerrar, Qt::LeftButton);
+        }
+        cerrada = !a->isVisible();
+        if (!cerrada) QTest::mouseClick(a->cmdCerrar, Qt::LeftButton);
+    };
+    EXPECT_EQ(Abre("382", "frmanexo317A"), "1,000");
+    EXPECT_TRUE(cerrada);
+    EXPECT_EQ(Mov("FQVGMOV_IME", "382"), guardadas);
+    EXPECT_EQ(Filas("SELECT count(*) FROM DET"), QStringList({"0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AceptarRechazado,
+                         testing::Values(CasoRechazo{"ImportesExcedidosYEscape", false, true},
+                                         CasoRechazo{"BaseQueFallaYEscape", true, true},
+                                         CasoRechazo{"BaseQueFallaYCancelar", true, false}),
+                         [](const testing::TestParamInfo<CasoRechazo>& i) {
+                             return std::string(i.param.nombre);
+                         });
+
+// Each annex is named in its title bar by the title it shows, as every
+// other assistant is named in its own.
+struct CasoTitulo {
+    const char* casilla;
+    const char* clave;
+    const char* titulo;
+};
+void PrintTo(const CasoTitulo& c, std::ostream* os) { *os << c.casilla; }
+
+class TituloDelAnexo : public AnexoActivos, public testing::WithParamInterface<CasoTitulo> {};
+
+TEST_P(TituloDelAnexo, EnSuBarraDeTitulo) {
+    const CasoTitulo& c = GetParam();
+    QString visto;
+    actua["FrmAnexo317A"] = actua["FrmAnexo328B"] = [&](QDialog* d) {
+        visto = d->windowTitle();
+        QTest::mouseClick(static_cast<AnexoActivo*>(d)->cmdCerrar, Qt::LeftButton);
+    };
+    Abre(c.casilla, c.clave);
+    EXPECT_EQ(visto, QString::fromUtf8(c.titulo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TituloDelAnexo,
+    testing::Values(
+        CasoTitulo{"317", "frmanexo317A", "RESUMEN DEL MOVIMIENTO DE INMUEBLES, MAQUINARIA Y EQUIPO"},
+        CasoTitulo{"380", "frmanexo317A", "RESUMEN DEL MOVIMIENTO DE INVERSIONES INMOBILIARIAS"},
+        CasoTitulo{"381", "frmanexo317A",
+                   "RESUMEN DEL MOVIMIENTO DE ACTIVOS ADQUIRIDOS EN ARRENDAMIENTO FINANCIERO"},
+        CasoTitulo{"382", "frmanexo317A", "RESUMEN DEL MOVIMIENTO DE INMUEBLES, MAQUINARIA Y EQUIPO"},
+        CasoTitulo{"328", "frmanexo328B",
+                   "RESUMEN DEL MOVIMIENTO DE LA DEPRECIACION ACUMULADA DE INMUEBLES, MAQUINARIA Y EQUIPO"},
+        CasoTitulo{"383", "frmanexo328B",
+                   "RESUMEN DEL MOVIMIENTO DE LA DEPRECIACION DE INVER INMOBILIARIAS, ACTIVOS ADQUIRIDOS EN "
+                   "ARRENDAMIENTO FINANCIERO E IME ACUMULADOS"}),
+    [](const testing::TestParamInfo<CasoTitulo>& i) { return std::string(i.param.casilla); });
+
 TEST_F(AnexoActivos, DepreciacionDesdeLaCasilla328ConSuTasaYSusCargos) {
     auto w = Declaracion("1");
     QStringList visto;

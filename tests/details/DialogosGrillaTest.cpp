@@ -680,8 +680,8 @@ TEST_F(DialogosGrilla, AContractTakesItsMembersUpToOneHundredPerCentAndItsHeader
     EXPECT_EQ(Filas(QStringLiteral(
                   "SELECT cod_contrato, tipo_doc, nro_doc, tipo, des_razon, por_participacion, cnumero FROM "
                   "TMPFQVUCOLDET ORDER BY tipo")),
-              (QStringList{"1|6|20600000013|0|OPERADORA SA|060|000000",
-                           "1|6|20600000013|1|OPERADORA SA|40|000000"}));
+              (QStringList{"1|6|20600000013|0|OPERADORA SA|60.00|000000",
+                           "1|6|20600000013|1|OPERADORA SA|40.00|000000"}));
 }
 
 TEST_F(DialogosGrilla, ANewContractLeftWithoutItsHeaderKeepsNoMembersForTheNext) {
@@ -743,7 +743,7 @@ TEST_F(DialogosGrilla, AChangedMemberIsMeasuredAgainstTheOthersOnly) {
         EXPECT_EQ(mensajes_->mensajes.empty(), pasa) << porcentaje;
     }
     EXPECT_EQ(Filas(QStringLiteral("SELECT por_participacion FROM TMPFQVUCOLDET WHERE tipo = '1'")),
-              QStringList{"040.00"});
+              QStringList{"40.00"});
 }
 
 TEST_F(DialogosGrilla, MemberTypesWithThreeDigitCodesAreReadWhole) {
@@ -755,8 +755,29 @@ TEST_F(DialogosGrilla, MemberTypesWithThreeDigitCodesAreReadWhole) {
     Pulsa(d.get(), QStringLiteral("CmdGrabar"));
     EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
     EXPECT_EQ(Filas(QStringLiteral("SELECT tipo_doc, nro_doc, por_participacion FROM TMPFQVUCOLDET")),
-              QStringList{"101|AB123456|033.50"});
+              QStringList{"101|AB123456|33.50"});
 }
+
+// A share typed is stored in the one form the importer stores one: its
+// figure with two decimals, however it was typed.
+class ParticipacionTecleada : public DialogosGrilla,
+                              public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ParticipacionTecleada, SeGuardaConDosDecimales) {
+    const auto& [tecleada, guardada] = GetParam();
+    auto d = Dialogo<frmColabEmpresarial>([](frmColabEmpresarial& x) { x.sCorrel = QStringLiteral("1"); });
+    Miembro("06", "20600000013", "socio", tecleada, 0)(d.get());
+    Pulsa(d.get(), QStringLiteral("CmdGrabar"));
+    EXPECT_TRUE(mensajes_->mensajes.empty()) << Mensajes().join(u'\n').toStdString();
+    EXPECT_EQ(Filas(QStringLiteral("SELECT por_participacion FROM TMPFQVUCOLDET")),
+              QStringList{QString::fromLatin1(guardada)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Miembros, ParticipacionTecleada,
+                         ::testing::Values(std::pair{"12.5", "12.50"}, std::pair{"060", "60.00"},
+                                           std::pair{"100", "100.00"}, std::pair{".5", "0.50"},
+                                           std::pair{"33.3", "33.30"}),
+                         [](const auto& i) { return "P" + std::to_string(i.index); });
 
 TEST_F(DialogosGrilla, TheMembersPercentageBoxGuardsItsDecimalsAndAsksNothing) {
     auto d = Dialogo<frmColabEmpresarial>([](frmColabEmpresarial& x) { x.sCorrel = QStringLiteral("1"); });

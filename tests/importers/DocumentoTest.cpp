@@ -82,6 +82,30 @@ TEST_P(Redondeo, TheWorkbookRefusesWhatTheTextFileImports) {
 
 INSTANTIATE_TEST_SUITE_P(Programas, Redondeo, ::testing::Values("libreoffice", "gnumeric"));
 
+// A share of 0.10555 shown "10.56%": the workbook gives the figure shown,
+// and so does the text file the recipe saves of the sheet once the share is
+// rounded to the decimals the "%" shows (=ROUND(...;2)): the same rows.
+class Porcentaje : public PruebaVentanaImportacion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Porcentaje, TheTextFileGivesTheShareTheSheetShows) {
+    const QString nombre = QStringLiteral("0QVZ2019") + kRuc + "COLABORA";
+    const QString carpeta = QStringLiteral("propios/%1/porcentaje/").arg(QLatin1String(GetParam()));
+    const QString consulta =
+        QStringLiteral("SELECT nro_doc, por_participacion FROM TMPFQVUCOLDET ORDER BY nro_doc");
+    ImportaDesde(Fijo(carpeta + nombre + ".xls"), nombre + ".xls", "12", "");
+    EXPECT_TRUE(vistos_.isEmpty()) << CuerpoReporte().join(u'\n').toStdString();
+    const QStringList libro = Filas(consulta);
+    EXPECT_EQ(libro, QStringList({"08123456|50.00", "20100070970|10.56"}));
+    QFile::remove(carpeta_ + u'/' + nombre + ".xls");
+    Ejecuta(QStringLiteral("DELETE FROM TMPFQVUCOLDET"));
+    Ejecuta(QStringLiteral("DELETE FROM TMPFQVUCOLCAB"));
+    ImportaDesde(Fijo(carpeta + "texto/" + nombre + ".TXT"), nombre + ".TXT", "12", "");
+    EXPECT_TRUE(vistos_.isEmpty()) << CuerpoReporte().join(u'\n').toStdString();
+    EXPECT_EQ(Filas(consulta), libro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programas, Porcentaje, ::testing::Values("libreoffice", "gnumeric"));
+
 std::vector<CasoDocumento> Casos() {
     const QString pagos = QStringLiteral(
         "SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r FROM TMPACTA WHERE tipo_asist = '%1' "

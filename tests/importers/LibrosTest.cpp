@@ -482,6 +482,22 @@ std::vector<CasoMontoFecha> CasosMontoFecha() {
              {"10081234561|700"},
              "mensajes3",
              "GASTOSREP"});
+        // What a spreadsheet's autocorrection types in a description and in
+        // a party's name: each line is refused naming the character, as the
+        // text file's are (a line longer than the sheet goes on below it).
+        const QString malo =
+            QStringLiteral("  Debe registrar correctamente la descripción del contrato. El campo ");
+        v.push_back({p,
+                     "12",
+                     "",
+                     {QStringLiteral("1    Consorcio Norte \u2013 Sur  RUC      20100070970") + malo + u'2',
+                      QStringLiteral("tiene el carácter \"\u2013\", que un nombre no admite."),
+                      QStringLiteral("2    Obra Vial            DNI      08123456") + malo + u'5',
+                      QStringLiteral("tiene el carácter \"\u2018\", que un nombre no admite.")},
+                     QStringLiteral("SELECT cod_contrato, des_razon FROM TMPFQVUCOLDET"),
+                     {"3|JUAN PÉREZ"},
+                     "mensajes12",
+                     "COLABORA"});
         v.push_back({p,
                      "9",
                      "131",

@@ -21,6 +21,13 @@ QString Corto(const QString& tipo) {
 
 const QString R1 = QStringLiteral("20456789014");
 const QString kDam = QStringLiteral("123456789012345678");
+const QString kMalNombre = QStringLiteral(" Debe registrar correctamente la descripción del contrato.");
+// What a refused name adds: the field and the character refused.
+QString Caracter(int campo, const char* dicho) {
+    return QStringLiteral(" El campo %1 tiene el carácter %2, que un nombre no admite.")
+        .arg(campo)
+        .arg(QString::fromUtf8(dicho));
+}
 
 struct Caso {
     const char* sTipo;
@@ -67,7 +74,15 @@ std::vector<Caso> CasosGastos() {
          {G3(kRuc) + "El RUC no puede ser igual al RUC del Contribuyente."}},
         {"3", "ABC|EMPRESA|10|", false, {G3("ABC") + "El número de documento es inválido"}},
         {"3", R1 + "||10|", false, {G3(R1) + " Falta ingresar la Razón Social."}},
-        {"3", R1 + "|EMPRESA@UNO|10|", false, {G3(R1) + "La Razón Social tiene caracteres no válidos."}},
+        // A name refused names the first character it may not hold.
+        {"3",
+         R1 + "|EMPRESA@UNO|10|",
+         false,
+         {G3(R1) + "La Razón Social tiene caracteres no válidos." + Caracter(2, "\"@\"")}},
+        {"3",
+         R1 + "|EMPRESA \u2013 UNO|10|",
+         false,
+         {G3(R1) + "La Razón Social tiene caracteres no válidos." + Caracter(2, "\"\u2013\"")}},
         {"3", l + "12.5|", false, {G3(R1) + "El importe de gasto debe ser un numero entero."}},
         {"3", l + "0|", false, {G3(R1) + "El importe de gasto debe ser mayor a cero."}},
         {"3", l + "-3|", false, {G3(R1) + "El importe de gasto debe ser mayor a cero."}},
@@ -80,7 +95,8 @@ std::vector<Caso> CasosGastos() {
         {"3",
          l + ",450|",
          false,
-         {G3(R1) + "El importe de gasto debe ser un numero entero.", G3(R1) + "El importe de gasto debe ser mayor a cero."}},
+         {G3(R1) + "El importe de gasto debe ser un numero entero.",
+          G3(R1) + "El importe de gasto debe ser mayor a cero."}},
         {"3", l + "15abc|", false, {G3(R1) + "El importe de gasto debe ser un numero entero."}},
         {"3", l + " +15 |", true, {}},
     };
@@ -200,10 +216,9 @@ std::vector<Caso> CasosActivos() {
          false,
          {G5("1", "100") + "El Porcentaje debe ser un número, sin el signo %."}},
         {"7", "1|100|+5|" + ceros, false, {G5("1", "100") + "El Porcentaje debe ser un número."}},
-        {"7",
-         "1|100|\u22125|" + ceros,
-         false,
-         {G5("1", "100") + "El porcentaje debe ser numérico menor o igual a 100"}},
+        // A negative rate is told as a negative share is.
+        {"7", "1|100|\u22125|" + ceros, false, {G5("1", "100") + "El Porcentaje no puede ser negativo."}},
+        {"7", "1|100|-5|" + ceros, false, {G5("1", "100") + "El Porcentaje no puede ser negativo."}},
         {"7", "1|100|100|" + ceros, true, {}},
         {"7", "1|100|10|2.5|0|0|0|0|0|0|", false, {G5("1", "100") + "El importe 2.5 no es valido."}},
         {"7", "1|100|10|-2|0|0|0|0|0|0|", false, {G5("1", "-2") + "El importe no puede ser negativo "}},
@@ -440,6 +455,29 @@ std::vector<Caso> CasosColabora() {
          {"12345 " + Col("CONTRATO UNO", 20) + " " + Col("RUC", 8) + " " + R1 + " " +
           "El tipo debe ser   0 Operador o 1 Participe."}},
         {"12", k + p + "50|2|", false, {g("1") + "El tipo debe ser   0 Operador o 1 Participe."}},
+        // What a spreadsheet's autocorrection types is no character of a
+        // name: the report names it, and a character it cannot show (or a
+        // blank that is not the space) by its code.
+        {"12",
+         "1|CONSORCIO \u2013 NORTE" + p + "50|0|",
+         false,
+         {G12("1", "CONSORCIO \u2013 NORTE", "6", R1) + kMalNombre + Caracter(2, "\"\u2013\"")}},
+        {"12",
+         k + "|6|" + R1 + "|SOCIO \u2018UNO\u2019|50|0|",
+         false,
+         {g("1") + kMalNombre + Caracter(5, "\"\u2018\"")}},
+        {"12",
+         k + "|6|" + R1 + "|\u201CSOCIO\u201D UNO|50|0|",
+         false,
+         {g("1") + kMalNombre + Caracter(5, "\"\u201C\"")}},
+        {"12",
+         k + "|6|" + R1 + "|SOCIO\u00A0UNO|50|0|",
+         false,
+         {g("1") + kMalNombre + Caracter(5, "U+00A0")}},
+        {"12",
+         k + "|6|" + R1 + "|SOCIO \u2192 UNO|50|0|",
+         false,
+         {g("1") + kMalNombre + Caracter(5, "U+2192")}},
         {"12", k + p + "50|01|", false, {g("1") + "El tipo debe ser   0 Operador o 1 Participe."}},
     };
 }

@@ -60,30 +60,41 @@ INSTANTIATE_TEST_SUITE_P(Importadores, Porcentajes,
                                            CasoPorcentaje{"150", false}, CasoPorcentaje{"12.555", false}),
                          [](const auto& i) { return "P" + std::to_string(i.index); });
 
-// The messages of a percentage written with its sign, the same for the
-// depreciation rate, the contracts and the partners whatever its decimals.
-TEST_F(PruebaImportacion, UnPorcentajeConSuSignoDiceQueNoEsUnNumero) {
-    for (const char* escrito : {"12.50%", "12.5%", "50%"}) {
-        SCOPED_TRACE(escrito);
-        auto tasa = Importadores::CreaTipoDetalle(QStringLiteral("7"), kRuc, QStringLiteral("328"));
-        const Revision t = Revisa(*tasa, QStringLiteral("1|100|%1|0|0|0|0|0|0|0|").arg(escrito), 10);
-        ASSERT_EQ(t.lineas.size(), 1);
-        EXPECT_TRUE(
-            t.lineas[0].endsWith(QStringLiteral("El Porcentaje debe ser un número, sin el signo %.")));
-        auto contrato = Importadores::CreaTipoDetalle(QStringLiteral("12"), kRuc, QString());
-        const Revision r =
-            Revisa(*contrato, QStringLiteral("1|CONTRATO UNO|6|20456789014|SOCIO UNO|%1|0|").arg(escrito), 7);
-        ASSERT_EQ(r.lineas.size(), 1);
-        EXPECT_TRUE(
-            r.lineas[0].endsWith(QStringLiteral("El Porcentaje debe ser un número, sin el signo %.")));
+// The message of a percentage written wrong, the same for the depreciation
+// rate, the contracts and the partners: with its sign whatever its
+// decimals, and a negative one however its minus is written.
+struct CasoMensaje {
+    const char* escrito;
+    const char* mensaje;
+};
+void PrintTo(const CasoMensaje& c, std::ostream* os) { *os << c.escrito; }
+
+class MensajePorcentaje : public PruebaImportacion, public ::testing::WithParamInterface<CasoMensaje> {};
+
+TEST_P(MensajePorcentaje, EsElMismoEnCadaTipo) {
+    const CasoMensaje& c = GetParam();
+    for (const CampoPorcentaje& campo : kCampos) {
+        SCOPED_TRACE(campo.nombre);
         QString regActuales = QStringLiteral("0");
-        auto socio = Importadores::CreaSocios(kRuc, regActuales, QString());
-        const Revision s = Revisa(
-            *socio, QStringLiteral("1|1|12345678|Juan Perez|01/01/1980||%1|01/01/2000|").arg(escrito), 8, 10);
-        ASSERT_EQ(s.lineas.size(), 1);
-        EXPECT_TRUE(
-            s.lineas[0].endsWith(QStringLiteral("El Porcentaje debe ser un número, sin el signo %.")));
+        const std::unique_ptr<Importacion::TipoLinea> tipo =
+            *campo.sTipo
+                ? Importadores::CreaTipoDetalle(QString::fromLatin1(campo.sTipo), kRuc, QStringLiteral("328"))
+                : Importadores::CreaSocios(kRuc, regActuales, QString());
+        const Revision r = Revisa(*tipo, QString::fromLatin1(campo.linea).arg(QString::fromUtf8(c.escrito)),
+                                  campo.campos, *campo.sTipo ? 21 : 10);
+        ASSERT_EQ(r.lineas.size(), 1) << r.lineas.join(u'\n').toStdString();
+        EXPECT_TRUE(r.lineas[0].endsWith(QString::fromUtf8(c.mensaje))) << r.lineas[0].toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Importadores, MensajePorcentaje,
+    ::testing::Values(CasoMensaje{"12.50%", "El Porcentaje debe ser un número, sin el signo %."},
+                      CasoMensaje{"12.5%", "El Porcentaje debe ser un número, sin el signo %."},
+                      CasoMensaje{"50%", "El Porcentaje debe ser un número, sin el signo %."},
+                      CasoMensaje{"-5", "El Porcentaje no puede ser negativo."},
+                      CasoMensaje{"\u22125", "El Porcentaje no puede ser negativo."},
+                      CasoMensaje{"-0.5", "El Porcentaje no puede ser negativo."}),
+    [](const auto& i) { return "M" + std::to_string(i.index); });
 
 }  // namespace

@@ -94,9 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                    kDni + "La sumatoria de los porcentajes ingresados de  todos los socios  supera el máximo "
                           "permitido.",
                    kDni + "La cantidad ingresada supera el máximo permitido."}},
+        // A name refused names the first character it may not hold.
         CasoSocio{"1|1|12345678|Juan@Perez|01/01/1980||0|01/01/2000|",
-                  {kDni + " Debe registrar Razón Social o Apellidos y Nombres.",
+                  {kDni + " Debe registrar Razón Social o Apellidos y Nombres. El campo 4 tiene el carácter "
+                          "\"@\", que un nombre no admite.",
                    kDni + "El Porcentaje no puede ser 0."}},
+        CasoSocio{"1|1|12345678|Juan \u2018Pepe\u2019 Perez|01/01/1980||50|01/01/2000|",
+                  {kDni + " Debe registrar Razón Social o Apellidos y Nombres. El campo 4 tiene el carácter "
+                          "\"\u2018\", que un nombre no admite."}},
         // The consolidated line: its dates and names are its own.
         CasoSocio{"5|6|||||12||", {}}));
 

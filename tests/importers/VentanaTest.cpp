@@ -548,7 +548,7 @@ TEST_F(VentanaImportar, FileNamesMatchWhateverTheirCase) {
 }
 
 // A line replaces the row of its month; a month whose amounts are all blank
-// holds no payment and replaces nothing.
+// holds no payment: its row goes and none comes. The other months stay.
 TEST_F(VentanaImportar, MonthlyPaymentsReplaceTheirMonthsOnly) {
     Ejecuta(
         "INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '1', '4', 1), "
@@ -563,8 +563,59 @@ TEST_F(VentanaImportar, MonthlyPaymentsReplaceTheirMonthsOnly) {
     EXPECT_EQ(Filas("SELECT per_pag, saluti, compen, pago_iean, otrcre, pago_r, tipo_asist FROM TMPACTA "
                     "ORDER BY tipo_asist, per_pag"),
               QStringList({"201905|150|1|2|3|4|4", "201906|2|<null>|<null>|<null>|<null>|4",
-                           "201907|7|<null>|<null>|<null>|<null>|4", "201905|3|<null>|<null>|<null>|<null>|9"}));
+                           "201905|3|<null>|<null>|<null>|<null>|9"}));
 }
+
+// A refused amount written with the minus sign of a spreadsheet program
+// (U+2212), which the report's code page lacks, is quoted with the dash
+// that stands for it there (0x96), never as "?"; the viewer reads it back
+// as that dash.
+struct CasoMenos {
+    const char* sTipo;
+    const char* sCasilla;
+    const char* linea;
+    QStringList reporte;
+};
+void PrintTo(const CasoMenos& c, std::ostream* os) { *os << c.sCasilla; }
+
+class MenosCitado : public VentanaImportar, public ::testing::WithParamInterface<CasoMenos> {};
+
+TEST_P(MenosCitado, ComoSeLeyo) {
+    const CasoMenos& c = GetParam();
+    const QString nombre = Archivo(QLatin1String(c.sCasilla) + QStringLiteral(".TXT"));
+    ImportaYCierra(nombre, QByteArray(c.linea) + "\r\n", QLatin1String(c.sTipo), QLatin1String(c.sCasilla));
+    ASSERT_EQ(vistos_.size(), 1);
+    EXPECT_EQ(CuerpoReporte(), c.reporte);
+    QFile f(QDir(sRutaRpt).filePath(vistos_[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(
+        bytes.contains("\x96"
+                       "1 500"))
+        << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("?1 500"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Informes, MenosCitado,
+    ::testing::Values(
+        CasoMenos{"8",
+                  "128",
+                  "201901|\xE2\x88\x92"
+                  "1 500|||||",
+                  {Col("201901", 14) + Col("\u20131 500", 20) +
+                   "El importe \u20131 500 no es valido (campo 2, Utilización del saldo a favor)."}},
+        CasoMenos{"7",
+                  "328",
+                  "1|\xE2\x88\x92"
+                  "1 500|10|0|0|0|0|0|0|0|",
+                  {Col("1", 14) + Col("\u20131 500", 20) + "El importe \u20131 500 no es valido."}},
+        CasoMenos{"6",
+                  "317",
+                  "1|100|\xE2\x88\x92"
+                  "1 500|0|0|0|0|0|0|0|",
+                  {Col("1", 14) + Col("\u20131 500", 20) + "El importe \u20131 500 no es valido."}}),
+    [](const auto& i) { return std::string("C") + i.param.sCasilla; });
 
 TEST_F(VentanaImportar, AssetClassesFillTheSharedMatrix) {
     aImportaActivos[4][1] = QStringLiteral("viejo");

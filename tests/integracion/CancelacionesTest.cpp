@@ -87,15 +87,16 @@ Figura EnFila(const char* entrada, std::function<Llena(const char*)> fila) {
     };
 }
 // The opening balance of the first asset class, then "&Aceptar".
+void AceptaActivo(QDialog* d, const char* monto) {
+    auto* a = static_cast<AnexoActivo*>(d);
+    CajaImporte* c = a->Caja("TxtSaldoIni", 1);
+    c->setFocus();
+    QTest::keyClicks(c, QString::fromLatin1(monto));
+    c->clearFocus();
+    QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
+}
 Figura EnActivo() {
-    return [](Cancelaciones&, QDialog* d, const char* monto) {
-        auto* a = static_cast<AnexoActivo*>(d);
-        CajaImporte* c = a->Caja("TxtSaldoIni", 1);
-        c->setFocus();
-        QTest::keyClicks(c, QString::fromLatin1(monto));
-        c->clearFocus();
-        QTest::mouseClick(a->CmdGrabar, Qt::LeftButton);
-    };
+    return [](Cancelaciones&, QDialog* d, const char* monto) { AceptaActivo(d, monto); };
 }
 Prepara Si(std::vector<const char*> pares) {
     return [=](Cancelaciones&, FrmQVH& w) {
@@ -394,6 +395,68 @@ std::vector<Caso> Anexos() {
         if (QByteArray(d.clase).startsWith("FrmAnexo3")) c.push_back({d, "1500"});
     return c;
 }
+
+// An asset annex opened from its casilla and left by "&Cancelar" or Escape
+// with nothing typed changes nothing of the return: the casilla keeps its
+// figure and "&Salir" has nothing to ask, over a blank casilla and over one
+// its stored rows give.
+struct AnexoVisto {
+    int casilla;
+    const char* clase;
+    bool conFigura;  // rows stored through the annex first
+};
+void PrintTo(const AnexoVisto& a, std::ostream* os) {
+    *os << a.casilla << (a.conFigura ? " stored" : " blank");
+}
+
+class AnexoSinCambio : public Recorrido, public ::testing::WithParamInterface<AnexoVisto> {};
+
+TEST_P(AnexoSinCambio, SalirNoPreguntaNada) {
+    const AnexoVisto& a = GetParam();
+    const QString clase = QString::fromLatin1(a.clase);
+    DeclaracionGuardada();
+    if (a.conFigura)
+        Modifica([&](FrmQVH& w) {
+            AlMostrar(clase, [](QDialog* d) { AceptaActivo(d, "1500"); });
+            Cancelaciones::Abre(w, a.casilla);
+            Graba(w);
+            Pulsa(&w, QStringLiteral("CmdCancelar"));
+        });
+    Modifica([&](FrmQVH& w) {
+        const QString texto = w.txtValor(a.casilla)->text();
+        ASSERT_EQ(texto.isEmpty(), !a.conFigura);
+        ASSERT_FALSE(w.AlgunCambio());
+        for (Salida s : {Salida::Cancelar, Salida::Escape}) {
+            AlMostrar(clase, [s](QDialog* d) {
+                auto* anexo = static_cast<AnexoActivo*>(d);
+                if (s == Salida::Cancelar) {
+                    QTest::mouseClick(anexo->cmdCerrar, Qt::LeftButton);
+                } else {
+                    QWidget* f = QApplication::focusWidget();
+                    QTest::keyClick(f && d->isAncestorOf(f) ? f : d, Qt::Key_Escape);
+                }
+                EXPECT_FALSE(d->isVisible()) << Nombre(s) << " left the annex open";
+                if (d->isVisible()) QTest::mouseClick(anexo->cmdCerrar, Qt::LeftButton);
+            });
+            Cancelaciones::Abre(w, a.casilla);
+            EXPECT_EQ(w.txtValor(a.casilla)->text(), texto) << Nombre(s);
+            EXPECT_FALSE(w.AlgunCambio()) << Nombre(s);
+        }
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+        EXPECT_EQ(mensajes_->Textos(), QString());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Activos, AnexoSinCambio,
+    ::testing::Values(AnexoVisto{317, "FrmAnexo317A", true}, AnexoVisto{380, "FrmAnexo317A", true},
+                      AnexoVisto{381, "FrmAnexo317A", true}, AnexoVisto{382, "FrmAnexo317A", true},
+                      AnexoVisto{328, "FrmAnexo328B", true}, AnexoVisto{383, "FrmAnexo328B", true},
+                      AnexoVisto{380, "FrmAnexo317A", false}, AnexoVisto{383, "FrmAnexo328B", false}),
+    [](const auto& i) {
+        return std::to_string(i.param.casilla) + (i.param.conFigura ? "_Guardada" : "_Vacia");
+    });
 
 INSTANTIATE_TEST_SUITE_P(Activos, AnexoEditado, ::testing::ValuesIn(Anexos()),
                          [](const auto& i) { return std::string(i.param.d.nombre); });

@@ -2,10 +2,13 @@
 // "Si", the contract opened from the declaration window's grid, its members
 // added in their own dialog, one of them deleted, the contract accepted;
 // "Grabar", reopened: the contract and the member that remains.
+#include <QAction>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "OpcionSiNo.h"
 #include "Recorrido.h"
+#include "frmPreview.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ TEST_F(Colaboracion, ElContratoYSusMiembrosVuelvenComoSeDejaron) {
     });
     EXPECT_EQ(Filas(QStringLiteral("SELECT cod_contrato, des_contrato FROM FQVUCOLCAB")), QStringList{"1|CONSORCIO NORTE"});
     EXPECT_EQ(Filas(QStringLiteral("SELECT cod_contrato, nro_doc, tipo, por_participacion FROM FQVUCOLDET")),
-              QStringList{"1|20600000013|0|60"});
+              QStringList{"1|20600000013|0|60.00"});
     Modifica([&](FrmQVH& w) {
         EXPECT_EQ(w.Opcion(QStringLiteral("OptColab"))->Seleccion(), 1);
         Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdColabEmpresarial"));
@@ -135,5 +138,82 @@ TEST_F(Colaboracion, LaParticipacionImportadaSeLeeComoLaGrabaLaVentana) {
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
 }
+
+// What a spreadsheet's autocorrection types in place of "-", "'" and '"' is
+// no character of a name on any road: the party's name box does not take
+// it as it is typed, and the import refuses the line, its report (in the
+// viewer) naming the character.
+class CaracterDeNombre : public Colaboracion, public ::testing::WithParamInterface<const char*> {
+protected:
+    // A box typed key by key; a character no key of QTest's table types
+    // (the dash, the curly quotes) comes as the key event a keyboard
+    // layout or a compose sequence gives: no key code, the character as text.
+    static void Escribe(QDialog* d, const char* nombre, const QString& t) {
+        auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(nombre));
+        ASSERT_NE(c, nullptr) << nombre;
+        c->setFocus();
+        for (const QChar x : t) {
+            if (x.unicode() < 0x80) {
+                QTest::keyClick(c, x.toLatin1());
+                continue;
+            }
+            QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(x));
+            QApplication::sendEvent(c, &pulsa);
+            QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(x));
+            QApplication::sendEvent(c, &suelta);
+        }
+    }
+};
+
+TEST_P(CaracterDeNombre, NingunCaminoLoToma) {
+    const QString c = QString::fromUtf8(GetParam());
+    DeclaracionGuardada();
+    const QString archivo = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("COLABORA.TXT");
+    EscribeDatos(archivo, (QStringLiteral("1|Consorcio Norte|6|20600000013|Operadora ") + c +
+                           QStringLiteral("Sur|60|0|\r\n"))
+                              .toUtf8());
+    QString tecleado, informe;
+    AlMostrar(QStringLiteral("frmPreview"), [&](QDialog* d) {
+        for (const HojaPantalla& h : qobject_cast<frmPreview*>(d)->Documento().hojas)
+            for (const LineaMarcado& l : h.lineas)
+                if (l.tipo == LineaMarcado::Texto) informe += l.texto + u' ';
+        d->findChild<QAction*>(QStringLiteral("tlbPrevia(5)"))->trigger();  // "Salir"
+    });
+    Modifica([&](FrmQVH& w) {
+        Responde(w, "OptColab", 1);
+        Grilla* g = w.findChild<Grilla*>(QStringLiteral("grdColabEmpresarial"));
+        ASSERT_NE(g, nullptr);
+        AlFrente(g);
+        AlMostrar(QStringLiteral("frmImportarGastoPresent"),
+                  [archivo](QDialog* d) { ImportaArchivo(d, archivo); });
+        Pulsa(&w, QStringLiteral("cmdColabEmp(3)"));
+        EXPECT_EQ(g->Filas(), 0);
+        AlMostrar(QStringLiteral("frmcabEmpresarial"), [&](QDialog* cab) {
+            Escribe(cab, "txtDescripcion", QStringLiteral("consorcio ") + c + QStringLiteral("norte"));
+            EXPECT_EQ(Hijo<QLineEdit>(cab, QStringLiteral("txtDescripcion"))->text(),
+                      QStringLiteral("CONSORCIO NORTE"));
+            AlMostrar(QStringLiteral("frmColabEmpresarial"), [&](QDialog* d) {
+                Escribe(d, "txtDesNomRazon", QStringLiteral("operadora ") + c + QStringLiteral("sur"));
+                tecleado = Hijo<QLineEdit>(d, QStringLiteral("txtDesNomRazon"))->text();
+                mensajes_->Responde(Msg::RNo);
+                Pulsa(d, QStringLiteral("CmdCancelar"));
+            });
+            Pulsa(cab, QStringLiteral("cmdColabEmp(0)"));
+            mensajes_->Responde(Msg::RNo);
+            Pulsa(cab, QStringLiteral("cmdColabEmp(4)"));
+        });
+        Pulsa(&w, QStringLiteral("cmdColabEmp(0)"));
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(tecleado, QStringLiteral("OPERADORA SUR"));
+    EXPECT_TRUE(informe.simplified().contains(QStringLiteral("El campo 5 tiene el carácter \"") + c +
+                                              QStringLiteral("\", que un nombre no admite.")))
+        << informe.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Autocorreccion, CaracterDeNombre,
+                         ::testing::Values("\u2013", "\u2018", "\u2019", "\u201C", "\u201D"),
+                         [](const auto& i) { return "C" + std::to_string(i.index); });
 
 }  // namespace

@@ -2,10 +2,12 @@
 // the declaration window, the file picked in the importer's list, "&Aceptar";
 // the rows in the grid, saved with the return and back when it is reopened.
 // A file with a refused line keeps its accepted lines and shows the report.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 
 #include "Recorrido.h"
+#include "frmPreview.h"
 #include "importacion/VentanaImportacion.h"
 
 namespace {
@@ -168,6 +170,41 @@ TEST_F(Importacion, LoImportadoSeGrabaYVuelveYUnaLineaMalaDejaLasBuenas) {
     });
     EXPECT_EQ(Filas(QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM FQVTGASREP ORDER BY nro_doc")),
               (QStringList{kR2 + "|JUAN PEÑA|200", kR1 + "|NUEVA|10"}));
+}
+
+// A refused amount written with the minus sign a spreadsheet program writes
+// (U+2212), in casilla 128's file imported from its assistant: the viewer
+// shows the report's line with the value as the file had it, its minus as
+// the dash the report holds ("–1 500"), never "?1 500".
+TEST_F(Importacion, ElMenosDeUnImporteRechazadoSeVeEnElVisor) {
+    DeclaracionGuardada();
+    Escribe(
+        "201901|\xE2\x88\x92"
+        "1 500|||||\r\n201902|||||700|\r\n",
+        "128");
+    QStringList vistas;
+    AlMostrar(QStringLiteral("frmPreview"), [&](QDialog* d) {
+        auto* visor = qobject_cast<frmPreview*>(d);
+        ASSERT_NE(visor, nullptr);
+        for (const HojaPantalla& h : visor->Documento().hojas)
+            for (const LineaMarcado& l : h.lineas)
+                if (l.tipo == LineaMarcado::Texto && l.texto.contains(QLatin1String("1 500")))
+                    vistas << l.texto.trimmed();
+        d->findChild<QAction*>(QStringLiteral("tlbPrevia(5)"))->trigger();  // "Salir"
+    });
+    Modifica([&](FrmQVH& w) {
+        AlMostrar(QStringLiteral("FrmAnexo128"), [&](QDialog* a) {
+            AlMostrar(QStringLiteral("frmImportarGastoPresent"),
+                      [](QDialog* d) { ImportaArchivo(d, Archivo("128")); });
+            Pulsa(a, QStringLiteral("CmdImportar"));
+            Pulsa(a, QStringLiteral("cmdCerrar"));
+        });
+        Enter(w, 128);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(vistas, QStringList{QStringLiteral(
+                          "201901        \u20131 500              El importe \u20131 500 no es "
+                          "valido (campo 2, Utilización del saldo a favor).")});
 }
 
 }  // namespace

@@ -87,25 +87,116 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTotal{"UnMes", "201901|999999999999299|||||\r\n", "(999,999,999,999,999)", "cmdCerrar"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-// What a month of fifteen digits gives in casilla 128 when it is not the
-// assistant that brings it: "Importar Pagos a Cuenta" loads it, the casilla
-// shows it in parentheses when the return opens again, and "Grabar" names it
-// as shown (one pair of parentheses) and stores nothing, no engine error.
-TEST_F(LimitesImportes, UnPagoACuentaNegativoDeQuinceCifrasSeDiceAlGrabar) {
+// "Importar Pagos a Cuenta" refuses months whose total casilla 128 could
+// not store, as the assistant's "Aceptar" refuses them: the same message,
+// no success, the months as they were; "Grabar" then stores what it stored
+// before and says nothing of them.
+struct CasoCuenta {
+    const char* nombre;
+    const char* lineas;  // the payments file (seven fields)
+    const char* dicho;   // the total as the message quotes it
+};
+void PrintTo(const CasoCuenta& c, std::ostream* os) { *os << c.nombre; }
+
+class CuentaExcedida : public LimitesImportes, public ::testing::WithParamInterface<CasoCuenta> {};
+
+TEST_P(CuentaExcedida, LaVentanaNoTomaLosMeses) {
+    const CasoCuenta& c = GetParam();
     DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        AlMostrarAsistente(QStringLiteral("FrmAnexo128"), "TxtPagos(5)", QStringLiteral("700"));
+        Enter(w, 128);
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    const QString meses = QStringLiteral("SELECT per_pag, saluti, pago_r FROM %1 ORDER BY per_pag");
+    const QStringList acta = Filas(meses.arg(QLatin1String("ACTA")));
+    ASSERT_EQ(acta, QStringList{"201905| |700"});
     ImportadorPagos::FijaCarpetaPrograma(Carpeta() + QStringLiteral("datos"));
     sRucActual = kRuc;
-    EscribeDatos(Archivo("128.TXT"), "201901|999999999999999||||||\r\n");
+    EscribeDatos(Archivo("128.TXT"), c.lineas);
     Modifica([&](FrmQVH& w) {
         AlMostrar(QStringLiteral("FrmImportar"), [](QDialog* d) {
             Pulsa(d, QStringLiteral("CmdGrabar"));
             Pulsa(d, QStringLiteral("CmdCancelar"));
         });
+        mensajes_->Limpia();
         AbreDetalle(kRuc, 1, QStringLiteral("FrmImportar"));
-        Pulsa(&w, QStringLiteral("CmdGrabar"));
+        EXPECT_EQ(mensajes_->Textos(),
+                  QStringLiteral("El total de la casilla 128 ") + QLatin1String(c.dicho) + kExcede);
+        EXPECT_EQ(Filas(meses.arg(QLatin1String("TMPACTA"))), acta);
+        mensajes_->Limpia();
+        Graba(w);
+        EXPECT_FALSE(mensajes_->Textos().contains(QLatin1String("casilla 128")))
+            << mensajes_->Textos().toStdString();
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     ImportadorPagos::FijaCarpetaPrograma(QString());
+    EXPECT_EQ(Filas(meses.arg(QLatin1String("ACTA"))), acta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PagosACuenta, CuentaExcedida,
+    ::testing::Values(
+        // Fifteen digits, which the casilla stores negative.
+        CasoCuenta{"UnMes", "201901|999999999999999||||||\r\n", "(999,999,999,999,999)"},
+        CasoCuenta{"DosMeses", "201901|600000000000000||||||\r\n201902||||||500000000000000|\r\n",
+                   "(1,100,000,000,000,000)"},
+        // A month of the law's compensations with other amounts.
+        CasoCuenta{"UnaLinea", "201903|1||||999999999999999|1|\r\n", "(1,000,000,000,000,001)"}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// Monthly rows whose total their casilla could not store, however they came
+// into the work table: "Grabar" names that total, as the assistant of the
+// casilla does, and stores nothing.
+struct CasoMeses {
+    int casilla;
+    const char* tipo;  // tipo_asist of the rows
+    const char* dicho;
+};
+void PrintTo(const CasoMeses& c, std::ostream* os) { *os << c.casilla; }
+
+class MesesExcedidos : public LimitesImportes, public ::testing::WithParamInterface<CasoMeses> {};
+
+TEST_P(MesesExcedidos, GrabarNoGuardaNada) {
+    const CasoMeses& c = GetParam();
+    DeclaracionGuardada();
+    const QString det = QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla");
+    const QStringList antes = Filas(det);
+    Modifica([&](FrmQVH& w) {
+        for (const char* mes : {"201906", "201907"})
+            Ejecuta(QStringLiteral(
+                        "INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES (?, ?, ?, 1)"),
+                    {QLatin1String(mes), QStringLiteral("600000000000000"), QLatin1String(c.tipo)});
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdGrabar"));
+        EXPECT_EQ(mensajes_->Textos(), QStringLiteral("El total de la casilla %1 ").arg(c.casilla) +
+                                           QLatin1String(c.dicho) + kExcede);
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(Filas(det), antes);
+    EXPECT_EQ(Filas(QStringLiteral("SELECT count(*) FROM ACTA")), QStringList{"0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casillas, MesesExcedidos,
+                         ::testing::Values(CasoMeses{128, "4", "(1,200,000,000,000,000)"},
+                                           CasoMeses{126, "7", "(1,200,000,000,000,000)"},
+                                           CasoMeses{130, "8", "(1,200,000,000,000,000)"},
+                                           CasoMeses{131, "9", "(1,200,000,000,000,000)"}),
+                         [](const auto& i) { return "C" + std::to_string(i.param.casilla); });
+
+// What a month of fifteen digits stored before gives in casilla 128 when the
+// return opens again: the casilla shows it in parentheses, and "Grabar"
+// names it as shown (one pair of parentheses) and stores nothing, no engine
+// error.
+TEST_F(LimitesImportes, UnPagoACuentaNegativoDeQuinceCifrasSeDiceAlGrabar) {
+    DeclaracionGuardada();
+    Ejecuta(QStringLiteral(
+                "INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, saluti, tipo_asist, "
+                "factor, cNumero) VALUES (6, ?, '2019', '0QVZ', '201901', '999999999999999', '4', 1, "
+                "'000000')"),
+            {kRuc});
     ASSERT_EQ(Filas(QStringLiteral("SELECT per_pag, saluti FROM ACTA")), QStringList{"201901|999999999999999"});
     const QString det = QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla");
     const QStringList antes = Filas(det);
@@ -122,13 +213,20 @@ TEST_F(LimitesImportes, UnPagoACuentaNegativoDeQuinceCifrasSeDiceAlGrabar) {
 }
 
 // "Importar Pagos a Cuenta" takes two months of compensations under law
-// 28843 at fifteen digits each; the save would store their sum as casilla
-// 284: "Grabar" names it and stores nothing.
+// 28843 at fifteen digits each, beside negative amounts (fourteen digits,
+// the most a negative amount holds) that leave casilla 128 a total it
+// holds; the save would store the compensations' sum as casilla 284:
+// "Grabar" names it and stores nothing.
 TEST_F(LimitesImportes, LaSumaDeLasCompensacionesDeLaLeySeDiceAlGrabar) {
     DeclaracionGuardada();
     ImportadorPagos::FijaCarpetaPrograma(Carpeta() + QStringLiteral("datos"));
     sRucActual = kRuc;
-    EscribeDatos(Archivo("128.TXT"), "201901||||999999999999999|||\r\n201902||||999999999999999|||\r\n");
+    const QByteArray n = "-99999999999999";
+    EscribeDatos(Archivo("128.TXT"), "201901|" + n + "|" + n + "|" + n + "|999999999999999|" + n + "|" + n +
+                                         "|\r\n201902|" + n + "|" + n + "|" + n + "|999999999999999|" + n +
+                                         "|" + n + "|\r\n201903|" + n + "|" + n + "|" + n + "||" + n + "|" +
+                                         n + "|\r\n201904|" + n + "|" + n + "|" + n + "||" + n + "|" + n +
+                                         "|\r\n");
     const QStringList antes = Filas(QStringLiteral("SELECT casilla, i_valor FROM DET ORDER BY casilla"));
     Modifica([&](FrmQVH& w) {
         AlMostrar(QStringLiteral("FrmImportar"), [](QDialog* d) {

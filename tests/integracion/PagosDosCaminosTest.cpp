@@ -16,7 +16,8 @@ struct CasoMonto {
 };
 void PrintTo(const CasoMonto& c, std::ostream* os) { *os << c.escrito; }
 
-class DosCaminos : public Recorrido, public ::testing::WithParamInterface<CasoMonto> {
+// The payment archive window's folder and taxpayer.
+class PagosACuenta : public Recorrido {
 protected:
     void SetUp() override {
         Recorrido::SetUp();
@@ -45,6 +46,8 @@ protected:
         return visto;
     }
 };
+
+class DosCaminos : public PagosACuenta, public ::testing::WithParamInterface<CasoMonto> {};
 
 TEST_P(DosCaminos, ElMismoMesPorLasDosVentanas) {
     const CasoMonto& c = GetParam();
@@ -87,24 +90,96 @@ TEST_P(DosCaminos, ElMismoMesPorLasDosVentanas) {
     EXPECT_EQ(mostradas.contains(QStringLiteral("frmPreview")), !c.guardado);  // the report of a refused line
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pagos, DosCaminos,
-    ::testing::Values(CasoMonto{"1E3", nullptr, ""}, CasoMonto{"1.5E3", nullptr, ""},
-                      CasoMonto{"1E+300", nullptr, ""}, CasoMonto{"(100)", nullptr, ""},
-                      CasoMonto{"1.5", nullptr, ""}, CasoMonto{"1,2", nullptr, ""},
-                      CasoMonto{"12,34", nullptr, ""}, CasoMonto{"1D2", nullptr, ""},
-                      CasoMonto{"-0.0", nullptr, ""}, CasoMonto{"NaN", nullptr, ""},
-                      CasoMonto{"-0", "0", "0"}, CasoMonto{"+05", "5", "5"}, CasoMonto{"007", "7", "7"},
-                      CasoMonto{"45,000", "45000", "45000"}, CasoMonto{"-1,234", "-1234", "-1234"},
-                      // The minus sign Gnumeric writes in a UTF-8 text file.
-                      CasoMonto{"\u22121,234", "-1234", "-1234"},
-                      CasoMonto{"999999999999999", "999999999999999", "999999999999999"}),
-    [](const auto& i) {
-        std::string n;
-        for (const char c : std::string(i.param.escrito))
-            n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return "M" + n + "_" + std::to_string(i.index);
+INSTANTIATE_TEST_SUITE_P(Pagos, DosCaminos,
+                         ::testing::Values(CasoMonto{"1E3", nullptr, ""}, CasoMonto{"1.5E3", nullptr, ""},
+                                           CasoMonto{"1E+300", nullptr, ""}, CasoMonto{"(100)", nullptr, ""},
+                                           CasoMonto{"1.5", nullptr, ""}, CasoMonto{"1,2", nullptr, ""},
+                                           CasoMonto{"12,34", nullptr, ""}, CasoMonto{"1D2", nullptr, ""},
+                                           CasoMonto{"-0.0", nullptr, ""}, CasoMonto{"NaN", nullptr, ""},
+                                           CasoMonto{"-0", "0", "0"}, CasoMonto{"+05", "5", "5"},
+                                           CasoMonto{"007", "7", "7"}, CasoMonto{"45,000", "45000", "45000"},
+                                           CasoMonto{"-1,234", "-1234", "-1234"},
+                                           // The minus sign Gnumeric writes in a UTF-8 text file.
+                                           CasoMonto{"\u22121,234", "-1234", "-1234"},
+                                           // Fourteen digits, which with February's 7 casilla 128 holds: it
+                                           // keeps its total negative, in fifteen characters.
+                                           CasoMonto{"99999999999990", "99999999999990", "99999999999990"}),
+                         [](const auto& i) {
+                             std::string n;
+                             for (const char c : std::string(i.param.escrito))
+                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return "M" + n + "_" + std::to_string(i.index);
+                         });
+
+// A month written without amounts holds no payment: on both roads the row
+// the month had goes and none comes, also once the assistant is accepted.
+// "Importar Pagos a Cuenta" replaces every month, so a file of that month
+// alone leaves none; casilla 128's importer replaces the months it names.
+struct CasoMesVacio {
+    const char* nombre;
+    const char* meses;      // period and amount paid of each line ("201905|" has no amount)
+    QStringList cuenta;     // what "Importar Pagos a Cuenta" leaves
+    QStringList asistente;  // what casilla 128's importer leaves, accepted
+};
+void PrintTo(const CasoMesVacio& c, std::ostream* os) { *os << c.nombre; }
+
+class MesVacio : public PagosACuenta, public ::testing::WithParamInterface<CasoMesVacio> {
+protected:
+    static QStringList Pagados() {
+        return Filas(
+            QStringLiteral("SELECT per_pag, pago_r FROM TMPACTA WHERE tipo_asist = '4' ORDER BY per_pag"));
+    }
+    static void MesesAntes() {
+        Ejecuta(QStringLiteral("DELETE FROM TMPACTA"));
+        Ejecuta(QStringLiteral(
+            "INSERT INTO TMPACTA (per_pag, pago_r, tipo_asist, factor) VALUES ('201905', '500', "
+            "'4', 1), ('201907', '70', '4', 1)"));
+    }
+    // The file of one road: each line's period, blank amounts before the
+    // amount paid (`blancos` of them), the amount paid.
+    static QByteArray Lineas(int blancos) {
+        QByteArray t;
+        for (const QString& m : QString::fromLatin1(GetParam().meses).split(u',')) {
+            const QStringList p = m.split(u'|');
+            t += p[0].toLatin1() + QByteArray(blancos + 1, '|') + p[1].toLatin1() + "|\r\n";
+        }
+        return t;
+    }
+};
+
+TEST_P(MesVacio, SuFilaSeVaPorLosDosCaminos) {
+    const CasoMesVacio& c = GetParam();
+    MesesAntes();
+    EscribeDatos(Archivo(), Lineas(5));
+    AlMostrar(QStringLiteral("FrmImportar"), [](QDialog* d) {
+        Pulsa(d, QStringLiteral("CmdGrabar"));
+        Pulsa(d, QStringLiteral("CmdCancelar"));
     });
+    AbreDetalle(kRuc, 1, QStringLiteral("FrmImportar"));
+    EXPECT_EQ(mensajes_->Textos(), QStringLiteral("La importación ha terminado satisfactoriamente"));
+    EXPECT_EQ(Pagados(), c.cuenta);
+
+    MesesAntes();
+    mensajes_->Limpia();
+    EscribeDatos(Archivo(), Lineas(4));
+    AlMostrar(QStringLiteral("FrmAnexo128"), [this](QDialog* a) {
+        AlMostrar(QStringLiteral("frmImportarGastoPresent"),
+                  [](QDialog* d) { ImportaArchivo(d, Archivo()); });
+        Pulsa(a, QStringLiteral("CmdImportar"));
+        Pulsa(a, QStringLiteral("CmdGrabar"));
+    });
+    AbreDetalle(kRuc, 1, QStringLiteral("frmanexo128"));
+    EXPECT_EQ(mensajes_->Textos(), QStringLiteral("Carga satisfactoria"));
+    EXPECT_EQ(Pagados(), c.asistente);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pagos, MesVacio,
+                         ::testing::Values(CasoMesVacio{"ConOtroMes",
+                                                        "201905|,201906|100",
+                                                        {"201906|100"},
+                                                        {"201906|100", "201907|70"}},
+                                           CasoMesVacio{"Solo", "201905|", {}, {"201907|70"}}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 // The same months of casilla 128 as a text file and as the workbook a user
 // keeps (its sixteen month rows, the later ones empty), each imported

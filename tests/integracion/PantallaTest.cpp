@@ -2,8 +2,11 @@
 // inside the screen's available area (a top bar and a bottom panel taken
 // off), its command buttons in view and whole, out of any part that
 // scrolls; the declaration window's last tabs are reached with the mouse.
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -129,6 +132,42 @@ TEST_P(Pantallas, LaDeclaracionMuestraSusBotonesYSeRecorreHastaSuUltimaPestana) 
                 EXPECT_TRUE(t->currentWidget()->isVisible());
             }
             PulsaPestana(t, 0);
+        }
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+// The main row of tabs shows every tab whole, with no arrows to reach the
+// last ones; the debt page, reached by its tab, shows its two columns side
+// by side with no sideways scroll: every box in view and every label whole.
+TEST_P(Pantallas, LasPestanasYLaDeudaCabenSinDesplazarse) {
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        QTabBar* barra = w.SSTab1->tabBar();
+        for (int i = 0; i < w.SSTab1->count(); ++i)
+            EXPECT_TRUE(barra->rect().contains(barra->tabRect(i))) << w.SSTab1->tabText(i).toStdString();
+        for (QToolButton* flecha : barra->findChildren<QToolButton*>())
+            EXPECT_FALSE(flecha->isVisible()) << "the tabs need their arrows";
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(4).center());
+        ASSERT_EQ(w.SSTab1->currentIndex(), 4);
+        auto* pagina = qobject_cast<QScrollArea*>(w.SSTab1->currentWidget());
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_FALSE(pagina->horizontalScrollBar()->isVisible());
+        const QRect vista(pagina->viewport()->mapToGlobal(QPoint(0, 0)), pagina->viewport()->size());
+        for (const char* nombre : {"frame1(4)", "FrameDeudaITF"}) {
+            auto* marco = Hijo<QGroupBox>(&w, QString::fromLatin1(nombre));
+            ASSERT_NE(marco, nullptr) << nombre;
+            for (QLineEdit* e : marco->findChildren<QLineEdit*>())
+                EXPECT_TRUE(vista.contains(QRect(e->mapToGlobal(QPoint(0, 0)), e->size())))
+                    << e->objectName().toStdString() << " is out of view";
+            for (QLabel* l : marco->findChildren<QLabel*>()) {
+                EXPECT_TRUE(vista.contains(QRect(l->mapToGlobal(QPoint(0, 0)), l->size())))
+                    << l->text().toStdString();
+                EXPECT_LE(l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height(), l->height())
+                    << l->text().toStdString() << " is cut";
+                EXPECT_GE(l->width(), l->wordWrap() ? l->minimumSizeHint().width() : l->sizeHint().width())
+                    << l->text().toStdString() << " is cut";
+            }
         }
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });

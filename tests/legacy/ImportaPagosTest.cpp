@@ -325,6 +325,42 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNinguna{"SinLineas", {}, ""}, CasoNinguna{"PrimeraEnBlanco", {"  ", "201905|1|2|3|4|5|6|"}, ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
+// A month whose amounts are all blank is a line taken: the months are
+// replaced, and that one has no row after it, also when it is the file's
+// only line. A later line of the same month is left out, as any period
+// already loaded.
+struct CasoVacio {
+    const char* nombre;
+    QStringList lineas;
+    QStringList pagos;  // the rows of kind "4" left
+    const char* omitidas;
+};
+void PrintTo(const CasoVacio& c, std::ostream* os) { *os << c.nombre; }
+
+class MesVacio : public ImportaPagos, public ::testing::WithParamInterface<CasoVacio> {};
+
+TEST_P(MesVacio, EsUnaLineaTomadaSinFila) {
+    const CasoVacio& c = GetParam();
+    Archivo(kArchivoPagos, c.lineas);
+    Importa<FrmImportar>(QStringLiteral("FrmImportar"));
+    EXPECT_TRUE(bImportado);
+    QStringList otros = {"1|201901|7|N|N|N|N|N|N"};
+    otros << c.pagos << "9|201901|50|N|N|N|N|N|N";
+    EXPECT_EQ(Acta(), otros);
+    EXPECT_EQ(mensajes_->Textos(), QStringLiteral("La importación ha terminado satisfactoriamente") +
+                                       QString::fromUtf8(c.omitidas));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportaPagos, MesVacio,
+    ::testing::Values(CasoVacio{"Solo", {"201901|||||||"}, {}, ""},
+                      CasoVacio{"Repetido",
+                                {"201901|||||||", "201901|1||||||"},
+                                {},
+                                "\nNo se importaron estas líneas del archivo:\n"
+                                "Línea 2: el periodo 201901 ya se importó de una línea anterior."}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
 struct CasoCampo {
     const char* nombre;
     QByteArray linea;     // the second of three lines; the first and the third are right
@@ -414,8 +450,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "el campo 7 (Monto pagado) tiene más de 15 caracteres."},
         // The digits are counted as they are stored.
         CasoCampo{"CerosDelante", "201907|+0000000000000001|2|3|4|5|6|", "4|201907|1|2|3|4|5|6|N", ""},
-        CasoCampo{"CabeSinSeparadores", "201907|123,456,789,012,345|2|3|4|5|6|",
-                  "4|201907|123456789012345|2|3|4|5|6|N", ""}),
+        // (Fourteen digits: casilla 128 keeps the months' total negative.)
+        CasoCampo{"CabeSinSeparadores", "201907|12,345,678,901,234|2|3|4|5|6|",
+                  "4|201907|12345678901234|2|3|4|5|6|N", ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(ImportaPagos, ARepeatedPeriodIsLeftOutAndTheRestLoaded) {

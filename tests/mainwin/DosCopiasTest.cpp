@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -14,6 +15,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
@@ -85,6 +88,36 @@ void Permisos(const QString& ruta, mode_t modo, uid_t uid = 0, gid_t gid = 0) {
     ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), modo), 0) << ruta.toStdString();
 }
 
+void PasaA(const Cuenta& c) {
+    if (::setgroups(c.grupos.size(), c.grupos.data()) != 0 || ::setgid(c.gid) != 0 || ::setuid(c.uid) != 0)
+        ::_exit(127);
+}
+
+// Whether the user may run the file, asked in a child process running as him.
+bool PuedeEjecutar(const Cuenta& c, const QString& ruta) {
+    const QByteArray r = QFile::encodeName(ruta);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        PasaA(c);
+        ::_exit(::access(r.constData(), X_OK) == 0 ? 0 : 1);
+    }
+    int estado = 0;
+    return pid > 0 && ::waitpid(pid, &estado, 0) == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+// Whether the process holds the file open, by its descriptors.
+bool TieneAbierto(qint64 pid, const QString& ruta) {
+    const QString carpeta = QStringLiteral("/proc/%1/fd/").arg(pid);
+    const QByteArray buscado = QFile::encodeName(ruta);
+    for (const QString& fd :
+         QDir(carpeta).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char destino[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(carpeta + fd).constData(), destino, sizeof destino);
+        if (n == buscado.size() && buscado == QByteArray(destino, n)) return true;
+    }
+    return false;
+}
+
 class DosCopias : public PruebaConBase {
 protected:
     void SetUp() override {
@@ -145,16 +178,41 @@ protected:
         env.insert("XDG_CONFIG_HOME", u.configuracion);
         env.insert("HOME", u.home);
         p->setProcessEnvironment(env);
+        QString programa = QStringLiteral(ORV_BIN_DIR "/morvel");
         if (u.cuenta.uid != 0) {
             const Cuenta c = u.cuenta;
-            p->setChildProcessModifier([c] {
-                if (::setgroups(c.grupos.size(), c.grupos.data()) != 0 || ::setgid(c.gid) != 0 ||
-                    ::setuid(c.uid) != 0)
-                    ::_exit(127);
-            });
+            p->setChildProcessModifier([c] { PasaA(c); });
+            if (!alcance_.isEmpty()) programa = alcance_;
         }
-        p->start(ORV_BIN_DIR "/morvel", {});
+        p->start(programa, {});
         return p;
+    }
+
+    // Other users cannot reach the build where it lies in a folder only its
+    // owner may enter (a clone in root's home, or in a folder `mktemp -d`
+    // made): they run a copy in a folder of the test's, open to everyone.
+    // Answers why none can reach the program, or nothing.
+    QString ProgramaAlAlcance(const std::vector<Cuenta>& cuentas) {
+        const QString propio = QStringLiteral(ORV_BIN_DIR "/morvel");
+        auto alcanzan = [&cuentas](const QString& ruta) {
+            for (const Cuenta& c : cuentas)
+                if (c.uid != 0 && !PuedeEjecutar(c, ruta)) return false;
+            return true;
+        };
+        if (alcanzan(propio)) return {};
+        copia_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/orv-morvel-XXXXXX");
+        const QString copia = copia_->filePath("morvel");
+        if (!copia_->isValid() ||
+            !QFile::setPermissions(copia_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                       QFile::ExeOther) ||
+            !QFile::copy(propio, copia))
+            return "the program could not be copied to " + copia_->path();
+        if (!alcanzan(copia))
+            return "other users reach neither the build (" + propio +
+                   ") nor the folder for temporary files (" + QDir::tempPath() + ")";
+        alcance_ = copia;
+        return {};
     }
 
     // Both copies start at once: the one that ends is the refused one. The
@@ -186,9 +244,21 @@ protected:
             << errores.toStdString();
     }
 
+    // A copy is at work once it holds the database's log open: it has passed
+    // every check of the start.
+    void TrabajaEnLaBase(QProcess* p) {
+        const QString log = QFileInfo(RutaBase()).canonicalFilePath() + "-wal";
+        const bool abierto = QTest::qWaitFor(
+            [&] { return p->state() == QProcess::NotRunning || TieneAbierto(p->processId(), log); }, 30000);
+        ASSERT_NE(p->state(), QProcess::NotRunning) << p->readAllStandardError().toStdString();
+        ASSERT_TRUE(abierto) << "the copy never opened the database";
+    }
+
     PantallaConAnfitrion pantalla_;
     Usuario usuarios_[2];
     std::vector<std::unique_ptr<QProcess>> copias_;
+    std::unique_ptr<QTemporaryDir> copia_;
+    QString alcance_;  // the program other users run, when not the build's
 };
 
 TEST_F(DosCopias, UnaBaseUnaCopiaAunqueLaAnteriorSeCayera) {
@@ -209,9 +279,10 @@ TEST_F(DosCopias, UnaBaseUnaCopiaAunqueLaAnteriorSeCayera) {
 // What stands beside the database, who starts the two copies, and what
 // becomes of them.
 enum class Desenlace {
-    UnaSegundaCopia,        // one runs, the other is refused as a second copy
-    AmbasPorElCandado,      // neither runs: the lock file cannot serve
-    LaSegundaPorElCandado,  // the first runs; the second cannot use the lock file
+    UnaSegundaCopia,         // one runs, the other is refused as a second copy
+    LaPrimeraTrasLaSegunda,  // the second is at work: the first is refused as a second copy
+    AmbasPorElCandado,       // neither runs: the lock file cannot serve
+    LaSegundaPorElCandado,   // the first runs; the second cannot use the lock file
 };
 enum class Plantado { Nada, Enlace, AjenoSoloParaEl };
 
@@ -235,6 +306,8 @@ const Cuenta kSocioA{12345, 12345, {kGrupoCompartido}}, kSocioB{12346, 12346, {k
 TEST_P(DosCopiasSegunLaCarpeta, UnaCopiaONingunaNuncaDos) {
     if (::geteuid() != 0) GTEST_SKIP() << "other users' copies need root to be started";
     const CasoDosCopias& c = GetParam();
+    const QString sinAlcance = ProgramaAlAlcance({c.primera, c.segunda});
+    if (!sinAlcance.isEmpty()) GTEST_SKIP() << sinAlcance.toStdString();
     const QString candado = RutaBase() + ".morvel.lock";
     if (c.carpeta) {
         ASSERT_NO_FATAL_FAILURE(PermisosDeLaBase(c.carpeta, c.base, c.grupo));
@@ -251,12 +324,21 @@ TEST_P(DosCopiasSegunLaCarpeta, UnaCopiaONingunaNuncaDos) {
     usuarios_[1] =
         c.mismoUsuario ? usuarios_[0] : NuevoUsuario("segundo", dir_->path() + "/enlace/", c.segunda);
 
-    QProcess* primera = Arranca(usuarios_[0]);
-    QProcess* segunda = Arranca(usuarios_[1]);
+    QProcess *primera = nullptr, *segunda = nullptr;
+    if (c.desenlace == Desenlace::LaPrimeraTrasLaSegunda) {
+        segunda = Arranca(usuarios_[1]);
+        ASSERT_NO_FATAL_FAILURE(TrabajaEnLaBase(segunda));
+    }
+    primera = Arranca(usuarios_[0]);
+    if (!segunda) segunda = Arranca(usuarios_[1]);
     QProcess* sigue = nullptr;
     switch (c.desenlace) {
         case Desenlace::UnaSegundaCopia:
             ASSERT_NO_FATAL_FAILURE(UnaEsRechazada(primera, segunda, &sigue));
+            break;
+        case Desenlace::LaPrimeraTrasLaSegunda:
+            ASSERT_NO_FATAL_FAILURE(UnaEsRechazada(primera, segunda, &sigue));
+            EXPECT_EQ(sigue, segunda);
             break;
         case Desenlace::AmbasPorElCandado:
             RehusadaPorElCandado(primera, QString::fromUtf8(c.motivo));
@@ -288,7 +370,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // A folder of the group that does not hand its group down to the
                       // files made in it.
                       CasoDosCopias{"GrupoCompartido", 0770, 0660, kGrupoCompartido, Plantado::Nada, kSocioA,
-                                    kSocioB, false, Desenlace::UnaSegundaCopia, ""}),
+                                    kSocioB, false, Desenlace::UnaSegundaCopia, ""},
+                      // A folder the group may only read, where the database and its log
+                      // files are the group's to write: the member's copy, at work there,
+                      // keeps the owner's out.
+                      CasoDosCopias{"CarpetaDelGrupoSoloLectura", 02750, 0660, kGrupoCompartido,
+                                    Plantado::Nada, kRoot, kSocioB, false, Desenlace::LaPrimeraTrasLaSegunda,
+                                    ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -9,7 +9,9 @@
 
 #include "Archivos.h"
 #include "CausasArchivo.h"
+#include "DiscoPequeno.h"
 #include "ImprimeQString.h"
+#include "Perfil.h"
 #include "TextoWin.h"
 
 namespace {
@@ -114,6 +116,57 @@ TEST_P(ArchivosFallan, EscrituraYCopiaDicenLaCausa) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Causas, ArchivosFallan, ::testing::ValuesIn(kCausasArchivo),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// The writers that replace a whole file (a copy, KV000.INI) on a real small
+// file system filled before they write: the library's commit of the new file
+// does not always tell the flush that failed, and the file must not be
+// replaced by an empty one. Each says so and leaves the file as it was.
+struct Reemplazo {
+    const char* nombre;
+    // Writes "nuevo" over the file; false when it could not.
+    bool (*escribe)(const QString& ruta, const QString& origen, FalloArchivo* f);
+    bool daCausa;  // the writer tells the cause in *f
+};
+void PrintTo(const Reemplazo& r, std::ostream* os) { *os << r.nombre; }
+
+bool CopiaEncima(const QString& ruta, const QString& origen, FalloArchivo* f) {
+    return Archivos::Copia(origen, ruta, f);
+}
+bool EscribePerfil(const QString& ruta, const QString&, FalloArchivo*) {
+    return Perfil::EscribeValor("Clave", "nuevo", "Options", ruta);
+}
+const Reemplazo kReemplazos[] = {{"Copia", CopiaEncima, true}, {"Perfil", EscribePerfil, false}};
+
+class ReemplazoEnDiscoLleno : public ::testing::TestWithParam<Reemplazo> {};
+
+TEST_P(ReemplazoEnDiscoLleno, FallaYDejaElArchivoComoEstaba) {
+    QTemporaryDir d;
+    const QString carpeta = d.filePath("lleno"), ruta = carpeta + "/KV000.INI";
+    const QByteArray viejo = "[Options]\r\nClave=viejo\r\n";
+    ASSERT_TRUE(TextoWin::EscribeArchivo(d.filePath("origen.txt"), {"[Options]", "Clave=nuevo"}));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(viejo) == viejo.size());
+    }
+    DiscoPequeno disco(carpeta);
+    if (!disco.Montado()) GTEST_SKIP() << disco.Motivo().toStdString();
+    ASSERT_TRUE(disco.Llena()) << disco.Motivo().toStdString();
+    const QStringList archivos = QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    FalloArchivo f;
+    EXPECT_FALSE(GetParam().escribe(ruta, d.filePath("origen.txt"), &f));
+    if (GetParam().daCausa) {
+        EXPECT_EQ(f.Mensaje(), "Error Número 61 - Disco lleno");
+    }
+    QFile leido(ruta);
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(leido.readAll(), viejo);
+    // Nor a half-written file beside it.
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name), archivos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Escritores, ReemplazoEnDiscoLleno, ::testing::ValuesIn(kReemplazos),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace

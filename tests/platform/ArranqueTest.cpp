@@ -10,10 +10,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "InstanciaUnica.h"
 #include "cWindows.h"
+
+void PrintTo(InstanciaPorBase::Estado e, std::ostream* os) {
+    static const char* const kNombres[] = {"Tomada", "OtraCopia", "SinCandado", "Impedida"};
+    *os << kNombres[static_cast<int>(e)];
+}
 
 namespace {
 
@@ -190,15 +197,16 @@ TEST(InstanciaPorBase, TheLockFileHasTheDatabasesPermissions) {
     EXPECT_EQ(QFile::permissions(copia.Ruta()) & ~(QFile::ReadUser | QFile::WriteUser), compartida);
 }
 
-// Where no lock can be made the check is the user's own: no database file
-// yet (the load reports it), or a folder no one may write, root included.
-TEST(InstanciaPorBase, NoLockWhereItCannotBeMade) {
+// No database file yet (the load reports it): no lock, and nothing is made.
+// A folder no one may write, root included, gets no lock file, but a copy
+// that may write the file there holds the file's own lock.
+TEST(InstanciaPorBase, NoLockFileWhereItCannotBeMade) {
     QTemporaryDir dir;
     InstanciaPorBase sinBase("morvel", dir.filePath("KV000.db"));
     EXPECT_EQ(sinBase.Adquiere(), InstanciaPorBase::Estado::SinCandado);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     InstanciaPorBase soloLectura("morvel", "/proc/version");
-    EXPECT_EQ(soloLectura.Adquiere(), InstanciaPorBase::Estado::SinCandado);
+    EXPECT_EQ(soloLectura.Adquiere(), InstanciaPorBase::Estado::Tomada);
     EXPECT_FALSE(QFile::exists("/proc/version.morvel.lock"));
 }
 
@@ -222,13 +230,17 @@ struct Intento {
 };
 
 // Asks for the lock of `base` in a child process running as `u` with the
-// mask given, and answers what it got (the lock dies with the child).
-Intento PideComo(const Usuario& u, const QString& base, mode_t mascara = 022) {
-    int tubo[2];
+// mask given, and answers what it got. The child keeps what it got while
+// `mientras` runs; the lock dies with it.
+Intento PideComo(const Usuario& u, const QString& base, mode_t mascara = 022,
+                 const std::function<void()>& mientras = {}) {
+    int tubo[2], espera[2];
     if (::pipe(tubo) != 0) return {};
+    if (::pipe(espera) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(tubo[0]);
+        ::close(espera[1]);
         ::umask(mascara);
         if (::setgroups(u.grupos.size(), u.grupos.data()) != 0 || ::setgid(u.gid) != 0 ||
             ::setuid(u.uid) != 0)
@@ -236,13 +248,21 @@ Intento PideComo(const Usuario& u, const QString& base, mode_t mascara = 022) {
         InstanciaPorBase copia("morvel", base);
         const int estado = static_cast<int>(copia.Adquiere());
         const QByteArray r = QByteArray::number(estado) + '|' + copia.Motivo().toUtf8();
-        ::_exit(::write(tubo[1], r.constData(), r.size()) == r.size() ? 0 : 1);
+        const bool escrito = ::write(tubo[1], r.constData(), r.size()) == r.size();
+        ::close(tubo[1]);
+        char b;
+        while (::read(espera[0], &b, 1) > 0) {
+        }
+        ::_exit(escrito ? 0 : 1);
     }
     ::close(tubo[1]);
+    ::close(espera[0]);
     QByteArray r;
     char b[512];
     for (ssize_t n; (n = ::read(tubo[0], b, sizeof b)) > 0;) r.append(b, n);
     ::close(tubo[0]);
+    if (mientras) mientras();
+    ::close(espera[1]);
     int estado = 0;
     ::waitpid(pid, &estado, 0);
     const qsizetype barra = r.indexOf('|');
@@ -262,6 +282,9 @@ struct CasoCandado {
     bool otraCopiaCorre;  // a copy of the database's owner holds the lock meanwhile
     InstanciaPorBase::Estado espera;
     const char* motivo;  // for a refusal
+    // What a copy of the database's owner then gets, while the one asked
+    // keeps what it got (none asks when empty).
+    std::optional<InstanciaPorBase::Estado> luego = std::nullopt;
 };
 void PrintTo(const CasoCandado& c, std::ostream* os) { *os << c.nombre; }
 
@@ -283,9 +306,22 @@ void AjenoSoloParaEl(const Instalacion& i) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     Permisos(i.candado, 0600, kAjeno.uid, kAjeno.gid);
 }
+// A database the user may only read, in a folder he may not write.
 void CarpetaSoloLectura(const Instalacion& i) {
     Permisos(i.carpeta, 0755);
-    Permisos(i.base, 0666);
+    Permisos(i.base, 0644);
+}
+// A database the group may write, in a folder of the group that it may only
+// read, with the log files a copy that was killed leaves: the engine writes
+// the database there, for a member as for its owner.
+void CarpetaDelGrupoSoloLectura(const Instalacion& i) {
+    Permisos(i.carpeta, 02750, 0, kGrupoCompartido);
+    for (const QString& r : {i.base, i.base + "-wal", i.base + "-shm"}) {
+        QFile f(r);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.close();
+        Permisos(r, 0660, 0, kGrupoCompartido);
+    }
 }
 // A database that one group shares, in a folder of that group (which does
 // not hand its group down): the first member to start makes the lock file,
@@ -298,9 +334,9 @@ void GrupoCompartido(const Instalacion& i) {
     EXPECT_EQ(Modo(i.candado), 0660u);
 }
 
-// Only a folder that holds no lock, and where none can be made, leaves each
-// user with his own check; anything else that stands where the lock goes
-// refuses the copy and says why.
+// Only a database the user cannot write, in a folder that holds no lock
+// and where none can be made, leaves each user with his own check; anything
+// else that stands where the lock file goes refuses the copy and says why.
 class CandadoDeLaBase : public ::testing::TestWithParam<CasoCandado> {};
 
 TEST_P(CandadoDeLaBase, SoloUnaCarpetaSinCandadoDejaPasar) {
@@ -324,8 +360,14 @@ TEST_P(CandadoDeLaBase, SoloUnaCarpetaSinCandadoDejaPasar) {
         primera = std::make_unique<InstanciaPorBase>("morvel", i.base);
         ASSERT_EQ(primera->Adquiere(), InstanciaPorBase::Estado::Tomada);
     }
-    const Intento r = PideComo(*c.pide, i.base);
+    std::optional<InstanciaPorBase::Estado> luego;
+    const Intento r = PideComo(*c.pide, i.base, 022, [&] {
+        if (!c.luego) return;
+        InstanciaPorBase delDueno("morvel", i.base);
+        luego = delDueno.Adquiere();
+    });
     EXPECT_EQ(r.estado, static_cast<int>(c.espera));
+    EXPECT_EQ(luego, c.luego);
     EXPECT_EQ(r.motivo, QString::fromUtf8(c.motivo));
     if (c.espera == InstanciaPorBase::Estado::SinCandado) {
         EXPECT_FALSE(QFileInfo::exists(i.candado));
@@ -346,6 +388,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCandado{"AjenoSoloParaEl", AjenoSoloParaEl, &kOtro, false, E::Impedida,
                     "Error Número 70 - Permiso denegado"},
         CasoCandado{"CarpetaSoloLectura", CarpetaSoloLectura, &kOtro, false, E::SinCandado, ""},
+        // No lock file can be made, and none is there: the database's own lock
+        // holds the owner's copy out.
+        CasoCandado{"CarpetaDelGrupoSoloLectura", CarpetaDelGrupoSoloLectura, &kSocioB, false, E::Tomada, "",
+                    E::OtraCopia},
         CasoCandado{"GrupoCompartidoConOtraCopia", GrupoCompartido, &kSocioB, true, E::OtraCopia, ""},
         CasoCandado{"GrupoCompartidoLibre", GrupoCompartido, &kSocioB, false, E::Tomada, ""}),
     [](const auto& i) { return std::string(i.param.nombre); });

@@ -246,11 +246,13 @@ TEST_F(Listado, VehicleListingFitsEachTextToItsColumn) {
 }
 
 // A register's value and heading keep their size where the rules of their
-// cell hold them, and end before its right rule.
+// cell hold them, and end before its right rule: an impairment's name of the
+// 23 characters the listing writes, and the court's code beside it.
 TEST_F(Listado, ARuledCellHoldsItsTextAtItsSize) {
     Ejecuta("INSERT INTO FQVGDESMEDROS (tip_doc_d, doc_id_d, periodo, formulario, num_corr_desm, ind_destruccion, "
             "tip_documento, num_documento, des_ape_nom, id_juzg_paz, fec_com_tavro, fec_destruccion, mto_desmedro) "
-            "VALUES (6, ?, '2019', '0QVZ', 1, 1, 6, '1', 'A', 'J', '2019-06-30', '2019-12-31', '10')",
+            "VALUES (6, ?, '2019', '0QVZ', 1, 1, 6, '1', 'DISTRIBUIDORA NORTE SAC', 'JUZ.PAZ LIMA 01', "
+            "'2019-06-30', '2019-12-31', '10')",
             {kRuc});
     Ejecuta("INSERT INTO FQVGSOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, "
             "nro_doc_socio, fec_nac_socio, Porcentaje, fec_cosnt_socio) "
@@ -261,7 +263,11 @@ TEST_F(Listado, ARuledCellHoldsItsTextAtItsSize) {
     struct {
         const char* texto;
         int izquierda, derecha;  // the cell's rules
-    } casos[] = {{"31/12/2019", 8500, 9600}, {"Porc.", 9550, 10100}, {"Part.", 9550, 10100}};
+    } casos[] = {{"31/12/2019", 8500, 9600},
+                 {"DISTRIBUIDORA NORTE SAC", 3500, 5850},
+                 {"JUZ.PAZ LIMA 01", 5850, 7350},
+                 {"Porc.", 9550, 10100},
+                 {"Part.", 9550, 10100}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         int vistos = 0;

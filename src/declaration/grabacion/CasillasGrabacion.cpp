@@ -1,5 +1,6 @@
 #include <QStringList>
 
+#include "Ejecucion.h"
 #include "Globales.h"
 #include "Grabacion.h"
 #include "Mensajes.h"
@@ -7,6 +8,7 @@
 #include "casillas/CalculoDeclaracion.h"
 #include "casillas/DetCasillas.h"
 #include "casillas/EscritorCasillas.h"
+#include "importacion/PagosMensuales.h"
 
 // The casilla rows of a save: the DET rows of the return that the window
 // rewrites are deleted, then every box, answer and identification value is
@@ -163,6 +165,22 @@ bool ImportesCaben(VentanaGrabacion& v) {
                 return avisa(QStringLiteral("La casilla ") + Tres(c) +
                                  QStringLiteral(" (del asistente de la casilla ") + Tres(g.caja) + u')',
                              valor, g.caja);
+        }
+    }
+    // The monthly rows, stored with the return: their casilla shows their
+    // total when the return opens again, and must hold it, whatever road
+    // ("Importar Pagos a Cuenta" among them) brought them.
+    for (int casilla : {126, 128, 130, 131}) {
+        QString excede;
+        try {
+            excede = Importacion::PagosMensuales::TotalExcedido(casilla);
+        } catch (const FalloSQL& f) {
+            throw Fallo{f.error};
+        }
+        if (!excede.isEmpty()) {
+            Mensajes::Muestra(excede, Msg::Critico, v.titulo);
+            v.PonFoco(QStringLiteral("txtValor(%1)").arg(casilla));
+            return false;
         }
     }
     const QString ley = QString::number(CompensadoLey28843());

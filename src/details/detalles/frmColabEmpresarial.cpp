@@ -167,7 +167,9 @@ DialogoEntrada::Registro frmColabEmpresarial::DefRegistro() {
                  [this, carga] { return carga ? sNumDocumento : txtNumDoc->text().trimmed(); }},
                 {QStringLiteral("tipo"), [this, carga] { return carga ? sIndTipo : Optipopart->Valor(); }}};
     r.datos = {{QStringLiteral("des_razon"), [this] { return txtDesNomRazon->text(); }},
-               {QStringLiteral("por_participacion"), [this] { return txtPorcentaje->text().trimmed(); }},
+               // One form for every share in the table, as the importer stores it: "12.5" is 12.50.
+               {QStringLiteral("por_participacion"),
+                [this] { return Vb::Formato(txtPorcentaje->text().trimmed(), QStringLiteral("##0.#0")); }},
                {QStringLiteral("semana"), [] { return 0; }}};
     return r;
 }

@@ -178,6 +178,7 @@ ResultadoImportacion ImportaLineas(LectorLineas& lector, int campos, TipoLinea& 
             }
             if (bNuevo) ++r.conteos.adicionados;
             tipo.GrabaLinea(aCampos);
+            ++r.conteos.tomados;
         }
     } catch (const FalloSQL& f) {
         const ErrorSQL e = ErrorDelSistema(f.error, numero > 0 ? tipo.Donde() : QString());

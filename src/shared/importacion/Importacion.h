@@ -86,6 +86,9 @@ struct Conteos {
     int adicionados = 0;
     int modificados = 0;
     int rechazados = 0;
+    // The lines saved, whether they added a row, updated one or only took
+    // one away (a month of casilla 128 without amounts).
+    int tomados = 0;
 };
 
 // Progress of a pass. Every call may let pending input run.

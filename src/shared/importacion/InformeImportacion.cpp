@@ -60,7 +60,13 @@ void InformeImportacion::Descarta() {
     if (!ruta_.isEmpty()) QFile::remove(ruta_);
 }
 
-void InformeImportacion::InsertaLineaRep(const QString& texto) {
+void InformeImportacion::InsertaLineaRep(const QString& linea) {
+    // A refused value is quoted as the file holds it, but the report is
+    // Windows-1252, which has no minus sign: "−1 500" (U+2212) is written with
+    // the dash a spreadsheet program writes in its place in that code page
+    // (0x96, "–1 500"), which the importers read as the minus sign too.
+    QString texto = linea;
+    texto.replace(QChar(0x2212), QChar(0x2013));
     // A line longer than the sheet (a refused value repeated whole) goes on,
     // whole, over the lines below it.
     if (AjusteColumna::Ancho(texto, 8) > AjusteColumna::Ancho(QString(kCaracteres, u'M'), 8)) {

@@ -118,7 +118,7 @@ bool LectorLineas::CompletaCopia() {
         if (n == 0) break;
         if (!GuardaEnCopia(bloque.constData(), n)) return false;
     }
-    if (!copia_->flush()) return Falla(copia_.get());
+    if (!Archivos::Asienta(*copia_, &causa_)) return Falla(causa_.texto);
     copiaLista_ = true;
     tamano_ = copia_->size();
     archivo_.close();

@@ -1,7 +1,14 @@
 #include "importacion/PagosMensuales.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantList>
+#include <utility>
+
+#include "Ejecucion.h"
 #include "Globales.h"
 #include "Vb.h"
+#include "casillas/EscritorCasillas.h"
 #include "importacion/Importacion.h"
 
 namespace Importacion::PagosMensuales {
@@ -70,6 +77,52 @@ bool SinImportes(const QStringList& campos) {
 QString ImporteGuardado(const QString& importe, const QString& blanco) {
     if (importe.trimmed().isEmpty()) return blanco;
     return Importacion::ImporteGuardado(importe);
+}
+
+int CasillaDeTipo(const QString& tipoAsist) {
+    static const std::pair<const char*, int> kCasillas[] = {{"4", 128}, {"7", 126}, {"8", 130}, {"9", 131}};
+    for (const auto& [tipo, casilla] : kCasillas)
+        if (tipoAsist == QLatin1String(tipo)) return casilla;
+    return 0;
+}
+
+QString FiguraCasilla(int casilla) {
+    static const std::pair<int, const char*> kTipos[] = {{128, "4"}, {126, "7"}, {130, "8"}, {131, "9"}};
+    QString tipo;
+    for (const auto& [c, t] : kTipos)
+        if (c == casilla) tipo = QLatin1String(t);
+    if (tipo.isEmpty()) return QString();
+    // Casilla 128's months carry six amounts; the others one.
+    const QString montos = casilla == 128
+                               ? QStringLiteral("saluti, compen, otrcre, pago_r, pago_iean, pago_iean_r")
+                               : QStringLiteral("saluti");
+    QStringList marcas;
+    QVariantList valores = {tipo};
+    const int anio = sEjercicio.toInt();
+    for (int i = casilla == 131 ? 3 : 0; i < 16; ++i) {
+        marcas << QStringLiteral("?");
+        valores << QStringLiteral("%1%2").arg(anio + i / 12).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
+    }
+    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT ") + montos +
+                                     QStringLiteral(" FROM TMPACTA WHERE tipo_asist = ? AND per_pag IN (") +
+                                     marcas.join(u',') + u')',
+                                 valores);
+    bool hay = false;
+    Decimal total;
+    while (q.next()) {
+        hay = true;
+        for (int k = 0; k < q.record().count(); ++k) total += Vb::ValDec(Vb::Texto(q.value(k)));
+    }
+    if (!hay) return QString();
+    if (total < Decimal(0)) total = Decimal(0);
+    return Vb::Formato(total, QStringLiteral("(###,###,###,##0)"));
+}
+
+QString TotalExcedido(int casilla) {
+    const QString figura = FiguraCasilla(casilla);
+    if (Casillas::ImporteCabe(figura)) return QString();
+    return Casillas::MensajeImporteExcede(
+        QStringLiteral("El total de la casilla ") + QString::number(casilla), figura);
 }
 
 }  // namespace Importacion::PagosMensuales

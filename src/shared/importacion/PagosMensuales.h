@@ -38,14 +38,30 @@ const char* Titulo(int tipo, const char* columna);
 
 // Whether a month's line holds no payment: every amount field (each after
 // the period, the first) blank. Such a month is no row, as the assistants
-// write no row for a month without amounts, and replaces nothing: a
-// workbook's empty month rows, or the text saved of them, store what a
-// file of the other months alone stores.
+// write no row for a month without amounts: its line takes the month's row
+// away and brings none, on both roads of casilla 128.
 bool SinImportes(const QStringList& campos);
 
 // The text an accepted amount is stored as: its digits without leading
 // zeros, with a minus when negative ("+05" is "5", "-0" is "0"); a blank
 // amount gives `blanco`.
 QString ImporteGuardado(const QString& importe, const QString& blanco);
+
+// The casilla whose months the rows of tipo_asist `tipoAsist` hold: 128
+// ("4"), 126 ("7"), 130 ("8") and 131 ("9"); 0 for another.
+int CasillaDeTipo(const QString& tipoAsist);
+
+// The figure the monthly rows of TMPACTA give their casilla (126, 128, 130
+// or 131), as the declaration window works it out when the return opens:
+// every amount of the months its assistant shows, added up, a negative total
+// as 0, in parentheses ("(1,200)"); "" when the casilla has no such row. A
+// failure of the read throws FalloSQL.
+QString FiguraCasilla(int casilla);
+
+// "" when the figure of the casilla's months fits what the casilla stores (a
+// negative amount in fifteen characters); otherwise what the assistants'
+// "&Aceptar" says of it: "El total de la casilla 128 (1,000,000,000,000,700)
+// supera el máximo permitido: ...". A failure of the read throws FalloSQL.
+QString TotalExcedido(int casilla);
 
 }  // namespace Importacion::PagosMensuales
