@@ -4,6 +4,7 @@
 // window only through a question the user answered "Sí", or through the
 // user's own edit of it; a question "¿Desea continuar?" answered "No" finds
 // the window and its rows exactly as they were.
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QSqlQuery>
 
@@ -79,7 +80,8 @@ Generador::Entrado Generador::LoEntrado(FrmQVH& w) const {
 void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias, const std::function<void()>& paso) {
     if (!vigia_) return paso();
     const Entrado antes = LoEntrado(w);
-    const QStringList vista = Estado(w), cerradas = Cerradas(w);
+    QStringList vista = Estado(w);
+    const QStringList cerradas = Cerradas(w);
     const bool cambio = w.AlgunCambio();
     const size_t desde = mensajes_->mensajes.size();
     propios_ = propios;
@@ -95,7 +97,23 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
     const Entrado despues = LoEntrado(w);
     const QString paso_ = pasos_.isEmpty() ? QString() : pasos_.last();
     if (noSigue) {
-        const QStringList v = Estado(w), c = Cerradas(w);
+        QStringList v = Estado(w);
+        const QStringList c = Cerradas(w);
+        // A box shows its typing picture while it has the focus and its
+        // display picture once left: the same figure, wherever the step's
+        // clicks leave the focus.
+        const auto cifras = [](QStringList l) {
+            static const QRegularExpression caja(QStringLiteral("^(txtValor\\(\\d+\\) )'([^']*)'(.*)$"));
+            for (QString& x : l)
+                if (const auto m = caja.match(x); m.hasMatch()) {
+                    QString d = m.captured(2);
+                    d.remove(QRegularExpression(QStringLiteral("[^0-9.-]")));
+                    x = m.captured(1) + u'\'' + d + u'\'' + m.captured(3);
+                }
+            return l;
+        };
+        vista = cifras(vista);
+        v = cifras(v);
         EXPECT_TRUE(v == vista) << "[property] a question answered No changed what the window shows, at step\n"
                                 << paso_.toStdString() << "\n" << Diferencias(vista, v);
         EXPECT_TRUE(c == cerradas) << "[property] a question answered No changed what the closed pages hold, at step\n"

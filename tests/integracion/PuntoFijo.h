@@ -251,7 +251,7 @@ public:
         QStringList e;
         for (QWidget* c : w.findChildren<QWidget*>()) {
             const QString n = c->objectName();
-            if (n.isEmpty() || n.startsWith(QLatin1String("qt_")) || c->isHidden() || !PaginaCerrada(c)) continue;
+            if (n.isEmpty() || n.startsWith(QLatin1String("qt_")) || OcultoDelTodo(c) || !PaginaCerrada(c)) continue;
             if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable()) {
                 if (b->isChecked()) e << n + QStringLiteral(" elegido");
             } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
