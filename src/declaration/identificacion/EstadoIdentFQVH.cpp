@@ -370,7 +370,9 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     w_->Calculo().Estado142();
     if (!w_->Calculo().bCargando) {
         w_->Calculo().EstadoMarcoArrastre();
-        w_->Calculo().Calcular113();
+        // From every answer the window holds, as "Validar" works it out
+        // again: the window already shows what its checks would give.
+        w_->Calcular113();
         EstadoPaginas();
         w_->Calculo().VaciaSinRenta();
         w_->Calculo().Estado120();
