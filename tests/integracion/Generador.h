@@ -89,6 +89,10 @@ protected:
         QStringList filas;
     };
     Entrado LoEntrado(FrmQVH& w) const;
+    // The work rows and the annexes' casilla rows, sorted; read again only
+    // when the engine says something was written since the last reading.
+    QStringList FilasDeTrabajo() const;
+    static QString MarcaDeFilas();
     // Runs one of the user's steps: `propios` names what the step edits
     // itself (a box typed, the control clicked), `filasPropias` says that
     // the rows are the step's own to change (a window that edits them).
@@ -103,6 +107,8 @@ private:
     bool enOrden_ = false;
     QStringList propios_;  // what the step under way edits itself
     QMap<QString, QString> entrado_;  // what the user has entered and holds
+    mutable QStringList filas_;       // the rows as last read
+    mutable QString marcaFilas_;      // the engine's counters then
     bool Basta() const { return limite_ > 0 && pasos_.size() >= limite_; }
 
     // A generated text kept alive for the fillers that take C strings.
