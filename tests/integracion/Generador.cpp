@@ -238,10 +238,6 @@ QList<QWidget*> Generador::Controles(FrmQVH& w, bool identificacion) const {
         // The taxpayer is chosen once, the exercise is the edition's, and the
         // phone is asked but kept nowhere: the box shows what the session typed.
         if (c == w.CmbRuc || c == w.CmbEjercicio || c == w.txtTelefono || c == w.TxtNumRuc) continue;
-        // The document-type code boxes repeat the code of the type chosen in
-        // their list, which writes them: a code typed apart from the list is
-        // stored as typed while the list keeps its choice until the reopen.
-        if (n == QLatin1String("txtValor(225)") || n == QLatin1String("txtValor(687)")) continue;
         if (!Abierto(c)) continue;
         if (auto* b = qobject_cast<QRadioButton*>(c)) {
             // One entry a pair: the step chooses its button.
@@ -414,9 +410,17 @@ QString Generador::TextoCasilla(int n) {
         case 216:
         case 222:
         case 211:
-        case 225:
-        case 687:
             return TextoPara(QString());
+        case 225:
+        case 687: {
+            // A document type's code, typed apart from its list: codes the
+            // list holds, in its picture and without the leading zero, and
+            // codes it does not.
+            static const QStringList codigos = {QStringLiteral("01"), QStringLiteral("1"),  QStringLiteral("06"),
+                                                QStringLiteral("6"),  QStringLiteral("4"),  QStringLiteral("7"),
+                                                QStringLiteral("99"), QStringLiteral("A")};
+            return azar_->De(codigos);
+        }
         case 207:
         case 224:
             return azar_->Digitos(8);
