@@ -112,11 +112,16 @@ QStringList Generador::FilasDeTrabajo() const {
 }
 
 void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias, const std::function<void()>& paso) {
+    filasNuevas_.clear();
     if (!vigia_) return paso();
     const Entrado antes = LoEntrado(w);
     QStringList vista = Estado(w);
     const QStringList cerradas = Cerradas(w);
     const bool cambio = w.AlgunCambio();
+    // The figures of the boxes whose assistants wrote rows.
+    QMap<int, QString> figuras;
+    for (auto it = detalles_.cbegin(); it != detalles_.cend(); ++it)
+        figuras.insert(it.key(), w.Modelo().Texto(it.key()).trimmed());
     const size_t desde = mensajes_->mensajes.size();
     propios_ = propios;
     paso();
@@ -130,6 +135,20 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
     }
     const Entrado despues = LoEntrado(w);
     const QString paso_ = pasos_.isEmpty() ? QString() : pasos_.last();
+    filasNuevas_ = despues.filas;
+    for (const QString& f : antes.filas) filasNuevas_.removeOne(f);
+    // What a question answered "Sí" let go goes whole: a box an assistant
+    // filled is not emptied while the rows the assistant wrote stay.
+    if (si)
+        for (auto it = figuras.cbegin(); it != figuras.cend(); ++it) {
+            if (it.value().isEmpty() || !w.Modelo().Texto(it.key()).trimmed().isEmpty()) continue;
+            QStringList quedan;
+            for (const QString& f : detalles_.value(it.key()))
+                if (antes.filas.contains(f) && despues.filas.contains(f)) quedan << f;
+            EXPECT_TRUE(quedan.isEmpty()) << "[property] a question answered Sí emptied casilla " << it.key()
+                                          << " and left its detail rows, at step\n"
+                                          << paso_.toStdString() << "\n" << quedan.join(u'\n').toStdString();
+        }
     if (noSigue) {
         QStringList v = Estado(w);
         const QStringList c = Cerradas(w);
