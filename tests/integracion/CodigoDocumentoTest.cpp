@@ -53,8 +53,11 @@ TEST_P(CodigoDocumento, LaCajaEligeSuListaComoLaCarga) {
             EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("casilla %1").arg(c.numero))) << mensajes_->Textos().toStdString();
             EXPECT_EQ(lista->currentText(), antes);
             EXPECT_EQ(w.txtValor(c.caja)->text().trimmed(), QString());
-        } else {
+        } else if (*c.eleccion) {
             EXPECT_TRUE(lista->currentText().startsWith(QLatin1String(c.eleccion))) << lista->currentText().toStdString();
+        } else {
+            EXPECT_EQ(lista->currentIndex(), -1) << lista->currentText().toStdString();
+            EXPECT_EQ(w.txtValor(c.caja)->text().trimmed(), QLatin1String(c.codigo));
         }
         EXPECT_EQ(!w.txtValor(c.numero)->text().isEmpty(), c.numeroQueda) << w.txtValor(c.numero)->text().toStdString();
         const QString dicho = GrabaYDice(w);
@@ -72,6 +75,7 @@ TEST_P(CodigoDocumento, LaCajaEligeSuListaComoLaCarga) {
         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
         const QStringList e = Estado(w);
         EXPECT_TRUE(e == visto) << Diferencias(visto, e);
+        EXPECT_FALSE(w.AlgunCambio()) << "the reopen changed the return";
         const QString dicho = GrabaYDice(w);
         EXPECT_TRUE(dicho.contains(QString::fromUtf8(c.alGrabar))) << dicho.toStdString();
         Pulsa(&w, QStringLiteral("CmdCancelar"));
@@ -85,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A RUC code for the accountant empties the DNI typed in 207, once agreed.
         CodigoTecleado{"ContadorRucSi", 207, "12345678", 687, "06", "cboContador", Msg::RSi, "06", false, "fue grabada"},
         CodigoTecleado{"ContadorRucNo", 207, "12345678", 687, "06", "cboContador", Msg::RNo, "", true, "fue grabada"},
+        // A code of no item stays in its box, the list without a choice.
+        CodigoTecleado{"ContadorSinItem", 207, "12345678", 687, "1", "cboContador", Msg::RSi, "", true, "fue grabada"},
+        CodigoTecleado{"RepresentanteSinItem", 226, "12345678", 225, "6", "cboTipDocRepLegal", Msg::RSi, "", true,
+                       "grabada"},
         CodigoTecleado{"ContadorDni", 207, "12345678", 687, "01", "cboContador", Msg::RSi, "01", true, "fue grabada"},
         // A type chosen for the representative voids the number typed before
         // it, once agreed, as the list's own choice does.

@@ -221,6 +221,17 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
         } else if (t.contains(QLatin1String("concepto que está rectificando"))) {
             Concepto(w);
             sigue = true;
+        } else {
+            // A question a later answer opened and nobody answered yet: the
+            // user answers it where it stands.
+            QList<QWidget*> faltan;
+            for (const QString& nombre : LoQueFalta(t)) {
+                ParOpciones* p = w.Opcion(nombre);
+                QWidget* c = p ? p->Boton(p->Boton(0) ? 0 : 1) : w.findChild<QWidget*>(nombre);
+                if (c && Abierto(c)) faltan << c;
+            }
+            for (QWidget* c : std::as_const(faltan)) Trabaja(w, c);
+            sigue = !faltan.isEmpty();
         }
         if (!sigue) break;
     }
@@ -588,7 +599,6 @@ QStringList Generador::LoQueFalta(const QString& dicho) {
 // left empty there.
 void Generador::SaleDeIdentificacion(FrmQVH& w) {
     const int limite = std::exchange(limite_, 0);
-    bool volverARectificar = false;
     for (int intento = 0; intento < 12 && !HasFatalFailure(); ++intento) {
         int destino = 1;
         while (destino < w.SSTab1->count() && !w.SSTab1->isTabEnabled(destino)) ++destino;
@@ -610,30 +620,6 @@ void Generador::SaleDeIdentificacion(FrmQVH& w) {
         }
         azar_->Baraja(faltan);
         for (QWidget* c : faltan) Trabaja(w, c);
-        // What is missing is greyed by the rectification "Si" (the ITF
-        // question): the user answers "No" to reach it, and "Si" again later.
-        ParOpciones* rectifica = w.Opcion(QStringLiteral("OptRectifica"));
-        if (faltan.isEmpty() && rectifica->Seleccion() == 1 && Abierto(rectifica->Boton(0))) {
-            Anota(QStringLiteral("the rectification answered \"No\" to reach what is missing"));
-            Vigila(w, {QStringLiteral("OptRectifica")}, false, [&] {
-                QTest::mouseClick(rectifica->Boton(0), Qt::LeftButton, {}, QPoint(6, rectifica->Boton(0)->height() / 2));
-            });
-            AnotaMensajes();
-            volverARectificar = true;
-        }
-    }
-    if (volverARectificar && !HasFatalFailure()) {
-        ParOpciones* rectifica = w.Opcion(QStringLiteral("OptRectifica"));
-        ClicEnPestana(w.SSTab1, 0);
-        if (Abierto(rectifica->Boton(1))) {
-            PreparaPreguntas();
-            Anota(QStringLiteral("the rectification answered \"Si\" again"));
-            Vigila(w, {QStringLiteral("OptRectifica")}, false, [&] {
-                QTest::mouseClick(rectifica->Boton(1), Qt::LeftButton, {}, QPoint(6, rectifica->Boton(1)->height() / 2));
-            });
-            AnotaMensajes();
-        }
-        Concepto(w);
     }
     limite_ = limite;
     if (w.SSTab1->currentIndex() != 0) ClicEnPestana(w.SSTab1, 0);

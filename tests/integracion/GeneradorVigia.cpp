@@ -143,8 +143,13 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
         for (auto it = figuras.cbegin(); it != figuras.cend(); ++it) {
             if (it.value().isEmpty() || !w.Modelo().Texto(it.key()).trimmed().isEmpty()) continue;
             QStringList quedan;
-            for (const QString& f : detalles_.value(it.key()))
+            for (const QString& f : detalles_.value(it.key())) {
+                // The loss-carry system 108's assistant stores (781) is a
+                // choice of the return, kept as the frame keeps its own.
+                if (it.key() == 108 && f.startsWith(QLatin1String("TMPFQVWDET ")) && f.contains(QLatin1String("|781|")))
+                    continue;
                 if (antes.filas.contains(f) && despues.filas.contains(f)) quedan << f;
+            }
             EXPECT_TRUE(quedan.isEmpty()) << "[property] a question answered Sí emptied casilla " << it.key()
                                           << " and left its detail rows, at step\n"
                                           << paso_.toStdString() << "\n" << quedan.join(u'\n').toStdString();

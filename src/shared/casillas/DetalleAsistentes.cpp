@@ -81,6 +81,24 @@ void BorraDetalleAsistente(const QString& ruc, int n) {
         EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVKREOEMP") + kClave + QStringLiteral(" AND casilla = ?"),
                    clave + QVariantList{casilla});
         return;
+    case 301:
+    case 303:
+    case 304:
+    case 335:
+    case 337:
+    case 361:
+    case 362:
+    case 364:
+    case 365:
+    case 367:
+    case 404:
+    case 405:
+    case 407:
+    case 408:
+        // The balance-sheet accounts' counterparts.
+        EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVGCASEF") + kClave + QStringLiteral(" AND casilla = ?"),
+                   clave + QVariantList{casilla});
+        return;
     case 105:
         // The deductions' own lists: the Amazonía investment and the credits of 105.
         EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVGDETVAR") + kClave + QStringLiteral(" AND casilla = '150'"), clave);
