@@ -19,6 +19,7 @@ struct CodigoTecleado {
     const char* eleccion;   // the list's item afterwards (its start; "" none)
     bool numeroQueda;       // the number stays in its box
     const char* alGrabar;   // what "Grabar" says, live and after the reopen
+    const char* previo = nullptr;  // an item chosen in the list first
 };
 void PrintTo(const CodigoTecleado& c, std::ostream* os) { *os << c.nombre; }
 
@@ -41,6 +42,10 @@ TEST_P(CodigoDocumento, LaCajaEligeSuListaComoLaCarga) {
     Modifica([&](FrmQVH& w) {
         auto* lista = w.findChild<QComboBox*>(QString::fromLatin1(c.lista));
         ASSERT_NE(lista, nullptr);
+        if (c.previo) {
+            Escoge(lista, QString::fromLatin1(c.previo));
+            lista->clearFocus();
+        }
         const QString antes = lista->currentText();
         Casilla(w, c.numero, QString::fromLatin1(c.tecleado));
         Casilla(w, c.caja, QString::fromLatin1(c.codigo));
@@ -93,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodigoTecleado{"ContadorSinItem", 207, "12345678", 687, "1", "cboContador", Msg::RSi, "", true, "fue grabada"},
         CodigoTecleado{"RepresentanteSinItem", 226, "12345678", 225, "6", "cboTipDocRepLegal", Msg::RSi, "", true,
                        "grabada"},
+        CodigoTecleado{"RepresentanteSinItemTrasUnaEleccion", 226, "12345678", 225, "6", "cboTipDocRepLegal", Msg::RSi,
+                       "", true, "grabada", "04"},
         CodigoTecleado{"ContadorDni", 207, "12345678", 687, "01", "cboContador", Msg::RSi, "01", true, "fue grabada"},
         // A type chosen for the representative voids the number typed before
         // it, once agreed, as the list's own choice does.

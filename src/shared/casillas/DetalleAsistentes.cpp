@@ -50,6 +50,16 @@ RangosCasilla RangosDetalle(int n, TablaCasillas* tabla) {
         t = TablaCasillas::TMPFQVWDET;
         r = {{755, 778}, {591, 597}, {511, 516}, {791, 797}};
         break;
+    case 876:
+        // The vehicles' net income: its data, its limits and its months.
+        t = TablaCasillas::TMPFQVWDET;
+        r = {{701, 709}, {713, 713}, {715, 716}};
+        break;
+    case 877:
+        // The vehicles' register and its totals.
+        t = TablaCasillas::TMPFQVWDET;
+        r = {{710, 712}};
+        break;
     default: r = RangosActivos(n); break;
     }
     if (tabla) *tabla = t;
@@ -113,6 +123,10 @@ void BorraDetalleAsistente(const QString& ruc, int n) {
     for (const auto& [desde, hasta] : rangos)
         EjecutaSQL(QStringLiteral("DELETE FROM ") + nombre + kClave + QStringLiteral(" AND val(casilla) BETWEEN ? AND ?"),
                    clave + QVariantList{desde, hasta});
+    if (n == 877) EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVWvehic") + kClave, clave);
+    if (n == 876)
+        EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVTDETBAS") + kClave + QStringLiteral(" AND cas_adi = '706' AND tipo = 'V'"),
+                   clave);
     // The monthly bases of the additions and deductions go with their rows.
     if (n == 103 || n == 105)
         for (const auto& [desde, hasta] : rangos)
