@@ -433,12 +433,15 @@ QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) cons
             // A row changed loses what it held where a value went.
             QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT * FROM ") + e.tabla + QStringLiteral(" WHERE rowid = ?"),
                                           {e.filaNueva});
-            // A value emptied; one worked out again is the window's.
-            const auto vacio = [](const QString& v) { return v.isEmpty() || v == QLatin1String("0"); };
+            // A value emptied (a zero too) or turned to zero; one worked out
+            // again is the window's.
             bool perdio = false;
             if (q.next())
-                for (int i = 0; i < e.antes.size(); ++i)
-                    perdio = perdio || (!vacio(e.antes[i].toString().trimmed()) && vacio(q.value(i).toString().trimmed()));
+                for (int i = 0; i < e.antes.size(); ++i) {
+                    const QString a = e.antes[i].toString().trimmed(), d = q.value(i).toString().trimmed();
+                    perdio = perdio || (!a.isEmpty() && d.isEmpty()) ||
+                             (!a.isEmpty() && a != QLatin1String("0") && d == QLatin1String("0"));
+                }
             if (!perdio) continue;
         }
         if (!filas.contains(t)) orden << t;
