@@ -77,6 +77,10 @@ TEST_P(CodigoDocumento, LaCajaEligeSuListaComoLaCarga) {
     // Reopened: as it was left; saved with no edit: the same rows, the same verdict.
     const QStringList guardado = Guardado();
     Modifica([&](FrmQVH& w) {
+        // The user goes through the number's box.
+        AlFrente(w.txtValor(c.numero));
+        w.txtValor(c.numero)->setFocus();
+        w.txtValor(c.numero)->clearFocus();
         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
         const QStringList e = Estado(w);
         EXPECT_TRUE(e == visto) << Diferencias(visto, e);
@@ -99,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         CodigoTecleado{"RepresentanteSinItem", 226, "12345678", 225, "6", "cboTipDocRepLegal", Msg::RSi, "", true,
                        "grabada"},
         CodigoTecleado{"RepresentanteSinItemTrasUnaEleccion", 226, "12345678", 225, "6", "cboTipDocRepLegal", Msg::RSi,
+                       "", true, "grabada", "04"},
+        // A carnet's twelve characters stay whole once its type is gone.
+        CodigoTecleado{"RepresentanteCarnetSinItem", 226, "123456789012", 225, "6", "cboTipDocRepLegal", Msg::RSi,
                        "", true, "grabada", "04"},
         CodigoTecleado{"ContadorDni", 207, "12345678", 687, "01", "cboContador", Msg::RSi, "01", true, "fue grabada"},
         // A type chosen for the representative voids the number typed before
