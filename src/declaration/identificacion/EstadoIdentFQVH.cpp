@@ -379,6 +379,7 @@ void IdentificacionFQVH::EstadoIdentificacion() {
         w_->Calculo().Calcular126(126);
         LeeRespuestas();
         w_->Calculo().Calcular505_138y139();
+        w_->Calculo().TotalesEstadoFinanciero();
         EstadoPaginas();
         w_->Calculo().VaciaSinRenta();
         w_->Calculo().Estado120();
