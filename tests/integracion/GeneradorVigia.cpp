@@ -141,7 +141,9 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
     // filled is not emptied while the rows the assistant wrote stay.
     if (si)
         for (auto it = figuras.cbegin(); it != figuras.cend(); ++it) {
-            if (it.value().isEmpty() || !w.Modelo().Texto(it.key()).trimmed().isEmpty()) continue;
+            // 877 holds no figure of its own: its window's register stays
+            // whatever its box shows.
+            if (it.key() == 877 || it.value().isEmpty() || !w.Modelo().Texto(it.key()).trimmed().isEmpty()) continue;
             QStringList quedan;
             for (const QString& f : detalles_.value(it.key())) {
                 // The loss-carry system 108's assistant stores (781) is a

@@ -373,13 +373,10 @@ void IdentificacionFQVH::EstadoIdentificacion() {
         // From every answer the window holds, as "Validar" works it out
         // again: the window already shows what its checks would give.
         w_->Calcular113();
-        // The balances the debt page works out on its visit, worked out by
-        // the answer itself: what they close goes with the answer (and its
-        // question), not with a later click on a tab.
-        w_->Calculo().Calcular126(126);
-        LeeRespuestas();
-        w_->Calculo().Calcular505_138y139();
-        w_->Calculo().TotalesEstadoFinanciero();
+        // The debt's boxes open and close with the answer itself, not with
+        // a later visit of their page: what they close goes with the
+        // answer's question.
+        w_->Calculo().ReglaSaldos();
         EstadoPaginas();
         w_->Calculo().VaciaSinRenta();
         w_->Calculo().Estado120();

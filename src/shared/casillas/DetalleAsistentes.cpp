@@ -55,11 +55,6 @@ RangosCasilla RangosDetalle(int n, TablaCasillas* tabla) {
         t = TablaCasillas::TMPFQVWDET;
         r = {{701, 709}, {713, 713}, {715, 716}};
         break;
-    case 877:
-        // The vehicles' register and its totals.
-        t = TablaCasillas::TMPFQVWDET;
-        r = {{710, 712}};
-        break;
     default: r = RangosActivos(n); break;
     }
     if (tabla) *tabla = t;
@@ -123,7 +118,6 @@ void BorraDetalleAsistente(const QString& ruc, int n) {
     for (const auto& [desde, hasta] : rangos)
         EjecutaSQL(QStringLiteral("DELETE FROM ") + nombre + kClave + QStringLiteral(" AND val(casilla) BETWEEN ? AND ?"),
                    clave + QVariantList{desde, hasta});
-    if (n == 877) EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVWvehic") + kClave, clave);
     if (n == 876)
         EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVTDETBAS") + kClave + QStringLiteral(" AND cas_adi = '706' AND tipo = 'V'"),
                    clave);
