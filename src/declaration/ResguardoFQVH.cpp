@@ -1,5 +1,7 @@
 #include "ResguardoFQVH.h"
 
+#include "importacion/PagosMensuales.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include "Globales.h"
 #include "Grilla.h"
 #include "Mensajes.h"
+#include "importacion/PagosMensuales.h"
 #include "PestanaBalanceFQVH.h"
 #include "casillas/DetCasillas.h"
 #include "casillas/DetalleAsistentes.h"
@@ -166,12 +169,11 @@ QString NombreTabla(const QString& tabla, const QStringList& columnas, const QLi
         return r;
     };
     if (t == QLatin1String("TMPACTA")) {
-        static const QHash<QString, QString> k = {{QStringLiteral("4"), QStringLiteral("128")},
-                                                   {QStringLiteral("7"), QStringLiteral("126")},
-                                                   {QStringLiteral("8"), QStringLiteral("130")},
-                                                   {QStringLiteral("9"), QStringLiteral("131")}};
         QStringList c;
-        for (const QString& v : valores("tipo_asist")) c << k.value(v, v);
+        for (const QString& v : valores("tipo_asist")) {
+            const int n = Importacion::PagosMensuales::CasillaDeTipo(v);
+            c << (n ? QString::number(n) : v);
+        }
         return QStringLiteral("el detalle mensual de la casilla ") + Enumera(c);
     }
     if (t == QLatin1String("TMPFQVUBALANCE")) return QStringLiteral("los importes del Balance de Comprobación");

@@ -4,22 +4,12 @@
 #include "DetCasillas.h"
 #include "EntradaCasillas.h"
 #include "Globales.h"
+#include "importacion/PagosMensuales.h"
 
 namespace Casillas {
 
 namespace {
 const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
-
-// The monthly assistants' rows in TMPACTA, by casilla.
-QString TipoActa(int n) {
-    switch (n) {
-    case 126: return QStringLiteral("7");
-    case 128: return QStringLiteral("4");
-    case 130: return QStringLiteral("8");
-    case 131: return QStringLiteral("9");
-    default: return QString();
-    }
-}
 
 // A fixed-asset annex's class rows, as its window keeps them.
 RangosCasilla RangosActivos(int n) {
@@ -65,7 +55,7 @@ void BorraDetalleAsistente(const QString& ruc, int n) {
     if (!EsAsistente(n)) return;
     const QVariantList clave = {ruc, sEjercicio, sCodFormulario};
     const QString casilla = QString::number(n);
-    if (const QString tipo = TipoActa(n); !tipo.isEmpty()) {
+    if (const QString tipo = Importacion::PagosMensuales::TipoDeCasilla(n); !tipo.isEmpty()) {
         EjecutaSQL(QStringLiteral("DELETE FROM TMPACTA WHERE TIPO_ASIST = ?"), {tipo});
         return;
     }
