@@ -17,6 +17,7 @@
 #include "ComboCodigo.h"
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
+#include "ResguardoFQVH.h"
 #include "Globales.h"
 #include "Mensajes.h"
 #include "Rutinas.h"
@@ -142,6 +143,7 @@ void FrmQVH::Form_Load() {
     // The work tables now hold the return as stored: what is written in them
     // from here on is the user's change.
     baseTrabajo_ = dbBase.CambiosTrabajo();
+    resguardo_->Asienta();
     PunteroNormal();
 }
 
@@ -506,6 +508,7 @@ bool FrmQVH::DejaSoloITF() {
                                              "Impuesto a la Renta y el ITF."),
                           Msg::SiNo | Msg::Pregunta | Msg::Defecto2, windowTitle()) != Msg::RSi)
         return false;
+    resguardo_->Consiente();
     for (const Respuesta* r : std::as_const(respuestas)) {
         const QString nombre = QString::fromLatin1(r->control);
         const int nueva = respuestasNuevas_.value(nombre, -1);
@@ -548,6 +551,8 @@ bool FrmQVH::DejaSoloITF() {
     // The choices kept with the income tax's answers.
     for (const char* par : {"optSistema", "OptArrastre2005", "optArrastreMin", "optArrastreHid"})
         if (ParOpciones* p = opciones_.value(QString::fromLatin1(par))) p->Limpia();
+    calc_.OptArrastre2005 = -1;
+    calc_.sCas880.clear();
     // Their pages show what a reopened return of the ITF alone shows.
     if (identificacion_) identificacion_->RestauraPaginasRenta();
     LeeRespuestas();
@@ -614,11 +619,14 @@ void FrmQVH::cboContador_Click() {
         if (!calc_.bCargando &&
             Mensajes::Muestra(QStringLiteral("Sr. Contribuyente NO ha registrado Datos del Contador. ¿Desea continuar? "),
                               Msg::SiNo | Msg::Informacion, windowTitle()) == Msg::RNo) {
+            // "No" leaves the accountant's data as it was, with its choice.
+            if (resguardo_->Revierte()) return;
             // The cleared choice is a choice without a code.
             cboContador->setCurrentIndex(-1);
             cboContador_Click();
             return;
         }
+        resguardo_->Consiente();
         deshabilitacontador();
         cajas_.value(207)->setMaxLength(largo);
     } else {

@@ -3,6 +3,7 @@
 
 #include "Base.h"
 #include "FrmQVH.h"
+#include "ResguardoFQVH.h"
 #include "ListaDetalle.h"
 #include "Globales.h"
 #include "Mensajes.h"
@@ -112,8 +113,21 @@ bool FrmQVH::AbreAsistente(int n) {
         l = {QStringLiteral("frasiscasillasef"), {}, {}, {cas, QString::fromUtf8(TitulosEF().value(n))}};
         break;
     }
-    const QVariant r = AbreDetalle(sRuc, l.iAccion >= 0 ? l.iAccion : static_cast<short>(iAccion), l.clave, l.sValor,
-                                   l.sCasilla, bHistorico, sCorrel, l.vDatos);
+    // The assistant's work is the box's change: what it writes is the
+    // user's own edit, what it empties elsewhere is asked as the box is left.
+    resguardo_->EntraCaja(n);
+    const qsizetype escrito = dbBase.Diario().size();
+    QVariant r;
+    {
+        resguardo_->AsistenteAbierto(true);
+        struct Cierra {
+            ResguardoFQVH& g;
+            ~Cierra() { g.AsistenteAbierto(false); }
+        } cierra{*resguardo_};
+        r = AbreDetalle(sRuc, l.iAccion >= 0 ? l.iAccion : static_cast<short>(iAccion), l.clave, l.sValor, l.sCasilla,
+                        bHistorico, sCorrel, l.vDatos);
+    }
+    resguardo_->FilasPropias(escrito);
     // No window (one not in this build) or no result: the box keeps what it
     // holds, so a stored amount is neither emptied nor recalculated.
     if (!r.isValid() || !Ventanas::Registrada(Ventanas::ClaseDeClave(l.clave))) return false;

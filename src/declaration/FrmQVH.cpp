@@ -5,10 +5,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "Anticipadas.h"
 #include "Base.h"
 #include "FormaDePagoZOV.h"
+#include "ResguardoFQVH.h"
 #include "Globales.h"
 #include "Utilitarios.h"
 #include "Mensajes.h"
@@ -23,11 +25,23 @@ namespace {
 bool EsAnexoActivo(int n) { return n == 317 || n == 328 || (n >= 380 && n <= 383); }
 }  // namespace
 
-FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_) {
+FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_), resguardo_(std::make_unique<ResguardoFQVH>(*this)) {
     Construye();
     ConectaCasillas();
     secciones_ = SeccionesFQVH::Construye(this);
     ConectaComandos();
+    // Every answer the user gives runs under the guard of what the user entered.
+    for (ParOpciones* p : std::as_const(opciones_))
+        p->guardia = [this, p](const std::function<void()>& f) { resguardo_->Corre(p, f); };
+    FormaDePagoZOV1->guardia = [this](const std::function<void()>& f) { resguardo_->Corre(FormaDePagoZOV1, f); };
+    // The form of payment the user chooses is the calculation's from then
+    // on: a refresh of the window shows it, never an older one in its place.
+    connect(FormaDePagoZOV1, &FormaDePagoZOV::Cambio, this, [this] {
+        if (calc_.bCargando || pagoDesdeCalculo_) return;
+        calc_.pago.formapago = FormaDePagoZOV1->formapago();
+        calc_.pago.banco = FormaDePagoZOV1->banco();
+        calc_.pago.numcheque = FormaDePagoZOV1->numcheque();
+    });
 }
 
 bool FrmQVH::AlgunCambio() const { return calc_.AlgunCambio || dbBase.CambiosTrabajo() != baseTrabajo_; }
@@ -123,6 +137,7 @@ void FrmQVH::ConectaCasillas() {
     };
     calc_.vista.Refresca = [this] { RefrescaVista(); };
     calc_.vista.Cerradas = [this] { return CajasCerradas(); };
+    calc_.vista.Consiente = [this](int n) { resguardo_->ConsienteCasilla(n); };
     calc_.vista.ValidaRuc = [](const QString& ruc) { return oUtilidad.ValidaRuc(ruc); };
     calc_.vista.TipoDocRepLegal = [this] { return TipoDocRepLegal(); };
     // A notice raised by what the user is typing would take the next keys:
@@ -169,7 +184,8 @@ void FrmQVH::ConectaCasillas() {
         for (int n = 240; n <= 243; ++n) modelo_.FijaTexto(n, QString());
     });
     for (const char* m : {"frame1(1)", "frame1(6)"}) marcos_.value(QString::fromLatin1(m))->hide();
-    connect(cboContador, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cboContador_Click(); });
+    connect(cboContador, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int) { resguardo_->Corre(cboContador, [this] { cboContador_Click(); }); });
     connect(CmbRuc, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbRuc_Click(); });
     connect(TxtRazon, &QLineEdit::textChanged, this, [this] { TxtRazon_Change(); });
 }
@@ -226,6 +242,7 @@ void FrmQVH::RefrescaVista() {
     // the answer as the pair holds it, not as the last calculation read it
     // (a refresh with no figure changed since would bring back an old one).
     SSTab3->setTabVisible(3, opciones_.value(QStringLiteral("OptActEco"))->Seleccion() == 1);
+    pagoDesdeCalculo_ = true;
     if (!calc_.pago.formapago.isEmpty()) FormaDePagoZOV1->setFormapago(calc_.pago.formapago);
     // Cash keeps no bank or cheque number (leaving the cheque emptied them).
     if (FormaDePagoZOV1->formapago() != QLatin1String("E")) {
@@ -233,6 +250,7 @@ void FrmQVH::RefrescaVista() {
         FormaDePagoZOV1->setNumcheque(calc_.pago.numcheque);
     }
     FormaDePagoZOV1->setImporte(calc_.pago.importe);
+    pagoDesdeCalculo_ = false;
     TxtCasilla884->setText(calc_.TxtCasilla884);
     TxtTotalSaldo->setText(calc_.TxtTotalSaldo);
 }
@@ -341,14 +359,23 @@ void FrmQVH::CasillaFoco(int n, bool entra) {
 }
 
 void FrmQVH::CambiaFoco(int n, bool entra) {
+
     if (!entra) MuestraAvisos();
-    if (modelo_.Bloqueada(n)) return;
-    if (entra) foco_ = {n, modelo_.Texto(n), calc_.AlgunCambio, false};
+    if (modelo_.Bloqueada(n)) {
+        if (!entra) resguardo_->SaleCaja(n);
+        return;
+    }
+    if (entra) {
+        foco_ = {n, modelo_.Texto(n), calc_.AlgunCambio, false};
+        resguardo_->EntraCaja(n);
+    }
     CajaImporte* caja = cajas_.value(n);
     const TextoFoco f = entra ? AlEntrar(n, modelo_.Texto(n), TipoDocRepLegal())
                               : AlSalir(n, modelo_.Texto(n), caja->isEnabled(), TipoDocRepLegal());
-    if (f.largo >= 0) caja->setMaxLength(f.largo);  // 0: no limit
-    modelo_.FijaTexto(n, f.texto);
+    // The limit is for typing: it never cuts what the box already holds (a
+    // number typed under another document type, or stored so).
+    if (f.largo >= 0) caja->setMaxLength(f.largo > 0 ? std::max<int>(f.largo, f.texto.size()) : f.largo);  // 0: no limit
+    modelo_.Reformatea(n, f.texto);
     if (!entra && n == 113) {
         // The coefficients follow the tax when the focus leaves it.
         ModeloCasillas::Cascada cascada(modelo_);
@@ -363,8 +390,37 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
         }
     }
     // A box entered and left with no keystroke, on the text it had, was only
-    // shown in its typing picture: the return has not changed for that.
-    if (!entra && foco_.caja == n && !foco_.tecla && modelo_.Texto(n) == foco_.texto) calc_.AlgunCambio = foco_.cambio;
+    // shown in its typing picture: the return has not changed for that. (The
+    // flag only goes back down: a program step that held the focus there,
+    // "Validar" for one, may have set its own flag back meanwhile.)
+    if (!entra && foco_.caja == n && !foco_.tecla && modelo_.Texto(n) == foco_.texto)
+        calc_.AlgunCambio = calc_.AlgunCambio && foco_.cambio;
+    if (!entra && (n == 225 || n == 687) && !calc_.bCargando) {
+        resguardo_->SaliendoDeCaja(true);
+        ListaDelCodigo(n);
+        resguardo_->SaliendoDeCaja(false);
+    }
+    if (!entra) resguardo_->SaleCaja(n);
+}
+
+// A document type's box and its list are one choice: a code typed in the box
+// chooses the list's item as the load chooses it from the stored code, and a
+// code of no item leaves the list without a choice.
+void FrmQVH::ListaDelCodigo(int n) {
+    QComboBox* lista = n == 687 ? cboContador : cboTipDocRepLegal;
+    const auto codigoDe = [n](QString t) { return n == 687 ? t.left(2).trimmed() : t.left(3).remove(QLatin1Char(' ')); };
+    const QString codigo = modelo_.Texto(n).trimmed();
+    const QString buscado = n == 687 ? codigo : QString(codigo).remove(QLatin1Char(' '));
+    int i = -1;
+    for (int k = 0; k < lista->count() && !codigo.isEmpty() && i < 0; ++k)
+        if (codigoDe(lista->itemText(k)) == buscado) i = k;
+    if (i == lista->currentIndex()) return;
+    resguardo_->Corre(cajas_.value(n), [&] {
+        lista->setCurrentIndex(i);
+        if (n == 687) cboContador_Click();
+        // A code of no item stays in its box as typed, as the load keeps it.
+        modelo_.FijaTexto(n, codigo);
+    });
 }
 
 void RegistraDeclaracionVentanas() {

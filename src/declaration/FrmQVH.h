@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <memory>
 
 #include "CajaImporte.h"
 #include "ParOpciones.h"
@@ -20,6 +21,7 @@ struct VentanaGrabacion;
 class IdentificacionFQVH;
 class SeccionesFQVH;
 class PestanaBalanceFQVH;
+class ResguardoFQVH;
 
 // The declaration window of one return: its identification answers, its
 // casilla boxes on tabbed pages, the loading of a new, stored or sent return,
@@ -142,6 +144,8 @@ public:
     SeccionesFQVH* Secciones() const { return secciones_; }
     // The trial-balance tab (tab 3 of SSTab3).
     PestanaBalanceFQVH* PestanaBalance() const { return balance_; }
+    // What asks before a user's change empties what the user entered.
+    ResguardoFQVH& Resguardo() { return *resguardo_; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -176,6 +180,7 @@ private:
     void CasillaTecla(int n, int* tecla);
     void CasillaFoco(int n, bool entra);
     void CambiaFoco(int n, bool entra);
+    void ListaDelCodigo(int n);
     void AbreAnexoActivo(int n, const QString& primera);
     QHash<int, QString> Figuras() const;
     // The box that has the focus: its text and the change flag as it was
@@ -199,6 +204,7 @@ private:
     QList<int> cerosGuardados_;  // boxes whose stored "0" the load has not shown yet
     QHash<QString, QGroupBox*> marcos_;
     bool reflejando_ = false;
+    bool pagoDesdeCalculo_ = false;  // the payment control shows the calculation's form
     qint64 baseTrabajo_ = 0;  // rows of the work tables written when the return was last in step with its store
     bool descargada_ = false;  // a box takes the model's text
     // The box being typed in while its change runs the calculation, and the
@@ -210,6 +216,8 @@ private:
     SeccionesFQVH* secciones_ = nullptr;
     friend class SeccionesFQVH;
     PestanaBalanceFQVH* balance_ = nullptr;
+    std::unique_ptr<ResguardoFQVH> resguardo_;
+    friend class ResguardoFQVH;
 
 public:
     // Controls the loading and the other handlers reach by name.

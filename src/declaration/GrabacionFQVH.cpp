@@ -9,6 +9,7 @@
 #include "Ejecucion.h"
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
+#include "ResguardoFQVH.h"
 #include "Globales.h"
 #include "casillas/FilasCasilla.h"
 #include "grabacion/Grabacion.h"
@@ -63,6 +64,8 @@ VentanaGrabacion FrmQVH::DatosGrabacion() {
     // The "Si" button's own flag, whatever its frame shows.
     const QAbstractButton* hidrocarburos = opciones_.value(QStringLiteral("OptHidrocarburos"))->Boton(1);
     v.optHidrocarburosHabilitado = hidrocarburos && !hidrocarburos->testAttribute(Qt::WA_ForceDisabled);
+    const QAbstractButton* itf = opciones_.value(QStringLiteral("OptITF"))->Boton(1);
+    v.optITFHabilitado = itf && itf->isEnabledTo(this);
     v.tabRentaHabilitada = SSTab1->isTabEnabled(2);
     v.tabCreditosHabilitada = SSTab1->isTabEnabled(3);
     v.tabAmazoniaVisible = SSTab2->isTabVisible(4);
@@ -141,12 +144,15 @@ void FrmQVH::DevuelveGrabacion(const VentanaGrabacion& v) {
 }
 
 void FrmQVH::CmdGrabar_Click() {
+    const ResguardoFQVH::DelPrograma programa(*resguardo_);
     VentanaGrabacion v = DatosGrabacion();
     Grabacion::Grabar(v);
     DevuelveGrabacion(v);
+    resguardo_->Asienta();
 }
 
 void FrmQVH::CmdValidar_Click() {
+    const ResguardoFQVH::DelPrograma programa(*resguardo_);
     VentanaGrabacion v = DatosGrabacion();
     Grabacion::Validar(v);
     DevuelveGrabacion(v);
@@ -154,6 +160,7 @@ void FrmQVH::CmdValidar_Click() {
 
 // "Salir", the close box and Escape: the window closes only when leaving says so.
 void FrmQVH::reject() {
+    const ResguardoFQVH::DelPrograma programa(*resguardo_);
     VentanaGrabacion v = DatosGrabacion();
     // A sent copy's save closes the window itself: it is not closed again.
     bool cerrada = false;

@@ -363,6 +363,7 @@ QWidget* FrmQVH::PaginaAmazonia() {
     auto* hu = new QHBoxLayout(ubigeo);
     hu->setContentsMargins(0, 0, 0, 0);
     TxtUbigeo = Texto(QStringLiteral("TxtUbigeo"), ubigeo, 6);
+    TxtUbigeo->setProperty("rotulo", QStringLiteral("Ubigeo"));
     TxtUbigeo->setFixedWidth(90);
     hu->addWidget(TxtUbigeo);
     auto* zona = new QPushButton(QStringLiteral("Ubigeo"), ubigeo);

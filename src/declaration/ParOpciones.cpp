@@ -14,7 +14,9 @@ ParOpciones::ParOpciones(const QString& nombre, int primero, const QString& text
     for (int i = 0; i < 2; ++i) opcion_->Boton(i)->setObjectName(QStringLiteral("%1(%2)").arg(nombre).arg(primero + i));
     connect(opcion_, &OpcionSiNo::Click, this, [this](int i) {
         limpiada_ = false;
-        if (alClic && !callada_) alClic(i + primero_);
+        if (!alClic || callada_) return;
+        if (guardia) guardia([this, i] { alClic(i + primero_); });
+        else alClic(i + primero_);
     });
 }
 
@@ -45,6 +47,19 @@ void ParOpciones::Restaura(int indice) {
 void ParOpciones::Limpia() {
     opcion_->FijaValor(QString());
     limpiada_ = true;
+}
+
+void ParOpciones::Vuelve(const Estado& e) {
+    callada_ = true;
+    if (e.seleccion < 0) opcion_->FijaValor(QString());
+    else if (Boton(e.seleccion)) opcion_->FijaValor(QString::number(e.seleccion - primero_));
+    callada_ = false;
+    limpiada_ = e.limpiada;
+}
+
+int ParOpciones::Anterior() const {
+    const int i = opcion_->Anterior();
+    return i < 0 ? -1 : i + primero_;
 }
 
 QRadioButton* ParOpciones::Boton(int indice) const {

@@ -30,6 +30,21 @@ public:
     bool Limpiada() const { return limpiada_; }
     QRadioButton* Boton(int indice) const;
     std::function<void(int)> alClic;
+    // Runs each click's handler: a user's click goes through the window's
+    // guard of what the user entered (nested clicks pass straight through).
+    std::function<void(const std::function<void()>&)> guardia;
+
+    // The selection as it stands, and put back as it stood without running
+    // the handler (a change the user takes back).
+    struct Estado {
+        int seleccion = -1;
+        bool limpiada = false;
+        bool operator==(const Estado&) const = default;
+    };
+    Estado Toma() const { return {Seleccion(), limpiada_}; }
+    void Vuelve(const Estado& e);
+    // While its click runs: the option selected before it (-1 none).
+    int Anterior() const;
 
 private:
     int primero_;

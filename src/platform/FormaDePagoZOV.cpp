@@ -43,8 +43,14 @@ FormaDePagoZOV::FormaDePagoZOV(QWidget* parent) : QWidget(parent) {
     grilla->addWidget(txtCheque_, 3, 1);
     connect(grupo, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool encendido) {
         if (!encendido) return;
-        Habilita();
-        emit Cambio();
+        anterior_ = std::exchange(actual_, formapago());
+        const auto cambio = [this] {
+            Habilita();
+            emit Cambio();
+        };
+        // A form the program sets is its own step, not the user's choice.
+        if (guardia && !signalsBlocked() && !fijando_) guardia(cambio);
+        else cambio();
     });
     connect(cboBanco_, &QComboBox::currentIndexChanged, this, &FormaDePagoZOV::Cambio);
     connect(txtCheque_, &QLineEdit::textChanged, this, &FormaDePagoZOV::Cambio);
@@ -76,6 +82,11 @@ QString FormaDePagoZOV::banco() const {
 QString FormaDePagoZOV::numcheque() const { return txtCheque_->text(); }
 
 void FormaDePagoZOV::setFormapago(const QString& v) {
+    fijando_ = true;
+    struct Fin {
+        bool& f;
+        ~Fin() { f = false; }
+    } fin{fijando_};
     if (v == QLatin1String("C")) {
         optCheque_->setChecked(true);
     } else if (v == QLatin1String("E")) {
@@ -86,6 +97,7 @@ void FormaDePagoZOV::setFormapago(const QString& v) {
         optCheque_->setChecked(false);
         optEfectivo_->setChecked(false);
         g->setExclusive(true);
+        actual_ = formapago();
         Habilita();
         emit Cambio();
     }

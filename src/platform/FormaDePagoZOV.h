@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPair>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -36,6 +37,11 @@ public:
     void setBanco(const QString& v);
     void setNumcheque(const QString& v);
     void setImporte(const QString& v);
+    // Runs what a form chosen by the user does (a cheque's bank and number
+    // let go): the window's guard of what the user entered.
+    std::function<void(const std::function<void()>&)> guardia;
+    // While a chosen form's change runs: the form before it.
+    QString Anterior() const { return anterior_; }
 
 signals:
     void Cambio();
@@ -49,4 +55,7 @@ private:
     QLabel* lblImporte_;
     QString importe_;
     QString bancoPendiente_;  // a code set before its bank is in the list
+    QString anterior_ = QStringLiteral("X");
+    QString actual_ = QStringLiteral("X");
+    bool fijando_ = false;
 };

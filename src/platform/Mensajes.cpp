@@ -137,6 +137,8 @@ int Muestra(const QString& texto, int estilo, const QString& titulo) {
         if ((estilo & 0x0F) != Msg::Aceptar && !g_grabador->respuestas.empty()) {
             m.respuesta = g_grabador->respuestas.front();
             g_grabador->respuestas.pop_front();
+        } else if ((estilo & 0x0F) != Msg::Aceptar && g_grabador->contesta) {
+            if (const int r = g_grabador->contesta(m)) m.respuesta = r;
         }
         g_grabador->mensajes.push_back(m);
         if (g_grabador->alMostrar) g_grabador->alMostrar(m);
@@ -155,7 +157,11 @@ int Muestra(const QString& texto, int estilo, const QString& titulo) {
     return MuestraCaja(texto, estilo, t, 0);
 }
 
-Retiene::Retiene() { ++g_retencion; }
+Retiene::Retiene() : inicio_(g_retenidos.size()) { ++g_retencion; }
+
+void Retiene::Descarta() {
+    if (g_retenidos.size() > inicio_) g_retenidos.erase(g_retenidos.begin() + static_cast<std::ptrdiff_t>(inicio_), g_retenidos.end());
+}
 
 Retiene::~Retiene() {
     if (--g_retencion > 0) return;

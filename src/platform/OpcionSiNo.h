@@ -22,6 +22,8 @@ public:
     // -1 when neither is on.
     int Indice() const;
     QRadioButton* Boton(int indice) const;
+    // While its Click runs: the element that was on before (-1 neither).
+    int Anterior() const { return ultimo_.isEmpty() ? -1 : ultimo_.toInt(); }
 
 signals:
     // An element was turned on, by the user or by code (as an option's Click).

@@ -1,4 +1,5 @@
 #include "Base.h"
+#include "DiarioTrabajo.h"
 
 #include <QSqlRecord>
 
@@ -460,6 +461,7 @@ void BaseDatos::VigilaTrabajo() {
 }
 
 void BaseDatos::Cierra() {
+    TerminaDiario();
     DescartaApertura();
     if (nombre_.isEmpty()) return;
     preparadas_.clear();  // statements must go before their connection
@@ -599,6 +601,7 @@ bool BaseDatos::Inicia(ErrorSQL* error) {
     if (error) *error = e;
     if (e.Hay()) return false;
     ++nivel_;
+    DiarioInicia();
     return true;
 }
 
@@ -611,6 +614,7 @@ bool BaseDatos::Confirma(ErrorSQL* error) {
                                        : QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_));
         if (!e.Hay()) {
             --nivel_;
+            DiarioConfirma();
             return true;
         }
         // A commit refused for a lock leaves the transaction open; whatever
@@ -632,6 +636,7 @@ void BaseDatos::Deshace() {
         EjecutaControl(QStringLiteral("RELEASE SAVEPOINT orv%1").arg(nivel_));
     }
     if (--nivel_ == 0) causa_ = {};
+    DiarioDeshace();
 }
 
 Transaccion::Transaccion(BaseDatos& base) : base_(base) { activa_ = base_.Inicia(&error_); }

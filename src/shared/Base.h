@@ -78,6 +78,29 @@ public:
     // a DELETE that empties the whole table), the open return has changed.
     qint64 CambiosTrabajo() const { return vigia_.confirmados; }
 
+    // The journal of the work tables. While it is kept, every row a statement
+    // writes to a work table is noted with what it held before, so that the
+    // writes of a change the user then refuses can be undone afterwards,
+    // without holding the database while the user is asked. A level rolled
+    // back forgets what it noted.
+    struct Escritura {
+        enum Tipo { Alta, Baja, Cambio } tipo;
+        QString tabla;
+        qint64 fila = 0;       // the row as it was (its rowid), or the one added
+        qint64 filaNueva = 0;  // a changed row's rowid afterwards
+        QVariantList antes;    // the values of a deleted or changed row, in column order
+    };
+    struct DiarioTrabajo;  // what it noted (DiarioTrabajo.h)
+    void IniciaDiario();
+    const QList<Escritura>& Diario() const;
+    // The columns of a table, in order.
+    QStringList Columnas(const QString& tabla);
+    // Puts back what the journal noted, newest first, in one transaction,
+    // and ends it; the rows counted as changes of the return are as before.
+    ErrorSQL DeshaceDiario();
+    // Ends it, keeping the writes.
+    void TerminaDiario();
+
     struct VigiaTrabajo {
         qint64 pendientes = 0;   // written in the transaction that is open
         qint64 confirmados = 0;  // committed
@@ -103,6 +126,10 @@ private:
     QHash<QString, QSqlQuery> preparadas_;
     std::unique_ptr<Apertura> apertura_;
     VigiaTrabajo vigia_;
+    std::unique_ptr<DiarioTrabajo> diario_;
+    void DiarioInicia();
+    void DiarioConfirma();
+    void DiarioDeshace();
 };
 
 // The open database of the program.

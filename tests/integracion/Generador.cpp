@@ -82,7 +82,10 @@ const char* Generador::Guarda(const QString& s) {
     return textos_.back().constData();
 }
 
-void Generador::Anota(const QString& s) { pasos_ << QStringLiteral("%1. %2").arg(pasos_.size() + 1).arg(s); }
+void Generador::Anota(const QString& s) {
+    pasos_ << QStringLiteral("%1. %2").arg(pasos_.size() + 1).arg(s);
+    if (qEnvironmentVariableIsSet("DEPURA")) fprintf(stderr, "PASO %s\n", qPrintable(pasos_.last()));
+}
 
 void Generador::Detalle(const QString& s) {
     if (pasos_.isEmpty()) pasos_ << QString();
@@ -127,6 +130,7 @@ QString Generador::Rumbo() const {
     if (caminos_.retira) r << QStringLiteral("lists, ticks and answers taken back");
     if (caminos_.reabre) r << QStringLiteral("reopened, edited and saved again");
     if (caminos_.envia) r << QStringLiteral("sent, the sent copy opened");
+    if (caminos_.cierra && !enOrden_) r << QStringLiteral("pages holding figures closed, asked both ways");
     return r.isEmpty() ? QStringLiteral("the pages filled and saved, nothing more")
                        : r.join(QStringLiteral(", "));
 }
@@ -141,6 +145,7 @@ void Generador::Genera(FrmQVH& w) {
     if (!HasFatalFailure() && caminos_.recalculo) Refigura(w);
     if (!HasFatalFailure() && caminos_.filas) TrabajaFilas(w);
     if (!HasFatalFailure() && caminos_.retira) Retira(w);
+    if (!HasFatalFailure() && caminos_.cierra && !enOrden_) CierraPaginas(w);
     if (!HasFatalFailure() && !enOrden_) CambiaYVuelve(w);
     if (!HasFatalFailure()) SaleDeIdentificacion(w);
     if (!HasFatalFailure()) Concepto(w);
@@ -216,6 +221,17 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
         } else if (t.contains(QLatin1String("concepto que está rectificando"))) {
             Concepto(w);
             sigue = true;
+        } else {
+            // A question a later answer opened and nobody answered yet: the
+            // user answers it where it stands.
+            QList<QWidget*> faltan;
+            for (const QString& nombre : LoQueFalta(t)) {
+                ParOpciones* p = w.Opcion(nombre);
+                QWidget* c = p ? p->Boton(p->Boton(0) ? 0 : 1) : w.findChild<QWidget*>(nombre);
+                if (c && Abierto(c)) faltan << c;
+            }
+            for (QWidget* c : std::as_const(faltan)) Trabaja(w, c);
+            sigue = !faltan.isEmpty();
         }
         if (!sigue) break;
     }
@@ -235,10 +251,6 @@ QList<QWidget*> Generador::Controles(FrmQVH& w, bool identificacion) const {
         // The taxpayer is chosen once, the exercise is the edition's, and the
         // phone is asked but kept nowhere: the box shows what the session typed.
         if (c == w.CmbRuc || c == w.CmbEjercicio || c == w.txtTelefono || c == w.TxtNumRuc) continue;
-        // The document-type code boxes repeat the code of the type chosen in
-        // their list, which writes them: a code typed apart from the list is
-        // stored as typed while the list keeps its choice until the reopen.
-        if (n == QLatin1String("txtValor(225)") || n == QLatin1String("txtValor(687)")) continue;
         if (!Abierto(c)) continue;
         if (auto* b = qobject_cast<QRadioButton*>(c)) {
             // One entry a pair: the step chooses its button.
@@ -269,25 +281,37 @@ void Generador::Trabaja(FrmQVH& w, QWidget* c) {
     QApplication::setActiveWindow(&w);
     VeA(c);
     if (!c->isVisible() || !Abierto(c)) return AnotaMensajes();
-    if (auto* b = qobject_cast<QRadioButton*>(c)) {
-        Par(w, b);
-    } else if (auto* k = qobject_cast<QCheckBox*>(c)) {
-        Anota(QStringLiteral("%1: %2 clicked (%3)")
-                  .arg(Donde(k), k->objectName(),
-                       k->isChecked() ? QStringLiteral("unticked") : QStringLiteral("ticked")));
-        QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
-    } else if (auto* l = qobject_cast<QComboBox*>(c)) {
-        Combo(l);
-    } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
-        Caja(w, e);
-    } else if (auto* p = qobject_cast<QPushButton*>(c)) {
-        Boton(w, p);
+    if (auto* b = qobject_cast<QRadioButton*>(c)) return Par(w, b), AnotaMensajes();
+    // What the step edits itself: its control, the casilla it types, and the
+    // rows of a window it opens.
+    QStringList propios = {c->objectName()};
+    bool filas = qobject_cast<QPushButton*>(c) != nullptr;
+    if (const int n = NumeroCasilla(c)) {
+        propios = {QStringLiteral("casilla %1").arg(n)};
+        filas = Casillas::EsAsistente(n);
     }
+    if (c->objectName() == QLatin1String("CmdZona1")) propios << QStringLiteral("TxtUbigeo");
+    const int asistente = Casillas::EsAsistente(NumeroCasilla(c)) ? NumeroCasilla(c) : 0;
+    Vigila(w, propios, filas, [&] {
+        if (auto* k = qobject_cast<QCheckBox*>(c)) {
+            Anota(QStringLiteral("%1: %2 clicked (%3)")
+                      .arg(Donde(k), k->objectName(),
+                           k->isChecked() ? QStringLiteral("unticked") : QStringLiteral("ticked")));
+            QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+        } else if (auto* l = qobject_cast<QComboBox*>(c)) {
+            Combo(l);
+        } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            Caja(w, e);
+        } else if (auto* p = qobject_cast<QPushButton*>(c)) {
+            Boton(w, p);
+        }
+    });
+    if (asistente) detalles_[asistente] << filasNuevas_;
+    SigueTab(w);
     AnotaMensajes();
 }
 
 void Generador::Par(FrmQVH& w, QRadioButton* b) {
-    (void)w;
     QWidget* padre = b->parentWidget();
     QList<QRadioButton*> botones;
     for (QRadioButton* o : padre->findChildren<QRadioButton*>())
@@ -295,8 +319,8 @@ void Generador::Par(FrmQVH& w, QRadioButton* b) {
     if (botones.isEmpty()) return;
     QRadioButton* elegido = azar_->De(botones);
     if (!Abierto(elegido)) return;
-    const auto clic = [](QRadioButton* o) {
-        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+    const auto clic = [&](QRadioButton* o) {
+        Vigila(w, {NombrePar(o)}, false, [o] { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); });
     };
     Anota(
         QStringLiteral("%1: %2 «%3»").arg(Donde(elegido), NombrePar(elegido), SinAmpersand(elegido->text())));
@@ -323,6 +347,9 @@ void Generador::Combo(QComboBox* c) {
     if (c->count() < 2) return;
     const int i = 1 + azar_->Hasta(static_cast<int>(c->count() - 1));
     Anota(QStringLiteral("%1: %2 «%3»").arg(Donde(c), c->objectName(), c->itemText(i).simplified()));
+    // The list takes the focus as the user opens it.
+    QApplication::setActiveWindow(c->window());
+    c->setFocus();
     c->setCurrentIndex(i);
     emit c->activated(i);
 }
@@ -398,9 +425,17 @@ QString Generador::TextoCasilla(int n) {
         case 216:
         case 222:
         case 211:
-        case 225:
-        case 687:
             return TextoPara(QString());
+        case 225:
+        case 687: {
+            // A document type's code, typed apart from its list: codes the
+            // list holds, in its picture and without the leading zero, and
+            // codes it does not.
+            static const QStringList codigos = {QStringLiteral("01"), QStringLiteral("1"),  QStringLiteral("06"),
+                                                QStringLiteral("6"),  QStringLiteral("4"),  QStringLiteral("7"),
+                                                QStringLiteral("99"), QStringLiteral("A")};
+            return azar_->De(codigos);
+        }
         case 207:
         case 224:
             return azar_->Digitos(8);
@@ -432,20 +467,35 @@ void Generador::Deja(FrmQVH& w, QLineEdit* c) {
         return;
     }
     hechos_.insert(e);
+    // The box Tab reaches is typed as a step of its own: what leaving the
+    // first box asked has been answered.
+    tabulada_ = e;
+}
+
+void Generador::SigueTab(FrmQVH& w) {
+    QPointer<QLineEdit> e = std::exchange(tabulada_, nullptr);
+    if (!e || HasFatalFailure()) return;
     const int n = NumeroCasilla(e);
-    if (n && Casillas::EsAsistente(n)) {
-        Detalle(QStringLiteral("Tab, to casilla %1, a '5' typed").arg(n));
-        QTest::keyClick(e, Qt::Key_5);
-    } else if (e->objectName().startsWith(QLatin1String("mke")) || qobject_cast<CajaFecha*>(e)) {
-        Detalle(QStringLiteral("Tab, to %1, left as it is").arg(e->objectName()));
-    } else {
-        const QString t = n ? TextoCasilla(n) : TextoPara(e->objectName());
-        Detalle(QStringLiteral("Tab, to %1, '%2' typed")
-                    .arg(n ? QStringLiteral("casilla %1").arg(n) : e->objectName(), t));
-        e->selectAll();
-        QTest::keyClicks(e, t);
-    }
-    if (QWidget* g = QApplication::focusWidget()) g->clearFocus();
+    const QString propio = n ? QStringLiteral("casilla %1").arg(n) : e->objectName();
+    Vigila(w, {propio}, n && Casillas::EsAsistente(n), [&] {
+        if (!e || !e->hasFocus()) {
+            Detalle(QStringLiteral("Tab, to %1, which no longer has the focus").arg(propio));
+            return;
+        }
+        if (n && Casillas::EsAsistente(n)) {
+            Detalle(QStringLiteral("Tab, to casilla %1, a '5' typed").arg(n));
+            QTest::keyClick(e, Qt::Key_5);
+        } else if (e->objectName().startsWith(QLatin1String("mke")) || qobject_cast<CajaFecha*>(e.data())) {
+            Detalle(QStringLiteral("Tab, to %1, left as it is").arg(e->objectName()));
+        } else {
+            const QString t = n ? TextoCasilla(n) : TextoPara(e->objectName());
+            Detalle(QStringLiteral("Tab, to %1, '%2' typed").arg(propio, t));
+            e->selectAll();
+            QTest::keyClicks(e, t);
+        }
+        if (QWidget* g = QApplication::focusWidget()) g->clearFocus();
+    });
+    if (n && Casillas::EsAsistente(n)) detalles_[n] << filasNuevas_;
 }
 
 void Generador::Boton(FrmQVH& w, QPushButton* b) {
@@ -549,7 +599,6 @@ QStringList Generador::LoQueFalta(const QString& dicho) {
 // left empty there.
 void Generador::SaleDeIdentificacion(FrmQVH& w) {
     const int limite = std::exchange(limite_, 0);
-    bool volverARectificar = false;
     for (int intento = 0; intento < 12 && !HasFatalFailure(); ++intento) {
         int destino = 1;
         while (destino < w.SSTab1->count() && !w.SSTab1->isTabEnabled(destino)) ++destino;
@@ -571,28 +620,6 @@ void Generador::SaleDeIdentificacion(FrmQVH& w) {
         }
         azar_->Baraja(faltan);
         for (QWidget* c : faltan) Trabaja(w, c);
-        // What is missing is greyed by the rectification "Si" (the ITF
-        // question): the user answers "No" to reach it, and "Si" again later.
-        ParOpciones* rectifica = w.Opcion(QStringLiteral("OptRectifica"));
-        if (faltan.isEmpty() && rectifica->Seleccion() == 1 && Abierto(rectifica->Boton(0))) {
-            Anota(QStringLiteral("the rectification answered \"No\" to reach what is missing"));
-            QTest::mouseClick(rectifica->Boton(0), Qt::LeftButton, {},
-                              QPoint(6, rectifica->Boton(0)->height() / 2));
-            AnotaMensajes();
-            volverARectificar = true;
-        }
-    }
-    if (volverARectificar && !HasFatalFailure()) {
-        ParOpciones* rectifica = w.Opcion(QStringLiteral("OptRectifica"));
-        ClicEnPestana(w.SSTab1, 0);
-        if (Abierto(rectifica->Boton(1))) {
-            PreparaPreguntas();
-            Anota(QStringLiteral("the rectification answered \"Si\" again"));
-            QTest::mouseClick(rectifica->Boton(1), Qt::LeftButton, {},
-                              QPoint(6, rectifica->Boton(1)->height() / 2));
-            AnotaMensajes();
-        }
-        Concepto(w);
     }
     limite_ = limite;
     if (w.SSTab1->currentIndex() != 0) ClicEnPestana(w.SSTab1, 0);
@@ -639,13 +666,13 @@ void Generador::CambiaYVuelve(FrmQVH& w) {
         PreparaPreguntas();
         VeA(a);
         Anota(QStringLiteral("%1: %2 changed to «%3»").arg(Donde(a), NombrePar(a), SinAmpersand(a->text())));
-        QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(6, a->height() / 2));
+        Vigila(w, {NombrePar(a)}, false, [a] { QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(6, a->height() / 2)); });
         AnotaMensajes();
         if (!Abierto(v)) continue;
         PreparaPreguntas();
         VeA(v);
         Anota(QStringLiteral("%1: %2 back to «%3»").arg(Donde(v), NombrePar(v), SinAmpersand(v->text())));
-        QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(6, v->height() / 2));
+        Vigila(w, {NombrePar(v)}, false, [v] { QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(6, v->height() / 2)); });
         AnotaMensajes();
     }
     ClicEnPestana(w.SSTab1, 0);
@@ -697,13 +724,16 @@ void Generador::Refigura(FrmQVH& w) {
                   .arg(antes, r == 0   ? QStringLiteral("changed to '%1'").arg(t)
                               : r == 1 ? QStringLiteral("blanked")
                                        : QStringLiteral("typed again as '%1'").arg(t)));
-        Enfoca(c);
-        c->selectAll();
-        if (t.isEmpty())
-            QTest::keyClick(c, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(c, t);
-        Deja(w, c);
+        Vigila(w, {QStringLiteral("casilla %1").arg(n)}, false, [&] {
+            Enfoca(c);
+            c->selectAll();
+            if (t.isEmpty())
+                QTest::keyClick(c, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(c, t);
+            Deja(w, c);
+        });
+        SigueTab(w);
         AnotaMensajes();
     }
 }
@@ -769,7 +799,7 @@ void Generador::TrabajaFilas(FrmQVH& w) {
         }
         Anota(QStringLiteral("%1: %2 %3\"%4\" (%5)")
                   .arg(Donde(x.g), x.g->objectName(), fila, accion, x.boton->objectName()));
-        if (Abierto(x.boton)) QTest::mouseClick(x.boton, Qt::LeftButton);
+        if (Abierto(x.boton)) Vigila(w, {}, true, [&] { QTest::mouseClick(x.boton, Qt::LeftButton); });
         AnotaMensajes();
         if (HasFatalFailure()) return;
     }
@@ -807,21 +837,26 @@ void Generador::Retira(FrmQVH& w) {
             AnotaMensajes();
             continue;
         }
-        if (auto* k = qobject_cast<QCheckBox*>(x)) {
-            if (!k->isChecked()) continue;
-            Anota(QStringLiteral("%1: %2 unticked, taken back").arg(Donde(k), k->objectName()));
-            QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
-        } else if (auto* l = qobject_cast<QComboBox*>(x)) {
-            Anota(QStringLiteral("%1: %2 taken back from «%3» to «%4»")
-                      .arg(Donde(l), l->objectName(), l->currentText().simplified(),
-                           l->itemText(0).simplified()));
-            l->setCurrentIndex(0);
-            emit l->activated(0);
-        } else if (auto* b = qobject_cast<QRadioButton*>(x)) {
-            Anota(QStringLiteral("%1: %2 taken back to «%3»")
-                      .arg(Donde(b), NombrePar(b), SinAmpersand(b->text())));
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-        }
+        if (auto* k = qobject_cast<QCheckBox*>(x); k && !k->isChecked()) continue;
+        auto* radio = qobject_cast<QRadioButton*>(x);
+        Vigila(w, {radio ? NombrePar(radio) : x->objectName()}, false, [&] {
+            if (auto* k = qobject_cast<QCheckBox*>(x)) {
+                Anota(QStringLiteral("%1: %2 unticked, taken back").arg(Donde(k), k->objectName()));
+                QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+            } else if (auto* l = qobject_cast<QComboBox*>(x)) {
+                Anota(QStringLiteral("%1: %2 taken back from «%3» to «%4»")
+                          .arg(Donde(l), l->objectName(), l->currentText().simplified(),
+                               l->itemText(0).simplified()));
+                QApplication::setActiveWindow(l->window());
+                l->setFocus();
+                l->setCurrentIndex(0);
+                emit l->activated(0);
+            } else if (auto* b = radio) {
+                Anota(QStringLiteral("%1: %2 taken back to «%3»")
+                          .arg(Donde(b), NombrePar(b), SinAmpersand(b->text())));
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            }
+        });
         AnotaMensajes();
     }
 }
@@ -833,6 +868,10 @@ void Generador::Edita(FrmQVH& w) {
     PorDefecto([this](QDialog* d) { Atiende(d); });
     mensajes_->alMostrar = [this](const MensajeGrabado& m) { AnotaMensaje(m); };
     hechos_.clear();
+    // What the reopened return holds of what the user entered.
+    const Entrado ahora = LoEntrado(w);
+    for (auto it = entrado_.begin(); it != entrado_.end();)
+        it = ahora.cosas.contains(it.key()) ? std::next(it) : entrado_.erase(it);
     Anota(QStringLiteral("\"Modificar\", the return reopened to be edited"));
     if (azar_->Uno(2)) {
         QList<int> paginas;
@@ -868,4 +907,90 @@ void Generador::Edita(FrmQVH& w) {
     if (!HasFatalFailure()) Concepto(w);
     PorDefecto({});
     mensajes_->respuestas.clear();
+}
+
+// ---- Answers that close pages holding the user's work ----
+
+namespace {
+
+// An answer, a list's item or a tick that closes pages: the pair's button
+// captioned `eleccion`, the list's item of that code, or the box clicked.
+struct Cierre {
+    const char* control;
+    const char* eleccion;
+};
+const Cierre kCierres[] = {
+    {"OptInafectacion", "Si"}, {"OptActEco", "No"},        {"OptDomiciliado", "No"},
+    {"OptTipoCont", "Si"},     {"OptLeyAmazonia", "No"},   {"OptUbicAmazonia", "No"},
+    {"cboBeneficiosTrib", "1"}, {"ChkRenta", nullptr},     {"ChkITF", nullptr},
+};
+
+}  // namespace
+
+// The control the user works to give `c`, when it is open and not given already.
+QWidget* Generador::ControlDeCierre(FrmQVH& w, const char* control, const char* eleccion) const {
+    const QString nombre = QString::fromLatin1(control);
+    if (ParOpciones* p = w.Opcion(nombre)) {
+        for (int i = 0; i < 3; ++i)
+            if (QRadioButton* b = p->Boton(i); b && SinAmpersand(b->text()).startsWith(QString::fromLatin1(eleccion)))
+                return Abierto(b) && !b->isChecked() ? b : nullptr;
+        return nullptr;
+    }
+    QWidget* c = w.findChild<QWidget*>(nombre);
+    if (!c || !Abierto(c)) return nullptr;
+    if (auto* l = qobject_cast<QComboBox*>(c)) {
+        for (int i = 0; i < l->count(); ++i)
+            if (l->itemText(i).right(10).trimmed() == QLatin1String(eleccion)) return l->currentIndex() == i ? nullptr : c;
+        return nullptr;
+    }
+    return qobject_cast<QCheckBox*>(c);
+}
+
+// Once the pages hold figures, assistant rows and register rows, some
+// answers that close pages holding them are taken: each first with its
+// question answered "No" (the window as it was), then for some "Sí" (a
+// figure and its detail rows go together).
+void Generador::CierraPaginas(FrmQVH& w) {
+    QList<Cierre> c;
+    for (const Cierre& x : kCierres)
+        if (ControlDeCierre(w, x.control, x.eleccion)) c << x;
+    azar_->Baraja(c);
+    for (const Cierre& x : c.mid(0, 1 + azar_->Hasta(2))) {
+        for (const int respuesta : {Msg::RNo, Msg::RSi}) {
+            QWidget* k = ControlDeCierre(w, x.control, x.eleccion);
+            if (Basta() || HasFatalFailure() || !k) break;
+            if (respuesta == Msg::RSi && azar_->Uno(2)) break;
+            mensajes_->Limpia();
+            mensajes_->respuestas.assign(4, respuesta);
+            QApplication::setActiveWindow(&w);
+            VeA(k);
+            if (!k->isVisible() || !Abierto(k)) {
+                AnotaMensajes();
+                break;
+            }
+            auto* l = qobject_cast<QComboBox*>(k);
+            auto* r = qobject_cast<QRadioButton*>(k);
+            const QString propio = r ? NombrePar(r) : k->objectName();
+            const QString que = l ? QStringLiteral("item «%1»").arg(QString::fromLatin1(x.eleccion))
+                                : r ? QStringLiteral("«%1»").arg(SinAmpersand(r->text()))
+                                    : qobject_cast<QCheckBox*>(k)->isChecked() ? QStringLiteral("unticked")
+                                                                              : QStringLiteral("ticked");
+            Anota(QStringLiteral("%1: %2 %3, to close pages (questions answered %4)")
+                      .arg(Donde(k), propio, que, respuesta == Msg::RSi ? QStringLiteral("Si") : QStringLiteral("No")));
+            Vigila(w, {propio}, false, [&] {
+                if (l) {
+                    int i = 0;
+                    while (i < l->count() && l->itemText(i).right(10).trimmed() != QLatin1String(x.eleccion)) ++i;
+                    QApplication::setActiveWindow(l->window());
+                    l->setFocus();
+                    l->setCurrentIndex(i);
+                    emit l->activated(i);
+                } else {
+                    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+                }
+            });
+            AnotaMensajes();
+        }
+    }
+    ClicEnPestana(w.SSTab1, 0);
 }

@@ -15,6 +15,7 @@
 // once rows exist; the return reopened, edited from a page clicked first and
 // saved again; the saved return sent and its sent copy opened.
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <deque>
@@ -39,6 +40,7 @@ protected:
         caminos_.retira = azar_->Uno(2);
         caminos_.reabre = azar_->Uno(2);
         caminos_.envia = azar_->Uno(2);
+        caminos_.cierra = azar_->Uno(2);
     }
     // The roads a seed takes besides the return built page by page.
     struct Caminos {
@@ -48,6 +50,7 @@ protected:
         bool retira = false;     // lists, ticks and information answers taken back once rows exist
         bool reabre = false;     // reopened, edited (from a page clicked first) and saved again
         bool envia = false;      // "Enviar", and the sent copy opened
+        bool cierra = false;     // answers that close pages holding figures and rows, asked both ways
     };
     Caminos caminos_;
     // The roads, in words.
@@ -79,12 +82,37 @@ protected:
     // A page's own name: the tabs over it.
     static QString Pagina(const QWidget* c);
 
+    // ---- The property kept at every step (GeneradorVigia.cpp) ----
+
+    // What the user has entered: figures, texts, choices, answers that hold
+    // something and ticks, by control; the work rows and the annexes' rows.
+    struct Entrado {
+        QMap<QString, QString> cosas;
+        QStringList filas;
+    };
+    Entrado LoEntrado(FrmQVH& w) const;
+    // The work rows and the annexes' casilla rows, sorted; read again only
+    // when the engine says something was written since the last reading.
+    QStringList FilasDeTrabajo() const;
+    static QString MarcaDeFilas();
+    // Runs one of the user's steps: `propios` names what the step edits
+    // itself (a box typed, the control clicked), `filasPropias` says that
+    // the rows are the step's own to change (a window that edits them).
+    void Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias, const std::function<void()>& paso);
+    bool vigia_ = true;
+
 private:
     std::deque<QByteArray> textos_;  // the generated texts the fillers read
     QSet<const QWidget*> hechos_;    // the controls already worked
     int profundidad_ = 0;            // windows open over the declaration window
     int limite_ = 0;
     bool enOrden_ = false;
+    QStringList propios_;  // what the step under way edits itself
+    QMap<QString, QString> entrado_;  // what the user has entered and holds
+    mutable QStringList filas_;       // the rows as last read
+    QStringList filasNuevas_;         // the rows the last step watched added
+    QMap<int, QStringList> detalles_;  // the rows each assistant's steps added
+    mutable QString marcaFilas_;      // the engine's counters then
     bool Basta() const { return limite_ > 0 && pasos_.size() >= limite_; }
 
     // A generated text kept alive for the fillers that take C strings.
@@ -101,6 +129,9 @@ private:
     // A box the user has typed into is left: with Tab on the Tab road (the
     // box Tab reaches typed in turn), else by a click elsewhere.
     void Deja(FrmQVH& w, QLineEdit* c);
+    // The box Tab reached, typed as the next step.
+    void SigueTab(FrmQVH& w);
+    QPointer<QLineEdit> tabulada_;
     // What the generator types into a casilla that is not an assistant.
     QString TextoCasilla(int n);
     // The files the importers list, with generated rows.
@@ -122,6 +153,8 @@ private:
     void Refigura(FrmQVH& w);
     void TrabajaFilas(FrmQVH& w);
     void Retira(FrmQVH& w);
+    void CierraPaginas(FrmQVH& w);
+    QWidget* ControlDeCierre(FrmQVH& w, const char* control, const char* eleccion) const;
     QString TextoPara(const QString& nombre);
 
     // The windows that open on the way, each worked by its class.

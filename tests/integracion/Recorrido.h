@@ -384,6 +384,8 @@ protected:
     static void Escoge(QComboBox* c, const QString& inicio) {
         ASSERT_NE(c, nullptr);
         AlFrente(c);
+        // The list takes the focus as the user opens it.
+        c->setFocus();
         for (int i = 0; i < c->count(); ++i)
             if (c->itemText(i).trimmed().startsWith(inicio)) {
                 c->setCurrentIndex(i);

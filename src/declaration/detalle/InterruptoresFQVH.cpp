@@ -14,6 +14,7 @@
 #include "ListaDetalle.h"
 #include "Mensajes.h"
 #include "ParOpciones.h"
+#include "ResguardoFQVH.h"
 #include "SeccionesFQVH.h"
 #include "Vb.h"
 
@@ -156,9 +157,12 @@ bool SeccionesFQVH::BorraFilas(const QString& par) {
     for (const char* dta : s->secciones) filas += Seccion(QString::fromLatin1(dta))->Filas();
     if (filas == 0) return true;
     if (Mensajes::Muestra(QString::fromUtf8(s->pregunta), Msg::SiNo | Msg::Pregunta, Titulo()) != Msg::RSi) {
-        w_->Opcion(par)->Selecciona(1);
+        // "No" keeps the rows: the answer goes back to "Si", as it was.
+        if (!w_->Resguardo().Revierte()) w_->Opcion(par)->Selecciona(1);
         return false;
     }
+    // The section's rows, and the vehicle casillas with their annex.
+    w_->Resguardo().Consiente();
     QString sql = QStringLiteral("DELETE FROM ") + QString::fromLatin1(s->tabla) + kClave;
     if (s->condicion) sql += QStringLiteral(" AND ") + QString::fromLatin1(s->condicion);
     EjecutaSQL(sql, {Ruc(), sEjercicio, sCodFormulario});
@@ -252,6 +256,6 @@ void SeccionesFQVH::ConectaCombos() {
     lblocul->setObjectName(QStringLiteral("lblocul"));
     lblocul->hide();
     connect(w_->cboTipDocRepLegal, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0) cboTipDocRepLegal_Click();
+        if (i >= 0) w_->Resguardo().Corre(w_->cboTipDocRepLegal, [this] { cboTipDocRepLegal_Click(); });
     });
 }

@@ -124,6 +124,12 @@ bool GrupoConCifras(int caja) {
     return false;
 }
 
+void VaciaGrupos(int caja) {
+    for (const GrupoMatriz& g : GruposMatriz())
+        if (g.caja == caja)
+            for (int c : g.casillas) g.matriz->Fija(g.fila, c, QString());
+}
+
 QString CondicionCasillas(const QList<int>& casillas) {
     QStringList l;
     for (int n : casillas) l << QLatin1Char('\'') + Tres(n) + QLatin1Char('\'');

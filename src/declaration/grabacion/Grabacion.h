@@ -91,6 +91,8 @@ const QList<int>& CasillasItf();
 // a box that stored "0" with it had that zero entered, the zero a save
 // writes for a blank box comes without it.
 bool GrupoConCifras(int caja);
+// Empties what the assistants of a box worked out into the hidden matrices.
+void VaciaGrupos(int caja);
 
 // The condition text of a set of casillas, built from numbers only.
 QString CondicionCasillas(const QList<int>& casillas);

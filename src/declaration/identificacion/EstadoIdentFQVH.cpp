@@ -170,6 +170,22 @@ void IdentificacionFQVH::RestauraPaginasRenta() {
     w_->habilitacontador();
 }
 
+IdentificacionFQVH::Foto IdentificacionFQVH::Toma() const {
+    return {{sDomiciliado, sExonerado, sInafecto, sConvenio, sLeyAmazonia, sUbicAmazonia, sDomFiscal, sZona, sRectifica},
+            tocados_,
+            pestanasTocadas_,
+            casillasTocadas_};
+}
+
+void IdentificacionFQVH::Vuelve(const Foto& f) {
+    QString* codigos[] = {&sDomiciliado,  &sExonerado, &sInafecto, &sConvenio, &sLeyAmazonia,
+                          &sUbicAmazonia, &sDomFiscal, &sZona,     &sRectifica};
+    for (int i = 0; i < f.codigos.size() && i < 9; ++i) *codigos[i] = f.codigos[i];
+    tocados_ = f.tocados;
+    pestanasTocadas_ = f.pestanas;
+    casillasTocadas_ = f.casillas;
+}
+
 void IdentificacionFQVH::Responde(const std::function<void()>& manejador) {
     CalculoDeclaracion& c = w_->Calculo();
     // The pages an answer closes are emptied once the state is worked out,
@@ -354,7 +370,13 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     w_->Calculo().Estado142();
     if (!w_->Calculo().bCargando) {
         w_->Calculo().EstadoMarcoArrastre();
-        w_->Calculo().Calcular113();
+        // From every answer the window holds, as "Validar" works it out
+        // again: the window already shows what its checks would give.
+        w_->Calcular113();
+        // The debt's boxes open and close with the answer itself, not with
+        // a later visit of their page: what they close goes with the
+        // answer's question.
+        w_->Calculo().ReglaSaldos();
         EstadoPaginas();
         w_->Calculo().VaciaSinRenta();
         w_->Calculo().Estado120();

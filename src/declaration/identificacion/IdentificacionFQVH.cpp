@@ -10,6 +10,7 @@
 #include "FrmQVH.h"
 #include "Globales.h"
 #include "ParOpciones.h"
+#include "ResguardoFQVH.h"
 #include "TeclasIdent.h"
 
 IdentificacionFQVH::IdentificacionFQVH(FrmQVH* w) : QObject(w), w_(w) {}
@@ -101,14 +102,23 @@ void IdentificacionFQVH::ConectaOtros() {
                   {"cboBaseLegalInafecta", &IdentificacionFQVH::cboBaseLegalInafecta_Click}};
     for (const auto& c : combos)
         if (auto* cb = qobject_cast<QComboBox*>(Ctl(QString::fromLatin1(c.combo))))
-            connect(cb, &QComboBox::currentIndexChanged, this, [this, f = c.f] { Responde([&] { (this->*f)(); }); });
+            connect(cb, &QComboBox::currentIndexChanged, this, [this, cb, f = c.f] {
+                w_->Resguardo().Corre(cb, [&] { Responde([&] { (this->*f)(); }); });
+            });
     for (int i = 0; i < 2; ++i)
         if (auto* ch = qobject_cast<QAbstractButton*>(Ctl(QStringLiteral("chkItanPagos(%1)").arg(i))))
-            connect(ch, &QAbstractButton::toggled, this, [this, i] { Responde([&] { chkItanPagos_Click(i); }); });
+            connect(ch, &QAbstractButton::toggled, this, [this, ch, i] {
+                w_->Resguardo().Corre(ch, [&] { Responde([&] { chkItanPagos_Click(i); }); });
+            });
     // Every change of value raises the click, a grayed one included.
     if (w_->ChkRenta)
-        connect(w_->ChkRenta, &QCheckBox::stateChanged, this, [this] { Responde([this] { ChkRenta_Click(); }); });
-    if (w_->ChkITF) connect(w_->ChkITF, &QCheckBox::stateChanged, this, [this] { Responde([this] { ChkITF_Click(); }); });
+        connect(w_->ChkRenta, &QCheckBox::stateChanged, this, [this] {
+            w_->Resguardo().Corre(w_->ChkRenta, [this] { Responde([this] { ChkRenta_Click(); }); });
+        });
+    if (w_->ChkITF)
+        connect(w_->ChkITF, &QCheckBox::stateChanged, this, [this] {
+            w_->Resguardo().Corre(w_->ChkITF, [this] { Responde([this] { ChkITF_Click(); }); });
+        });
     if (w_->TxtUbigeo) connect(w_->TxtUbigeo, &QLineEdit::textChanged, this, &IdentificacionFQVH::TxtUbigeo_Change);
     for (int i = 0; i < 2; ++i)
         if (w_->TxtNumOrdenE[i]) connect(w_->TxtNumOrdenE[i], &QLineEdit::textChanged, this, [this, i] { TxtNumOrdenE_Change(i); });

@@ -95,6 +95,16 @@ public:
     void EstadoPaginas();
     // The non-domiciled expenses of a sent copy, from its history table.
     void CargaTabNoDomiciliados();
+    // What the handlers hold besides the controls (the answer codes and the
+    // switches made since the window was built), and put back as it stood.
+    struct Foto {
+        QStringList codigos;
+        QSet<QWidget*> tocados;
+        QSet<QPair<QTabWidget*, int>> pestanas;
+        QSet<int> casillas;
+    };
+    Foto Toma() const;
+    void Vuelve(const Foto& f);
     // Rectification.
     void OptRectifica_Click(int i);
     void ChkRenta_Click();
@@ -132,6 +142,7 @@ private:
     void EstadoRenta(bool si);
     bool AceptaSoloITF(QCheckBox* marcada);
     bool AceptaSoloRenta(QCheckBox* marcada);
+    bool SinConceptos() const;
     void RefrescarPor();
     void ReabreDonacionesConvenioYBeneficios();
     void Enfoca(QWidget* c);

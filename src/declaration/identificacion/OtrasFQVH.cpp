@@ -13,6 +13,7 @@
 #include "Mensajes.h"
 #include "ListaDetalle.h"
 #include "ParOpciones.h"
+#include "ResguardoFQVH.h"
 #include "detalle/SeccionesFQVH.h"
 
 namespace {
@@ -53,9 +54,11 @@ bool IdentificacionFQVH::BorraContratos(Grilla* grilla) {
                                                        "se eliminarán los registros. ¿Desea continuar?"),
                                         Msg::SiNo | Msg::Pregunta, w_->windowTitle());
         if (r != Msg::RSi) {
-            Selecciona("OptColab", 1);
+            // "No" keeps the contracts: the answer goes back to "Si", as it was.
+            if (!w_->Resguardo().Revierte()) Selecciona("OptColab", 1);
             return false;
         }
+        w_->Resguardo().Consiente({QStringLiteral("TMPFQVUCOLCAB"), QStringLiteral("TMPFQVUCOLDET")});
         // Contracts and their participants go together or not at all.
         Transaccion t;
         if (EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVUCOLCAB") + kCondColab, clave).numero != 0) return false;

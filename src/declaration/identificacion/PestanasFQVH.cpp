@@ -7,6 +7,7 @@
 
 #include "FrmQVH.h"
 #include "IdentificacionFQVH.h"
+#include "ResguardoFQVH.h"
 #include "Mensajes.h"
 #include "ParOpciones.h"
 #include "validacion/Validacion.h"
@@ -65,6 +66,7 @@ void IdentificacionFQVH::BloqueaPlan() {
 }
 
 void IdentificacionFQVH::SSTab1_Click(int) {
+    const ResguardoFQVH::DelPrograma programa(w_->Resguardo());
     // Pending events may move the page meanwhile: each step reads it again.
     const auto pagina = [this] { return w_->SSTab1->currentIndex(); };
     for (int i = 0; i < 3; ++i) Eventos::DejaPasar();

@@ -8,6 +8,7 @@
 #include "IdentificacionFQVH.h"
 #include "Mensajes.h"
 #include "ParOpciones.h"
+#include "ResguardoFQVH.h"
 
 namespace {
 // Pages 2 and 3 of the main tabs follow the mining and hydrocarbon answers.
@@ -134,6 +135,7 @@ bool IdentificacionFQVH::AceptaSoloRenta(QCheckBox* marcada) {
                               QStringLiteral("¿Desea rectificar solo el Impuesto a la Renta? Si responde No, se "
                                              "rectificarán el Impuesto a la Renta y el ITF."),
                           Msg::SiNo | Msg::Pregunta | Msg::Defecto2, w_->windowTitle()) == Msg::RSi) {
+        w_->Resguardo().Consiente();
         for (int n : CalculoDeclaracion::CasillasITF()) Vacia(n);
         return true;
     }
@@ -149,29 +151,37 @@ bool IdentificacionFQVH::AceptaSoloRenta(QCheckBox* marcada) {
 void IdentificacionFQVH::EstadoRenta(bool si) {
     HabPar("OptDomiciliado", si);
     for (int p : {1, 2, 3, 5}) Habilita(w_->SSTab1, p, si);
-    for (int p : {2, 3, 4, 5}) Habilita(w_->SSTab2, p, si);
+    // The collaboration contracts too: such a save keeps none of them.
+    for (int p : {1, 2, 3, 4, 5}) Habilita(w_->SSTab2, p, si);
     HabilitaPagoRenta(si);
     HabPar("OptActEco", si);
     Etiqueta(25, si);
     Hab("Frame4", si);
 }
 
+// With no concept ticked a rectification still declares both taxes: its
+// pages are those the answer "Si" leaves, worked out with the rest of the
+// state, and nothing is emptied.
+bool IdentificacionFQVH::SinConceptos() const {
+    return !repitiendo_ && Marca(w_->ChkRenta) != 1 && Marca(w_->ChkITF) != 1;
+}
+
 void IdentificacionFQVH::ChkRenta_Click() {
     if (!Sel("OptRectifica", 1) || !w_->ChkRenta) return;
     const int renta = Marca(w_->ChkRenta);
-    if (renta == 2) return;  // grayed: neither concept state
+    if (renta == 2 || SinConceptos()) return;  // grayed: neither concept state
     if (!AceptaSoloITF(w_->ChkRenta) || !AceptaSoloRenta(w_->ChkRenta)) return;
     if (renta == 1) {
         Habilita(w_->SSTab1, 1, true);
         ReglaMineria(w_->SSTab1, Sel("OptMineria", 1), Sel("OptHidrocarburos", 1));
         Habilita(w_->SSTab1, 6, true);
-        for (int p : {2, 3, 4, 5}) Habilita(w_->SSTab2, p, true);
+        for (int p : {1, 2, 3, 4, 5}) Habilita(w_->SSTab2, p, true);
         HabilitaPagoRenta(true);
         ReaplicaITF();
         if (Marca(w_->ChkITF) == 0) Habilita(w_->SSTab1, 6, false);
     } else {
         for (int p : {1, 2, 3, 5}) Habilita(w_->SSTab1, p, false);
-        for (int p : {2, 3, 4, 5}) Habilita(w_->SSTab2, p, false);
+        for (int p : {1, 2, 3, 4, 5}) Habilita(w_->SSTab2, p, false);
         HabilitaPagoRenta(false);
         ReaplicaITF();
     }
@@ -187,7 +197,7 @@ void IdentificacionFQVH::ChkRenta_Click() {
 void IdentificacionFQVH::ChkITF_Click() {
     if (!Sel("OptRectifica", 1) || !w_->ChkITF) return;
     const int itf = Marca(w_->ChkITF);
-    if (itf == 2) return;
+    if (itf == 2 || SinConceptos()) return;
     if (!AceptaSoloITF(w_->ChkITF) || !AceptaSoloRenta(w_->ChkITF)) return;
     if (itf == 1) {
         ReaplicaITF();

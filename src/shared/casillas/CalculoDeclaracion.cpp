@@ -222,6 +222,15 @@ CalculoDeclaracion::CalculoDeclaracion(ModeloCasillas& modelo) : m(modelo) {
     for (int c : PerdidasAnteriores()) bPerdidaAnterior.insert(c, false);
 }
 
+void CalculoDeclaracion::Vuelve(const Foto& f) {
+    const bool cargando = bCargando;
+    const int respondiendo = this->respondiendo;
+    static_cast<DatosCalculo&>(*this) = f.datos;
+    bCargando = cargando;
+    this->respondiendo = respondiendo;
+    cerradas_ = f.cerradas;
+}
+
 const QList<int>& CalculoDeclaracion::PerdidasAnteriores() {
     static const QList<int> k = {881, 882, 883, 884, 889, 891, 893, 896, 898,
                                  861, 863, 865, 867, 833, 835, 837, 841};
@@ -389,14 +398,10 @@ bool CalculoDeclaracion::MarcoArrastreAplica() const {
     return true;
 }
 
-// What a hidden frame holds is not stored, and so not kept: shown again, it
-// offers "A" as a reopened return shows it.
+// A hidden frame keeps the user's choice, which its save does not store:
+// shown again, it shows that choice, never another one in its place.
 void CalculoDeclaracion::EstadoMarcoArrastre() {
     if (!MarcoArrastreAplica()) {
-        if (OptArrastre2005 >= 0 || !sCas880.isEmpty()) {
-            OptArrastre2005 = -1;
-            sCas880.clear();
-        }
         if (FrameArrastre2005Visible)
             OcultaMarcoArrastre();
         else
@@ -531,6 +536,7 @@ void CalculoDeclaracion::PreguntaExcluyentes(int n, int pareja) {
                                     Msg::SiNo | Msg::Pregunta, sCaption);
     const int vaciar = r == Msg::RSi ? pareja : n;
     const int foco = r == Msg::RSi ? n : pareja;
+    if (r == Msg::RSi && vista.Consiente) vista.Consiente(pareja);
     m.FijaTexto(vaciar, QString());
     if (vista.Foco) vista.Foco(foco);
 }

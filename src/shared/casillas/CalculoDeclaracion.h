@@ -44,11 +44,9 @@ struct PagoZOV {
 // The recalculation cascade of the declaration window and its calculation
 // routines, run on the casilla model. The window mirrors the model and the
 // state below; tests drive it without widgets.
-class CalculoDeclaracion {
-public:
-    explicit CalculoDeclaracion(ModeloCasillas& modelo);
-    ModeloCasillas& m;
-
+// What the calculation holds besides the boxes: the return's and the
+// window's state that its rules read and write.
+struct DatosCalculo {
     // Return and window state.
     QString sRuc, sCorrel;
     bool bHistorico = false;
@@ -73,6 +71,22 @@ public:
     bool PestanaBalanceVisible = false;  // tab 3 of SSTab3
     QHash<int, bool> bPerdidaAnterior;
     QString sCaption;  // title of the window's messages
+    QString sRMV;
+};
+
+class CalculoDeclaracion : public DatosCalculo {
+public:
+    explicit CalculoDeclaracion(ModeloCasillas& modelo);
+    ModeloCasillas& m;
+
+    // What it holds as it stands, and put back as it stood (a change the
+    // user takes back); the loading and answering flags are left as they are.
+    struct Foto {
+        DatosCalculo datos;
+        QSet<int> cerradas;
+    };
+    Foto Toma() const { return {*this, cerradas_}; }
+    void Vuelve(const Foto& f);
 
     // What the window does for the cascade (all optional).
     struct Vista {
@@ -83,6 +97,7 @@ public:
         std::function<QString()> TipoDocRepLegal;            // text of cboTipDocRepLegal
         std::function<void(const QString&)> Aviso;           // an information notice (the window may hold it back)
         std::function<QList<int>()> Cerradas;                 // boxes the pages' state closes and the save empties
+        std::function<void(int)> Consiente;                   // a question answered "Sí" lets box n's figure go
     } vista;
 
     // Change handler of box n (the dispatch table).
@@ -122,6 +137,9 @@ public:
     void Calcular358();
     void Calcular390();
     void Calcular412();
+    // The balance sheet's totals under the plan chosen, worked out from their
+    // boxes whatever emptied or changed them meanwhile.
+    void TotalesEstadoFinanciero();
     void Calcular425();
     void Calcular426();
     void Calcular463();
@@ -143,7 +161,6 @@ public:
     QString SaldoDeudaTrib() const;
     // The value of a box (0 when blank) and the yearly parameters.
     double ValeCasilla(int n) const { return m.Texto(n).trimmed().isEmpty() ? 0 : Casillas::Lee(m.Texto(n)).ADouble(); }
-    QString sRMV;
     void CargaUIT(const QString& anio);
     void CargaUIT2();
     void CargaRMV();
@@ -177,7 +194,7 @@ public:
     void Estado113();
     // The loss-carry frame: shown for a year closing with a loss of a
     // taxpayer neither exonerated nor inafecto with no earlier loss line in use; shown, it
-    // holds a choice ("A" when none), hidden it holds none.
+    // holds a choice ("A" when none), hidden it keeps the one it held.
     bool MarcoArrastreAplica() const;
     void EstadoMarcoArrastre();
     // The boxes worked out from others at every change and every opening:

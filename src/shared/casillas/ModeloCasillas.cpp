@@ -24,7 +24,11 @@ QString ModeloCasillas::Texto(int n) const {
 
 void ModeloCasillas::FijaTexto(int n, const QString& texto) {
     auto it = estado_.find(n);
-    if (it == estado_.end() || it->texto == texto) return;
+    if (it == estado_.end()) return;
+    // Written in a cascade, the figure is the calculation's (also when it
+    // works out the figure the box held); written outside one, its writer's.
+    it->calculada = cascadas_ > 0 && n != raiz_ && !texto.trimmed().isEmpty();
+    if (it->texto == texto) return;
     it->texto = texto;
     emit textoCambiado(n, texto);
     if (!manejador_) return;
@@ -34,12 +38,25 @@ void ModeloCasillas::FijaTexto(int n, const QString& texto) {
     }
     // Declared first, ended last: what waits for the cascade runs at depth 0.
     Cascada cascada(*this);
+    const int raiz = raiz_;
+    if (profundidad_ == 0) raiz_ = n;
     ++profundidad_;
     struct Sale {
         int& p;
-        ~Sale() { --p; }
-    } sale{profundidad_};
+        int& r;
+        int antes;
+        ~Sale() {
+            --p;
+            r = antes;
+        }
+    } sale{profundidad_, raiz_, raiz};
     manejador_(n);
+}
+
+void ModeloCasillas::Reformatea(int n, const QString& texto) {
+    const bool calculada = Calculada(n);
+    FijaTexto(n, texto);
+    if (auto it = estado_.find(n); it != estado_.end()) it->calculada = calculada && !texto.trimmed().isEmpty();
 }
 
 ModeloCasillas::Cascada::Cascada(ModeloCasillas& m) : m_(m), excepciones_(std::uncaught_exceptions()) {
@@ -74,6 +91,17 @@ void ModeloCasillas::CorrePendientes() {
     while (!pendientes_.isEmpty()) pendientes_.takeFirst()();
 }
 
+
+void ModeloCasillas::Vuelve(const Foto& foto) {
+    for (auto it = foto.cbegin(); it != foto.cend(); ++it) {
+        auto e = estado_.find(it.key());
+        if (e == estado_.end() || *e == *it) continue;
+        const bool texto = e->texto != it->texto;
+        *e = *it;
+        if (texto) emit textoCambiado(it.key(), it->texto);
+        emit estadoCambiado(it.key());
+    }
+}
 
 bool ModeloCasillas::Habilitada(int n) const { return estado_.value(n).habilitada; }
 bool ModeloCasillas::Bloqueada(int n) const { return estado_.value(n).bloqueada; }

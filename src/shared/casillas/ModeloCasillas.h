@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -34,6 +35,9 @@ public:
 
     QString Texto(int n) const;
     void FijaTexto(int n, const QString& texto);
+    // The same figure in another picture (a box's focus formats): whoever
+    // gave the figure still gave it.
+    void Reformatea(int n, const QString& texto);
     bool Vacia(int n) const { return Texto(n).trimmed().isEmpty(); }
     // The value by the reading rule of the boxes and its absolute value.
     Decimal Valor(int n) const;
@@ -50,6 +54,26 @@ public:
     void Habcasilla(int n);
     // Empties every box without running the handler (a fresh window).
     void LimpiaSinEventos();
+
+    // Every box's text and state as they stand, and put back as they stood,
+    // without running a handler: a change the user takes back leaves the
+    // figures it worked out as they were before it.
+    struct Estado {
+        QString texto;
+        bool habilitada = true;
+        bool bloqueada = false;
+        bool blanco = true;
+        // The figure it holds was worked out in the cascade of another box's
+        // change (its last writer was the calculation, not the user).
+        bool calculada = false;
+        bool operator==(const Estado&) const = default;
+    };
+    using Foto = QHash<int, Estado>;
+    Foto Toma() const { return estado_; }
+    void Vuelve(const Foto& foto);
+    // Whether the figure box n holds is the calculation's: a figure the
+    // window gives back by itself, not one the user entered.
+    bool Calculada(int n) const { return estado_.value(n).calculada; }
 
     using Manejador = std::function<void(int)>;
     void FijaManejador(Manejador m) { manejador_ = std::move(m); }
@@ -83,16 +107,11 @@ signals:
     void estadoCambiado(int n);
 
 private:
-    struct Estado {
-        QString texto;
-        bool habilitada = true;
-        bool bloqueada = false;
-        bool blanco = true;
-    };
     QHash<int, Estado> estado_;
     QList<int> orden_;
     Manejador manejador_;
     int profundidad_ = 0;
+    int raiz_ = 0;  // the box whose change set off the cascade under way
     int cortes_ = 0;
     int cascadas_ = 0;
     bool vaciando_ = false;
