@@ -174,7 +174,8 @@ void Generador::Concepto(FrmQVH& w) {
 
 // "Grabar"; what the save tells the user to mend is mended, and "Grabar" again.
 void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
-    for (int i = 0; i < 4; ++i) {
+    // Each round mends one thing the save names; a return may need several.
+    for (int i = 0; i < 8; ++i) {
         if (antes) antes();
         PreparaPreguntas();
         Anota(QStringLiteral("\"Grabar\""));
