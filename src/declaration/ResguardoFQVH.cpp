@@ -495,11 +495,7 @@ void ResguardoFQVH::Corre(QObject* control, const std::function<void()>& cambio)
     }
     ++profundidad_;
     guardando_ = true;
-    todoConsentido_ = false;
-    revierte_ = false;
-    tablasConsentidas_.clear();
-    casillasConsentidas_.clear();
-    filasPropias_.clear();
+    EmpiezaCambio();
     disparador_ = control;
     const Foto antes = Toma(control);
     Asienta();
@@ -536,6 +532,15 @@ void ResguardoFQVH::FilasPropias(qsizetype desde) {
     if (caja_ || profundidad_ > 0) filasPropias_ << qMakePair(desde, dbBase.Diario().size());
 }
 
+// A change starts with nothing agreed to and no rows of its own yet.
+void ResguardoFQVH::EmpiezaCambio() {
+    todoConsentido_ = false;
+    revierte_ = false;
+    tablasConsentidas_.clear();
+    casillasConsentidas_.clear();
+    filasPropias_.clear();
+}
+
 void ResguardoFQVH::EntraCaja(int n) {
 
     if (caja_ == n) return;
@@ -543,11 +548,7 @@ void ResguardoFQVH::EntraCaja(int n) {
     if (caja_) SaleCaja(caja_);
     if (caja_ || profundidad_ > 0 || programa_ > 0 || w_.calc_.bCargando || w_.bHistorico) return;
     caja_ = n;
-    todoConsentido_ = false;
-    revierte_ = false;
-    tablasConsentidas_.clear();
-    casillasConsentidas_.clear();
-    filasPropias_.clear();
+    EmpiezaCambio();
     fotoCaja_ = std::make_unique<Foto>(Toma(nullptr));
     dbBase.IniciaDiario();
 }
