@@ -40,6 +40,14 @@ const std::pair<const char*, const char*> kPreguntas[] = {
     {"Contrato de colaboración :", "OptColab"},
 };
 
+// The lists "Validar" asks a choice of, by a piece of its message.
+const std::pair<const char*, const char*> kListas[] = {
+    {"Seleccione la base legal de inafectación", "cboBaseLegalInafecta"},
+    {"Seleccione la base legal de la Exoneración", "cboBaseLegalExonera"},
+    {"Selecciones el rubro del beneficio", "cboBeneficiosTrib"},
+    {"Debe seleccionar el tipo de Reorganización", "cboTipoReorganizacion"},
+};
+
 }  // namespace
 
 bool Generada::Envia(const char* cuando) {
@@ -331,6 +339,16 @@ bool Generada::EnmiendaUna(FrmQVH& w, const QStringList& dicho) {
              dice("Debe consignar información de los principales socios")) &&
             Socios(w))
             return true;
+        // A list left without a choice: its first item chosen; "Otros" specified.
+        for (const auto& [pieza, lista] : kListas)
+            if (dice(pieza)) {
+                auto* l = w.findChild<QComboBox*>(QString::fromLatin1(lista));
+                if (l && l->count() > 1 && elige(l, l->itemText(1).trimmed())) return true;
+            }
+        if (dice("Especifique Otros tipos de base legal de inafectación") && teclea(222, QStringLiteral("LEY 27")))
+            return true;
+        if (dice("Especifique Otros tipos de base legal.") && teclea(216, QStringLiteral("LEY 27"))) return true;
+        if (dice("Especifique Otros rubros") && teclea(201, QStringLiteral("NORTE"))) return true;
         if (dice("tipo de documento del contador") && elige(w.cboContador, QStringLiteral("99"))) return true;
         if (dice("teléfono fijo del contador") && escribe("txtTelCon(0)", azar_->Digitos(7))) return true;
         if (dice("celular del contador") && escribe("txtTelCon(1)", azar_->Digitos(9))) return true;
