@@ -108,7 +108,6 @@ void Generada::Reinicia() {
 
 QMap<int, QStringList> Generada::VentanasDeCasillas(FrmQVH& w) {
     QMap<int, QStringList> r;
-    const QStringList vista = Visto(w);
     const QStringList guardado = Guardado();
     const QStringList filas = LoEntrado(w).filas;
     // The change flag is not compared: the key that opens an assistant marks
@@ -123,6 +122,7 @@ QMap<int, QStringList> Generada::VentanasDeCasillas(FrmQVH& w) {
         VeA(c);
         if (!c->isVisible()) continue;
         QStringList cuadro;
+        const QStringList antes = Visto(w);
         PorDefecto([&](QDialog* d) {
             cuadro << Cuadro(d);
             Abandona(d);
@@ -135,6 +135,11 @@ QMap<int, QStringList> Generada::VentanasDeCasillas(FrmQVH& w) {
         c->clearFocus();
         PorDefecto({});
         mensajes_->respuestas.clear();
+        // Each window on its own: the one that changes something names itself.
+        const QStringList ahora = Visto(w);
+        EXPECT_TRUE(ahora == antes) << "opening and leaving the window of casilla " << n
+                                    << " changed what the window shows:\n"
+                                    << Diferencias(antes, ahora);
         for (const MensajeGrabado& m : mensajes_->mensajes) cuadro << QStringLiteral("told «%1»").arg(m.texto);
         r.insert(n, cuadro);
     }
@@ -145,14 +150,11 @@ QMap<int, QStringList> Generada::VentanasDeCasillas(FrmQVH& w) {
                      for (int n : r.keys()) l << QString::number(n);
                      return l.join(QStringLiteral(", "));
                  }()));
-    const QStringList despues = Visto(w);
-    EXPECT_TRUE(despues == vista) << "opening and leaving the casillas' windows changed what the window shows:\n"
-                                  << Diferencias(vista, despues);
     EXPECT_TRUE(Guardado() == guardado) << "opening and leaving the casillas' windows stored something:\n"
                                         << Diferencias(guardado, Guardado());
-    const QStringList ahora = LoEntrado(w).filas;
-    EXPECT_TRUE(ahora == filas) << "opening and leaving the casillas' windows changed the rows:\n"
-                                << Diferencias(filas, ahora);
+    const QStringList filasDespues = LoEntrado(w).filas;
+    EXPECT_TRUE(filasDespues == filas) << "opening and leaving the casillas' windows changed the rows:\n"
+                                       << Diferencias(filas, filasDespues);
     return r;
 }
 

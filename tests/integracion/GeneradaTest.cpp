@@ -47,8 +47,8 @@ void Generada::TearDown() {
         principal_->hide();
         principal_.reset();
         FijaVentanaPrincipal(nullptr);
-        MDIFrm::FijaFin({});
     }
+    MDIFrm::FijaFin({});
     Generador::TearDown();
     if (!HasFailure()) {
         // What the run covered, for scripts/semillas.sh to count.
