@@ -37,9 +37,9 @@ protected:
         bool salir = false;           // the first save through "Salir", its question answered "Sí"
         bool reinicia = false;        // the module quit and started again between the save and the reopen
         bool identificacion = false;  // the identification page among the pages clicked first
-        bool ventanas = false;        // the casillas' assistants and lists opened, before the save and reopened
-        bool rectifica = false;       // the sent return rectified, saved, reopened and sent again
-        bool otro = false;            // a second taxpayer's return saved and reopened beside the first
+        bool ventanas = false;   // the casillas' assistants and lists opened, before the save and reopened
+        bool rectifica = false;  // the sent return rectified, saved, reopened and sent again
+        bool otro = false;       // a second taxpayer's return saved and reopened beside the first
     };
     Rumbos rumbos_;
     // Caminos and Rumbos, in words.

@@ -15,7 +15,8 @@ namespace {
 // control's text, choice or mark, whether it takes input, and each grid's
 // rows (without what only a save writes into them).
 QStringList Cuadro(QDialog* d) {
-    QStringList r{QStringLiteral("%1 «%2»").arg(QString::fromLatin1(d->metaObject()->className()), d->windowTitle())};
+    QStringList r{
+        QStringLiteral("%1 «%2»").arg(QString::fromLatin1(d->metaObject()->className()), d->windowTitle())};
     for (QWidget* c : d->findChildren<QWidget*>()) {
         const QString n = c->objectName();
         if (n.isEmpty() || n.startsWith(QLatin1String("qt_"))) continue;
@@ -37,7 +38,10 @@ QStringList Cuadro(QDialog* d) {
                 QStringList fila;
                 for (const QString& col : g->Columnas())
                     if (!VentanaPuntoFijo::DeLaGrabacion(*g, i, col)) fila << g->Texto(i, col);
-                r << QStringLiteral("%1 #%2 {%3}").arg(n).arg(i, 4, 10, QLatin1Char('0')).arg(fila.join(u'|'));
+                r << QStringLiteral("%1 #%2 {%3}")
+                         .arg(n)
+                         .arg(i, 4, 10, QLatin1Char('0'))
+                         .arg(fila.join(u'|'));
             }
             continue;
         } else {
@@ -61,7 +65,8 @@ void Abandona(QDialog* d) {
         QPushButton* salir = nullptr;
         for (const char* t : {"Cancelar", "Salir", "Cerrar", "Retornar"})
             for (QPushButton* b : d->findChildren<QPushButton*>())
-                if (!salir && b->isVisible() && b->isEnabled() && b->text().remove(u'&').simplified() == QLatin1String(t))
+                if (!salir && b->isVisible() && b->isEnabled() &&
+                    b->text().remove(u'&').simplified() == QLatin1String(t))
                     salir = b;
         if (salir)
             QTest::mouseClick(salir, Qt::LeftButton);
@@ -140,16 +145,16 @@ QMap<int, QStringList> Generada::VentanasDeCasillas(FrmQVH& w) {
         EXPECT_TRUE(ahora == antes) << "opening and leaving the window of casilla " << n
                                     << " changed what the window shows:\n"
                                     << Diferencias(antes, ahora);
-        for (const MensajeGrabado& m : mensajes_->mensajes) cuadro << QStringLiteral("told «%1»").arg(m.texto);
+        for (const MensajeGrabado& m : mensajes_->mensajes)
+            cuadro << QStringLiteral("told «%1»").arg(m.texto);
         r.insert(n, cuadro);
     }
     if (!r.isEmpty())
-        Nota(QStringLiteral("the windows of casillas %1 opened with Enter, looked at and left")
-                 .arg([&] {
-                     QStringList l;
-                     for (int n : r.keys()) l << QString::number(n);
-                     return l.join(QStringLiteral(", "));
-                 }()));
+        Nota(QStringLiteral("the windows of casillas %1 opened with Enter, looked at and left").arg([&] {
+            QStringList l;
+            for (int n : r.keys()) l << QString::number(n);
+            return l.join(QStringLiteral(", "));
+        }()));
     EXPECT_TRUE(Guardado() == guardado) << "opening and leaving the casillas' windows stored something:\n"
                                         << Diferencias(guardado, Guardado());
     const QStringList filasDespues = LoEntrado(w).filas;
@@ -180,7 +185,8 @@ void Generada::OtroContribuyente() {
     DeclaracionNueva([&](FrmQVH& w) {
         QStringList otros;
         for (int i = 0; i < w.CmbRuc->count(); ++i)
-            if (const QString t = w.CmbRuc->itemText(i).trimmed(); t.size() > 11 && !t.startsWith(kRuc)) otros << t;
+            if (const QString t = w.CmbRuc->itemText(i).trimmed(); t.size() > 11 && !t.startsWith(kRuc))
+                otros << t;
         if (otros.isEmpty()) {
             ADD_FAILURE() << "the installation lists no other taxpayer";
             return Pulsa(&w, QStringLiteral("CmdCancelar"));
@@ -211,12 +217,14 @@ void Generada::OtroContribuyente() {
             QTest::keyClicks(c, t);
             c->clearFocus();
         }
-        const int antes = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const int antes =
+            ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         GrabaGenerada(w, [&] {
             ClicEnPestana(w.SSTab1, 0);
             r = Registra(w);
         });
-        grabada = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == antes;
+        grabada =
+            ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == antes;
         mensajes_->alMostrar = {};
         SaleSinGrabar(w);
     });
@@ -230,14 +238,16 @@ void Generada::OtroContribuyente() {
         const Registro e = Registra(w);
         EXPECT_TRUE(e.vista == r.vista) << "[the second taxpayer] reopened, the pages visited in order:\n"
                                         << Diferencias(r.vista, e.vista);
-        EXPECT_TRUE(e.cerradas == r.cerradas) << "[the second taxpayer] reopened, what the closed pages hold:\n"
-                                              << Diferencias(r.cerradas, e.cerradas);
+        EXPECT_TRUE(e.cerradas == r.cerradas)
+            << "[the second taxpayer] reopened, what the closed pages hold:\n"
+            << Diferencias(r.cerradas, e.cerradas);
         SaleSinGrabar(w);
     });
     EXPECT_TRUE(Salidas::Guardado(ruc) == segundo) << "[the second taxpayer] opened and left:\n"
                                                    << Diferencias(segundo, Salidas::Guardado(ruc));
     EXPECT_TRUE(Guardado() == primero) << "the second taxpayer's return changed the first one:\n"
                                        << Diferencias(primero, Guardado());
-    EXPECT_EQ(Filas(enviadas, {kRuc}), copias) << "the second taxpayer's return changed the first one's sent copies";
+    EXPECT_EQ(Filas(enviadas, {kRuc}), copias)
+        << "the second taxpayer's return changed the first one's sent copies";
     Alcanza(QStringLiteral("second taxpayer"));
 }

@@ -52,7 +52,8 @@ const std::pair<const char*, const char*> kListas[] = {
 
 bool Generada::Envia(const char* cuando) {
     if (!Consistente()) {
-        Nota(QStringLiteral("the return stored with inconsistencies: \"Modificar\", to mend what \"Validar\" names"));
+        Nota(QStringLiteral(
+            "the return stored with inconsistencies: \"Modificar\", to mend what \"Validar\" names"));
         Enmienda(cuando);
         if (HasFatalFailure()) return false;
     }
@@ -64,11 +65,12 @@ bool Generada::Envia(const char* cuando) {
     const bool consistente = Consistente();
     Nota(QStringLiteral("\"Enviar\" in the host, the return stored %1")
              .arg(consistente ? QStringLiteral("consistent") : QStringLiteral("with inconsistencies")));
-    const int copias = dbBase.Valor(QStringLiteral("SELECT count(*) FROM HCAB WHERE doc_id_d = ?"), {kRuc}).toInt();
+    const int copias =
+        dbBase.Valor(QStringLiteral("SELECT count(*) FROM HCAB WHERE doc_id_d = ?"), {kRuc}).toInt();
     Anfitrion::ResultadoEnvio envio;
     QString error;
-    const bool enviada = Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2 + copias), QTime(9, 0)),
-                                                     &envio, &error);
+    const bool enviada = Anfitrion::EnviaDeclaracion(
+        dbBase, kRuc, QDateTime(QDate(2020, 3, 2 + copias), QTime(9, 0)), &envio, &error);
     if (!consistente) {
         pasos_.last() += QStringLiteral("\n      told «%1»").arg(error);
         EXPECT_FALSE(enviada) << "a return stored with inconsistencies was sent";
@@ -78,7 +80,8 @@ bool Generada::Envia(const char* cuando) {
     EXPECT_TRUE(enviada) << error.toStdString();
     if (!enviada) return false;
     Alcanza(copias == 0 ? QStringLiteral("sent") : QStringLiteral("rectification sent"));
-    EXPECT_EQ(envio.correl, QStringLiteral("%1").arg(copias + 1, 3, 10, QLatin1Char('0'))) << "[" << cuando << "]";
+    EXPECT_EQ(envio.correl, QStringLiteral("%1").arg(copias + 1, 3, 10, QLatin1Char('0')))
+        << "[" << cuando << "]";
     EXPECT_TRUE(Guardado() == guardado) << "sending changed the working return:\n"
                                         << Diferencias(guardado, Guardado());
     const QString casillas =
@@ -88,7 +91,8 @@ bool Generada::Envia(const char* cuando) {
         Filas(casillas.arg(QStringLiteral("DET"), QString()), {kRuc}))
         << "[" << cuando << "] the sent copy's casillas";
     // "Registrar número de orden" opens the sent copy, to be read only.
-    Nota(QStringLiteral("the sent copy %1 opened from \"Registrar número de orden\", and left").arg(envio.correl));
+    Nota(QStringLiteral("the sent copy %1 opened from \"Registrar número de orden\", and left")
+             .arg(envio.correl));
     MDIFrm principal;
     AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
         AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
@@ -101,8 +105,9 @@ bool Generada::Envia(const char* cuando) {
                 return l;
             };
             const Registro e = Registra(w);
-            EXPECT_TRUE(copia(e.vista) == copia(r.vista)) << "[" << cuando << "] the sent copy, the pages visited in order:\n"
-                                                          << Diferencias(copia(r.vista), copia(e.vista));
+            EXPECT_TRUE(copia(e.vista) == copia(r.vista))
+                << "[" << cuando << "] the sent copy, the pages visited in order:\n"
+                << Diferencias(copia(r.vista), copia(e.vista));
             mensajes_->Responde(Msg::RNo);
             Pulsa(&w, QStringLiteral("CmdCancelar"));
             mensajes_->respuestas.clear();
@@ -129,7 +134,10 @@ bool Generada::Enmienda(const char* cuando) {
             ClicEnPestana(w.SSTab1, 0);
             // The list "Validar" writes; its last line is what it told.
             QStringList dicho = Valida(w);
-            Nota(QStringLiteral("\"Validar\"") + (dicho.isEmpty() ? QString() : QStringLiteral("\n      told «%1»").arg(dicho.join(QStringLiteral("»\n      «")))));
+            Nota(QStringLiteral("\"Validar\"") +
+                 (dicho.isEmpty()
+                      ? QString()
+                      : QStringLiteral("\n      told «%1»").arg(dicho.join(QStringLiteral("»\n      «")))));
             dicho.removeLast();
             if (dicho.isEmpty() || !EnmiendaUna(w, dicho)) break;
             enmendada = true;
@@ -142,8 +150,9 @@ bool Generada::Enmienda(const char* cuando) {
     Alcanza(QStringLiteral("mended"));
     Mira([&](FrmQVH& w) {
         const Registro e = Registra(w);
-        EXPECT_TRUE(e.vista == r.vista) << "[" << cuando << "] the mended return reopened, the pages visited in order:\n"
-                                        << Diferencias(r.vista, e.vista);
+        EXPECT_TRUE(e.vista == r.vista)
+            << "[" << cuando << "] the mended return reopened, the pages visited in order:\n"
+            << Diferencias(r.vista, e.vista);
     });
     return Consistente();
 }
@@ -198,7 +207,8 @@ bool Generada::Socios(FrmQVH& w) {
     auto* g = w.findChild<Grilla*>(QStringLiteral("grdPricipalesSocios"));
     if (!g || !Abierto(g) || !g->parentWidget()) return false;
     QPushButton *eliminar = nullptr, *importar = nullptr;
-    for (QPushButton* b : g->parentWidget()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QPushButton* b :
+         g->parentWidget()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString t = SinAmpersand(b->text());
         if (t == QLatin1String("Eliminar")) eliminar = b;
         if (t == QLatin1String("Importar")) importar = b;
@@ -221,8 +231,9 @@ bool Generada::Socios(FrmQVH& w) {
     }
     if (!importar || !Abierto(importar)) return false;
     const QString archivo = QStringLiteral("0QVZ2019") + kRuc + QStringLiteral("SOCIOS.TXT");
-    EscribeDatos(archivo, "1|1|11111111|SOCIO UNO|01/01/1980||60|01/01/2000|\r\n"
-                          "1|1|22222222|SOCIO DOS|01/01/1981||40|01/01/2000|\r\n");
+    EscribeDatos(archivo,
+                 "1|1|11111111|SOCIO UNO|01/01/1980||60|01/01/2000|\r\n"
+                 "1|1|22222222|SOCIO DOS|01/01/1981||40|01/01/2000|\r\n");
     Nota(QStringLiteral("%1: \"Importar\", %2 clicked, as \"Validar\" asks").arg(Donde(g), archivo));
     PorDefecto([&](QDialog* d) {
         if (qobject_cast<VentanaImportacion*>(d)) return ImportaArchivo(d, archivo);
@@ -271,7 +282,8 @@ bool Generada::EnmiendaUna(FrmQVH& w, const QStringList& dicho) {
         mensajes_->respuestas.clear();
         mensajes_->Responde(Msg::RSi);
         mensajes_->Responde(Msg::RSi);
-        Vigila(w, {par}, false, [&] { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); });
+        Vigila(w, {par}, false,
+               [&] { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); });
         mensajes_->respuestas.clear();
         return b->isChecked();
     };
@@ -319,18 +331,22 @@ bool Generada::EnmiendaUna(FrmQVH& w, const QStringList& dicho) {
             auto* b = w.findChild<QRadioButton*>(QStringLiteral("optFormaPago(1)"));
             if (b && Abierto(b)) {
                 VeA(b);
-                Nota(QStringLiteral("%1: optFormaPago(1) «%2», as \"Validar\" asks").arg(Donde(b), SinAmpersand(b->text())));
+                Nota(QStringLiteral("%1: optFormaPago(1) «%2», as \"Validar\" asks")
+                         .arg(Donde(b), SinAmpersand(b->text())));
                 Vigila(w, {QStringLiteral("optFormaPago")}, false,
                        [&] { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); });
                 return true;
             }
         }
         // What is to be paid is what is owed.
-        if (dice("casilla 180") && teclea(180, QString::number(qMax(0LL, Monto(w.txtValor(146)))))) return true;
-        if (dice("casilla 181") && teclea(181, QString::number(qMax(0LL, Monto(w.txtValor(165)))))) return true;
+        if (dice("casilla 180") && teclea(180, QString::number(qMax(0LL, Monto(w.txtValor(146))))))
+            return true;
+        if (dice("casilla 181") && teclea(181, QString::number(qMax(0LL, Monto(w.txtValor(165))))))
+            return true;
         if (dice("Debe ingresar valor en la casilla 113") && teclea(113, azar_->Digitos(4))) return true;
         if (dice("(Cas 155)") && teclea(155, azar_->Digitos(6))) return true;
-        if ((dice("efectivo o") || dice("156 no puede ser mayor")) && teclea(156, QStringLiteral("0"))) return true;
+        if ((dice("efectivo o") || dice("156 no puede ser mayor")) && teclea(156, QStringLiteral("0")))
+            return true;
         if ((dice("RUC del contador") || dice("RUC del Contador")) && teclea(208, ruc())) return true;
         if ((dice("Representante Legal") || dice("El DNI o LE del representante")) &&
             (elige(w.cboTipDocRepLegal, QStringLiteral("01")) || teclea(226, azar_->Digitos(8))))
@@ -345,14 +361,17 @@ bool Generada::EnmiendaUna(FrmQVH& w, const QStringList& dicho) {
                 auto* l = w.findChild<QComboBox*>(QString::fromLatin1(lista));
                 if (l && l->count() > 1 && elige(l, l->itemText(1).trimmed())) return true;
             }
-        if (dice("Especifique Otros tipos de base legal de inafectación") && teclea(222, QStringLiteral("LEY 27")))
+        if (dice("Especifique Otros tipos de base legal de inafectación") &&
+            teclea(222, QStringLiteral("LEY 27")))
             return true;
-        if (dice("Especifique Otros tipos de base legal.") && teclea(216, QStringLiteral("LEY 27"))) return true;
+        if (dice("Especifique Otros tipos de base legal.") && teclea(216, QStringLiteral("LEY 27")))
+            return true;
         if (dice("Especifique Otros rubros") && teclea(201, QStringLiteral("NORTE"))) return true;
         if (dice("tipo de documento del contador") && elige(w.cboContador, QStringLiteral("99"))) return true;
         if (dice("teléfono fijo del contador") && escribe("txtTelCon(0)", azar_->Digitos(7))) return true;
         if (dice("celular del contador") && escribe("txtTelCon(1)", azar_->Digitos(9))) return true;
-        if (dice("usted debe declarar en el Régimen General") && responde(QStringLiteral("OpRegRenta"), 1)) return true;
+        if (dice("usted debe declarar en el Régimen General") && responde(QStringLiteral("OpRegRenta"), 1))
+            return true;
         if (dice("indique la opción en la casilla 137") && teclea(137, QStringLiteral("2"))) return true;
         // The ITAN not credited: what the message says it must be.
         if (dice("Registre el Saldo de Itan NO aplicado") || dice("debe ser igual a la casilla 131.")) {
