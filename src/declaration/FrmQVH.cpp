@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "Anticipadas.h"
 #include "Base.h"
@@ -371,7 +372,9 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
     CajaImporte* caja = cajas_.value(n);
     const TextoFoco f = entra ? AlEntrar(n, modelo_.Texto(n), TipoDocRepLegal())
                               : AlSalir(n, modelo_.Texto(n), caja->isEnabled(), TipoDocRepLegal());
-    if (f.largo >= 0) caja->setMaxLength(f.largo);  // 0: no limit
+    // The limit is for typing: it never cuts what the box already holds (a
+    // number typed under another document type, or stored so).
+    if (f.largo >= 0) caja->setMaxLength(f.largo > 0 ? std::max<int>(f.largo, f.texto.size()) : f.largo);  // 0: no limit
     modelo_.Reformatea(n, f.texto);
     if (!entra && n == 113) {
         // The coefficients follow the tax when the focus leaves it.
@@ -387,8 +390,11 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
         }
     }
     // A box entered and left with no keystroke, on the text it had, was only
-    // shown in its typing picture: the return has not changed for that.
-    if (!entra && foco_.caja == n && !foco_.tecla && modelo_.Texto(n) == foco_.texto) calc_.AlgunCambio = foco_.cambio;
+    // shown in its typing picture: the return has not changed for that. (The
+    // flag only goes back down: a program step that held the focus there,
+    // "Validar" for one, may have set its own flag back meanwhile.)
+    if (!entra && foco_.caja == n && !foco_.tecla && modelo_.Texto(n) == foco_.texto)
+        calc_.AlgunCambio = calc_.AlgunCambio && foco_.cambio;
     if (!entra && (n == 225 || n == 687) && !calc_.bCargando) {
         resguardo_->SaliendoDeCaja(true);
         ListaDelCodigo(n);

@@ -64,6 +64,8 @@ VentanaGrabacion FrmQVH::DatosGrabacion() {
     // The "Si" button's own flag, whatever its frame shows.
     const QAbstractButton* hidrocarburos = opciones_.value(QStringLiteral("OptHidrocarburos"))->Boton(1);
     v.optHidrocarburosHabilitado = hidrocarburos && !hidrocarburos->testAttribute(Qt::WA_ForceDisabled);
+    const QAbstractButton* itf = opciones_.value(QStringLiteral("OptITF"))->Boton(1);
+    v.optITFHabilitado = itf && itf->isEnabledTo(this);
     v.tabRentaHabilitada = SSTab1->isTabEnabled(2);
     v.tabCreditosHabilitada = SSTab1->isTabEnabled(3);
     v.tabAmazoniaVisible = SSTab2->isTabVisible(4);

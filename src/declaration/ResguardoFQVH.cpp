@@ -1,5 +1,7 @@
 #include "ResguardoFQVH.h"
 
+#include "importacion/PagosMensuales.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include "Globales.h"
 #include "Grilla.h"
 #include "Mensajes.h"
+#include "importacion/PagosMensuales.h"
 #include "PestanaBalanceFQVH.h"
 #include "casillas/DetCasillas.h"
 #include "casillas/DetalleAsistentes.h"
@@ -166,12 +169,11 @@ QString NombreTabla(const QString& tabla, const QStringList& columnas, const QLi
         return r;
     };
     if (t == QLatin1String("TMPACTA")) {
-        static const QHash<QString, QString> k = {{QStringLiteral("4"), QStringLiteral("128")},
-                                                   {QStringLiteral("7"), QStringLiteral("126")},
-                                                   {QStringLiteral("8"), QStringLiteral("130")},
-                                                   {QStringLiteral("9"), QStringLiteral("131")}};
         QStringList c;
-        for (const QString& v : valores("tipo_asist")) c << k.value(v, v);
+        for (const QString& v : valores("tipo_asist")) {
+            const int n = Importacion::PagosMensuales::CasillaDeTipo(v);
+            c << (n ? QString::number(n) : v);
+        }
         return QStringLiteral("el detalle mensual de la casilla ") + Enumera(c);
     }
     if (t == QLatin1String("TMPFQVUBALANCE")) return QStringLiteral("los importes del Balance de Comprobación");
@@ -433,12 +435,15 @@ QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) cons
             // A row changed loses what it held where a value went.
             QSqlQuery q = dbBase.Consulta(QStringLiteral("SELECT * FROM ") + e.tabla + QStringLiteral(" WHERE rowid = ?"),
                                           {e.filaNueva});
-            // A value emptied; one worked out again is the window's.
-            const auto vacio = [](const QString& v) { return v.isEmpty() || v == QLatin1String("0"); };
+            // A value emptied (a zero too) or turned to zero; one worked out
+            // again is the window's.
             bool perdio = false;
             if (q.next())
-                for (int i = 0; i < e.antes.size(); ++i)
-                    perdio = perdio || (!vacio(e.antes[i].toString().trimmed()) && vacio(q.value(i).toString().trimmed()));
+                for (int i = 0; i < e.antes.size(); ++i) {
+                    const QString a = e.antes[i].toString().trimmed(), d = q.value(i).toString().trimmed();
+                    perdio = perdio || (!a.isEmpty() && d.isEmpty()) ||
+                             (!a.isEmpty() && a != QLatin1String("0") && d == QLatin1String("0"));
+                }
             if (!perdio) continue;
         }
         if (!filas.contains(t)) orden << t;
@@ -490,11 +495,7 @@ void ResguardoFQVH::Corre(QObject* control, const std::function<void()>& cambio)
     }
     ++profundidad_;
     guardando_ = true;
-    todoConsentido_ = false;
-    revierte_ = false;
-    tablasConsentidas_.clear();
-    casillasConsentidas_.clear();
-    filasPropias_.clear();
+    EmpiezaCambio();
     disparador_ = control;
     const Foto antes = Toma(control);
     Asienta();
@@ -531,6 +532,15 @@ void ResguardoFQVH::FilasPropias(qsizetype desde) {
     if (caja_ || profundidad_ > 0) filasPropias_ << qMakePair(desde, dbBase.Diario().size());
 }
 
+// A change starts with nothing agreed to and no rows of its own yet.
+void ResguardoFQVH::EmpiezaCambio() {
+    todoConsentido_ = false;
+    revierte_ = false;
+    tablasConsentidas_.clear();
+    casillasConsentidas_.clear();
+    filasPropias_.clear();
+}
+
 void ResguardoFQVH::EntraCaja(int n) {
 
     if (caja_ == n) return;
@@ -538,11 +548,7 @@ void ResguardoFQVH::EntraCaja(int n) {
     if (caja_) SaleCaja(caja_);
     if (caja_ || profundidad_ > 0 || programa_ > 0 || w_.calc_.bCargando || w_.bHistorico) return;
     caja_ = n;
-    todoConsentido_ = false;
-    revierte_ = false;
-    tablasConsentidas_.clear();
-    casillasConsentidas_.clear();
-    filasPropias_.clear();
+    EmpiezaCambio();
     fotoCaja_ = std::make_unique<Foto>(Toma(nullptr));
     dbBase.IniciaDiario();
 }

@@ -81,6 +81,7 @@ public:
     struct Foto;
 
 private:
+    void EmpiezaCambio();
     FrmQVH& w_;
     int profundidad_ = 0;
     bool todoConsentido_ = false;

@@ -137,6 +137,8 @@ int Muestra(const QString& texto, int estilo, const QString& titulo) {
         if ((estilo & 0x0F) != Msg::Aceptar && !g_grabador->respuestas.empty()) {
             m.respuesta = g_grabador->respuestas.front();
             g_grabador->respuestas.pop_front();
+        } else if ((estilo & 0x0F) != Msg::Aceptar && g_grabador->contesta) {
+            if (const int r = g_grabador->contesta(m)) m.respuesta = r;
         }
         g_grabador->mensajes.push_back(m);
         if (g_grabador->alMostrar) g_grabador->alMostrar(m);

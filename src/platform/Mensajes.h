@@ -52,6 +52,9 @@ public:
     // Called as each message is shown, to look at what stands meanwhile.
     std::function<void(const MensajeGrabado&)> alMostrar;
     void Responde(int r) { respuestas.push_back(r); }
+    // Answers a question the script has no answer left for (0: the
+    // question's default answer).
+    std::function<int(const MensajeGrabado&)> contesta;
     QString Textos(const QString& sep = QStringLiteral("\n")) const;
     bool Contiene(const QString& texto) const;
     void Limpia() { mensajes.clear(); }

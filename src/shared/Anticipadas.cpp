@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <memory>
@@ -87,6 +88,13 @@ QWidget* Destino(QDialog* v) {
     return v;
 }
 
+// A box holds something beyond its mask's separators and blanks.
+bool Tiene(const QLineEdit* e) {
+    for (const QChar c : e->text())
+        if (c.isLetterOrNumber()) return true;
+    return false;
+}
+
 // Hands the kept keys to the window once it is shown, after the show has set
 // its focus.
 class Entregador : public QObject {
@@ -106,6 +114,13 @@ private:
     void Teclea() {
         const QList<Tecla> teclas = std::exchange(teclas_, {});
         QPointer<QDialog> v = v_;
+        // The keys only start a figure: where the window's focus lands on a
+        // box that holds one, they would change it.
+        if (v && v->isVisible())
+            if (auto* e = qobject_cast<QLineEdit*>(Destino(v)); e && Tiene(e)) {
+                deleteLater();
+                return;
+            }
         for (const Tecla& t : teclas) {
             if (!v || !v->isVisible()) break;
             QWidget* d = Destino(v);

@@ -225,20 +225,21 @@ TEST_F(Cascada, MarcoDeArrastreDePerdidas) {
     EXPECT_EQ(calc.OptArrastre2005, 0);
     EXPECT_EQ(calc.sCas880, "0");
     EXPECT_TRUE(mensajes_->Contiene("Usted está optando por el sistema de arrastre A"));
-    // Hidden, the frame keeps no choice (none is stored); shown again, it
-    // offers "A" as a reopened return does.
+    // Hidden, the frame keeps the user's choice (the save ignores a hidden
+    // frame); shown again, it shows that choice, never a silent "A".
     calc.OptArrastre2005 = 1;
     calc.sCas880 = "1";
     modelo.FijaTexto(107, "(0)");
     EXPECT_FALSE(calc.FrameArrastre2005Visible);
-    EXPECT_EQ(calc.OptArrastre2005, -1);
-    EXPECT_EQ(calc.sCas880, "");
+    EXPECT_EQ(calc.OptArrastre2005, 1);
+    EXPECT_EQ(calc.sCas880, "1");
     modelo.FijaTexto(107, "(6,000)");
-    EXPECT_EQ(calc.OptArrastre2005, 0);
+    EXPECT_TRUE(calc.FrameArrastre2005Visible);
+    EXPECT_EQ(calc.OptArrastre2005, 1);
     calc.id.OptTipoCont = 1;
     modelo.FijaTexto(107, "(7,000)");
     EXPECT_FALSE(calc.FrameArrastre2005Visible);
-    EXPECT_EQ(calc.OptArrastre2005, -1);
+    EXPECT_EQ(calc.OptArrastre2005, 1);
     // The exoneration answered: the same rule, without a figure changing.
     calc.id.OptTipoCont = 0;
     calc.EstadoMarcoArrastre();

@@ -255,6 +255,8 @@ TEST_F(PruebaFoco, LosEstadosFinancierosEnfocanLaPrimeraCajaDeCadaPagina) {
                  {2, 2, 1056, 461}, {2, 3, 1055, 0},   {2, 4, 1039, 0},   {2, 5, 1039, 0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.plan << " " << c.pagina);
+        // The click on the answer takes the focus from the box the last page gave it.
+        if (QWidget* f = Foco()) f->clearFocus();
         Responde("OptPlan", c.plan);
         w_->SSTab3->setCurrentIndex(c.pagina);
         h_->HelpContextID = 0;

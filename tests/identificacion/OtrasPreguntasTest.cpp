@@ -252,12 +252,12 @@ TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
         const char* cas181;
     } pasos[] = {
         // The ITF boxes keep what the ordinary return's answer opened.
-        // With no concept ticked the boxes are as the rectification's "Si"
-        // leaves them; the user's untick writes what its Part says.
+        // An untick that leaves no concept ticked empties and closes
+        // nothing: the boxes stay as the last tick left them.
         {"RentaSi", w_->ChkRenta, true, 1, 0, nullptr, nullptr},
-        {"RentaNo", w_->ChkRenta, false, -1, -1, "", nullptr},
+        {"RentaNo", w_->ChkRenta, false, 1, -1, nullptr, nullptr},
         {"ItfSi", w_->ChkITF, true, 0, 1, nullptr, nullptr},
-        {"ItfNo", w_->ChkITF, false, -1, -1, nullptr, "0"},
+        {"ItfNo", w_->ChkITF, false, -1, 1, nullptr, nullptr},
     };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.nombre);

@@ -445,3 +445,58 @@ TEST_F(Asistentes, LoTecleadoMientrasAbreElAsistenteLlegaAEl) {
 }
 
 }  // namespace
+
+namespace {
+
+// The key that opens an assistant over a figure it already holds starts
+// nothing there: the box the window's focus lands in keeps its figure (no
+// "10003" from a "3" typed on January's 1,000), and leaving the window leaves
+// the casilla as it was.
+struct AperturaSobreCifra {
+    int casilla;
+    const char* ventana;
+    const char* caja;
+    const char* cerrar;
+    const char* cifra;
+};
+
+class TeclaSobreCifra : public Asistentes, public ::testing::WithParamInterface<AperturaSobreCifra> {};
+
+TEST_P(TeclaSobreCifra, NoCambiaLaCifraQueLaVentanaTiene) {
+    const AperturaSobreCifra& c = GetParam();
+    DeclaracionGuardada();
+    Modifica([&](FrmQVH& w) {
+        QLineEdit* caja = w.txtValor(c.casilla);
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez == 0 ? "the figure typed" : "the key typed over it");
+            AlFrente(caja);
+            QString visto;
+            AlMostrar(QString::fromLatin1(c.ventana), [&](QDialog* a) {
+                QCoreApplication::processEvents();
+                QLineEdit* primera = Hijo<QLineEdit>(a, QString::fromLatin1(c.caja));
+                if (vez == 0) {
+                    primera->clear();  // the opening "3" starts the figure typed next
+                    primera->clearFocus();
+                    return Teclea(a, c.caja, "1000"), Pulsa(a, QStringLiteral("CmdGrabar"));
+                }
+                for (QLineEdit* e : a->findChildren<QLineEdit*>()) visto += e->objectName() + u'=' + e->text() + u' ';
+                EXPECT_EQ(primera->text().remove(u','), QStringLiteral("1000"));
+                Pulsa(a, QString::fromLatin1(c.cerrar));
+            });
+            caja->setFocus();
+            QTest::keyClick(caja, Qt::Key_3);
+            caja->clearFocus();
+            EXPECT_FALSE(visto.contains(QStringLiteral("10003"))) << visto.toStdString();
+            EXPECT_EQ(caja->text(), QString::fromLatin1(c.cifra));
+        }
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casillas, TeclaSobreCifra,
+                         ::testing::Values(AperturaSobreCifra{130, "FrmAnexo130", "TxtUtilSaldo(1)", "cmdCerrar", "(1,000)"},
+                                           AperturaSobreCifra{461, "frmPerGan2015", "TxtMonto(0)", "cmdCancelar", "1,000"}),
+                         [](const auto& i) { return "Casilla" + std::to_string(i.param.casilla); });
+
+}  // namespace

@@ -233,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Casillas, Entregas,
 // had income, the return opened once it has none, or a loss: casilla 108's
 // compensation column is closed and holds 0. The assistant shows 0 and
 // stores 0 whether or not a balance was edited; a loss coming into the
-// exercise clears every year's compensation without the assistant.
+// exercise clears every year's compensation without the assistant, once the
+// user agrees to it.
 struct Compensacion {
     const char* nombre;
     bool perdida;  // the exercise has a loss
@@ -266,7 +267,12 @@ TEST_P(Compensaciones, LaColumnaCerradaGuardaCero) {
                 Teclea(a, "txtmonto(755)", "5000");
                 Pulsa(a, QStringLiteral("cmdGrabar"));
             });
+            // The loss takes the compensations the user entered: it asks first.
+            mensajes_->Limpia();
+            mensajes_->Responde(Msg::RSi);
             Enter(w, 464);
+            EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("el detalle de la casilla 842 y 885"))) << mensajes_->Textos().toStdString();
+            mensajes_->respuestas.clear();
             ASSERT_TRUE(Casillas::Lee(w.txtValor(106)->text()).EsCero());
             ASSERT_FALSE(Casillas::Lee(w.txtValor(107)->text()).EsCero()) << "no loss";
         } else {

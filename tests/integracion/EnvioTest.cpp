@@ -340,7 +340,11 @@ TEST_F(EnvioRecuperacion, LaCopiaEnviadaMuestraElCreditoDelItan) {
     DeclaracionEnviable();
     Modifica([this](FrmQVH& w) {
         Responde(w, "OptItan", 1);
+        // The annex takes the ITAN typed in 279: the user agrees.
+        mensajes_->Limpia();
+        mensajes_->Responde(Msg::RSi);
         Responde(w, "OptItanAnexo", 1);
+        EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("la casilla 279"))) << mensajes_->Textos().toStdString();
         auto* credito = w.findChild<QAbstractButton*>(QStringLiteral("chkItanPagos(1)"));
         AlFrente(credito);
         Pulsa(&w, QStringLiteral("chkItanPagos(1)"));

@@ -130,6 +130,7 @@ QString Generador::Rumbo() const {
     if (caminos_.retira) r << QStringLiteral("lists, ticks and answers taken back");
     if (caminos_.reabre) r << QStringLiteral("reopened, edited and saved again");
     if (caminos_.envia) r << QStringLiteral("sent, the sent copy opened");
+    if (caminos_.cierra && !enOrden_) r << QStringLiteral("pages holding figures closed, asked both ways");
     return r.isEmpty() ? QStringLiteral("the pages filled and saved, nothing more")
                        : r.join(QStringLiteral(", "));
 }
@@ -144,6 +145,7 @@ void Generador::Genera(FrmQVH& w) {
     if (!HasFatalFailure() && caminos_.recalculo) Refigura(w);
     if (!HasFatalFailure() && caminos_.filas) TrabajaFilas(w);
     if (!HasFatalFailure() && caminos_.retira) Retira(w);
+    if (!HasFatalFailure() && caminos_.cierra && !enOrden_) CierraPaginas(w);
     if (!HasFatalFailure() && !enOrden_) CambiaYVuelve(w);
     if (!HasFatalFailure()) SaleDeIdentificacion(w);
     if (!HasFatalFailure()) Concepto(w);
@@ -172,7 +174,8 @@ void Generador::Concepto(FrmQVH& w) {
 
 // "Grabar"; what the save tells the user to mend is mended, and "Grabar" again.
 void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
-    for (int i = 0; i < 4; ++i) {
+    // Each round mends one thing the save names; a return may need several.
+    for (int i = 0; i < 8; ++i) {
         if (antes) antes();
         PreparaPreguntas();
         Anota(QStringLiteral("\"Grabar\""));
@@ -219,6 +222,17 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
         } else if (t.contains(QLatin1String("concepto que está rectificando"))) {
             Concepto(w);
             sigue = true;
+        } else {
+            // A question a later answer opened and nobody answered yet: the
+            // user answers it where it stands.
+            QList<QWidget*> faltan;
+            for (const QString& nombre : LoQueFalta(t)) {
+                ParOpciones* p = w.Opcion(nombre);
+                QWidget* c = p ? p->Boton(p->Boton(0) ? 0 : 1) : w.findChild<QWidget*>(nombre);
+                if (c && Abierto(c)) faltan << c;
+            }
+            for (QWidget* c : std::as_const(faltan)) Trabaja(w, c);
+            sigue = !faltan.isEmpty();
         }
         if (!sigue) break;
     }
@@ -238,10 +252,6 @@ QList<QWidget*> Generador::Controles(FrmQVH& w, bool identificacion) const {
         // The taxpayer is chosen once, the exercise is the edition's, and the
         // phone is asked but kept nowhere: the box shows what the session typed.
         if (c == w.CmbRuc || c == w.CmbEjercicio || c == w.txtTelefono || c == w.TxtNumRuc) continue;
-        // The document-type code boxes repeat the code of the type chosen in
-        // their list, which writes them: a code typed apart from the list is
-        // stored as typed while the list keeps its choice until the reopen.
-        if (n == QLatin1String("txtValor(225)") || n == QLatin1String("txtValor(687)")) continue;
         if (!Abierto(c)) continue;
         if (auto* b = qobject_cast<QRadioButton*>(c)) {
             // One entry a pair: the step chooses its button.
@@ -282,6 +292,7 @@ void Generador::Trabaja(FrmQVH& w, QWidget* c) {
         filas = Casillas::EsAsistente(n);
     }
     if (c->objectName() == QLatin1String("CmdZona1")) propios << QStringLiteral("TxtUbigeo");
+    const int asistente = Casillas::EsAsistente(NumeroCasilla(c)) ? NumeroCasilla(c) : 0;
     Vigila(w, propios, filas, [&] {
         if (auto* k = qobject_cast<QCheckBox*>(c)) {
             Anota(QStringLiteral("%1: %2 clicked (%3)")
@@ -296,6 +307,7 @@ void Generador::Trabaja(FrmQVH& w, QWidget* c) {
             Boton(w, p);
         }
     });
+    if (asistente) detalles_[asistente] << filasNuevas_;
     SigueTab(w);
     AnotaMensajes();
 }
@@ -414,9 +426,17 @@ QString Generador::TextoCasilla(int n) {
         case 216:
         case 222:
         case 211:
-        case 225:
-        case 687:
             return TextoPara(QString());
+        case 225:
+        case 687: {
+            // A document type's code, typed apart from its list: codes the
+            // list holds, in its picture and without the leading zero, and
+            // codes it does not.
+            static const QStringList codigos = {QStringLiteral("01"), QStringLiteral("1"),  QStringLiteral("06"),
+                                                QStringLiteral("6"),  QStringLiteral("4"),  QStringLiteral("7"),
+                                                QStringLiteral("99"), QStringLiteral("A")};
+            return azar_->De(codigos);
+        }
         case 207:
         case 224:
             return azar_->Digitos(8);
@@ -476,6 +496,7 @@ void Generador::SigueTab(FrmQVH& w) {
         }
         if (QWidget* g = QApplication::focusWidget()) g->clearFocus();
     });
+    if (n && Casillas::EsAsistente(n)) detalles_[n] << filasNuevas_;
 }
 
 void Generador::Boton(FrmQVH& w, QPushButton* b) {
@@ -579,7 +600,6 @@ QStringList Generador::LoQueFalta(const QString& dicho) {
 // left empty there.
 void Generador::SaleDeIdentificacion(FrmQVH& w) {
     const int limite = std::exchange(limite_, 0);
-    bool volverARectificar = false;
     for (int intento = 0; intento < 12 && !HasFatalFailure(); ++intento) {
         int destino = 1;
         while (destino < w.SSTab1->count() && !w.SSTab1->isTabEnabled(destino)) ++destino;
@@ -601,30 +621,6 @@ void Generador::SaleDeIdentificacion(FrmQVH& w) {
         }
         azar_->Baraja(faltan);
         for (QWidget* c : faltan) Trabaja(w, c);
-        // What is missing is greyed by the rectification "Si" (the ITF
-        // question): the user answers "No" to reach it, and "Si" again later.
-        ParOpciones* rectifica = w.Opcion(QStringLiteral("OptRectifica"));
-        if (faltan.isEmpty() && rectifica->Seleccion() == 1 && Abierto(rectifica->Boton(0))) {
-            Anota(QStringLiteral("the rectification answered \"No\" to reach what is missing"));
-            Vigila(w, {QStringLiteral("OptRectifica")}, false, [&] {
-                QTest::mouseClick(rectifica->Boton(0), Qt::LeftButton, {}, QPoint(6, rectifica->Boton(0)->height() / 2));
-            });
-            AnotaMensajes();
-            volverARectificar = true;
-        }
-    }
-    if (volverARectificar && !HasFatalFailure()) {
-        ParOpciones* rectifica = w.Opcion(QStringLiteral("OptRectifica"));
-        ClicEnPestana(w.SSTab1, 0);
-        if (Abierto(rectifica->Boton(1))) {
-            PreparaPreguntas();
-            Anota(QStringLiteral("the rectification answered \"Si\" again"));
-            Vigila(w, {QStringLiteral("OptRectifica")}, false, [&] {
-                QTest::mouseClick(rectifica->Boton(1), Qt::LeftButton, {}, QPoint(6, rectifica->Boton(1)->height() / 2));
-            });
-            AnotaMensajes();
-        }
-        Concepto(w);
     }
     limite_ = limite;
     if (w.SSTab1->currentIndex() != 0) ClicEnPestana(w.SSTab1, 0);
@@ -912,4 +908,90 @@ void Generador::Edita(FrmQVH& w) {
     if (!HasFatalFailure()) Concepto(w);
     PorDefecto({});
     mensajes_->respuestas.clear();
+}
+
+// ---- Answers that close pages holding the user's work ----
+
+namespace {
+
+// An answer, a list's item or a tick that closes pages: the pair's button
+// captioned `eleccion`, the list's item of that code, or the box clicked.
+struct Cierre {
+    const char* control;
+    const char* eleccion;
+};
+const Cierre kCierres[] = {
+    {"OptInafectacion", "Si"}, {"OptActEco", "No"},        {"OptDomiciliado", "No"},
+    {"OptTipoCont", "Si"},     {"OptLeyAmazonia", "No"},   {"OptUbicAmazonia", "No"},
+    {"cboBeneficiosTrib", "1"}, {"ChkRenta", nullptr},     {"ChkITF", nullptr},
+};
+
+}  // namespace
+
+// The control the user works to give `c`, when it is open and not given already.
+QWidget* Generador::ControlDeCierre(FrmQVH& w, const char* control, const char* eleccion) const {
+    const QString nombre = QString::fromLatin1(control);
+    if (ParOpciones* p = w.Opcion(nombre)) {
+        for (int i = 0; i < 3; ++i)
+            if (QRadioButton* b = p->Boton(i); b && SinAmpersand(b->text()).startsWith(QString::fromLatin1(eleccion)))
+                return Abierto(b) && !b->isChecked() ? b : nullptr;
+        return nullptr;
+    }
+    QWidget* c = w.findChild<QWidget*>(nombre);
+    if (!c || !Abierto(c)) return nullptr;
+    if (auto* l = qobject_cast<QComboBox*>(c)) {
+        for (int i = 0; i < l->count(); ++i)
+            if (l->itemText(i).right(10).trimmed() == QLatin1String(eleccion)) return l->currentIndex() == i ? nullptr : c;
+        return nullptr;
+    }
+    return qobject_cast<QCheckBox*>(c);
+}
+
+// Once the pages hold figures, assistant rows and register rows, some
+// answers that close pages holding them are taken: each first with its
+// question answered "No" (the window as it was), then for some "Sí" (a
+// figure and its detail rows go together).
+void Generador::CierraPaginas(FrmQVH& w) {
+    QList<Cierre> c;
+    for (const Cierre& x : kCierres)
+        if (ControlDeCierre(w, x.control, x.eleccion)) c << x;
+    azar_->Baraja(c);
+    for (const Cierre& x : c.mid(0, 1 + azar_->Hasta(2))) {
+        for (const int respuesta : {Msg::RNo, Msg::RSi}) {
+            QWidget* k = ControlDeCierre(w, x.control, x.eleccion);
+            if (Basta() || HasFatalFailure() || !k) break;
+            if (respuesta == Msg::RSi && azar_->Uno(2)) break;
+            mensajes_->Limpia();
+            mensajes_->respuestas.assign(4, respuesta);
+            QApplication::setActiveWindow(&w);
+            VeA(k);
+            if (!k->isVisible() || !Abierto(k)) {
+                AnotaMensajes();
+                break;
+            }
+            auto* l = qobject_cast<QComboBox*>(k);
+            auto* r = qobject_cast<QRadioButton*>(k);
+            const QString propio = r ? NombrePar(r) : k->objectName();
+            const QString que = l ? QStringLiteral("item «%1»").arg(QString::fromLatin1(x.eleccion))
+                                : r ? QStringLiteral("«%1»").arg(SinAmpersand(r->text()))
+                                    : qobject_cast<QCheckBox*>(k)->isChecked() ? QStringLiteral("unticked")
+                                                                              : QStringLiteral("ticked");
+            Anota(QStringLiteral("%1: %2 %3, to close pages (questions answered %4)")
+                      .arg(Donde(k), propio, que, respuesta == Msg::RSi ? QStringLiteral("Si") : QStringLiteral("No")));
+            Vigila(w, {propio}, false, [&] {
+                if (l) {
+                    int i = 0;
+                    while (i < l->count() && l->itemText(i).right(10).trimmed() != QLatin1String(x.eleccion)) ++i;
+                    QApplication::setActiveWindow(l->window());
+                    l->setFocus();
+                    l->setCurrentIndex(i);
+                    emit l->activated(i);
+                } else {
+                    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+                }
+            });
+            AnotaMensajes();
+        }
+    }
+    ClicEnPestana(w.SSTab1, 0);
 }

@@ -40,6 +40,7 @@ protected:
         caminos_.retira = azar_->Uno(2);
         caminos_.reabre = azar_->Uno(2);
         caminos_.envia = azar_->Uno(2);
+        caminos_.cierra = azar_->Uno(2);
     }
     // The roads a seed takes besides the return built page by page.
     struct Caminos {
@@ -49,6 +50,7 @@ protected:
         bool retira = false;     // lists, ticks and information answers taken back once rows exist
         bool reabre = false;     // reopened, edited (from a page clicked first) and saved again
         bool envia = false;      // "Enviar", and the sent copy opened
+        bool cierra = false;     // answers that close pages holding figures and rows, asked both ways
     };
     Caminos caminos_;
     // The roads, in words.
@@ -89,6 +91,10 @@ protected:
         QStringList filas;
     };
     Entrado LoEntrado(FrmQVH& w) const;
+    // The work rows and the annexes' casilla rows, sorted; read again only
+    // when the engine says something was written since the last reading.
+    QStringList FilasDeTrabajo() const;
+    static QString MarcaDeFilas();
     // Runs one of the user's steps: `propios` names what the step edits
     // itself (a box typed, the control clicked), `filasPropias` says that
     // the rows are the step's own to change (a window that edits them).
@@ -103,6 +109,10 @@ private:
     bool enOrden_ = false;
     QStringList propios_;  // what the step under way edits itself
     QMap<QString, QString> entrado_;  // what the user has entered and holds
+    mutable QStringList filas_;       // the rows as last read
+    QStringList filasNuevas_;         // the rows the last step watched added
+    QMap<int, QStringList> detalles_;  // the rows each assistant's steps added
+    mutable QString marcaFilas_;      // the engine's counters then
     bool Basta() const { return limite_ > 0 && pasos_.size() >= limite_; }
 
     // A generated text kept alive for the fillers that take C strings.
@@ -143,6 +153,8 @@ private:
     void Refigura(FrmQVH& w);
     void TrabajaFilas(FrmQVH& w);
     void Retira(FrmQVH& w);
+    void CierraPaginas(FrmQVH& w);
+    QWidget* ControlDeCierre(FrmQVH& w, const char* control, const char* eleccion) const;
     QString TextoPara(const QString& nombre);
 
     // The windows that open on the way, each worked by its class.

@@ -6,9 +6,12 @@
 // the window and its rows exactly as they were.
 #include <QRegularExpression>
 #include <QCheckBox>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "Generador.h"
+#include "Vb.h"
 #include "casillas/EntradaCasillas.h"
 
 namespace {
@@ -65,24 +68,60 @@ Generador::Entrado Generador::LoEntrado(FrmQVH& w) const {
         if (b->text().remove(u'&').simplified() == QLatin1String("No") || w.respuestasNuevas_.value(par, -1) == s) continue;
         e.cosas.insert(par, b->text());
     }
+    e.filas = FilasDeTrabajo();
+    return e;
+}
+
+// The engine counts every row the connection writes and every change of its
+// tables; another connection's commit changes the data version. While none
+// of them moves, the rows are those read last.
+QString Generador::MarcaDeFilas() {
+    const QVariant h = dbBase.Conexion().driver()->handle();
+    const void* nativa = h.isValid() ? *static_cast<void* const*>(h.data()) : nullptr;
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(quintptr(nativa))
+        .arg(dbBase.Valor(QStringLiteral("SELECT total_changes()")).toString(),
+             dbBase.Valor(QStringLiteral("PRAGMA schema_version")).toString(),
+             dbBase.Valor(QStringLiteral("PRAGMA data_version")).toString());
+}
+
+QStringList Generador::FilasDeTrabajo() const {
+    const QString marca = MarcaDeFilas();
+    if (marca == marcaFilas_) return filas_;
     QSqlQuery t = dbBase.Consulta(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'TMP%' ORDER BY name"));
     QStringList tablas;
     while (t.next()) tablas << t.value(0).toString();
-    for (const QString& tabla : std::as_const(tablas))
-        for (const QString& f : FilasConsulta(QStringLiteral("SELECT * FROM ") + tabla)) e.filas << tabla + u' ' + f;
-    for (const QString& f : FilasConsulta(QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ?"), {kRuc}))
-        e.filas << QStringLiteral("DET ") + f;
-    e.filas.sort();
-    return e;
+    QStringList filas;
+    // Each row as its table's name and its columns joined by "|".
+    const auto lee = [&filas](const QString& tabla, const QString& sql, const QVariantList& valores) {
+        QSqlQuery q = dbBase.Consulta(sql, valores);
+        const int columnas = q.record().count();
+        while (q.next()) {
+            QString f = tabla;
+            for (int i = 0; i < columnas; ++i) f += (i ? u'|' : u' ') + Vb::Texto(q.value(i));
+            filas << f;
+        }
+    };
+    for (const QString& tabla : std::as_const(tablas)) lee(tabla, QStringLiteral("SELECT * FROM ") + tabla, {});
+    lee(QStringLiteral("DET"), QStringLiteral("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ?"), {kRuc});
+    filas.sort();
+    filas_ = filas;
+    marcaFilas_ = marca;
+    return filas;
 }
 
 void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias, const std::function<void()>& paso) {
+    filasNuevas_.clear();
     if (!vigia_) return paso();
     const Entrado antes = LoEntrado(w);
     QStringList vista = Estado(w);
     const QStringList cerradas = Cerradas(w);
     const bool cambio = w.AlgunCambio();
+    // The figures of the boxes whose assistants wrote rows.
+    QMap<int, QString> figuras;
+    for (auto it = detalles_.cbegin(); it != detalles_.cend(); ++it)
+        figuras.insert(it.key(), w.Modelo().Texto(it.key()).trimmed());
     const size_t desde = mensajes_->mensajes.size();
     propios_ = propios;
     paso();
@@ -96,6 +135,27 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
     }
     const Entrado despues = LoEntrado(w);
     const QString paso_ = pasos_.isEmpty() ? QString() : pasos_.last();
+    filasNuevas_ = despues.filas;
+    for (const QString& f : antes.filas) filasNuevas_.removeOne(f);
+    // What a question answered "Sí" let go goes whole: a box an assistant
+    // filled is not emptied while the rows the assistant wrote stay.
+    if (si)
+        for (auto it = figuras.cbegin(); it != figuras.cend(); ++it) {
+            // 877 holds no figure of its own: its window's register stays
+            // whatever its box shows.
+            if (it.key() == 877 || it.value().isEmpty() || !w.Modelo().Texto(it.key()).trimmed().isEmpty()) continue;
+            QStringList quedan;
+            for (const QString& f : detalles_.value(it.key())) {
+                // The loss-carry system 108's assistant stores (781) is a
+                // choice of the return, kept as the frame keeps its own.
+                if (it.key() == 108 && f.startsWith(QLatin1String("TMPFQVWDET ")) && f.contains(QLatin1String("|781|")))
+                    continue;
+                if (antes.filas.contains(f) && despues.filas.contains(f)) quedan << f;
+            }
+            EXPECT_TRUE(quedan.isEmpty()) << "[property] a question answered Sí emptied casilla " << it.key()
+                                          << " and left its detail rows, at step\n"
+                                          << paso_.toStdString() << "\n" << quedan.join(u'\n').toStdString();
+        }
     if (noSigue) {
         QStringList v = Estado(w);
         const QStringList c = Cerradas(w);

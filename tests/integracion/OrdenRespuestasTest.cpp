@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 
+#include "Consiente.h"
 #include "PuntoFijo.h"
 
 namespace {
@@ -56,13 +57,17 @@ const std::vector<Juego>& Juegos() {
         {"RectificaAmbos",
          {Op("OptRectifica", 1), Tick("ChkRenta"), Tick("ChkITF"), Op("OptDomiciliado", 1), Op("OptITF", 1),
           Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 0), Op("OptItan", 0)}},
-        {"RectificaSoloITF", {Op("OptRectifica", 1), Tick("ChkITF"), Op("OptITF", 1), Op("OptColab", 1)}},
+        {"RectificaSoloITF", {Op("OptRectifica", 1), Tick("ChkITF"), Op("OptITF", 1)}},
     };
     return j;
 }
 
 class OrdenRespuestas : public VentanaPuntoFijo, public ::testing::WithParamInterface<int> {
 protected:
+    void SetUp() override {
+        VentanaPuntoFijo::SetUp();
+        ConsienteBorrados(*mensajes_);
+    }
     int capturas_ = 0;
     const Juego& J() const { return Juegos().at(static_cast<size_t>(GetParam())); }
 
@@ -161,5 +166,56 @@ TEST_P(OrdenRespuestas, CualquierOrdenDejaLaMismaVentana) {
 
 INSTANTIATE_TEST_SUITE_P(Respuestas, OrdenRespuestas, ::testing::Range(0, static_cast<int>(Juegos().size())),
                          [](const auto& i) { return std::string(Juegos().at(static_cast<size_t>(i.param)).nombre); });
+
+}  // namespace
+
+namespace {
+
+// A new rectification of the income tax alone, its rectification answered
+// before the ITF question: the question is greyed, and nothing asks for it.
+// The user leaves the first page, "Validar" and "Grabar" do not demand it,
+// and the reopen shows the same.
+class RectificaSinITF : public VentanaPuntoFijo {};
+
+TEST_F(RectificaSinITF, LaPreguntaGrisNoSeExige) {
+    const QString itf = QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15%");
+    QStringList visto;
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        Responde(w, "OptRectifica", 1);
+        Marca(w, "ChkRenta");
+        ASSERT_FALSE(w.Opcion(QStringLiteral("OptITF"))->Boton(1)->isEnabled());
+        const std::pair<const char*, int> respuestas[] = {
+            {"OptDomiciliado", 1}, {"OpRegRenta", 1},    {"OptActEco", 0},         {"OptTipoCont", 0},
+            {"OptInafectacion", 0}, {"OptDonaciones", 0}, {"OptConvEstab", 0},      {"OptBeneficiosTrib", 0},
+            {"OptReorganizacion", 0}, {"OptItan", 0},     {"OptLeyAmazonia", 0}};
+        for (const auto& [par, boton] : respuestas) {
+            ParOpciones* p = w.Opcion(QString::fromLatin1(par));
+            ASSERT_NE(p, nullptr) << par;
+            if (QAbstractButton* b = p->Boton(boton); b && b->isEnabled() && !b->isChecked()) Responde(w, par, boton);
+        }
+        int otra = 1;
+        while (otra < w.SSTab1->count() && !w.SSTab1->isTabEnabled(otra)) ++otra;
+        ClicEnPestana(w.SSTab1, otra);
+        EXPECT_EQ(w.SSTab1->currentIndex(), otra) << "the identification page keeps the user: " << mensajes_->Textos().toStdString();
+        EXPECT_FALSE(mensajes_->Textos().contains(itf)) << mensajes_->Textos().toStdString();
+        mensajes_->Limpia();
+        Pulsa(&w, QStringLiteral("CmdValidar"));
+        EXPECT_FALSE(mensajes_->Textos().contains(itf)) << mensajes_->Textos().toStdString();
+        ClicEnPestana(w.SSTab1, 0);
+        Graba(w);
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        visto = Estado(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    mensajes_->Limpia();
+    Modifica([&](FrmQVH& w) {
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        const QStringList e = Estado(w);
+        EXPECT_TRUE(e == visto) << Diferencias(visto, e);
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
 
 }  // namespace

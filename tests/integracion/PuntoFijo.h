@@ -170,15 +170,72 @@ public:
     // account out, for its stored row holds 240-243, worked out again at
     // every opening.
     static bool CuentaDeResultado(const Grilla& g, int fila) {
+        if (g.objectName() != QLatin1String("grdBalanceAPP")) return false;
         const QString codigo = g.Valor(fila, QStringLiteral("codigo")).toString().trimmed();
-        if (g.objectName() != QLatin1String("grdBalanceAPP") ||
-            (codigo != QLatin1String("89") && codigo != QLatin1String("891")))
-            return false;
+        if (codigo != QLatin1String("89") && codigo != QLatin1String("891")) return false;
         for (const QString& c : g.Columnas())
             if (c != QLatin1String("codigo") && c != QLatin1String("descrip") &&
                 !g.Texto(fila, c).trimmed().isEmpty())
                 return false;
         return true;
+    }
+    // A grid's rows as the user reads them, each on its own line, numbered,
+    // so that a difference names its row; without what only the save writes
+    // and, with `sinResultado`, without the result account.
+    static QStringList FilasDeGrilla(const Grilla& g, bool sinResultado) {
+        const Lectura& l = Lee(g);
+        QStringList r;
+        for (const auto& [resultado, fila] : l.filas)
+            if (!sinResultado || !resultado) r << fila;
+        return r;
+    }
+    // What a grid shows changes only when its query runs again (a reset of
+    // its model), its rows or cells change, or its value lists or pictures
+    // do: its rows are read again only then, for reading every cell of the
+    // trial balance at every step is most of a generated road's time.
+    struct Lectura {
+        QString nombre;
+        QHash<int, QList<QPair<QString, QString>>> listas;
+        QHash<int, QString> formatos;
+        QList<QPair<bool, QString>> filas;  // (the result account, the row)
+        bool leida = false;  // and nothing changed since
+    };
+    static const Lectura& Lee(const Grilla& g) {
+        static QHash<const QObject*, Lectura> lecturas;
+        ModeloGrilla* m = g.Modelo();
+        if (!lecturas.contains(m)) {
+            const auto cambia = [m] { lecturas[m].leida = false; };
+            QObject::connect(m, &QAbstractItemModel::modelAboutToBeReset, m, cambia);
+            QObject::connect(m, &QAbstractItemModel::modelReset, m, cambia);
+            QObject::connect(m, &QAbstractItemModel::layoutChanged, m, cambia);
+            QObject::connect(m, &QAbstractItemModel::dataChanged, m, cambia);
+            QObject::connect(m, &QAbstractItemModel::rowsInserted, m, cambia);
+            QObject::connect(m, &QAbstractItemModel::rowsRemoved, m, cambia);
+            QObject::connect(m, &QAbstractItemModel::columnsInserted, m, cambia);
+            QObject::connect(m, &QAbstractItemModel::columnsRemoved, m, cambia);
+            QObject::connect(m, &QObject::destroyed, [m] { lecturas.remove(m); });
+        }
+        Lectura& l = lecturas[m];
+        if (l.leida && l.nombre == g.objectName() && l.listas == m->listas && l.formatos == m->formatos) return l;
+        const QStringList columnas = g.Columnas();
+        QList<int> indices;
+        for (const QString& c : columnas) indices << g.Columna(c);
+        l.filas.clear();
+        for (int i = 0; i < g.Filas(); ++i) {
+            QStringList fila;
+            for (int k = 0; k < columnas.size(); ++k)
+                if (!DeLaGrabacion(g, i, columnas[k]))
+                    fila << (indices[k] < 0 ? QString() : m->index(i, indices[k]).data().toString());
+            l.filas.append({CuentaDeResultado(g, i), QStringLiteral("%1 #%2 {%3}")
+                                                         .arg(g.objectName())
+                                                         .arg(i, 4, 10, QLatin1Char('0'))
+                                                         .arg(fila.join(u'|'))});
+        }
+        l.nombre = g.objectName();
+        l.listas = m->listas;
+        l.formatos = m->formatos;
+        l.leida = true;
+        return l;
     }
     // Everything the user sees on every page: each named control with its
     // text, its list's choice, its tick, whether it is greyed or hidden and
@@ -221,17 +278,7 @@ public:
                               // A greyed box takes no typing whether locked or not.
                               le->isReadOnly() && habilitado ? QStringLiteral(" bloqueado") : QString());
             } else if (auto* g = qobject_cast<Grilla*>(c)) {
-                // Each row on its own line, numbered, so that a difference names its row.
-                for (int i = 0; i < g->Filas(); ++i) {
-                    if (CuentaDeResultado(*g, i)) continue;
-                    QStringList fila;
-                    for (const QString& col : g->Columnas())
-                        if (!DeLaGrabacion(*g, i, col)) fila << g->Texto(i, col);
-                    e << QStringLiteral("%1 #%2 {%3}")
-                             .arg(n)
-                             .arg(i, 4, 10, QLatin1Char('0'))
-                             .arg(fila.join(u'|'));
-                }
+                e << FilasDeGrilla(*g, true);
             }
             e << s;
         }
@@ -259,12 +306,7 @@ public:
             } else if (auto* le = qobject_cast<QLineEdit*>(c)) {
                 if (!qobject_cast<QComboBox*>(le->parentWidget())) e << QStringLiteral("%1 '%2'").arg(n, le->text());
             } else if (auto* g = qobject_cast<Grilla*>(c)) {
-                for (int i = 0; i < g->Filas(); ++i) {
-                    QStringList fila;
-                    for (const QString& col : g->Columnas())
-                        if (!DeLaGrabacion(*g, i, col)) fila << g->Texto(i, col);
-                    e << QStringLiteral("%1 #%2 {%3}").arg(n).arg(i, 4, 10, QLatin1Char('0')).arg(fila.join(u'|'));
-                }
+                e << FilasDeGrilla(*g, false);
             }
         }
         e.sort();

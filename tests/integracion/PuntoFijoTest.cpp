@@ -7,6 +7,7 @@
 // to the data (emptying boxes, deleting rows).
 #include "AnexoActivo.h"
 #include "CajaFecha.h"
+#include "Consiente.h"
 #include "Envio.h"
 #include "MDIFrm.h"
 #include "OpcionSiNo.h"
@@ -32,7 +33,13 @@ struct Perfil {
 };
 void PrintTo(const Perfil& p, std::ostream* os) { *os << p.nombre; }
 
-class PuntoFijo : public VentanaPuntoFijo, public ::testing::WithParamInterface<Perfil> {};
+class PuntoFijo : public VentanaPuntoFijo, public ::testing::WithParamInterface<Perfil> {
+protected:
+    void SetUp() override {
+        VentanaPuntoFijo::SetUp();
+        ConsienteBorrados(*mensajes_);
+    }
+};
 
 // ---- Answers, as the user gives them ----
 

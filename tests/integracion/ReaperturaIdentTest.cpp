@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "Consiente.h"
 #include "Recorrido.h"
 #include "TextoWin.h"
 
@@ -121,6 +122,10 @@ QStringList Estado(FrmQVH& w) {
 
 class Reapertura : public Recorrido {
 protected:
+    void SetUp() override {
+        Recorrido::SetUp();
+        ConsienteBorrados(*mensajes_);
+    }
     // Every tab the user can reach is reached, and nothing is said but the
     // notices some pages give whenever they are entered.
     void RecorrePestanas(FrmQVH& w, const char* cuando) {

@@ -166,8 +166,8 @@ TEST_F(Rectificatoria, ElPrimerConceptoConUnNoRectificaAmbosSinBorrarNada) {
 
 namespace {
 
-// The credit withdrawn: unticking "Crédito" empties casilla 126, and the save
-// drops its months with it.
+// The credit withdrawn: unticking "Crédito" asks before it empties casilla
+// 126 with its months; agreed to, the save drops them with it.
 TEST_F(Rectificatoria, QuitarElCreditoDelItanBorraEl126YSusMeses) {
     DeclaracionGuardada();
     Modifica([&](FrmQVH& w) {
@@ -184,7 +184,10 @@ TEST_F(Rectificatoria, QuitarElCreditoDelItanBorraEl126YSusMeses) {
               QStringList{"201902|450"});
     Modifica([&](FrmQVH& w) {
         AlFrente(w.findChild<QCheckBox*>(QStringLiteral("chkItanPagos(1)")));
+        mensajes_->Limpia();
+        mensajes_->Responde(Msg::RSi);
         Pulsa(&w, QStringLiteral("chkItanPagos(1)"));
+        EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("la casilla 126 con su detalle"))) << mensajes_->Textos().toStdString();
         EXPECT_FALSE(Marcada(w, "chkItanPagos(1)"));
         EXPECT_TRUE(w.txtValor(126)->text().isEmpty());
         EXPECT_FALSE(w.txtValor(126)->isEnabled());

@@ -37,7 +37,7 @@ bool ChequeosGrabacion(VentanaGrabacion& v) {
          "CmbRuc"},
         {[](const VentanaGrabacion& w) { return w.CmbEjercicio.left(4).trimmed().isEmpty(); }, "Debe seleccionar el ejercicio.", 0, -1,
          "CmbEjercicio"},
-        {[](const VentanaGrabacion& w) { return w.Opcion("OptITF") < 0; },
+        {[](const VentanaGrabacion& w) { return w.Opcion("OptITF") < 0 && w.optITFHabilitado; },
          "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o Medios de Pago."},
         {[](const VentanaGrabacion& w) { return w.Opcion("OptPlan") != 1 && w.Opcion("OptPlan") != 2; }, "Seleccione el Plan Contable utilizado."},
         {[](const VentanaGrabacion& w) { return w.sDeclaracionNueva == QLatin1String("N"); },
@@ -59,7 +59,7 @@ bool ChequeosGrabacion(VentanaGrabacion& v) {
          "El DNI o LE debe ser de 8 dígitos.", 5, 0, "txtValor(226)", true},
     };
     static const std::vector<Chequeo> kFinal = {
-        {[](const VentanaGrabacion& w) { return w.Opcion("OptITF") < 0; }, "Debe indicar si tiene saldo por regularizar del ITF"},
+        {[](const VentanaGrabacion& w) { return w.Opcion("OptITF") < 0 && w.optITFHabilitado; }, "Debe indicar si tiene saldo por regularizar del ITF"},
         {[](const VentanaGrabacion& w) { return w.Elegida("OptRectifica", 1) && !w.ChkRenta && !w.ChkITF; },
          "Ingrese el concepto que está rectificando"},
     };
@@ -131,7 +131,7 @@ void Validar(VentanaGrabacion& v) {
         if (foco) v.PonFoco(QLatin1String(foco));
     };
     if (v.iAccion == 0) {
-        if (v.Opcion("OptITF") < 0)
+        if (v.Opcion("OptITF") < 0 && v.optITFHabilitado)
             return falla(0, "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o Medios de Pago.");
         if (v.Opcion("OpRegRenta") != 1 && v.Opcion("OpRegRenta") != 2) return falla(0, "Debe elegir el régimen de renta.");
         if (v.sDeclaracionNueva == QLatin1String("N"))

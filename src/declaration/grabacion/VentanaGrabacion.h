@@ -35,6 +35,7 @@ struct VentanaGrabacion {
     bool ChkRenta = false, ChkITF = false;
     bool chkItanPagos[2] = {false, false};
     bool optHidrocarburosHabilitado = true;
+    bool optITFHabilitado = true;  // a rectification that leaves the ITF alone greys its question
 
     // Tab states at the moment of the save.
     bool tabRentaHabilitada = true;     // SSTab1 tab 2

@@ -370,7 +370,13 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     w_->Calculo().Estado142();
     if (!w_->Calculo().bCargando) {
         w_->Calculo().EstadoMarcoArrastre();
-        w_->Calculo().Calcular113();
+        // From every answer the window holds, as "Validar" works it out
+        // again: the window already shows what its checks would give.
+        w_->Calcular113();
+        // The debt's boxes open and close with the answer itself, not with
+        // a later visit of their page: what they close goes with the
+        // answer's question.
+        w_->Calculo().ReglaSaldos();
         EstadoPaginas();
         w_->Calculo().VaciaSinRenta();
         w_->Calculo().Estado120();

@@ -41,7 +41,8 @@ bool ValidacionDeclaracion::ValidaContForm1() {
          S("Debe seleccionar un Contribuyente."), -1, "CmbRuc"},
         {[&] { return nueva && v.Texto(QStringLiteral("CmbEjercicio")).left(11).trimmed().isEmpty(); },
          S("Debe seleccionar el ejercicio."), -1, "CmbEjercicio"},
-        {[&] { return sinResp("OptITF"); },
+        // Greyed by a rectification that leaves the ITF alone: not asked.
+        {[&] { return sinRespHab("OptITF", 1) && v.Habilitado(QStringLiteral("Frame27")); },
          S("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo "
            "o Medios de Pago.")},
         {[&] { return sinResp("OpRegRenta", 1, 2); }, S("Debe elegir el régimen de renta.")},

@@ -137,6 +137,9 @@ public:
     void Calcular358();
     void Calcular390();
     void Calcular412();
+    // The balance sheet's totals under the plan chosen, worked out from their
+    // boxes whatever emptied or changed them meanwhile.
+    void TotalesEstadoFinanciero();
     void Calcular425();
     void Calcular426();
     void Calcular463();

@@ -4,22 +4,12 @@
 #include "DetCasillas.h"
 #include "EntradaCasillas.h"
 #include "Globales.h"
+#include "importacion/PagosMensuales.h"
 
 namespace Casillas {
 
 namespace {
 const QString kClave = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
-
-// The monthly assistants' rows in TMPACTA, by casilla.
-QString TipoActa(int n) {
-    switch (n) {
-    case 126: return QStringLiteral("7");
-    case 128: return QStringLiteral("4");
-    case 130: return QStringLiteral("8");
-    case 131: return QStringLiteral("9");
-    default: return QString();
-    }
-}
 
 // A fixed-asset annex's class rows, as its window keeps them.
 RangosCasilla RangosActivos(int n) {
@@ -50,6 +40,11 @@ RangosCasilla RangosDetalle(int n, TablaCasillas* tabla) {
         t = TablaCasillas::TMPFQVWDET;
         r = {{755, 778}, {591, 597}, {511, 516}, {791, 797}};
         break;
+    case 876:
+        // The vehicles' net income: its data, its limits and its months.
+        t = TablaCasillas::TMPFQVWDET;
+        r = {{701, 709}, {713, 713}, {715, 716}};
+        break;
     default: r = RangosActivos(n); break;
     }
     if (tabla) *tabla = t;
@@ -60,7 +55,7 @@ void BorraDetalleAsistente(const QString& ruc, int n) {
     if (!EsAsistente(n)) return;
     const QVariantList clave = {ruc, sEjercicio, sCodFormulario};
     const QString casilla = QString::number(n);
-    if (const QString tipo = TipoActa(n); !tipo.isEmpty()) {
+    if (const QString tipo = Importacion::PagosMensuales::TipoDeCasilla(n); !tipo.isEmpty()) {
         EjecutaSQL(QStringLiteral("DELETE FROM TMPACTA WHERE TIPO_ASIST = ?"), {tipo});
         return;
     }
@@ -81,6 +76,24 @@ void BorraDetalleAsistente(const QString& ruc, int n) {
         EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVKREOEMP") + kClave + QStringLiteral(" AND casilla = ?"),
                    clave + QVariantList{casilla});
         return;
+    case 301:
+    case 303:
+    case 304:
+    case 335:
+    case 337:
+    case 361:
+    case 362:
+    case 364:
+    case 365:
+    case 367:
+    case 404:
+    case 405:
+    case 407:
+    case 408:
+        // The balance-sheet accounts' counterparts.
+        EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVGCASEF") + kClave + QStringLiteral(" AND casilla = ?"),
+                   clave + QVariantList{casilla});
+        return;
     case 105:
         // The deductions' own lists: the Amazonía investment and the credits of 105.
         EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVGDETVAR") + kClave + QStringLiteral(" AND casilla = '150'"), clave);
@@ -95,6 +108,9 @@ void BorraDetalleAsistente(const QString& ruc, int n) {
     for (const auto& [desde, hasta] : rangos)
         EjecutaSQL(QStringLiteral("DELETE FROM ") + nombre + kClave + QStringLiteral(" AND val(casilla) BETWEEN ? AND ?"),
                    clave + QVariantList{desde, hasta});
+    if (n == 876)
+        EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVTDETBAS") + kClave + QStringLiteral(" AND cas_adi = '706' AND tipo = 'V'"),
+                   clave);
     // The monthly bases of the additions and deductions go with their rows.
     if (n == 103 || n == 105)
         for (const auto& [desde, hasta] : rangos)

@@ -55,6 +55,15 @@ void ModeloCasillas::FijaTexto(int n, const QString& texto) {
 
 void ModeloCasillas::Reformatea(int n, const QString& texto) {
     const bool calculada = Calculada(n);
+    // The same figure in the other picture of its box ("1234", "1,234"):
+    // shown, with nothing worked out again from it.
+    static const QRegularExpression cifra(QStringLiteral("^\\s*-?[0-9,]+(\\.[0-9]*)?\\s*$"));
+    if (auto it = estado_.find(n); it != estado_.end() && it->texto != texto && cifra.match(it->texto).hasMatch() &&
+                                   cifra.match(texto).hasMatch() && Casillas::Lee(it->texto) == Casillas::Lee(texto)) {
+        it->texto = texto;
+        emit textoCambiado(n, texto);
+        return;
+    }
     FijaTexto(n, texto);
     if (auto it = estado_.find(n); it != estado_.end()) it->calculada = calculada && !texto.trimmed().isEmpty();
 }

@@ -203,6 +203,24 @@ void CalculoDeclaracion::Calcular412() {
     TotalBalance(412, suma, {}, &suma, kMonto);
 }
 
+void CalculoDeclaracion::TotalesEstadoFinanciero() {
+    if (EsPlanRevisado()) {
+        Calcular330();
+        Calcular317417(QStringLiteral("317"));
+        Calcular328428(QStringLiteral("328"));
+        Calcular342();
+        Calcular356();
+        Calcular358();
+    } else if (EsPCGE()) {
+        Calcular390();
+        for (const char* a : {"380", "381", "382"}) Calcular317417(QString::fromLatin1(a));
+        Calcular328428(QStringLiteral("383"));
+        Calcular412();
+        Calcular425();
+        Calcular426();
+    }
+}
+
 void CalculoDeclaracion::Calcular425() {
     TotalBalance(425, {414, 415, 416, 418, 419, 420, 421, 423}, {417, 422, 424}, nullptr, kConSigno);
 }

@@ -79,18 +79,24 @@ QString ImporteGuardado(const QString& importe, const QString& blanco) {
     return Importacion::ImporteGuardado(importe);
 }
 
+namespace {
+const std::pair<const char*, int> kCasillasDeTipo[] = {{"4", 128}, {"7", 126}, {"8", 130}, {"9", 131}};
+}  // namespace
+
 int CasillaDeTipo(const QString& tipoAsist) {
-    static const std::pair<const char*, int> kCasillas[] = {{"4", 128}, {"7", 126}, {"8", 130}, {"9", 131}};
-    for (const auto& [tipo, casilla] : kCasillas)
+    for (const auto& [tipo, casilla] : kCasillasDeTipo)
         if (tipoAsist == QLatin1String(tipo)) return casilla;
     return 0;
 }
 
+QString TipoDeCasilla(int casilla) {
+    for (const auto& [tipo, c] : kCasillasDeTipo)
+        if (c == casilla) return QLatin1String(tipo);
+    return QString();
+}
+
 QString FiguraCasilla(int casilla) {
-    static const std::pair<int, const char*> kTipos[] = {{128, "4"}, {126, "7"}, {130, "8"}, {131, "9"}};
-    QString tipo;
-    for (const auto& [c, t] : kTipos)
-        if (c == casilla) tipo = QLatin1String(t);
+    const QString tipo = TipoDeCasilla(casilla);
     if (tipo.isEmpty()) return QString();
     // Casilla 128's months carry six amounts; the others one.
     const QString montos = casilla == 128

@@ -50,6 +50,8 @@ QString ImporteGuardado(const QString& importe, const QString& blanco);
 // The casilla whose months the rows of tipo_asist `tipoAsist` hold: 128
 // ("4"), 126 ("7"), 130 ("8") and 131 ("9"); 0 for another.
 int CasillaDeTipo(const QString& tipoAsist);
+// The other way: the tipo_asist of casilla `casilla`'s months, "" for another.
+QString TipoDeCasilla(int casilla);
 
 // The figure the monthly rows of TMPACTA give their casilla (126, 128, 130
 // or 131), as the declaration window works it out when the return opens:
