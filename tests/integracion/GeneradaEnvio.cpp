@@ -129,6 +129,7 @@ bool Generada::Enmienda(const char* cuando) {
     Registro r;
     bool grabada = false;
     Modifica([&](FrmQVH& w) {
+        Reabierta(w);
         bool enmendada = false;
         for (int ronda = 0; ronda < 40 && !HasFatalFailure(); ++ronda) {
             ClicEnPestana(w.SSTab1, 0);
@@ -402,6 +403,7 @@ void Generada::Rectifica() {
     bool grabada = false;
     Modifica([&](FrmQVH& w) {
         Nota(QStringLiteral("\"Modificar\" on the sent return, to rectify it"));
+        Reabierta(w);
         ParOpciones* p = w.Opcion(QStringLiteral("OptRectifica"));
         QRadioButton* si = p ? p->Boton(1) : nullptr;
         ASSERT_TRUE(si && Abierto(si)) << "the rectification cannot be answered";

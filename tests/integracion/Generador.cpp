@@ -862,6 +862,14 @@ void Generador::Retira(FrmQVH& w) {
     }
 }
 
+// What the reopened return holds of what the user entered: what the save
+// does not store (a hidden frame's choice) is not the reopened window's.
+void Generador::Reabierta(FrmQVH& w) {
+    const Entrado ahora = LoEntrado(w);
+    for (auto it = entrado_.begin(); it != entrado_.end();)
+        it = ahora.cosas.contains(it.key()) ? std::next(it) : entrado_.erase(it);
+}
+
 // The reopened return: a page clicked first (for some seeds), new figures in
 // a few open boxes, then the seed's roads again; the identification, when
 // an answer there changed, left as the user leaves it.
@@ -869,10 +877,7 @@ void Generador::Edita(FrmQVH& w) {
     PorDefecto([this](QDialog* d) { Atiende(d); });
     mensajes_->alMostrar = [this](const MensajeGrabado& m) { AnotaMensaje(m); };
     hechos_.clear();
-    // What the reopened return holds of what the user entered.
-    const Entrado ahora = LoEntrado(w);
-    for (auto it = entrado_.begin(); it != entrado_.end();)
-        it = ahora.cosas.contains(it.key()) ? std::next(it) : entrado_.erase(it);
+    Reabierta(w);
     Anota(QStringLiteral("\"Modificar\", the return reopened to be edited"));
     if (azar_->Uno(2)) {
         QList<int> paginas;

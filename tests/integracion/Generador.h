@@ -63,6 +63,7 @@ protected:
     // A reopened return edited as the seed's roads edit it, from a page
     // clicked first for some seeds.
     void Edita(FrmQVH& w);
+    void Reabierta(FrmQVH& w);
     // The steps taken, numbered, with what each window asked and was told.
     QStringList pasos_;
     std::unique_ptr<Azar> azar_;
