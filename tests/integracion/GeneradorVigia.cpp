@@ -33,7 +33,10 @@ Generador::Entrado Generador::LoEntrado(FrmQVH& w) const {
     Entrado e;
     for (int n : Casillas::ListaCasillas()) {
         CajaImporte* c = w.txtValor(n);
-        if (!c || c->isReadOnly() || OcultoDelTodo(c)) continue;
+        // A box the user typed keeps being theirs while an answer locks it
+        // (the tax a non-domiciled taxpayer types, once domiciled).
+        if (!c || OcultoDelTodo(c) || (c->isReadOnly() && !entrado_.contains(QStringLiteral("casilla %1").arg(n))))
+            continue;
         const QString t = w.Modelo().Texto(n).trimmed();
         if (t.isEmpty()) continue;
         // The "0" a closed payment leaves is the window's.

@@ -53,7 +53,7 @@ void ModeloCasillas::FijaTexto(int n, const QString& texto) {
     manejador_(n);
 }
 
-void ModeloCasillas::Reformatea(int n, const QString& texto) {
+void ModeloCasillas::Reformatea(int n, const QString& texto, bool parentesisPositivo) {
     const bool calculada = Calculada(n);
     // The same figure in the other picture of its box ("1234", "1,234",
     // "-5", "(5)"): shown, with nothing worked out again from it.
@@ -61,8 +61,9 @@ void ModeloCasillas::Reformatea(int n, const QString& texto) {
         QStringLiteral("^\\s*(-?[0-9,]+(\\.[0-9]*)?|\\([0-9,]+(\\.[0-9]*)?\\))\\s*$"));
     // A box whose picture puts its (positive) figure between parentheses
     // shows "(5)" for the "5" it takes while typed.
-    const auto misma = [](const QString& a, const QString& b) {
+    const auto misma = [parentesisPositivo](const QString& a, const QString& b) {
         if (Casillas::Lee(a) == Casillas::Lee(b)) return true;
+        if (!parentesisPositivo) return false;
         const bool pa = a.trimmed().startsWith(QLatin1Char('(')), pb = b.trimmed().startsWith(QLatin1Char('('));
         const bool ma = a.trimmed().startsWith(QLatin1Char('-')), mb = b.trimmed().startsWith(QLatin1Char('-'));
         return pa != pb && !ma && !mb && Casillas::Lee(a).Abs() == Casillas::Lee(b).Abs();
