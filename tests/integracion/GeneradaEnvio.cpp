@@ -263,7 +263,7 @@ bool Generada::EnmiendaUna(FrmQVH& w, const QStringList& dicho) {
             if (texto.isEmpty())
                 QTest::keyClick(c, Qt::Key_Backspace);
             else
-                QTest::keyClicks(c, texto);
+                Teclea(c, texto);
             c->clearFocus();
         });
         mensajes_->respuestas.clear();
@@ -304,7 +304,7 @@ bool Generada::EnmiendaUna(FrmQVH& w, const QStringList& dicho) {
         Vigila(w, {c->objectName()}, false, [&] {
             Enfoca(c);
             c->selectAll();
-            QTest::keyClicks(c, texto);
+            Teclea(c, texto);
             c->clearFocus();
         });
         return true;

@@ -198,7 +198,7 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
             VeA(c);
             Enfoca(c);
             c->selectAll();
-            QTest::keyClicks(c, texto);
+            Teclea(c, texto);
             c->clearFocus();
             AnotaMensajes();
             return true;
@@ -369,6 +369,19 @@ QString Generador::TextoPara(const QString& n) {
     return azar_->De(palabras);
 }
 
+// Keys go where the focus is, as a user's do: a question that moves the
+// focus away from the box (the other box of an exclusive pair, say) ends
+// the typing there.
+void Generador::Teclea(QLineEdit* c, const QString& t) {
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (!c->hasFocus()) {
+            Detalle(QStringLiteral("the focus left %1: '%2' not typed").arg(c->objectName(), t.mid(i)));
+            return;
+        }
+        QTest::keyClicks(c, t.mid(i, 1));
+    }
+}
+
 void Generador::Caja(FrmQVH& w, QLineEdit* c) {
     if (const int n = NumeroCasilla(c)) return Casilla(w, n);
     QString t;
@@ -394,7 +407,7 @@ void Generador::Caja(FrmQVH& w, QLineEdit* c) {
     Anota(QStringLiteral("%1: %2 ← '%3'").arg(Donde(c), c->objectName(), t));
     Enfoca(c);
     c->selectAll();
-    QTest::keyClicks(c, t);
+    Teclea(c, t);
     Deja(w, c);
 }
 
@@ -416,7 +429,7 @@ void Generador::Casilla(FrmQVH& w, int n) {
     Anota(QStringLiteral("%1: casilla %2 ← '%3'").arg(Donde(c)).arg(n).arg(t));
     Enfoca(c);
     c->selectAll();
-    QTest::keyClicks(c, t);
+    Teclea(c, t);
     Deja(w, c);
 }
 
@@ -492,7 +505,7 @@ void Generador::SigueTab(FrmQVH& w) {
             const QString t = n ? TextoCasilla(n) : TextoPara(e->objectName());
             Detalle(QStringLiteral("Tab, to %1, '%2' typed").arg(propio, t));
             e->selectAll();
-            QTest::keyClicks(e, t);
+            Teclea(e, t);
         }
         if (QWidget* g = QApplication::focusWidget()) g->clearFocus();
     });
@@ -731,7 +744,7 @@ void Generador::Refigura(FrmQVH& w) {
             if (t.isEmpty())
                 QTest::keyClick(c, Qt::Key_Backspace);
             else
-                QTest::keyClicks(c, t);
+                Teclea(c, t);
             Deja(w, c);
         });
         SigueTab(w);

@@ -64,6 +64,7 @@ protected:
     // clicked first for some seeds.
     void Edita(FrmQVH& w);
     void Reabierta(FrmQVH& w);
+    void Teclea(QLineEdit* c, const QString& t);
     // The steps taken, numbered, with what each window asked and was told.
     QStringList pasos_;
     std::unique_ptr<Azar> azar_;
