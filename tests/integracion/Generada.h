@@ -59,7 +59,10 @@ protected:
         QMap<int, QStringList> paginas;
         // What each casilla's assistant or list showed, by casilla.
         QMap<int, QStringList> ventanas;
+        // 108's assistant holds a loss-carry system the return has not stored.
+        bool sistemaPorGrabar = false;
     };
+    static QStringList SinCompensacion(QStringList l, const Registro& r);
     // The pages looked through: what they show, the focus where the walk
     // leaves it, what the closed pages hold, each page on its own.
     Registro Registra(FrmQVH& w);

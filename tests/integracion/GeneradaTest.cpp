@@ -126,6 +126,11 @@ Generada::Registro Generada::Registra(FrmQVH& w) {
     return r;
 }
 
+QStringList Generada::SinCompensacion(QStringList l, const Registro& r) {
+    if (r.sistemaPorGrabar) l.removeIf([](const QString& x) { return x.contains(QStringLiteral("Compensación de Pérdida")); });
+    return l;
+}
+
 bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando, bool porSalir) {
     ClicEnPestana(w.SSTab1, 0);
     const auto partes = [] {
@@ -138,6 +143,16 @@ bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando, bool p
         const QStringList valida = Valida(w);
         r = Registra(w);
         r.valida = valida;
+        // "Validar" checks the loss compensation against the system the
+        // return stored last, not one chosen in 108's assistant since: the
+        // save changes what it says there.
+        const auto sistema = [](const char* tabla) {
+            return dbBase.Valor(QStringLiteral("SELECT i_valor FROM %1 WHERE doc_id_d = ? AND casilla = '781'")
+                                    .arg(QString::fromLatin1(tabla)),
+                                {kRuc})
+                .toString();
+        };
+        r.sistemaPorGrabar = sistema("TMPFQVWDET") != sistema("DET");
         if (rumbos_.ventanas) {
             r.ventanas = VentanasDeCasillas(w);
             // The windows left the user where the walk through the pages left the focus.
@@ -167,9 +182,9 @@ bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando, bool p
         << Diferencias(guardado, Guardado());
     ClicEnPestana(w.SSTab1, 0);
     pasos_ << QStringLiteral("%1. \"Validar\", with no edit since the save").arg(pasos_.size() + 1);
-    const QStringList valida = Valida(w);
+    const QStringList valida = SinCompensacion(Valida(w), r);
     mensajes_->alMostrar = {};
-    EXPECT_TRUE(valida == r.valida) << "[" << cuando << "] \"Validar\" after the save, with no edit:\n"
+    EXPECT_TRUE(valida == SinCompensacion(r.valida, r)) << "[" << cuando << "] \"Validar\" after the save, with no edit:\n"
                                     << Diferencias(r.valida, valida);
     CabeceraYDetalleAcuerdan();
     return true;
@@ -178,9 +193,9 @@ bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando, bool p
 void Generada::Comprueba(const Registro& r, const QStringList& guardado, const char* cuando) {
     Modifica([&](FrmQVH& w) {
         EXPECT_FALSE(w.AlgunCambio()) << "[" << cuando << "] reopened, the return says it has changes";
-        const QStringList valida = Valida(w);
-        EXPECT_TRUE(valida == r.valida) << "[" << cuando << "] \"Validar\" after the reopen:\n"
-                                        << Diferencias(r.valida, valida);
+        const QStringList valida = SinCompensacion(Valida(w), r);
+        EXPECT_TRUE(valida == SinCompensacion(r.valida, r)) << "[" << cuando << "] \"Validar\" after the reopen:\n"
+                                        << Diferencias(SinCompensacion(r.valida, r), valida);
         Sale(w);
     });
     EXPECT_TRUE(Guardado() == guardado) << "[" << cuando << "] opened and left:\n"
