@@ -53,11 +53,13 @@ void Generada::TearDown() {
     if (!HasFailure()) {
         // What the run covered, for scripts/semillas.sh to count.
         std::cout << "[roads] " << ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()
-                  << " seed " << GetParam() << ": " << alcanzados_.join(QStringLiteral(", ")).toStdString() << "\n";
+                  << " seed " << GetParam() << ": " << alcanzados_.join(QStringLiteral(", ")).toStdString()
+                  << "\n";
         return;
     }
     const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::cout << "\nSeed " << GetParam() << " (" << Rumbo().toStdString() << "): the road that fails, step by step\n"
+    std::cout << "\nSeed " << GetParam() << " (" << Rumbo().toStdString()
+              << "): the road that fails, step by step\n"
               << pasos_.join(u'\n').toStdString() << "\nAgain: SEMILLAS=" << GetParam()
               << " build/bin/test_integracion --gtest_filter='" << prueba->test_suite_name() << ".*'\n";
 }
@@ -127,7 +129,8 @@ Generada::Registro Generada::Registra(FrmQVH& w) {
 }
 
 QStringList Generada::SinCompensacion(QStringList l, const Registro& r) {
-    if (r.sistemaPorGrabar) l.removeIf([](const QString& x) { return x.contains(QStringLiteral("Compensación de Pérdida")); });
+    if (r.sistemaPorGrabar)
+        l.removeIf([](const QString& x) { return x.contains(QStringLiteral("Compensación de Pérdida")); });
     return l;
 }
 
@@ -147,9 +150,10 @@ bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando, bool p
         // return stored last, not one chosen in 108's assistant since: the
         // save changes what it says there.
         const auto sistema = [](const char* tabla) {
-            return dbBase.Valor(QStringLiteral("SELECT i_valor FROM %1 WHERE doc_id_d = ? AND casilla = '781'")
-                                    .arg(QString::fromLatin1(tabla)),
-                                {kRuc})
+            return dbBase
+                .Valor(QStringLiteral("SELECT i_valor FROM %1 WHERE doc_id_d = ? AND casilla = '781'")
+                           .arg(QString::fromLatin1(tabla)),
+                       {kRuc})
                 .toString();
         };
         r.sistemaPorGrabar = sistema("TMPFQVWDET") != sistema("DET");
@@ -184,8 +188,9 @@ bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando, bool p
     pasos_ << QStringLiteral("%1. \"Validar\", with no edit since the save").arg(pasos_.size() + 1);
     const QStringList valida = SinCompensacion(Valida(w), r);
     mensajes_->alMostrar = {};
-    EXPECT_TRUE(valida == SinCompensacion(r.valida, r)) << "[" << cuando << "] \"Validar\" after the save, with no edit:\n"
-                                    << Diferencias(r.valida, valida);
+    EXPECT_TRUE(valida == SinCompensacion(r.valida, r))
+        << "[" << cuando << "] \"Validar\" after the save, with no edit:\n"
+        << Diferencias(r.valida, valida);
     CabeceraYDetalleAcuerdan();
     return true;
 }
@@ -194,8 +199,9 @@ void Generada::Comprueba(const Registro& r, const QStringList& guardado, const c
     Modifica([&](FrmQVH& w) {
         EXPECT_FALSE(w.AlgunCambio()) << "[" << cuando << "] reopened, the return says it has changes";
         const QStringList valida = SinCompensacion(Valida(w), r);
-        EXPECT_TRUE(valida == SinCompensacion(r.valida, r)) << "[" << cuando << "] \"Validar\" after the reopen:\n"
-                                        << Diferencias(SinCompensacion(r.valida, r), valida);
+        EXPECT_TRUE(valida == SinCompensacion(r.valida, r))
+            << "[" << cuando << "] \"Validar\" after the reopen:\n"
+            << Diferencias(SinCompensacion(r.valida, r), valida);
         Sale(w);
     });
     EXPECT_TRUE(Guardado() == guardado) << "[" << cuando << "] opened and left:\n"

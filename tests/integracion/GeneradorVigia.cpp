@@ -35,7 +35,8 @@ Generador::Entrado Generador::LoEntrado(FrmQVH& w) const {
         CajaImporte* c = w.txtValor(n);
         // A box the user typed keeps being theirs while an answer locks it
         // (the tax a non-domiciled taxpayer types, once domiciled).
-        if (!c || OcultoDelTodo(c) || (c->isReadOnly() && !entrado_.contains(QStringLiteral("casilla %1").arg(n))))
+        if (!c || OcultoDelTodo(c) ||
+            (c->isReadOnly() && !entrado_.contains(QStringLiteral("casilla %1").arg(n))))
             continue;
         const QString t = w.Modelo().Texto(n).trimmed();
         if (t.isEmpty()) continue;

@@ -64,12 +64,15 @@ void ModeloCasillas::Reformatea(int n, const QString& texto, bool parentesisPosi
     const auto misma = [parentesisPositivo](const QString& a, const QString& b) {
         if (Casillas::Lee(a) == Casillas::Lee(b)) return true;
         if (!parentesisPositivo) return false;
-        const bool pa = a.trimmed().startsWith(QLatin1Char('(')), pb = b.trimmed().startsWith(QLatin1Char('('));
-        const bool ma = a.trimmed().startsWith(QLatin1Char('-')), mb = b.trimmed().startsWith(QLatin1Char('-'));
+        const bool pa = a.trimmed().startsWith(QLatin1Char('(')),
+                   pb = b.trimmed().startsWith(QLatin1Char('('));
+        const bool ma = a.trimmed().startsWith(QLatin1Char('-')),
+                   mb = b.trimmed().startsWith(QLatin1Char('-'));
         return pa != pb && !ma && !mb && Casillas::Lee(a).Abs() == Casillas::Lee(b).Abs();
     };
-    if (auto it = estado_.find(n); it != estado_.end() && it->texto != texto && cifra.match(it->texto).hasMatch() &&
-                                   cifra.match(texto).hasMatch() && misma(it->texto, texto)) {
+    if (auto it = estado_.find(n); it != estado_.end() && it->texto != texto &&
+                                   cifra.match(it->texto).hasMatch() && cifra.match(texto).hasMatch() &&
+                                   misma(it->texto, texto)) {
         it->texto = texto;
         emit textoCambiado(n, texto);
         return;
