@@ -127,7 +127,9 @@ TextoFoco AlEntrar(int n, const QString& texto, const QString& tipoDocRepLegal) 
 // Boxes that show their figure, whatever its sign, between parentheses: the
 // "5" typed and the "(5)" shown are one figure.
 bool ParentesisSinSigno(int n) {
-    static const QSet<int> k = {127, 130, 131, 138, 227, 279, 328, 383, 486};
+    // (The balance sheet's deductions among them: their totals read them so.)
+    static const QSet<int> k = {127, 130, 131, 138, 227, 279, 328, 383, 486,
+                                303, 326, 353, 355, 367, 376, 386, 387, 417, 422, 424};
     return k.contains(n);
 }
 
