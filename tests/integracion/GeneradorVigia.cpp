@@ -163,7 +163,7 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
     // Nor, whatever was answered, do a list's rows go while its figure stays.
     for (int n : {227}) {
         const QString t = w.Modelo().Texto(n).trimmed();
-        if (figuras.value(n).isEmpty() || t.isEmpty() || Casillas::Lee(t).EsCero()) continue;
+        if (t.isEmpty() || Casillas::Lee(t).EsCero()) continue;
         const auto deLaLista = [](const QStringList& l) {
             return std::count_if(l.cbegin(), l.cend(), [](const QString& f) { return f.startsWith(QLatin1String("TMPFQVXDONAC ")); });
         };
