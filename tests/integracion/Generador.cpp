@@ -211,13 +211,21 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
         } else if (t.contains(QLatin1String("El DNI o LE debe ser"))) {
             sigue = enmienda(226, azar_->Digitos(8));
         } else if (t.contains(QLatin1String("La casilla 610 ("))) {
-            // The coefficient is the tax over the income: the user raises an income.
-            for (int n : {481, 473, 475}) {
-                CajaImporte* c = w.txtValor(n);
-                if (!c || !Abierto(c) || c->isReadOnly()) continue;
-                mensajes_->respuestas.push_front(Msg::RSi);  // 481 over 483, if asked
-                sigue = enmienda(n, QStringLiteral("999999999999"));
-                break;
+            // The coefficient is the tax over the income: the user lowers a
+            // tax of their own, or raises an income not raised yet.
+            if (CajaImporte* c = w.txtValor(113);
+                c && Abierto(c) && !c->isReadOnly() && Casillas::Lee(c->text()) > Decimal(1)) {
+                sigue = enmienda(113, QStringLiteral("1"));
+            } else {
+                for (int n : {481, 473, 475}) {
+                    CajaImporte* c = w.txtValor(n);
+                    if (!c || !Abierto(c) || c->isReadOnly() ||
+                        Casillas::Lee(c->text()) == Casillas::Lee(QStringLiteral("999999999999")))
+                        continue;
+                    mensajes_->respuestas.push_front(Msg::RSi);  // 481 over 483, if asked
+                    sigue = enmienda(n, QStringLiteral("999999999999"));
+                    break;
+                }
             }
         } else if (t.contains(QLatin1String("concepto que está rectificando"))) {
             Concepto(w);
