@@ -194,6 +194,9 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
             }
             Anota(
                 QStringLiteral("%1: casilla %2 ← '%3', as the message asks").arg(Donde(c)).arg(n).arg(texto));
+            // The user means the mend: what it asks is answered "Sí".
+            mensajes_->respuestas.clear();
+            for (int k = 0; k < 4; ++k) mensajes_->Responde(Msg::RSi);
             QApplication::setActiveWindow(&w);
             VeA(c);
             Enfoca(c);
@@ -222,7 +225,6 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
                     if (!c || !Abierto(c) || c->isReadOnly() ||
                         Casillas::Lee(c->text()) == Casillas::Lee(QStringLiteral("999999999999")))
                         continue;
-                    mensajes_->respuestas.push_front(Msg::RSi);  // 481 over 483, if asked
                     sigue = enmienda(n, QStringLiteral("999999999999"));
                     break;
                 }
