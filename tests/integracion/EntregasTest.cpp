@@ -231,8 +231,11 @@ TEST_F(Donaciones, AntesDeLaPreguntaSeGuardanConSuCifra) {
     DeclaracionNueva([this](FrmQVH& w) {
         Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
         // The questions a save asks for answered, the donations one left.
-        for (const auto& [par, boton] : std::vector<std::pair<const char*, int>>{
-                 {"OptDomiciliado", 1}, {"OpRegRenta", 1}, {"OptITF", 1}, {"OptRectifica", 0}, {"OptActEco", 0}}) {
+        for (const auto& [par, boton] : std::vector<std::pair<const char*, int>>{{"OptDomiciliado", 1},
+                                                                                 {"OpRegRenta", 1},
+                                                                                 {"OptITF", 1},
+                                                                                 {"OptRectifica", 0},
+                                                                                 {"OptActEco", 0}}) {
             ParOpciones* p = w.Opcion(QString::fromLatin1(par));
             if (p->Boton(boton)->isEnabled() && !p->Boton(boton)->isChecked()) Responde(w, par, boton);
         }
@@ -252,9 +255,12 @@ TEST_F(Donaciones, AntesDeLaPreguntaSeGuardanConSuCifra) {
         Graba(w);
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
-    EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT i_valor FROM DET WHERE doc_id_d = ? AND casilla = '227'"), {kRuc}).toString(),
-              QStringLiteral("-1500"));
-    EXPECT_EQ(Filas(QStringLiteral("SELECT mto_donacion FROM FQVXDONAC")), QStringList{QStringLiteral("1500")});
+    EXPECT_EQ(
+        dbBase.Valor(QStringLiteral("SELECT i_valor FROM DET WHERE doc_id_d = ? AND casilla = '227'"), {kRuc})
+            .toString(),
+        QStringLiteral("-1500"));
+    EXPECT_EQ(Filas(QStringLiteral("SELECT mto_donacion FROM FQVXDONAC")),
+              QStringList{QStringLiteral("1500")});
     Modifica([&](FrmQVH& w) {
         EXPECT_EQ(w.txtValor(227)->text(), QStringLiteral("(1,500)"));
         EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM TMPFQVXDONAC")), 1);

@@ -165,10 +165,13 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
         const QString t = w.Modelo().Texto(n).trimmed();
         if (t.isEmpty() || Casillas::Lee(t).EsCero()) continue;
         const auto deLaLista = [](const QStringList& l) {
-            return std::count_if(l.cbegin(), l.cend(), [](const QString& f) { return f.startsWith(QLatin1String("TMPFQVXDONAC ")); });
+            return std::count_if(l.cbegin(), l.cend(), [](const QString& f) {
+                return f.startsWith(QLatin1String("TMPFQVXDONAC "));
+            });
         };
         EXPECT_FALSE(deLaLista(antes.filas) > 0 && deLaLista(despues.filas) == 0)
-            << "[property] casilla " << n << " keeps its figure while its rows went, at step\n" << paso_.toStdString();
+            << "[property] casilla " << n << " keeps its figure while its rows went, at step\n"
+            << paso_.toStdString();
     }
     if (noSigue) {
         QStringList v = Estado(w);
@@ -198,10 +201,12 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
         // key typed in a box does, whatever is answered afterwards.
         bool asistente = false;
         for (const QString& p : std::as_const(propios_))
-            asistente = asistente || (p.startsWith(QLatin1String("casilla ")) && Casillas::EsAsistente(p.mid(8).toInt()));
+            asistente = asistente ||
+                        (p.startsWith(QLatin1String("casilla ")) && Casillas::EsAsistente(p.mid(8).toInt()));
         if (!asistente)
-            EXPECT_EQ(w.AlgunCambio(), cambio) << "[property] a question answered No changed the change flag, at step\n"
-                                               << paso_.toStdString();
+            EXPECT_EQ(w.AlgunCambio(), cambio)
+                << "[property] a question answered No changed the change flag, at step\n"
+                << paso_.toStdString();
     }
     // What the user entered before this step: a figure emptied, a text, a
     // choice or an answer changed, a row gone. A figure the window works
@@ -231,9 +236,8 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
     for (auto it = entrado_.begin(); it != entrado_.end();) {
         const QString ahora = despues.cosas.value(it.key());
         const bool casilla = it.key().startsWith(QLatin1String("casilla "));
-        const bool calculada =
-            casilla && !propios_.contains(it.key()) &&
-            (ahora != it.value() || w.Modelo().Calculada(it.key().mid(8).toInt()));
+        const bool calculada = casilla && !propios_.contains(it.key()) &&
+                               (ahora != it.value() || w.Modelo().Calculada(it.key().mid(8).toInt()));
         if (ahora.isEmpty() || calculada || (si && ahora != it.value())) {
             it = entrado_.erase(it);
             continue;

@@ -77,7 +77,8 @@ bool Cumple(const VentanaGrabacion& v, Cond c) {
     // The donations go with casilla 227's figure, which the save stores
     // before the question is answered too ("No" closes and empties the box).
     case Cond::Donaciones:
-        return renta && !v.Elegida("OptDonaciones", 0) && !v.Caja(227).trimmed().isEmpty() && v.caja227Habilitada;
+        return renta && !v.Elegida("OptDonaciones", 0) && !v.Caja(227).trimmed().isEmpty() &&
+               v.caja227Habilitada;
     case Cond::Balance: return renta && v.Elegida("OptActEco", 1);
     case Cond::Mineria: return renta && min;
     case Cond::Hidrocarburos: return renta && hid && v.optHidrocarburosHabilitado;

@@ -128,8 +128,8 @@ TextoFoco AlEntrar(int n, const QString& texto, const QString& tipoDocRepLegal) 
 // "5" typed and the "(5)" shown are one figure.
 bool ParentesisSinSigno(int n) {
     // (The balance sheet's deductions among them: their totals read them so.)
-    static const QSet<int> k = {127, 130, 131, 138, 227, 279, 328, 383, 486,
-                                303, 326, 353, 355, 367, 376, 386, 387, 417, 422, 424};
+    static const QSet<int> k = {127, 130, 131, 138, 227, 279, 328, 383, 486, 303,
+                                326, 353, 355, 367, 376, 386, 387, 417, 422, 424};
     return k.contains(n);
 }
 
