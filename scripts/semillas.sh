@@ -5,7 +5,9 @@
 #   scripts/semillas.sh [--desde N] [--cuantas M] [--jobs J]
 # (defaults: from seed 1, 100 seeds, JOBS or 2 programs at a time). Each
 # failing seed prints the steps of its road into semillas/<seed>.log; the
-# seeds that failed are listed at the end, with how many passed on each road.
+# seeds that failed are listed at the end, with how many passed on each road
+# and, over the runs that passed, how many reached each of the roads after the
+# save (saved, reopened, mended, sent, refused, rectified, ...).
 # One seed again:
 #   SEMILLAS=N build/bin/test_integracion --gtest_filter='Generadas/*'
 set -uo pipefail
@@ -32,6 +34,8 @@ una() {
   local s=$1 r
   SEMILLAS=$s "$bin" --gtest_filter='Generadas/*' > "$salida/$s.log" 2>&1
   : > "$salida/resultados/$s"
+  # A run that passes prints the roads it reached: "[roads] Generada seed 17: saved, reopened, sent".
+  grep "^\[roads\] " "$salida/$s.log" > "$salida/resultados/$s.caminos"
   for r in Generada GeneradaEnOrden; do
     if grep -q "^\[       OK \] Generadas/$r\.ReabiertaEsComoSeGuardo/Semilla$s " "$salida/$s.log"; then
       echo "$r ok" >> "$salida/resultados/$s"
@@ -57,5 +61,29 @@ for s in $(seq "$desde" $((desde + cuantas - 1))); do
   done
 done
 [ -n "$fallidas" ] && echo "failed seeds: $fallidas"
+# The roads reached, counted over the range's passing runs of each kind.
+declare -A alcanzo=()
+caminos=()
+for s in $(seq "$desde" $((desde + cuantas - 1))); do
+  [ -f "$salida/resultados/$s.caminos" ] || continue
+  while IFS= read -r linea; do
+    r=${linea#\[roads\] }
+    r=${r%% *}
+    r=${r#Generadas/}
+    IFS=',' read -ra lista <<< "${linea#*: }"
+    for c in "${lista[@]}"; do
+      c=$(echo "$c" | sed 's/^ *//; s/ *$//')
+      [ -n "$c" ] || continue
+      [ -n "${alcanzo[$c|Generada]+x}" ] || { caminos+=("$c"); alcanzo[$c|Generada]=0; alcanzo[$c|GeneradaEnOrden]=0; }
+      alcanzo[$c|$r]=$((alcanzo[$c|$r] + 1))
+    done
+  done < "$salida/resultados/$s.caminos"
+done
+if [ ${#caminos[@]} -gt 0 ]; then
+  echo "roads reached (passing runs): Generada / GeneradaEnOrden"
+  for c in "${caminos[@]}"; do
+    printf '  %-32s %4d / %d\n' "$c" "${alcanzo[$c|Generada]}" "${alcanzo[$c|GeneradaEnOrden]}"
+  done
+fi
 echo "seeds $desde to $((desde + cuantas - 1)): Generada ${pasaron[Generada]} of $cuantas passed, GeneradaEnOrden ${pasaron[GeneradaEnOrden]} of $cuantas passed"
 [ -z "$fallidas" ]

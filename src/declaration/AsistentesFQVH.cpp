@@ -137,7 +137,10 @@ bool FrmQVH::AbreAsistente(int n) {
     // window that gave it; a focus that comes back later shows the box's
     // focus picture of it, and leaving gives back this same text.
     const QString valor = n == 877 ? QString() : Plano(r);
-    modelo_.FijaTexto(n, AlSalir(n, valor, modelo_.Habilitada(n), TipoDocRepLegal()).texto);
+    // The figure it held, given back (the window left with "Cancelar", or
+    // its rows as they were), is no change: nothing is worked out again.
+    modelo_.Reformatea(n, AlSalir(n, valor, modelo_.Habilitada(n), TipoDocRepLegal()).texto,
+                       ParentesisSinSigno(n));
     // The income statement's assistants accepted with nothing in their
     // detail enter nothing: a "0" shown then would be the zero a save writes
     // for an empty box, which a stored return shows blank.

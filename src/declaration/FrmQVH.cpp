@@ -375,7 +375,7 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
     // The limit is for typing: it never cuts what the box already holds (a
     // number typed under another document type, or stored so).
     if (f.largo >= 0) caja->setMaxLength(f.largo > 0 ? std::max<int>(f.largo, f.texto.size()) : f.largo);  // 0: no limit
-    modelo_.Reformatea(n, f.texto);
+    modelo_.Reformatea(n, f.texto, ParentesisSinSigno(n));
     if (!entra && n == 113) {
         // The coefficients follow the tax when the focus leaves it.
         ModeloCasillas::Cascada cascada(modelo_);

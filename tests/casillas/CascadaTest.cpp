@@ -435,3 +435,47 @@ TEST_F(Cascada, Casilla103DesdeLasFilasDelAsistente) {
 }
 
 }  // namespace
+
+// A box shown in its other picture (entering or leaving it, an assistant
+// giving back the figure it held) holds the same figure: the totals that read
+// it are not worked out again over one the user typed in their place.
+struct CasoDibujo {
+    const char* nombre;
+    int plan;
+    Escrituras antes;  // the figures, then the total typed over
+    int casilla;
+    const char* otro;  // the box's text in its other picture, or another figure
+    int total;
+    const char* queda;  // what the total holds afterwards
+};
+
+class OtroDibujo : public Cascada, public ::testing::WithParamInterface<CasoDibujo> {};
+
+TEST_P(OtroDibujo, SoloOtraFiguraRecalcula) {
+    const CasoDibujo& c = GetParam();
+    calc.id.OptPlan = c.plan;
+    Escribe(c.antes);
+    // The box here shows a positive figure between parentheses.
+    modelo.Reformatea(c.casilla, QString::fromUtf8(c.otro), true);
+    EXPECT_EQ(modelo.Texto(c.casilla), QString::fromUtf8(c.otro));
+    EXPECT_EQ(modelo.Texto(c.total), QString::fromUtf8(c.queda));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filas, OtroDibujo,
+    ::testing::Values(
+        CasoDibujo{"Separadores", 2, {{401, "1234"}, {402, "200"}, {412, "0"}}, 401, "1,234", 412, "0"},
+        CasoDibujo{
+            "EntreParentesisSinSigno", 2, {{359, "1000"}, {367, "200"}, {390, "0"}}, 367, "200", 390, "0"},
+        CasoDibujo{
+            "NegativoEnParentesis", 1, {{331, "100"}, {353, "-2000"}, {358, "0"}}, 353, "(2,000)", 358, "0"},
+        CasoDibujo{"OtraFigura", 2, {{401, "1234"}, {402, "200"}, {412, "0"}}, 401, "1,235", 412, "1,435"},
+        CasoDibujo{"OtraFiguraEntreParentesis",
+                   2,
+                   {{359, "1000"}, {367, "200"}, {390, "0"}},
+                   367,
+                   "(300)",
+                   390,
+                   "700"},
+        CasoDibujo{"SignoCambiado", 1, {{331, "-500"}, {332, "100"}, {358, "0"}}, 331, "500", 358, "600"}),
+    [](const auto& info) { return std::string(info.param.nombre); });

@@ -222,6 +222,52 @@ TEST_P(Entregas, LaCasillaMuestraYGuardaLoMismoPorAmbosCaminos) {
     EXPECT_EQ(Det(e.casilla), QString::fromLatin1(e.det)) << "saved again";
 }
 
+// Donations entered through casilla 227 before the donations question is
+// answered: the save keeps the rows with the figure, and the reopened
+// return shows both.
+class Donaciones : public Recorrido {};
+
+TEST_F(Donaciones, AntesDeLaPreguntaSeGuardanConSuCifra) {
+    DeclaracionNueva([this](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        // The questions a save asks for answered, the donations one left.
+        for (const auto& [par, boton] : std::vector<std::pair<const char*, int>>{{"OptDomiciliado", 1},
+                                                                                 {"OpRegRenta", 1},
+                                                                                 {"OptITF", 1},
+                                                                                 {"OptRectifica", 0},
+                                                                                 {"OptActEco", 0}}) {
+            ParOpciones* p = w.Opcion(QString::fromLatin1(par));
+            if (p->Boton(boton)->isEnabled() && !p->Boton(boton)->isChecked()) Responde(w, par, boton);
+        }
+        ASSERT_EQ(w.Opcion(QStringLiteral("OptDonaciones"))->Seleccion(), -1);
+        AlMostrar(QStringLiteral("frmListDetDonaciones"), [this](QDialog* lista) {
+            AlMostrar(QStringLiteral("frmDetalleDonaciones"),
+                      Acepta(Donacion("20600000013", "15062019", "1500"), "cmdAccion(0)"));
+            Pulsa(lista, QStringLiteral("cmdAccion(0)"));
+            Pulsa(lista, QStringLiteral("cmdAccion(3)"));
+        });
+        QLineEdit* c = w.txtValor(227);
+        AlFrente(c);
+        ASSERT_TRUE(c->isEnabled());
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Return);
+        ASSERT_EQ(c->text(), QStringLiteral("(1,500)"));
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(
+        dbBase.Valor(QStringLiteral("SELECT i_valor FROM DET WHERE doc_id_d = ? AND casilla = '227'"), {kRuc})
+            .toString(),
+        QStringLiteral("-1500"));
+    EXPECT_EQ(Filas(QStringLiteral("SELECT mto_donacion FROM FQVXDONAC")),
+              QStringList{QStringLiteral("1500")});
+    Modifica([&](FrmQVH& w) {
+        EXPECT_EQ(w.txtValor(227)->text(), QStringLiteral("(1,500)"));
+        EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM TMPFQVXDONAC")), 1);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Casillas, Entregas,
                          ::testing::Combine(::testing::ValuesIn(Casos()), ::testing::Bool()),
                          [](const auto& i) {

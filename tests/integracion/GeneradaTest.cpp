@@ -1,21 +1,12 @@
-// Generated returns, each saved, reopened and saved again: every box and
-// every page (what the pages the user cannot open hold, and the box with the
-// focus, too) the same after "&Modificar" as just before the save, whichever
-// page is clicked first; a "Grabar" with no edit stores the same rows;
-// "Validar" says the same before the save, right after it and after the
-// reopen; the header agrees with the casillas. Some seeds edit the reopened
-// return and save it again, then the same holds; some send the saved
-// return, and its sent copy shows what the working return shows.
-//
-// The suite runs a fixed set of seeds. SEMILLAS runs others: one seed
-// ("17"), a range ("100-199") or a list ("3,5,9"); scripts/semillas.sh runs
-// ranges of them. A seed that fails prints the steps of its road.
+// The generated returns and the roads they take after the save: see
+// Generada.h.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
 #include "Envio.h"
-#include "Generador.h"
-#include "MDIFrm.h"
+#include "Generada.h"
+#include "Rutinas.h"
 
 namespace {
 
@@ -32,84 +23,62 @@ std::vector<unsigned> Semillas(std::vector<unsigned> fijas) {
     return r;
 }
 
-class Generada : public Generador, public ::testing::WithParamInterface<unsigned> {
-protected:
-    void SetUp() override {
-        Generador::SetUp();
-        // PASOS=n stops the road after n steps: the step that brings a fault shows.
-        Inicia(GetParam(), qEnvironmentVariableIntValue("PASOS"), EnOrden());
-    }
-    virtual bool EnOrden() const { return false; }
-    void Recorre();
-    // What the user sees just before a "Grabar", and what "Validar" said then.
-    struct Registro {
-        QStringList valida, vista, cerradas;
-        QString foco;
-        QMap<int, QStringList> paginas;
-    };
-    // The pages looked through: what they show, the focus where the walk
-    // leaves it, what the closed pages hold, each page on its own.
-    Registro Registra(FrmQVH& w) {
-        Registro r;
-        RecorrePaginas(w);
-        r.foco = Foco();
-        r.vista = Visto(w);
-        r.cerradas = Cerradas(w);
-        for (int i = 1; i < w.SSTab1->count(); ++i) r.paginas[i] = Visto(w, w.SSTab1->widget(i));
-        return r;
-    }
-    // The generated return saved in the window open: what the user sees
-    // recorded just before the "Grabar" that stores it; "Validar" after the
-    // save, with no edit, says what it said before; the save leaves the
-    // window as it was.
-    // False when the return could not be saved.
-    bool GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando);
-    // The saved return reopened: it shows what the window showed before the
-    // save, it is left and saved with no edit without a change.
-    void Comprueba(const Registro& r, const QStringList& guardado, const char* cuando);
-    // "Enviar", and the sent copy opened: it shows what the working return,
-    // reopened, shows of the same stored rows.
-    void Envia();
-    void TearDown() override {
-        Generador::TearDown();
-        if (!HasFailure()) return;
-        const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::cout << "\nSeed " << GetParam() << " (" << Rumbo().toStdString()
-                  << "): the road that fails, step by step\n"
-                  << pasos_.join(u'\n').toStdString() << "\nAgain: SEMILLAS=" << GetParam()
-                  << " build/bin/test_integracion --gtest_filter='" << prueba->test_suite_name() << ".*'\n";
-    }
-    // What the window shows once the user has left the box a page's visit
-    // put the focus in: a box with the focus shows its typing picture.
-    static QStringList Visto(FrmQVH& w, const QWidget* pagina = nullptr) {
-        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-        return Estado(w, pagina);
-    }
-    // "Salir", a question on leaving answered "No": no answer is left over
-    // for a question of the next window.
-    void SaleSinGrabar(FrmQVH& w) {
-        mensajes_->Responde(Msg::RNo);
-        Pulsa(&w, QStringLiteral("CmdCancelar"));
-        mensajes_->respuestas.clear();
-    }
-    // Opened from "Modificar", `mira` looks at it, then it is left unsaved.
-    void Mira(std::function<void(FrmQVH&)> mira) {
-        Modifica([&](FrmQVH& w) {
-            mira(w);
-            SaleSinGrabar(w);
-        });
-    }
-};
-
-// The identification answered once, in the pages' order: the roads reach
-// every other page with the answers a reopen gives in the same order.
-class GeneradaEnOrden : public Generada {
-protected:
-    bool EnOrden() const override { return true; }
-};
+}  // namespace
 
 TEST_P(Generada, ReabiertaEsComoSeGuardo) { Recorre(); }
 TEST_P(GeneradaEnOrden, ReabiertaEsComoSeGuardo) { Recorre(); }
+
+void Generada::SetUp() {
+    Generador::SetUp();
+    // PASOS=n stops the road after n steps: the step that brings a fault shows.
+    Inicia(GetParam(), qEnvironmentVariableIntValue("PASOS"), EnOrden());
+    Azar rumbos(GetParam() ^ 0x5bd1e995u);
+    rumbos_.salir = rumbos.Uno(3);
+    rumbos_.reinicia = rumbos.Uno(2);
+    rumbos_.identificacion = rumbos.Uno(2);
+    rumbos_.ventanas = rumbos.Uno(2);
+    rumbos_.rectifica = rumbos.Uno(2);
+    rumbos_.otro = rumbos.Uno(3);
+}
+
+void Generada::TearDown() {
+    // The main window a restart left open goes before the installation does.
+    if (principal_) {
+        principal_->hide();
+        principal_.reset();
+        FijaVentanaPrincipal(nullptr);
+    }
+    MDIFrm::FijaFin({});
+    Generador::TearDown();
+    if (!HasFailure()) {
+        // What the run covered, for scripts/semillas.sh to count.
+        std::cout << "[roads] " << ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()
+                  << " seed " << GetParam() << ": " << alcanzados_.join(QStringLiteral(", ")).toStdString()
+                  << "\n";
+        return;
+    }
+    const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::cout << "\nSeed " << GetParam() << " (" << Rumbo().toStdString()
+              << "): the road that fails, step by step\n"
+              << pasos_.join(u'\n').toStdString() << "\nAgain: SEMILLAS=" << GetParam()
+              << " build/bin/test_integracion --gtest_filter='" << prueba->test_suite_name() << ".*'\n";
+}
+
+QString Generada::Rumbo() const {
+    QStringList r = {Generador::Rumbo()};
+    if (rumbos_.salir) r << QStringLiteral("saved through \"Salir\"");
+    if (rumbos_.reinicia) r << QStringLiteral("the module started again before the reopen");
+    if (rumbos_.identificacion) r << QStringLiteral("the identification page clicked first");
+    if (rumbos_.ventanas) r << QStringLiteral("the casillas' windows compared");
+    if (rumbos_.rectifica && caminos_.envia) r << QStringLiteral("the sent return rectified and sent again");
+    if (rumbos_.otro) r << QStringLiteral("a second taxpayer's return");
+    return r.join(QStringLiteral(", "));
+}
+
+void Generada::Nota(const QString& s) {
+    pasos_ << QStringLiteral("%1. %2").arg(pasos_.size() + 1).arg(s);
+    if (qEnvironmentVariableIsSet("DEPURA")) fprintf(stderr, "PASO %s\n", qPrintable(pasos_.last()));
+}
 
 void Generada::Recorre() {
     Registro r;
@@ -118,14 +87,17 @@ void Generada::Recorre() {
         Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
         Genera(w);
         if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
-        grabada = GrabaYRegistra(w, r, "the first save");
+        grabada = GrabaYRegistra(w, r, "the first save", rumbos_.salir);
         SaleSinGrabar(w);
     });
     // The comparisons go on after a difference in the live window: each
     // says something of its own.
     ASSERT_TRUE(grabada);
+    Alcanza(QStringLiteral("saved"));
     QStringList guardado = Guardado();
+    if (rumbos_.reinicia) Reinicia();
     Comprueba(r, guardado, "the first save");
+    Alcanza(QStringLiteral("reopened"));
 
     if (caminos_.reabre) {
         grabada = false;
@@ -138,21 +110,69 @@ void Generada::Recorre() {
         ASSERT_TRUE(grabada);
         guardado = Guardado();
         Comprueba(r, guardado, "the save of the edited reopen");
+        Alcanza(QStringLiteral("edited and saved again"));
     }
-    if (caminos_.envia) Envia();
+    if (caminos_.envia && Envia("the send") && rumbos_.rectifica) Rectifica();
+    if (rumbos_.otro && !HasFatalFailure()) OtroContribuyente();
 }
 
-bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando) {
+Generada::Registro Generada::Registra(FrmQVH& w) {
+    Registro r;
+    RecorrePaginas(w);
+    r.foco = Foco();
+    r.vista = Visto(w);
+    r.cerradas = Cerradas(w);
+    // On some roads the identification page, too, is a page clicked first.
+    for (int i = rumbos_.identificacion ? 0 : 1; i < w.SSTab1->count(); ++i)
+        r.paginas[i] = Visto(w, w.SSTab1->widget(i));
+    return r;
+}
+
+QStringList Generada::SinCompensacion(QStringList l, const Registro& r) {
+    if (r.sistemaPorGrabar)
+        l.removeIf([](const QString& x) { return x.contains(QStringLiteral("Compensación de Pérdida")); });
+    return l;
+}
+
+bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando, bool porSalir) {
     ClicEnPestana(w.SSTab1, 0);
-    const int antes = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    GrabaGenerada(w, [&] {
+    const auto partes = [] {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const int antes = partes();
+    const auto registra = [&] {
         ClicEnPestana(w.SSTab1, 0);
         pasos_ << QStringLiteral("%1. \"Validar\"").arg(pasos_.size() + 1);
         const QStringList valida = Valida(w);
         r = Registra(w);
         r.valida = valida;
-    });
-    if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > antes) {
+        // "Validar" checks the loss compensation against the system the
+        // return stored last, not one chosen in 108's assistant since: the
+        // save changes what it says there.
+        const auto sistema = [](const char* tabla) {
+            return dbBase
+                .Valor(QStringLiteral("SELECT i_valor FROM %1 WHERE doc_id_d = ? AND casilla = '781'")
+                           .arg(QString::fromLatin1(tabla)),
+                       {kRuc})
+                .toString();
+        };
+        r.sistemaPorGrabar = sistema("TMPFQVWDET") != sistema("DET");
+        if (rumbos_.ventanas) {
+            r.ventanas = VentanasDeCasillas(w);
+            // The windows left the user where the walk through the pages left the focus.
+            RecorrePaginas(w);
+        }
+    };
+    if (porSalir && GrabaAlSalir(w, registra)) {
+        // The window is gone with the save: the stored rows are what there is to compare.
+        mensajes_->alMostrar = {};
+        if (partes() > antes) return false;
+        Alcanza(QStringLiteral("saved through \"Salir\""));
+        CabeceraYDetalleAcuerdan();
+        return true;
+    }
+    GrabaGenerada(w, registra);
+    if (partes() > antes) {
         mensajes_->alMostrar = {};
         return false;
     }
@@ -166,10 +186,11 @@ bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando) {
         << Diferencias(guardado, Guardado());
     ClicEnPestana(w.SSTab1, 0);
     pasos_ << QStringLiteral("%1. \"Validar\", with no edit since the save").arg(pasos_.size() + 1);
-    const QStringList valida = Valida(w);
+    const QStringList valida = SinCompensacion(Valida(w), r);
     mensajes_->alMostrar = {};
-    EXPECT_TRUE(valida == r.valida) << "[" << cuando << "] \"Validar\" after the save, with no edit:\n"
-                                    << Diferencias(r.valida, valida);
+    EXPECT_TRUE(valida == SinCompensacion(r.valida, r))
+        << "[" << cuando << "] \"Validar\" after the save, with no edit:\n"
+        << Diferencias(r.valida, valida);
     CabeceraYDetalleAcuerdan();
     return true;
 }
@@ -177,9 +198,10 @@ bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando) {
 void Generada::Comprueba(const Registro& r, const QStringList& guardado, const char* cuando) {
     Modifica([&](FrmQVH& w) {
         EXPECT_FALSE(w.AlgunCambio()) << "[" << cuando << "] reopened, the return says it has changes";
-        const QStringList valida = Valida(w);
-        EXPECT_TRUE(valida == r.valida) << "[" << cuando << "] \"Validar\" after the reopen:\n"
-                                        << Diferencias(r.valida, valida);
+        const QStringList valida = SinCompensacion(Valida(w), r);
+        EXPECT_TRUE(valida == SinCompensacion(r.valida, r))
+            << "[" << cuando << "] \"Validar\" after the reopen:\n"
+            << Diferencias(SinCompensacion(r.valida, r), valida);
         Sale(w);
     });
     EXPECT_TRUE(Guardado() == guardado) << "[" << cuando << "] opened and left:\n"
@@ -192,6 +214,16 @@ void Generada::Comprueba(const Registro& r, const QStringList& guardado, const c
         EXPECT_EQ(e.foco, r.foco) << "[" << cuando << "] reopened, the pages visited in order, the focus";
         EXPECT_TRUE(e.cerradas == r.cerradas) << "[" << cuando << "] reopened, what the closed pages hold:\n"
                                               << Diferencias(r.cerradas, e.cerradas);
+        if (!rumbos_.ventanas) return;
+        const QMap<int, QStringList> ventanas = VentanasDeCasillas(w);
+        QList<int> casillas = r.ventanas.keys() + ventanas.keys();
+        std::sort(casillas.begin(), casillas.end());
+        casillas.erase(std::unique(casillas.begin(), casillas.end()), casillas.end());
+        for (int n : casillas)
+            EXPECT_TRUE(ventanas.value(n) == r.ventanas.value(n))
+                << "[" << cuando << "] reopened, the window of casilla " << n << ":\n"
+                << Diferencias(r.ventanas.value(n), ventanas.value(n));
+        Alcanza(QStringLiteral("casilla windows compared"));
     });
     // Each page the first one clicked after the reopen.
     for (const auto& [i, pagina] : r.paginas.asKeyValueRange())
@@ -222,72 +254,18 @@ void Generada::Comprueba(const Registro& r, const QStringList& guardado, const c
     CabeceraYDetalleAcuerdan();
 }
 
-void Generada::Envia() {
-    // The stored return as it is now (a save with no edit may have changed
-    // it, which its own comparison says), and as it shows reopened.
-    const QStringList guardado = Guardado();
-    Registro r;
-    Mira([&](FrmQVH& w) { r = Registra(w); });
-    const bool consistente =
-        dbBase.Valor(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {kRuc}).toInt() == 0;
-    pasos_ << QStringLiteral("%1. \"Enviar\" in the host, the return stored %2")
-                  .arg(pasos_.size() + 1)
-                  .arg(consistente ? QStringLiteral("consistent") : QStringLiteral("with inconsistencies"));
-    Anfitrion::ResultadoEnvio envio;
-    QString error;
-    const bool enviada =
-        Anfitrion::EnviaDeclaracion(dbBase, kRuc, QDateTime(QDate(2020, 3, 2), QTime(9, 0)), &envio, &error);
-    if (!consistente) {
-        pasos_.last() += QStringLiteral("\n      told «%1»").arg(error);
-        EXPECT_FALSE(enviada) << "a return stored with inconsistencies was sent";
-        return;
-    }
-    ASSERT_TRUE(enviada) << error.toStdString();
-    EXPECT_TRUE(Guardado() == guardado) << "sending changed the working return:\n"
-                                        << Diferencias(guardado, Guardado());
-    const QString casillas =
-        QStringLiteral("SELECT casilla, i_valor FROM %1 WHERE doc_id_d = ?%2 ORDER BY casilla");
-    EXPECT_EQ(
-        Filas(casillas.arg(QStringLiteral("HDET"), QStringLiteral(" AND correl = ?")), {kRuc, envio.correl}),
-        Filas(casillas.arg(QStringLiteral("DET"), QString()), {kRuc}))
-        << "the sent copy's casillas";
-    // "Registrar número de orden" opens the sent copy, to be read only.
-    pasos_ << QStringLiteral("%1. the sent copy %2 opened from \"Registrar número de orden\", and left")
-                  .arg(pasos_.size() + 1)
-                  .arg(envio.correl);
-    MDIFrm principal;
-    AlMostrar(QStringLiteral("FrmContAbrirEnv"), [&](QDialog* lista) {
-        AlMostrar<FrmQVH>(QStringLiteral("FrmQVH"), [&](FrmQVH& w) {
-            EXPECT_TRUE(w.bHistorico);
-            // The sent copy shows the frame of its order number, which a
-            // working return hides.
-            const auto copia = [](const QStringList& vista) {
-                QStringList l = LoEscrito(vista);
-                l.removeIf([](const QString& s) { return s.startsWith(QLatin1String("fraNOrden")); });
-                return l;
-            };
-            const Registro e = Registra(w);
-            EXPECT_TRUE(copia(e.vista) == copia(r.vista)) << "the sent copy, the pages visited in order:\n"
-                                                          << Diferencias(copia(r.vista), copia(e.vista));
-            mensajes_->Responde(Msg::RNo);
-            Pulsa(&w, QStringLiteral("CmdCancelar"));
-            mensajes_->respuestas.clear();
-        });
-        auto* grd = Hijo<Grilla>(lista, QStringLiteral("grdContrib"));
-        ASSERT_NE(grd, nullptr);
-        EligeFila(grd, grd->Columnas().value(0), kRuc);
-        Pulsa(lista, QStringLiteral("CmdOpciones(0)"));
-        if (lista->isVisible()) Pulsa(lista, QStringLiteral("CmdOpciones(1)"));
-    });
-    principal.Ejecuta(QStringLiteral("mnuRegistrar"));
-    EXPECT_TRUE(Guardado() == guardado) << "opening the sent copy changed the working return:\n"
-                                        << Diferencias(guardado, Guardado());
-}
+namespace {
 
 // The suite runs the first seeds of each road by number, 1 to 24 of each.
-// The first that still fails is seed 255 of the random order: after the
-// edited reopen is saved, casilla 208 (the accountant's RUC) shows locked
-// but enabled, where its reopen shows it disabled.
+// The first that still fails is seed 19 in the pages' order: before the
+// first save, casilla 131's assistant opened with Enter and left with
+// "Cancelar" changes casilla 279 (2,572,826,835 to 2,572,826,650). Beyond
+// the suite's seeds, seed 39 of the random order (casilla 404's window left
+// with "Cancelar" works out 425 from a '0' it showed) and seed 48 in the
+// pages' order (the save of the rectification works out 426 from a '0').
+// Seed 255 of the random order failed before these roads: after the edited
+// reopen is saved, casilla 208 (the accountant's RUC) shows locked but
+// enabled, where its reopen shows it disabled.
 // scripts/semillas.sh runs any range of seeds and counts those that pass.
 std::vector<unsigned> Primeras(unsigned n) {
     std::vector<unsigned> r;

@@ -194,11 +194,14 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
             }
             Anota(
                 QStringLiteral("%1: casilla %2 ← '%3', as the message asks").arg(Donde(c)).arg(n).arg(texto));
+            // The user means the mend: what it asks is answered "Sí".
+            mensajes_->respuestas.clear();
+            for (int k = 0; k < 4; ++k) mensajes_->Responde(Msg::RSi);
             QApplication::setActiveWindow(&w);
             VeA(c);
             Enfoca(c);
             c->selectAll();
-            QTest::keyClicks(c, texto);
+            Teclea(c, texto);
             c->clearFocus();
             AnotaMensajes();
             return true;
@@ -211,13 +214,20 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
         } else if (t.contains(QLatin1String("El DNI o LE debe ser"))) {
             sigue = enmienda(226, azar_->Digitos(8));
         } else if (t.contains(QLatin1String("La casilla 610 ("))) {
-            // The coefficient is the tax over the income: the user raises an income.
-            for (int n : {481, 473, 475}) {
-                CajaImporte* c = w.txtValor(n);
-                if (!c || !Abierto(c) || c->isReadOnly()) continue;
-                mensajes_->respuestas.push_front(Msg::RSi);  // 481 over 483, if asked
-                sigue = enmienda(n, QStringLiteral("999999999999"));
-                break;
+            // The coefficient is the tax over the income: the user lowers a
+            // tax of their own, or raises an income not raised yet.
+            if (CajaImporte* c = w.txtValor(113);
+                c && Abierto(c) && !c->isReadOnly() && Casillas::Lee(c->text()) > Decimal(1)) {
+                sigue = enmienda(113, QStringLiteral("1"));
+            } else {
+                for (int n : {481, 473, 475}) {
+                    CajaImporte* c = w.txtValor(n);
+                    if (!c || !Abierto(c) || c->isReadOnly() ||
+                        Casillas::Lee(c->text()) == Casillas::Lee(QStringLiteral("999999999999")))
+                        continue;
+                    sigue = enmienda(n, QStringLiteral("999999999999"));
+                    break;
+                }
             }
         } else if (t.contains(QLatin1String("concepto que está rectificando"))) {
             Concepto(w);
@@ -369,6 +379,19 @@ QString Generador::TextoPara(const QString& n) {
     return azar_->De(palabras);
 }
 
+// Keys go where the focus is, as a user's do: a question that moves the
+// focus away from the box (the other box of an exclusive pair, say) ends
+// the typing there.
+void Generador::Teclea(QLineEdit* c, const QString& t) {
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (!c->hasFocus()) {
+            Detalle(QStringLiteral("the focus left %1: '%2' not typed").arg(c->objectName(), t.mid(i)));
+            return;
+        }
+        QTest::keyClicks(c, t.mid(i, 1));
+    }
+}
+
 void Generador::Caja(FrmQVH& w, QLineEdit* c) {
     if (const int n = NumeroCasilla(c)) return Casilla(w, n);
     QString t;
@@ -394,7 +417,7 @@ void Generador::Caja(FrmQVH& w, QLineEdit* c) {
     Anota(QStringLiteral("%1: %2 ← '%3'").arg(Donde(c), c->objectName(), t));
     Enfoca(c);
     c->selectAll();
-    QTest::keyClicks(c, t);
+    Teclea(c, t);
     Deja(w, c);
 }
 
@@ -416,7 +439,7 @@ void Generador::Casilla(FrmQVH& w, int n) {
     Anota(QStringLiteral("%1: casilla %2 ← '%3'").arg(Donde(c)).arg(n).arg(t));
     Enfoca(c);
     c->selectAll();
-    QTest::keyClicks(c, t);
+    Teclea(c, t);
     Deja(w, c);
 }
 
@@ -492,7 +515,7 @@ void Generador::SigueTab(FrmQVH& w) {
             const QString t = n ? TextoCasilla(n) : TextoPara(e->objectName());
             Detalle(QStringLiteral("Tab, to %1, '%2' typed").arg(propio, t));
             e->selectAll();
-            QTest::keyClicks(e, t);
+            Teclea(e, t);
         }
         if (QWidget* g = QApplication::focusWidget()) g->clearFocus();
     });
@@ -731,7 +754,7 @@ void Generador::Refigura(FrmQVH& w) {
             if (t.isEmpty())
                 QTest::keyClick(c, Qt::Key_Backspace);
             else
-                QTest::keyClicks(c, t);
+                Teclea(c, t);
             Deja(w, c);
         });
         SigueTab(w);
@@ -862,6 +885,14 @@ void Generador::Retira(FrmQVH& w) {
     }
 }
 
+// What the reopened return holds of what the user entered: what the save
+// does not store (a hidden frame's choice) is not the reopened window's.
+void Generador::Reabierta(FrmQVH& w) {
+    const Entrado ahora = LoEntrado(w);
+    for (auto it = entrado_.begin(); it != entrado_.end();)
+        it = ahora.cosas.contains(it.key()) ? std::next(it) : entrado_.erase(it);
+}
+
 // The reopened return: a page clicked first (for some seeds), new figures in
 // a few open boxes, then the seed's roads again; the identification, when
 // an answer there changed, left as the user leaves it.
@@ -869,10 +900,7 @@ void Generador::Edita(FrmQVH& w) {
     PorDefecto([this](QDialog* d) { Atiende(d); });
     mensajes_->alMostrar = [this](const MensajeGrabado& m) { AnotaMensaje(m); };
     hechos_.clear();
-    // What the reopened return holds of what the user entered.
-    const Entrado ahora = LoEntrado(w);
-    for (auto it = entrado_.begin(); it != entrado_.end();)
-        it = ahora.cosas.contains(it.key()) ? std::next(it) : entrado_.erase(it);
+    Reabierta(w);
     Anota(QStringLiteral("\"Modificar\", the return reopened to be edited"));
     if (azar_->Uno(2)) {
         QList<int> paginas;

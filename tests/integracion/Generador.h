@@ -63,6 +63,8 @@ protected:
     // A reopened return edited as the seed's roads edit it, from a page
     // clicked first for some seeds.
     void Edita(FrmQVH& w);
+    void Reabierta(FrmQVH& w);
+    void Teclea(QLineEdit* c, const QString& t);
     // The steps taken, numbered, with what each window asked and was told.
     QStringList pasos_;
     std::unique_ptr<Azar> azar_;

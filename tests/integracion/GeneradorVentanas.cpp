@@ -45,17 +45,17 @@ void Generador::Atiende(QDialog* d) {
     } else if (clase == QLatin1String("frmDetalleDesmedros")) {
         Entrada(d, Desmedro(ruc(), monto()), "CmdGrabar");
     } else if (clase == QLatin1String("frmDetalleRegalias")) {
-        Entrada(d, Regalia("15/03/2019", monto()), "CmdGrabar");
+        Entrada(d, Regalia(Guarda(Fecha()), monto()), "CmdGrabar");
     } else if (clase == QLatin1String("frmDetalleDesuso")) {
         Entrada(d, Desuso(numero(), monto()), "CmdGrabar");
     } else if (clase == QLatin1String("frmPerdidasExtraord")) {
-        Entrada(d, PerdidaExtraordinaria("10/05/2019", monto()), "CmdGrabar");
+        Entrada(d, PerdidaExtraordinaria(Guarda(Fecha()), monto()), "CmdGrabar");
     } else if (clase == QLatin1String("frmDetalleAlquileres")) {
         Entrada(d, Alquiler(ruc(), monto()), "CmdGrabar");
     } else if (clase == QLatin1String("frmRentaInternacional")) {
         Entrada(d, Renta("003", monto()), "CmdGrabar");
     } else if (clase == QLatin1String("frmOperacFinancieras")) {
-        Entrada(d, Operacion(ruc(), "01/02/2019"), "CmdGrabar");
+        Entrada(d, Operacion(ruc(), Guarda(Fecha())), "CmdGrabar");
     } else if (clase == QLatin1String("frmDetalleDirecto")) {
         Entrada(d, Proyecto(numero(), monto()), "CmdGrabar");
     } else if (clase == QLatin1String("frmDetalleSocios")) {
@@ -70,7 +70,7 @@ void Generador::Atiende(QDialog* d) {
     } else if (clase == QLatin1String("frmDetalleFuenteExt")) {
         Entrada(d, FuenteExterna(numero(), monto()), "cmdAccion(0)");
     } else if (clase == QLatin1String("frmDetalleDonaciones")) {
-        Entrada(d, Donacion(Guarda(ruc()), "15062019", monto()), "cmdAccion(0)");
+        Entrada(d, Donacion(Guarda(ruc()), Guarda(Fecha().remove(u'/')), monto()), "cmdAccion(0)");
     } else if (clase == QLatin1String("frmDetalleCredReinversIng")) {
         auto* deduccion = Hijo<QWidget>(d, QStringLiteral("CboNorma1"));
         const char* n = numero();
@@ -91,12 +91,14 @@ void Generador::Atiende(QDialog* d) {
             },
             "cmdAccion(0)");
     } else if (clase == QLatin1String("frmAsisCasillasEFIng")) {
-        const QString r = ruc();
+        // A company by its RUC or a person by a DNI.
+        const bool dni = azar_->Uno(3);
+        const QString r = dni ? azar_->Digitos(8) : ruc();
         const char* m = monto();
         Entrada(
             d,
-            [r, m](QDialog* e) {
-                Lista(e, "cboDocumento", QStringLiteral("06"));
+            [r, m, dni](QDialog* e) {
+                Lista(e, "cboDocumento", dni ? QStringLiteral("01") : QStringLiteral("06"));
                 ::Caja(e, "TxtNumDoc", r);
                 ::Caja(e, "TxtRazon", QStringLiteral("CLIENTE SAC"));
                 ::Caja(e, "txtSaldo", QString::fromUtf8(m));
@@ -209,7 +211,11 @@ void Generador::Importa(QDialog* d) {
 }
 
 void Generador::Entrada(QDialog* d, Llena llena, const char* aceptar) {
-    llena(d);
+    {
+        const bool antes = std::exchange(FechasTecleadas(), true);
+        llena(d);
+        FechasTecleadas() = antes;
+    }
     QStringList tecleado;
     for (QLineEdit* c : d->findChildren<QLineEdit*>())
         if (!qobject_cast<QComboBox*>(c->parentWidget()) && !c->text().trimmed().isEmpty() && c->isEnabled())
@@ -253,7 +259,7 @@ void Generador::LlenaCajas(QDialog* d) {
             t = Fecha();
             Detalle(QStringLiteral("%1 ← '%2'").arg(c->objectName(), t));
             Enfoca(f);
-            f->FijaTexto(t);
+            TecleaFecha(f, t);
             continue;
         }
         t = qobject_cast<CajaImporte*>(e) ? azar_->Cifra() : TextoPara(e->objectName());

@@ -33,7 +33,11 @@ Generador::Entrado Generador::LoEntrado(FrmQVH& w) const {
     Entrado e;
     for (int n : Casillas::ListaCasillas()) {
         CajaImporte* c = w.txtValor(n);
-        if (!c || c->isReadOnly() || OcultoDelTodo(c)) continue;
+        // A box the user typed keeps being theirs while an answer locks it
+        // (the tax a non-domiciled taxpayer types, once domiciled).
+        if (!c || OcultoDelTodo(c) ||
+            (c->isReadOnly() && !entrado_.contains(QStringLiteral("casilla %1").arg(n))))
+            continue;
         const QString t = w.Modelo().Texto(n).trimmed();
         if (t.isEmpty()) continue;
         // The "0" a closed payment leaves is the window's.
@@ -156,6 +160,19 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
                                           << " and left its detail rows, at step\n"
                                           << paso_.toStdString() << "\n" << quedan.join(u'\n').toStdString();
         }
+    // Nor, whatever was answered, do a list's rows go while its figure stays.
+    for (int n : {227}) {
+        const QString t = w.Modelo().Texto(n).trimmed();
+        if (t.isEmpty() || Casillas::Lee(t).EsCero()) continue;
+        const auto deLaLista = [](const QStringList& l) {
+            return std::count_if(l.cbegin(), l.cend(), [](const QString& f) {
+                return f.startsWith(QLatin1String("TMPFQVXDONAC "));
+            });
+        };
+        EXPECT_FALSE(deLaLista(antes.filas) > 0 && deLaLista(despues.filas) == 0)
+            << "[property] casilla " << n << " keeps its figure while its rows went, at step\n"
+            << paso_.toStdString();
+    }
     if (noSigue) {
         QStringList v = Estado(w);
         const QStringList c = Cerradas(w);
@@ -180,8 +197,16 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
                                    << paso_.toStdString() << "\n" << Diferencias(cerradas, c);
         EXPECT_TRUE(despues.filas == antes.filas) << "[property] a question answered No changed the rows, at step\n"
                                                   << paso_.toStdString() << "\n" << Diferencias(antes.filas, despues.filas);
-        EXPECT_EQ(w.AlgunCambio(), cambio) << "[property] a question answered No changed the change flag, at step\n"
-                                           << paso_.toStdString();
+        // The key that opens an assistant marks the return changed, as any
+        // key typed in a box does, whatever is answered afterwards.
+        bool asistente = false;
+        for (const QString& p : std::as_const(propios_))
+            asistente = asistente ||
+                        (p.startsWith(QLatin1String("casilla ")) && Casillas::EsAsistente(p.mid(8).toInt()));
+        if (!asistente)
+            EXPECT_EQ(w.AlgunCambio(), cambio)
+                << "[property] a question answered No changed the change flag, at step\n"
+                << paso_.toStdString();
     }
     // What the user entered before this step: a figure emptied, a text, a
     // choice or an answer changed, a row gone. A figure the window works
@@ -206,11 +231,13 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
                                    << paso_.toStdString() << "\n" << perdido.join(u'\n').toStdString();
     // What the user holds from now on: the step's own edits, and what a
     // question answered "Sí" let go.
-    // A figure another box's change worked out again is the window's.
+    // A figure another box's change worked out again is the window's, also
+    // where the calculation came to the figure the user had typed.
     for (auto it = entrado_.begin(); it != entrado_.end();) {
         const QString ahora = despues.cosas.value(it.key());
-        const bool calculada = it.key().startsWith(QLatin1String("casilla ")) && ahora != it.value() &&
-                               !propios_.contains(it.key());
+        const bool casilla = it.key().startsWith(QLatin1String("casilla "));
+        const bool calculada = casilla && !propios_.contains(it.key()) &&
+                               (ahora != it.value() || w.Modelo().Calculada(it.key().mid(8).toInt()));
         if (ahora.isEmpty() || calculada || (si && ahora != it.value())) {
             it = entrado_.erase(it);
             continue;

@@ -44,13 +44,29 @@
 // What is typed into a dialog.
 using Llena = std::function<void(QDialog*)>;
 
+// A date typed into its masked box digit by digit from its first place, as
+// a user types it.
+inline void TecleaFecha(CajaFecha* f, const QString& t) {
+    f->setFocus();
+    f->setCursorPosition(0);
+    QTest::keyClicks(f, QString(t).remove(QLatin1Char('/')));
+}
+// Where set (the generated returns), the dates of entry dialogs are typed;
+// elsewhere they are given to their masked box whole.
+inline bool& FechasTecleadas() {
+    static bool si = false;
+    return si;
+}
 // What is typed into a box of an entry dialog: dates as the masked box takes
 // them, the rest key by key.
 inline void Caja(QDialog* d, const char* nombre, const QString& t) {
     auto* c = Hijo<QLineEdit>(d, QString::fromLatin1(nombre));
     ASSERT_NE(c, nullptr) << nombre;
     if (auto* f = qobject_cast<CajaFecha*>(c)) {
-        f->FijaTexto(t);
+        if (FechasTecleadas())
+            TecleaFecha(f, t);
+        else
+            f->FijaTexto(t);
         return;
     }
     c->setFocus();

@@ -87,6 +87,24 @@ TEST_F(Vehiculos, LosVehiculosYSusCasillasVuelven) {
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
     VerificadorSinHallazgos();
+    // A vehicle added through the page's own grid counts as one added
+    // through 877's window: the casillas it decides follow at once, and the
+    // window opened afterwards finds nothing to work out again.
+    Modifica([&](FrmQVH& w) {
+        Vehiculo(1, "DDD-444", "30000", 1);
+        Pulsa(&w, QStringLiteral("cmdVehiculos(0)"));
+        QMap<int, QString> porLaPagina;
+        for (int n : {701, 702, 703, 704}) porLaPagina.insert(n, w.txtValor(n)->text());
+        EXPECT_EQ(porLaPagina.value(701), QStringLiteral("3"));
+        EXPECT_NE(porLaPagina.value(704), casillas.value(704));
+        AlMostrar(QStringLiteral("frmVehiculos"), [](QDialog* l) { Pulsa(l, QStringLiteral("CmdGrabar")); });
+        Enter(w, 877);
+        for (auto it = porLaPagina.begin(); it != porLaPagina.end(); ++it)
+            EXPECT_EQ(w.txtValor(it.key())->text(), it.value()) << it.key();
+        Graba(w);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    VerificadorSinHallazgos();
 }
 
 // A company that began in the exercise, its months of 2019 entered through

@@ -214,6 +214,11 @@ void SeccionesFQVH::DefineSectores() {
     ListaDetalle* vehiculos = Nueva(QStringLiteral("dtaVehiculos"), v, Pagina(w_->SSTab4, 4), QStringLiteral("grdVehiculos"),
                                     QStringLiteral("cmdVehiculos"), kTres);
     vehiculos->alCambiarFila = [this] { w_->FijaAlgunCambio(true); };
+    // The vehicles entered here are those of casilla 877's window: the
+    // figures worked out from them follow them as they do through 877.
+    vehiculos->despues = [this](ListaDetalle::Accion) {
+        if (!w_->Modelo().Texto(876).trimmed().isEmpty()) w_->CalculaCasVeh();
+    };
 
     DefListaDetalle n;
     n.tabla = QStringLiteral("TMPFQVUNODOMIC");

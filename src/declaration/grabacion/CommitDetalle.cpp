@@ -74,7 +74,11 @@ bool Cumple(const VentanaGrabacion& v, Cond c) {
     const bool min = v.Elegida("OptMineria", 1), hid = v.Elegida("OptHidrocarburos", 1);
     switch (c) {
     case Cond::Renta: return renta;
-    case Cond::Donaciones: return renta && v.Elegida("OptDonaciones", 1) && !v.Caja(227).trimmed().isEmpty() && v.caja227Habilitada;
+    // The donations go with casilla 227's figure, which the save stores
+    // before the question is answered too ("No" closes and empties the box).
+    case Cond::Donaciones:
+        return renta && !v.Elegida("OptDonaciones", 0) && !v.Caja(227).trimmed().isEmpty() &&
+               v.caja227Habilitada;
     case Cond::Balance: return renta && v.Elegida("OptActEco", 1);
     case Cond::Mineria: return renta && min;
     case Cond::Hidrocarburos: return renta && hid && v.optHidrocarburosHabilitado;

@@ -371,8 +371,13 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     if (!w_->Calculo().bCargando) {
         w_->Calculo().EstadoMarcoArrastre();
         // From every answer the window holds, as "Validar" works it out
-        // again: the window already shows what its checks would give.
-        w_->Calcular113();
+        // again: the window already shows what its checks would give. What
+        // it writes is the calculation's figure, even where it comes to the
+        // one the user had typed.
+        {
+            ModeloCasillas::Cascada cascada(w_->Modelo());
+            w_->Calcular113();
+        }
         // The debt's boxes open and close with the answer itself, not with
         // a later visit of their page: what they close goes with the
         // answer's question.

@@ -22,6 +22,8 @@ struct TextoFoco {
     int largo = -1;
 };
 TextoFoco AlEntrar(int n, const QString& texto, const QString& tipoDocRepLegal = QString());
+// A box showing its figure between parentheses whatever its sign.
+bool ParentesisSinSigno(int n);
 TextoFoco AlSalir(int n, const QString& texto, bool habilitada, const QString& tipoDocRepLegal = QString());
 
 // The formula hint of a box. A line that is not "cambia" stays as it was.

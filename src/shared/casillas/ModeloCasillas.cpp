@@ -53,13 +53,26 @@ void ModeloCasillas::FijaTexto(int n, const QString& texto) {
     manejador_(n);
 }
 
-void ModeloCasillas::Reformatea(int n, const QString& texto) {
+void ModeloCasillas::Reformatea(int n, const QString& texto, bool parentesisPositivo) {
     const bool calculada = Calculada(n);
-    // The same figure in the other picture of its box ("1234", "1,234"):
-    // shown, with nothing worked out again from it.
-    static const QRegularExpression cifra(QStringLiteral("^\\s*-?[0-9,]+(\\.[0-9]*)?\\s*$"));
-    if (auto it = estado_.find(n); it != estado_.end() && it->texto != texto && cifra.match(it->texto).hasMatch() &&
-                                   cifra.match(texto).hasMatch() && Casillas::Lee(it->texto) == Casillas::Lee(texto)) {
+    // The same figure in the other picture of its box ("1234", "1,234",
+    // "-5", "(5)"): shown, with nothing worked out again from it.
+    static const QRegularExpression cifra(
+        QStringLiteral("^\\s*(-?[0-9,]+(\\.[0-9]*)?|\\([0-9,]+(\\.[0-9]*)?\\))\\s*$"));
+    // A box whose picture puts its (positive) figure between parentheses
+    // shows "(5)" for the "5" it takes while typed.
+    const auto misma = [parentesisPositivo](const QString& a, const QString& b) {
+        if (Casillas::Lee(a) == Casillas::Lee(b)) return true;
+        if (!parentesisPositivo) return false;
+        const bool pa = a.trimmed().startsWith(QLatin1Char('(')),
+                   pb = b.trimmed().startsWith(QLatin1Char('('));
+        const bool ma = a.trimmed().startsWith(QLatin1Char('-')),
+                   mb = b.trimmed().startsWith(QLatin1Char('-'));
+        return pa != pb && !ma && !mb && Casillas::Lee(a).Abs() == Casillas::Lee(b).Abs();
+    };
+    if (auto it = estado_.find(n); it != estado_.end() && it->texto != texto &&
+                                   cifra.match(it->texto).hasMatch() && cifra.match(texto).hasMatch() &&
+                                   misma(it->texto, texto)) {
         it->texto = texto;
         emit textoCambiado(n, texto);
         return;
