@@ -399,6 +399,11 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
         resguardo_->SaliendoDeCaja(true);
         ListaDelCodigo(n);
         resguardo_->SaliendoDeCaja(false);
+        resguardo_->SaleCaja(n);
+        // The box the focus went to meanwhile starts its own change now.
+        for (auto it = cajas_.cbegin(); it != cajas_.cend(); ++it)
+            if (it.key() != n && it.value()->hasFocus()) resguardo_->EntraCaja(it.key());
+        return;
     }
     if (!entra) resguardo_->SaleCaja(n);
 }

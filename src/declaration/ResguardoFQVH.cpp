@@ -544,7 +544,10 @@ void ResguardoFQVH::EmpiezaCambio() {
 void ResguardoFQVH::EntraCaja(int n) {
 
     if (caja_ == n) return;
-    // Another box left without its focus going out (it was locked meanwhile).
+    // Another box left without its focus going out (it was locked meanwhile);
+    // one whose leaving is still at work (a code choosing its list) ends
+    // once that work is done, the focus's new box with it.
+    if (caja_ && saliendo_) return;
     if (caja_) SaleCaja(caja_);
     if (caja_ || profundidad_ > 0 || programa_ > 0 || w_.calc_.bCargando || w_.bHistorico) return;
     caja_ = n;

@@ -20,6 +20,7 @@ struct CodigoTecleado {
     bool numeroQueda;       // the number stays in its box
     const char* alGrabar;   // what "Grabar" says, live and after the reopen
     const char* previo = nullptr;  // an item chosen in the list first
+    bool conTab = false;           // the code's box left with Tab, to the next box
 };
 void PrintTo(const CodigoTecleado& c, std::ostream* os) { *os << c.nombre; }
 
@@ -51,7 +52,10 @@ TEST_P(CodigoDocumento, LaCajaEligeSuListaComoLaCarga) {
         Casilla(w, c.caja, QString::fromLatin1(c.codigo));
         mensajes_->Limpia();
         mensajes_->Responde(c.respuesta);
-        w.txtValor(c.caja)->clearFocus();
+        if (c.conTab)
+            QTest::keyClick(w.txtValor(c.caja), Qt::Key_Tab);
+        else
+            w.txtValor(c.caja)->clearFocus();
         mensajes_->respuestas.clear();
         if (c.respuesta == Msg::RNo) {
             // "No": the box, the list and the number as they were.
@@ -98,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A RUC code for the accountant empties the DNI typed in 207, once agreed.
         CodigoTecleado{"ContadorRucSi", 207, "12345678", 687, "06", "cboContador", Msg::RSi, "06", false, "fue grabada"},
         CodigoTecleado{"ContadorRucNo", 207, "12345678", 687, "06", "cboContador", Msg::RNo, "", true, "fue grabada"},
+        CodigoTecleado{"ContadorRucNoConTab", 207, "12345678", 687, "06", "cboContador", Msg::RNo, "", true,
+                       "fue grabada", nullptr, true},
         // A code of no item stays in its box, the list without a choice.
         CodigoTecleado{"ContadorSinItem", 207, "12345678", 687, "1", "cboContador", Msg::RSi, "", true, "fue grabada"},
         CodigoTecleado{"RepresentanteSinItem", 226, "12345678", 225, "6", "cboTipDocRepLegal", Msg::RSi, "", true,
