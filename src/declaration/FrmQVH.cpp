@@ -401,8 +401,8 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
         resguardo_->SaliendoDeCaja(false);
         resguardo_->SaleCaja(n);
         // The box the focus went to meanwhile starts its own change now.
-        for (auto it = cajas_.cbegin(); it != cajas_.cend(); ++it)
-            if (it.key() != n && it.value()->hasFocus()) resguardo_->EntraCaja(it.key());
+        const int otra = cajas_.key(qobject_cast<CajaImporte*>(QApplication::focusWidget()), 0);
+        if (otra && otra != n) resguardo_->EntraCaja(otra);
         return;
     }
     if (!entra) resguardo_->SaleCaja(n);

@@ -1,7 +1,5 @@
 #include "ResguardoFQVH.h"
 
-#include "importacion/PagosMensuales.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>

@@ -259,11 +259,7 @@ bool Generada::EnmiendaUna(FrmQVH& w, const QStringList& dicho) {
         mensajes_->Responde(Msg::RSi);
         Vigila(w, {QStringLiteral("casilla %1").arg(n)}, false, [&] {
             Enfoca(c);
-            c->selectAll();
-            if (texto.isEmpty())
-                QTest::keyClick(c, Qt::Key_Backspace);
-            else
-                Teclea(c, texto);
+            Reescribe(c, texto);
             c->clearFocus();
         });
         mensajes_->respuestas.clear();

@@ -392,6 +392,15 @@ void Generador::Teclea(QLineEdit* c, const QString& t) {
     }
 }
 
+// What a box holds replaced by what the user types, or blanked.
+void Generador::Reescribe(QLineEdit* c, const QString& t) {
+    c->selectAll();
+    if (t.isEmpty())
+        QTest::keyClick(c, Qt::Key_Backspace);
+    else
+        Teclea(c, t);
+}
+
 void Generador::Caja(FrmQVH& w, QLineEdit* c) {
     if (const int n = NumeroCasilla(c)) return Casilla(w, n);
     QString t;
@@ -750,11 +759,7 @@ void Generador::Refigura(FrmQVH& w) {
                                        : QStringLiteral("typed again as '%1'").arg(t)));
         Vigila(w, {QStringLiteral("casilla %1").arg(n)}, false, [&] {
             Enfoca(c);
-            c->selectAll();
-            if (t.isEmpty())
-                QTest::keyClick(c, Qt::Key_Backspace);
-            else
-                Teclea(c, t);
+            Reescribe(c, t);
             Deja(w, c);
         });
         SigueTab(w);

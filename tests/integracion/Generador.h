@@ -65,6 +65,7 @@ protected:
     void Edita(FrmQVH& w);
     void Reabierta(FrmQVH& w);
     void Teclea(QLineEdit* c, const QString& t);
+    void Reescribe(QLineEdit* c, const QString& t);
     // The steps taken, numbered, with what each window asked and was told.
     QStringList pasos_;
     std::unique_ptr<Azar> azar_;

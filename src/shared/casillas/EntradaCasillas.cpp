@@ -124,13 +124,21 @@ TextoFoco AlEntrar(int n, const QString& texto, const QString& tipoDocRepLegal) 
     return {FormatoTexto(texto, QStringLiteral("###########0")), 12};
 }
 
+namespace {
+// Boxes that show their figure between parentheses, an empty one as "(0)".
+const QSet<int>& SiempreEntreParentesis() {
+    static const QSet<int> k = {127, 130, 131, 138, 227, 279};
+    return k;
+}
+}  // namespace
+
 // Boxes that show their figure, whatever its sign, between parentheses: the
-// "5" typed and the "(5)" shown are one figure.
+// "5" typed and the "(5)" shown are one figure. The balance sheet's
+// deductions are among them (their totals read them so); the income tax's
+// own deductions are not: their calculation shows them otherwise.
 bool ParentesisSinSigno(int n) {
-    // (The balance sheet's deductions among them: their totals read them so.)
-    static const QSet<int> k = {127, 130, 131, 138, 227, 279, 328, 383, 486, 303,
-                                326, 353, 355, 367, 376, 386, 387, 417, 422, 424};
-    return k.contains(n);
+    static const QSet<int> balance = {303, 326, 353, 355, 367, 376, 386, 387, 417, 422, 424};
+    return SiempreEntreParentesis().contains(n) || balance.contains(n) || n == 328 || n == 383 || n == 486;
 }
 
 TextoFoco AlSalir(int n, const QString& texto, bool habilitada, const QString& tipoDocRepLegal) {
@@ -145,7 +153,7 @@ TextoFoco AlSalir(int n, const QString& texto, bool habilitada, const QString& t
         r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto).Abs(), paren), 17};
     } else if (n == 328 || n == 383 || n == 486) {
         r = {vacio ? texto : Vb::Formato(ValorAlSalir(texto).Abs(), paren), 19};
-    } else if (ParentesisSinSigno(n)) {
+    } else if (SiempreEntreParentesis().contains(n)) {
         r = {Vb::Formato(ValorAlSalir(texto).Abs(), paren), 17};
     } else if (ConSignoAlSalir().contains(n)) {
         r = {FormatoTexto(texto, QString::fromLatin1(kConSigno)), 17};

@@ -35,11 +35,10 @@ public:
 
     QString Texto(int n) const;
     void FijaTexto(int n, const QString& texto);
-    // The same figure in another picture (a box's focus formats): whoever
-    // gave the figure still gave it.
-    // The same figure in another picture of its box is only shown; with
-    // parentesisPositivo, "(5)" is the "5" of a box whose picture puts its
-    // figure between parentheses whatever its sign.
+    // The same figure in another picture of its box (a box's focus formats)
+    // is only shown: whoever gave the figure still gave it, and nothing is
+    // worked out again. With parentesisPositivo, "(5)" is the "5" of a box
+    // whose picture puts its figure between parentheses whatever its sign.
     void Reformatea(int n, const QString& texto, bool parentesisPositivo = false);
     bool Vacia(int n) const { return Texto(n).trimmed().isEmpty(); }
     // The value by the reading rule of the boxes and its absolute value.
