@@ -45,6 +45,10 @@ void FrmQVH::Form_Load() {
     bRecienCargado = true;
     calc_.sTasaRenta.clear();
     sRespuesta.clear();
+    // The loss-carry system is the return's own: a new one starts with none,
+    // a stored one takes its own from its rows (another return's system,
+    // left by its assistant, would otherwise be saved with this one).
+    sCasilla781.clear();
     iEstadoGrabacion = 0;
     calc_.bCasilla142Habilitada = false;
     calc_.sRuc = sRuc;

@@ -360,7 +360,8 @@ QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) cons
         CajaImporte* caja = w_.txtValor(n);
         if (!caja || n == cajaPropia_ || casillasConsentidas_.contains(n) || e.texto.trimmed().isEmpty() || e.bloqueada)
             continue;
-        if (CalculoDeclaracion::CasillasCalculadas().contains(n) || e.calculada) continue;
+        if ((CalculoDeclaracion::CasillasCalculadas().contains(n) || e.calculada) && !detallesBorrados_.contains(n))
+            continue;
         // The "0" a closed payment leaves is the window's.
         if ((n == 180 || n == 181) && Casillas::Lee(e.texto).EsCero()) continue;
         // Emptied, or a figure turned to nothing.
@@ -457,11 +458,14 @@ QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) cons
 }
 
 void ResguardoFQVH::BorraDetallesVacios(const Foto& antes) {
+    detallesBorrados_.clear();
     for (auto it = antes.modelo.cbegin(); it != antes.modelo.cend(); ++it) {
         const int n = it.key();
         if (!Casillas::EsAsistente(n) || it->texto.trimmed().isEmpty() || !w_.modelo_.Vacia(n)) continue;
+        const qsizetype escritas = dbBase.Diario().size();
         Casillas::BorraDetalleAsistente(w_.RucDeclaracion(), n);
         Grabacion::VaciaGrupos(n);
+        if (dbBase.Diario().size() > escritas) detallesBorrados_.insert(n);
     }
 }
 

@@ -110,4 +110,7 @@ private:
     QStringList Perdido(const Foto& antes, qsizetype escrituras) const;
     // An assistant's figure emptied takes its detail rows with it.
     void BorraDetallesVacios(const Foto& antes);
+    // The figures whose detail rows that took: a figure the calculation
+    // gave is named with its rows, which the user entered.
+    QSet<int> detallesBorrados_;
 };

@@ -175,18 +175,30 @@ TEST_F(PruebaIdent, CombosAbrenSuCasillaOtros) {
         SCOPED_TRACE(c.casilla);
         for (const auto& [par, i] : c.abre) Responde(par, i);
         ASSERT_TRUE(c.combo->isEnabled());
-        int otros = -1, otro = -1;
+        const bool sinElegir = w_->Modelo().Habilitada(c.casilla);
+        int otros = -1, otro = -1, blanco = -1;
         for (int k = 0; k < c.combo->count(); ++k) {
-            if (c.combo->itemText(k).right(10).trimmed() == c.codigo) otros = k;
+            const QString codigo = c.combo->itemText(k).right(10).trimmed();
+            if (codigo == c.codigo) otros = k;
+            else if (codigo.isEmpty()) blanco = k;
             else if (otro < 0) otro = k;
         }
         ASSERT_GE(otros, 0);
         ASSERT_GE(otro, 0);
+        ASSERT_GE(blanco, 0);
         c.combo->setCurrentIndex(otros);
         EXPECT_TRUE(w_->Modelo().Habilitada(c.casilla));
         w_->Modelo().FijaTexto(c.casilla, QStringLiteral("texto"));
         c.combo->setCurrentIndex(otro);
         EXPECT_FALSE(w_->Modelo().Habilitada(c.casilla));
+        EXPECT_EQ(Cas(c.casilla), QString());
+        // The blank item takes the text away too, and leaves the box as the
+        // list did before anything was chosen from it (a stored return
+        // cannot tell the two apart).
+        c.combo->setCurrentIndex(otros);
+        w_->Modelo().FijaTexto(c.casilla, QStringLiteral("texto"));
+        c.combo->setCurrentIndex(blanco);
+        EXPECT_EQ(w_->Modelo().Habilitada(c.casilla), sinElegir);
         EXPECT_EQ(Cas(c.casilla), QString());
     }
 }

@@ -582,6 +582,7 @@ void Generador::Identificacion(FrmQVH& w) {
 QStringList Generador::LoQueFalta(const QString& dicho) {
     static const std::pair<const char*, const char*> k[] = {
         {"Debe contestar si ha efectuado el pago", "OptITF"},
+        {"Debe indicar si tiene saldo por regularizar del ITF", "OptITF"},
         {"Debe elegir el régimen", "OpRegRenta"},
         {"Seleccione el Plan Contable", "OptPlan"},
         {"Indique si la presente declaración rectifica", "OptRectifica"},

@@ -178,13 +178,15 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
         const QStringList c = Cerradas(w);
         // A box shows its typing picture while it has the focus and its
         // display picture once left: the same figure, wherever the step's
-        // clicks leave the focus.
+        // clicks leave the focus. The pictures write a sign apart
+        // (parentheses shown, a minus typed, in some boxes neither): the
+        // digits are compared.
         const auto cifras = [](QStringList l) {
             static const QRegularExpression caja(QStringLiteral("^(txtValor\\(\\d+\\) )'([^']*)'(.*)$"));
             for (QString& x : l)
                 if (const auto m = caja.match(x); m.hasMatch()) {
                     QString d = m.captured(2);
-                    d.remove(QRegularExpression(QStringLiteral("[^0-9.-]")));
+                    d.remove(QRegularExpression(QStringLiteral("[^0-9.]")));
                     x = m.captured(1) + u'\'' + d + u'\'' + m.captured(3);
                 }
             return l;

@@ -199,6 +199,38 @@ public:
         EXPECT_TRUE(w.txtValor(144)->isEnabled());
     }
 
+    // ---- Hydrocarbons "Si" closes the tax page: 108's figure, the
+    // calculation's, and the annex of earlier losses the user entered ----
+    static int FilasAnexo108() {
+        return Cuenta(QStringLiteral("SELECT count(*) FROM TMPFQVWDET WHERE doc_id_d = ? AND (val(casilla) BETWEEN 833 AND 842 "
+                                     "OR val(casilla) BETWEEN 861 AND 868 OR val(casilla) BETWEEN 881 AND 899)"),
+                      {kRuc});
+    }
+    void ConPerdidasAnteriores(FrmQVH& w) {
+        Ventas(w, QStringLiteral("1000"));
+        AlMostrar(QStringLiteral("FrmAnexo108"), [](QDialog* a) {
+            ::Caja(a, "TxtMonto(1)", QStringLiteral("700"));
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        Enter(w, 108);
+        ASSERT_GT(FilasAnexo108(), 0) << mensajes_->Textos().toStdString();
+        ASSERT_FALSE(w.txtValor(108)->text().isEmpty());
+        // A year that closes with a loss works 108 out again: its figure is
+        // the calculation's.
+        Casilla(w, 469, QStringLiteral("9000"));
+        w.txtValor(469)->clearFocus();
+        // A stability agreement lets the concessions be answered.
+        Responde(w, "OptConvEstab", 1);
+        Casilla(w, 224, QStringLiteral("12345678"));
+        Responde(w, "OptContMonExt", 0);
+        ASSERT_FALSE(w.txtValor(108)->text().isEmpty());
+    }
+    void Hidrocarburos(FrmQVH& w) { Boton(w, "OptHidrocarburos(1)"); }
+    void SinAnexo108(FrmQVH& w) {
+        EXPECT_EQ(w.txtValor(108)->text(), QString());
+        EXPECT_EQ(FilasAnexo108(), 0);
+    }
+
     // ---- A rectification of the ITF alone: its contracts page ----
     void Rectifica(FrmQVH& w) { Responde(w, "OptRectifica", 1); }
     void SoloITF(FrmQVH& w) {
@@ -226,6 +258,8 @@ const Camino kCaminos[] = {
      &PreguntaAntes::SistemaBSigue},
     {"RentaDesmarcadaSinOtroConcepto", &PreguntaAntes::RectificaLaRentaConPago, &PreguntaAntes::DesmarcaRenta, {},
      &PreguntaAntes::NadaVaciado},
+    {"HidrocarburosYPerdidasAnteriores", &PreguntaAntes::ConPerdidasAnteriores, &PreguntaAntes::Hidrocarburos,
+     {"108 con su detalle"}, &PreguntaAntes::SinAnexo108},
     {"SoloITFCierraLosContratos", &PreguntaAntes::Rectifica, &PreguntaAntes::SoloITF, {}, &PreguntaAntes::SinContratos},
 };
 

@@ -1074,6 +1074,43 @@ protected:
     }
 };
 
+// The loss-carry system chosen in one return's casilla 108 assistant is that
+// return's: another taxpayer's new return, begun after it, stores none.
+TEST_F(PuntoFijoGuardada, ElSistemaDeArrastreEsDeSuDeclaracion) {
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        Ventas(w, QStringLiteral("1000"));
+        AlMostrar(QStringLiteral("FrmAnexo108"), [](QDialog* a) {
+            Pulsa(a, QStringLiteral("optsisAnt(1)"));
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        Enter(w, 108);
+        Graba(w);
+        Sale(w);
+    });
+    ASSERT_EQ(Det("781"), QStringLiteral("1"));
+    QString otro;
+    DeclaracionNueva([&](FrmQVH& w) {
+        for (int i = 0; i < w.CmbRuc->count() && otro.isEmpty(); ++i)
+            if (const QString t = w.CmbRuc->itemText(i).trimmed(); t.size() > 11 && !t.startsWith(kRuc)) {
+                otro = t.left(11);
+                Escoge(w.CmbRuc, w.CmbRuc->itemText(i));
+            }
+        if (otro.isEmpty()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
+        RespondeIdentificacion(w);
+        Ventas(w, QStringLiteral("1000"));
+        Graba(w);
+        Sale(w);
+    });
+    ASSERT_FALSE(otro.isEmpty()) << "the installation lists no other taxpayer";
+    ASSERT_GT(Cuenta(QStringLiteral("SELECT count(*) FROM CAB WHERE doc_id_d = ?"), {otro}), 0);
+    EXPECT_EQ(dbBase.Valor(QStringLiteral("SELECT i_valor FROM DET WHERE doc_id_d = ? AND casilla = '781'"), {otro})
+                  .toString()
+                  .trimmed(),
+              QString());
+}
+
 // A return saved while the window still asked the agreement's currency
 // questions and the benefit's item under their "No" carries those answers.
 // Opened, every stored answer comes back, greyed where its question is

@@ -28,6 +28,9 @@ Paso Tecla(int casilla, const char* texto) { return {nullptr, -1, texto, casilla
 struct Perfil {
     const char* nombre;
     std::vector<Paso> pasos;  // in the order the questions depend on one another
+    // The first page lets the user on to the others (a list left with no
+    // choice keeps the user there).
+    bool completo = true;
 };
 
 // The answers every profile gives on the general page first.
@@ -79,6 +82,19 @@ const std::vector<Perfil>& Perfiles() {
                                                  Op("OptBeneficiosTrib", 1), Item("cboBeneficiosTrib", "9"),
                                                  Tecla(201, "REGIMEN ESPECIAL"), Op("OptDonaciones", 0)} +
                                kSinReorganizacion + kSinAmazonia},
+        // A list taken back to its blank item is as a list never chosen.
+        {"BeneficioSinRubro", Generales(1, 1, 1, 0) +
+                                  std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 0),
+                                                    Op("OptBeneficiosTrib", 1), Item("cboBeneficiosTrib", "9"),
+                                                    Tecla(201, "REGIMEN ESPECIAL"), Item("cboBeneficiosTrib", ""),
+                                                    Op("OptDonaciones", 0)} +
+                                  kSinReorganizacion,
+         false},
+        {"ExoneradoSinBase", Generales(1, 1, 1, 0) +
+                                 std::vector<Paso>{Op("OptTipoCont", 1), Item("cboBaseLegalExonera", "5"),
+                                                   Tecla(216, "LEY 99999"), Item("cboBaseLegalExonera", "")} +
+                                 kSinReorganizacion,
+         false},
         {"BeneficioAgrario", Generales(1, 1, 1, 0) +
                                  std::vector<Paso>{Op("OptTipoCont", 0), Op("OptInafectacion", 0), Op("OptConvEstab", 0),
                                                    Op("OptBeneficiosTrib", 1), Item("cboBeneficiosTrib", "1"),
@@ -195,6 +211,7 @@ protected:
             Da(w, p, modo);
             if (::testing::Test::HasFatalFailure()) return;
         }
+        if (!P().completo) return;
         w.SSTab2->setCurrentIndex(0);
         Ventas(w, QStringLiteral("30000"));
         w.SSTab1->setCurrentIndex(0);
@@ -219,7 +236,7 @@ TEST_P(ReaperturaIdent, ReabreComoLoDejaronLasRespuestas) {
     DeclaracionNueva([&](FrmQVH& w) {
         Contesta(w, modo);
         EXPECT_EQ(Estado(w), referencia) << "answered:\n" << Diferencias(referencia, Estado(w));
-        RecorrePestanas(w, "answered");
+        if (P().completo) RecorrePestanas(w, "answered");
         validaAntes = Valida(w);
         Graba(w);
         guardado = Estado(w);
@@ -227,7 +244,7 @@ TEST_P(ReaperturaIdent, ReabreComoLoDejaronLasRespuestas) {
     });
     Modifica([&](FrmQVH& w) {
         EXPECT_EQ(Estado(w), guardado) << "reopened:\n" << Diferencias(guardado, Estado(w));
-        RecorrePestanas(w, "reopened");
+        if (P().completo) RecorrePestanas(w, "reopened");
         const QStringList validaDespues = Valida(w);
         EXPECT_EQ(validaDespues, validaAntes) << Diferencias(validaAntes, validaDespues);
         EXPECT_FALSE(w.AlgunCambio());

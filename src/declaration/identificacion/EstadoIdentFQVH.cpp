@@ -288,7 +288,12 @@ void IdentificacionFQVH::EstadoIdentificacion() {
         if (r.q->clase == Clase::Lista) {
             auto* c = w_->findChild<QComboBox*>(nombre);
             pon(*r.q, r.valor);
-            if (!c || r.valor < 0 || !c->isEnabled() || !EnPaginaAbierta(c)) continue;
+            // The list's blank item is no choice, as the list a stored
+            // return with no code comes back with: neither runs the list's
+            // handler.
+            if (!c || r.valor < 0 || c->itemText(r.valor).trimmed().isEmpty() || !c->isEnabled() ||
+                !EnPaginaAbierta(c))
+                continue;
             if (nombre == QLatin1String("cboBeneficiosTrib")) cboBeneficiosTrib_Click();
             else if (nombre == QLatin1String("cboBaseLegalExonera")) cboBaseLegalExonera_Click();
             else if (nombre == QLatin1String("cboBaseLegalInafecta")) cboBaseLegalInafecta_Click();
