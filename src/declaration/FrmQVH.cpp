@@ -295,8 +295,13 @@ bool FrmQVH::eventFilter(QObject* obj, QEvent* ev) {
 
 // A keystroke in a casilla box, before the box's filter sees it.
 void FrmQVH::CasillaTecla(int n, int* tecla) {
-    if (*tecla == kEnter && !EsAsistente(n) && n != 113) focusNextChild();
-    else if (TeclaAbreAsistente(n, *tecla, bHistorico)) {
+    if (*tecla == kEnter && !EsAsistente(n) && n != 113) {
+        // The key is this box's: marked before the focus moves on.
+        Tecleada();
+        focusNextChild();
+        return;
+    }
+    if (TeclaAbreAsistente(n, *tecla, bHistorico)) {
         // The keystroke opens the assistant and is not typed here, where it
         // would change the amount the assistant gave: a digit goes to the
         // assistant, with whatever is typed while it opens. The assistant
@@ -308,11 +313,19 @@ void FrmQVH::CasillaTecla(int n, int* tecla) {
             AbreAnexoActivo(n, primera);
             return;
         }
+        // Marked first: with no cascade under way the assistant opens, and
+        // the focus moves on from the box, before this returns.
+        Tecleada();
         modelo_.TrasCascada([this, n, primera] {
             Ventanas::TeclasAnticipadas anticipadas(this, primera);
             AbreAsistente(n);
         });
+        return;
     }
+    Tecleada();
+}
+
+void FrmQVH::Tecleada() {
     foco_.tecla = true;
     calc_.AlgunCambio = true;
 }
@@ -375,7 +388,20 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
     // The limit is for typing: it never cuts what the box already holds (a
     // number typed under another document type, or stored so).
     if (f.largo >= 0) caja->setMaxLength(f.largo > 0 ? std::max<int>(f.largo, f.texto.size()) : f.largo);  // 0: no limit
-    modelo_.Reformatea(n, f.texto, ParentesisSinSigno(n));
+    // A box entered shows the figure it holds in its typing picture ("6"
+    // for its "(6)"); left with its text as it was entered (nothing typed,
+    // or the same typed back; nothing written there meanwhile), it holds
+    // again what it held. A visit works nothing out: a figure typed over
+    // what its sources give stays.
+    const auto dejada = [&](const QString& t) { return AlSalir(n, t, caja->isEnabled(), TipoDocRepLegal()).texto; };
+    const bool visita = entra ? dejada(f.texto) == dejada(modelo_.Texto(n))
+                              : foco_.caja == n && foco_.mostrada && modelo_.Texto(n) == foco_.mostrado;
+    if (visita) modelo_.Muestra(n, entra ? f.texto : foco_.texto);
+    else modelo_.Reformatea(n, f.texto, ParentesisSinSigno(n));
+    if (entra) {
+        foco_.mostrada = visita;
+        foco_.mostrado = modelo_.Texto(n);
+    }
     if (!entra && n == 113) {
         // The coefficients follow the tax when the focus leaves it.
         ModeloCasillas::Cascada cascada(modelo_);
@@ -389,12 +415,10 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
             calc_.CalcularCoef();
         }
     }
-    // A box entered and left with no keystroke, on the text it had, was only
-    // shown in its typing picture: the return has not changed for that. (The
-    // flag only goes back down: a program step that held the focus there,
-    // "Validar" for one, may have set its own flag back meanwhile.)
-    if (!entra && foco_.caja == n && !foco_.tecla && modelo_.Texto(n) == foco_.texto)
-        calc_.AlgunCambio = calc_.AlgunCambio && foco_.cambio;
+    // With no key typed the return has not changed for it. (The flag only
+    // goes back down: a program step that held the focus there, "Validar"
+    // for one, may have set its own flag back meanwhile.)
+    if (!entra && visita && !foco_.tecla) calc_.AlgunCambio = calc_.AlgunCambio && foco_.cambio;
     if (!entra && (n == 225 || n == 687) && !calc_.bCargando) {
         resguardo_->SaliendoDeCaja(true);
         ListaDelCodigo(n);

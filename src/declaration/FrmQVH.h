@@ -178,6 +178,8 @@ private:
     void CargaContribuyentes();
     void SoloLectura();
     void CasillaTecla(int n, int* tecla);
+    // A key typed in the box that has the focus: the return has changed.
+    void Tecleada();
     void CasillaFoco(int n, bool entra);
     void CambiaFoco(int n, bool entra);
     void ListaDelCodigo(int n);
@@ -190,6 +192,10 @@ private:
         QString texto;
         bool cambio = false;
         bool tecla = false;
+        // Its text in the typing picture, shown as it was entered (no
+        // figure worked out from it).
+        bool mostrada = false;
+        QString mostrado;
     } foco_;
     void DespuesDeCargar();
     QString RucDeclaracion() const;

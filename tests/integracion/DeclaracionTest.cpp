@@ -10,7 +10,7 @@ namespace {
 class NuevaDeclaracion : public Recorrido {};
 
 TEST_F(NuevaDeclaracion, LoTecleadoVuelveAlReabrirlaSinCambios) {
-    const QList<QPair<int, const char*>> tecleadas = {{464, "4000"}, {140, "25"}, {155, "40"}, {565, "7"}};
+    const QList<QPair<int, const char*>> tecleadas = {{464, "4000"}, {140, "25"}, {155, "40"}, {565, "7"}, {480, "6"}};
     QMap<int, QString> vistas;
     DeclaracionNueva([&](FrmQVH& w) {
         const int i = w.CmbRuc->findText(kRuc, Qt::MatchStartsWith);
@@ -23,6 +23,7 @@ TEST_F(NuevaDeclaracion, LoTecleadoVuelveAlReabrirlaSinCambios) {
         Teclea(&w, QStringLiteral("txtTelCon(0)"), QStringLiteral("4411223"));
         for (const auto& [n, t] : tecleadas)
             if (*t) Casilla(w, n, QString::fromLatin1(t));
+        w.txtValor(tecleadas.last().first)->clearFocus();
         for (const auto& [n, t] : tecleadas) vistas.insert(n, w.txtValor(n)->text());
         EXPECT_TRUE(w.AlgunCambio());
         Graba(w);
@@ -38,6 +39,18 @@ TEST_F(NuevaDeclaracion, LoTecleadoVuelveAlReabrirlaSinCambios) {
         EXPECT_EQ(w.txtTelCon[0]->text(), QStringLiteral("4411223"));
         EXPECT_EQ(w.Opcion(QStringLiteral("OptITF"))->Seleccion(), 1);
         for (const auto& [n, t] : tecleadas) EXPECT_EQ(w.txtValor(n)->text(), vistas.value(n)) << "casilla " << n;
+        EXPECT_FALSE(w.AlgunCambio());
+        // A box entered shows its figure in its typing picture ("6" for the
+        // "(6)" shown): with nothing typed, nothing has changed.
+        for (const auto& [n, t] : tecleadas) {
+            if (n == 464) continue;  // its assistant's box
+            AlFrente(w.txtValor(n));
+            w.txtValor(n)->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(w.AlgunCambio()) << "casilla " << n << " entered, showing " << w.txtValor(n)->text().toStdString();
+        }
+        w.txtValor(480)->clearFocus();
+        EXPECT_EQ(w.txtValor(480)->text(), vistas.value(480));
         EXPECT_FALSE(w.AlgunCambio());
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
@@ -91,6 +104,62 @@ TEST_F(NuevaDeclaracion, LoRegistradoAntesDeLaPrimeraGrabacionSeGuarda) {
             Pulsa(a, QStringLiteral("cmdCancelar"));
         });
         Enter(w, 464);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// A box entered and left with nothing typed only shows its figure in its
+// typing picture ("0" for an empty box of parentheses, "6" for "(6)"):
+// nothing is worked out from it, no figure elsewhere changes (279, typed
+// over what its sources give, for one), no question is asked and the
+// return is not marked changed.
+TEST_F(NuevaDeclaracion, UnaCajaVisitadaNoCambiaNada) {
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        Responde(w, "OptItan", 1);
+        Responde(w, "OptItanAnexo", 0);
+        Casilla(w, 480, QStringLiteral("6"));
+        Casilla(w, 279, QStringLiteral("3811944"));
+        w.txtValor(279)->clearFocus();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(w.Modelo().Vacia(279));
+        Graba(w);
+        ASSERT_FALSE(w.AlgunCambio());
+        mensajes_->Limpia();
+        const auto figuras = [&w] {
+            QMap<int, QString> r;
+            for (int n : w.Modelo().Casillas()) r.insert(n, w.Modelo().Texto(n));
+            return r;
+        };
+        for (int n : {130, 101, 127, 480, 478, 138}) {
+            SCOPED_TRACE(testing::Message() << "casilla " << n);
+            const QMap<int, QString> antes = figuras();
+            AlFrente(w.txtValor(n));
+            mensajes_->Limpia();  // the page's own notice
+            const QString vista = w.txtValor(n)->text();
+            w.txtValor(n)->setFocus();
+            QCoreApplication::processEvents();
+            QMap<int, QString> dentro = figuras();
+            dentro.remove(n);
+            QMap<int, QString> fuera = antes;
+            fuera.remove(n);
+            EXPECT_EQ(dentro, fuera);
+            EXPECT_FALSE(w.AlgunCambio());
+            w.txtValor(n)->clearFocus();
+            QCoreApplication::processEvents();
+            // The box itself shows its figure as it shows one once left (an
+            // empty box of parentheses "(0)").
+            QMap<int, QString> luego = figuras();
+            EXPECT_EQ(Casillas::Lee(luego.take(n)), Casillas::Lee(vista));
+            EXPECT_EQ(luego, fuera);
+            EXPECT_FALSE(w.AlgunCambio());
+            EXPECT_TRUE(mensajes_->mensajes.empty()) << mensajes_->Textos().toStdString();
+        }
         Pulsa(&w, QStringLiteral("CmdCancelar"));
     });
 }

@@ -107,7 +107,10 @@ TextoFoco AlEntrar(int n, const QString& texto, const QString& tipoDocRepLegal) 
     if (n == 105 || n == 108 || n == 128) return {vacio ? texto : Digitos(texto, "################"), 17};
     if (n == 328 || n == 383) return {vacio ? texto : Digitos(texto, "################"), 19};
     if (ParentesisAlEntrar().contains(n)) return {vacio ? texto : Digitos(texto, "################"), 12};
-    if (QSet<int>{101, 107, 111, 127, 130, 138, 279}.contains(n)) return {Digitos(texto, "############"), 12};
+    // An empty box stays empty: a "0" there would set off the calculation
+    // (an empty box and a zero are not alike to it) on a mere visit.
+    if (QSet<int>{101, 107, 111, 127, 130, 138, 279}.contains(n))
+        return {vacio ? texto : Digitos(texto, "############"), 12};
     if (n == 103) return {FormatoTexto(texto, QStringLiteral("###########0")), 15};
     if (n == 113) return {FormatoTexto(texto, QStringLiteral("###########0")), 17};
     if (n == 137) return {texto, 1};

@@ -53,6 +53,13 @@ void ModeloCasillas::FijaTexto(int n, const QString& texto) {
     manejador_(n);
 }
 
+void ModeloCasillas::Muestra(int n, const QString& texto) {
+    auto it = estado_.find(n);
+    if (it == estado_.end() || it->texto == texto) return;
+    it->texto = texto;
+    emit textoCambiado(n, texto);
+}
+
 void ModeloCasillas::Reformatea(int n, const QString& texto, bool parentesisPositivo) {
     const bool calculada = Calculada(n);
     // The same figure in the other picture of its box ("1234", "1,234",
@@ -73,8 +80,7 @@ void ModeloCasillas::Reformatea(int n, const QString& texto, bool parentesisPosi
     if (auto it = estado_.find(n); it != estado_.end() && it->texto != texto &&
                                    cifra.match(it->texto).hasMatch() && cifra.match(texto).hasMatch() &&
                                    misma(it->texto, texto)) {
-        it->texto = texto;
-        emit textoCambiado(n, texto);
+        Muestra(n, texto);
         return;
     }
     FijaTexto(n, texto);

@@ -40,6 +40,9 @@ public:
     // worked out again. With parentesisPositivo, "(5)" is the "5" of a box
     // whose picture puts its figure between parentheses whatever its sign.
     void Reformatea(int n, const QString& texto, bool parentesisPositivo = false);
+    // The figure the box holds, in the other picture its owner knows it to
+    // be: only shown, whoever gave it still gave it, nothing worked out.
+    void Muestra(int n, const QString& texto);
     bool Vacia(int n) const { return Texto(n).trimmed().isEmpty(); }
     // The value by the reading rule of the boxes and its absolute value.
     Decimal Valor(int n) const;
