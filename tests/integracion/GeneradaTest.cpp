@@ -256,16 +256,7 @@ void Generada::Comprueba(const Registro& r, const QStringList& guardado, const c
 
 namespace {
 
-// The suite runs the first seeds of each road by number, 1 to 24 of each.
-// The first that still fails is seed 19 in the pages' order: before the
-// first save, casilla 131's assistant opened with Enter and left with
-// "Cancelar" changes casilla 279 (2,572,826,835 to 2,572,826,650). Beyond
-// the suite's seeds, seed 39 of the random order (casilla 404's window left
-// with "Cancelar" works out 425 from a '0' it showed) and seed 48 in the
-// pages' order (the save of the rectification works out 426 from a '0').
-// Seed 255 of the random order failed before these roads: after the edited
-// reopen is saved, casilla 208 (the accountant's RUC) shows locked but
-// enabled, where its reopen shows it disabled.
+// The suite runs the first seeds of each road by number, 1 to 24 of each;
 // scripts/semillas.sh runs any range of seeds and counts those that pass.
 std::vector<unsigned> Primeras(unsigned n) {
     std::vector<unsigned> r;
