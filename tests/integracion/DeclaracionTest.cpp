@@ -113,10 +113,10 @@ TEST_F(NuevaDeclaracion, LoRegistradoAntesDeLaPrimeraGrabacionSeGuarda) {
 namespace {
 
 // A box entered and left with nothing typed only shows its figure in its
-// typing picture ("0" for an empty box of parentheses, "6" for "(6)"):
-// nothing is worked out from it, no figure elsewhere changes (279, typed
-// over what its sources give, for one), no question is asked and the
-// return is not marked changed.
+// typing picture ("6" for "(6)"; an empty box stays empty): nothing is
+// worked out from it, no figure elsewhere changes (279, typed over what
+// its sources give, for one), no question is asked and the return is not
+// marked changed.
 TEST_F(NuevaDeclaracion, UnaCajaVisitadaNoCambiaNada) {
     DeclaracionNueva([&](FrmQVH& w) {
         Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
