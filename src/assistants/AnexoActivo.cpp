@@ -12,6 +12,7 @@
 #include "Teclas.h"
 #include "Utilitarios.h"
 #include "Vb.h"
+#include "VentanaAsistente.h"
 #include "casillas/EscritorCasillas.h"
 
 namespace {
@@ -489,14 +490,8 @@ void AnexoActivo::Graba() {
     const QString ruc = sRuc.trimmed();
     const QVariantList clave = {ruc, sEjercicio, sCodFormulario};
     const QString donde = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
-    if (iAccion == 0) {
-        // The mark of a return never saved, by which leaving it without saving removes these rows.
-        if (ValorOFalla(QStringLiteral("SELECT 1 FROM CAB") + donde, clave).isValid())
-            EjecutaOFalla(QStringLiteral("UPDATE CAB SET cNumero = '0'") + donde, clave);
-        else
-            EjecutaOFalla(QStringLiteral("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero) VALUES (6, ?, ?, ?, '0')"),
-                          clave);
-    }
+    // The mark of a return never saved, by which leaving it without saving removes these rows.
+    if (iAccion == 0) Asistentes::MarcaCabecera(ruc);
     Casillas::BorraCasillas(Casillas::TablaCasillas::DET, ruc, sEjercicio, RangosCasilla());
     const bool conTotal = !TxtTotalCas->text().trimmed().isEmpty();
     const int t = Columnas() - 1;

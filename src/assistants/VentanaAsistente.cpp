@@ -157,12 +157,14 @@ void MarcaCabecera(const QString& ruc) {
     const QVariantList clave = {ruc.trimmed(), sEjercicio, sCodFormulario};
     const QString donde =
         QStringLiteral(" WHERE doc_id_d = ? AND tip_doc_d = 6 AND periodo = ? AND formulario = ?");
-    if (ValorOFalla(QStringLiteral("SELECT 1 FROM CAB") + donde, clave).isValid())
-        EjecutaOFalla(QStringLiteral("UPDATE CAB SET cNumero = '0'") + donde, clave);
-    else
-        EjecutaOFalla(QStringLiteral("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero) "
-                                     "VALUES (6, ?, ?, ?, '0')"),
-                      clave);
+    // The mark says the header is the assistant's own, made before any save
+    // completed: leaving without saving removes such a return. A header a
+    // save numbered (this return's, or one already stored for the taxpayer)
+    // is left as it is, or leaving would delete a stored return.
+    if (ValorOFalla(QStringLiteral("SELECT 1 FROM CAB") + donde, clave).isValid()) return;
+    EjecutaOFalla(QStringLiteral("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero) "
+                                 "VALUES (6, ?, ?, ?, '0')"),
+                  clave);
 }
 
 QString PeriodoPago(int i) {

@@ -104,8 +104,8 @@ QLineEdit* NuevoTotal(QWidget* padre, const QString& nombre, Fondo fondo = Fondo
 // pasting, and the focus formats above (an empty picture leaves the text).
 CajaImporte* NuevaCaja(QWidget* padre, const QString& nombre, const FocoCaja& foco = {});
 
-// Marks the return's header as never completely saved (cNumero "0"), adding
-// the CAB row when it is missing. Raises FalloSQL.
+// Makes the header of a return that has none, marked as never completely
+// saved (cNumero "0"); a header already there is left as it is. Raises FalloSQL.
 void MarcaCabecera(const QString& ruc);
 
 // The monthly periods 1 to 16: the twelve months of the exercise and the

@@ -148,6 +148,8 @@ void FrmQVH::Form_Load() {
     // from here on is the user's change.
     baseTrabajo_ = dbBase.CambiosTrabajo();
     resguardo_->Asienta();
+    modelo_.FijaCargadas();
+    if (!bHistorico) TomaGuardada(RucDeclaracion(), true);
     PunteroNormal();
 }
 
@@ -158,7 +160,8 @@ void FrmQVH::Unload() {
     if (opciones_.value(QStringLiteral("OptHidrocarburos"))->Seleccion() == 1 ||
         opciones_.value(QStringLiteral("OptMineria"))->Seleccion() == 1 || TxtNumRuc->text().isEmpty() || bHistorico)
         return;
-    CuadroCasilla103105(TxtNumRuc->text());
+    // Leaving without saving put every stored row back already, these among them.
+    if (!repuesta_) CuadroCasilla103105(TxtNumRuc->text());
     ValidaAsistentes(TxtNumRuc->text());
 }
 
@@ -169,14 +172,18 @@ void FrmQVH::done(int r) {
 
 void FrmQVH::DespuesDeCargar() {
     LeeRespuestas();
-    if (!sRuc.trimmed().isEmpty()) {
-        calc_.Calcular108(QStringLiteral("108"));
-        calc_.verificaarrastre();
+    {
+        // What the load works out is the calculation's, as a change's cascade is.
+        ModeloCasillas::Cascada cascada(modelo_);
+        if (!sRuc.trimmed().isEmpty()) {
+            calc_.Calcular108(QStringLiteral("108"));
+            calc_.verificaarrastre();
+        }
+        calc_.Calcular128(128);
+        calc_.Calcular131(131);
+        calc_.AlgunCambio = false;
+        calc_.Calcular113();
     }
-    calc_.Calcular128(128);
-    calc_.Calcular131(131);
-    calc_.AlgunCambio = false;
-    calc_.Calcular113();
     // Put back as the box shows a figure typed into it, grouped.
     if (!sCas_.value(120).isEmpty()) modelo_.FijaTexto(120, FormatoTexto(sCas_.value(120), QString::fromLatin1(kMonto)));
     if (auto* plan = opciones_.value(QStringLiteral("OptPlan")); iAccion == 0 && plan->alClic) {
@@ -267,6 +274,9 @@ void FrmQVH::CmbRuc_Click() {
     if (dbBase.HayFila(QStringLiteral("SELECT 1 FROM CAB") + QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"),
                        {ruc, sEjercicio, sCodFormulario})) {
         SSTab1->setCurrentIndex(0);
+        // The stored return is not this window's, but the assistants write
+        // under its taxpayer: leaving puts it back as it was.
+        TomaGuardada(ruc, false);
         sDeclaracionNueva = QStringLiteral("N");
         Mensajes::Muestra(QStringLiteral("La declaración que desea registrar ya existe, elija la opción modificar "
                                          "declaración o elija otro contribuyente."),
@@ -285,6 +295,7 @@ void FrmQVH::CmbRuc_Click() {
         return;
     }
     sDeclaracionNueva = QStringLiteral("S");
+    TomaGuardada(ruc, false);
     sRuc = ruc;
     calc_.sRuc = ruc;
     // The name follows the RUC and its seven blanks in the item.
@@ -504,15 +515,19 @@ bool FrmQVH::DejaSoloITF() {
     }
     hay = hay || !respuestas.isEmpty();
     if (!hay) return true;
-    if (Mensajes::Muestra(QStringLiteral("Una declaración que rectifica solo el ITF graba únicamente las casillas del "
+    const QString aviso = QStringLiteral("Una declaración que rectifica solo el ITF graba únicamente las casillas del "
                                          "ITF: las respuestas y los importes del Impuesto a la Renta que ha ingresado "
-                                         "no se grabarán y se borrarán.") +
-                              QStringLiteral("\n") +
-                              QStringLiteral("¿Desea rectificar solo el ITF? Si responde No, se rectificarán el "
-                                             "Impuesto a la Renta y el ITF."),
-                          Msg::SiNo | Msg::Pregunta | Msg::Defecto2, windowTitle()) != Msg::RSi)
-        return false;
-    resguardo_->Consiente();
+                                         "no se grabarán y se borrarán.");
+    const QString cierre = QStringLiteral("\n¿Desea rectificar solo el ITF? Si responde No, se rectificarán el "
+                                          "Impuesto a la Renta y el ITF.");
+    // The user's tick: asked once all of it is emptied, naming what goes;
+    // "No" keeps the return as it was and rectifies both concepts.
+    if (!resguardo_->PreguntaPropia(aviso, cierre, Msg::SiNo | Msg::Pregunta | Msg::Defecto2, false,
+                                    [this] { identificacion_->RectificaAmbos(); })) {
+        if (Mensajes::Muestra(aviso + cierre, Msg::SiNo | Msg::Pregunta | Msg::Defecto2, windowTitle()) != Msg::RSi)
+            return false;
+        resguardo_->Consiente();
+    }
     for (const Respuesta* r : std::as_const(respuestas)) {
         const QString nombre = QString::fromLatin1(r->control);
         const int nueva = respuestasNuevas_.value(nombre, -1);
@@ -620,17 +635,23 @@ void FrmQVH::cboContador_Click() {
         modelo_.Habcasilla(207);
         cajas_.value(207)->setMaxLength(largo);
     } else if (codigo == QLatin1String("99")) {
-        if (!calc_.bCargando &&
-            Mensajes::Muestra(QStringLiteral("Sr. Contribuyente NO ha registrado Datos del Contador. ¿Desea continuar? "),
-                              Msg::SiNo | Msg::Informacion, windowTitle()) == Msg::RNo) {
-            // "No" leaves the accountant's data as it was, with its choice.
-            if (resguardo_->Revierte()) return;
-            // The cleared choice is a choice without a code.
-            cboContador->setCurrentIndex(-1);
-            cboContador_Click();
-            return;
+        const QString aviso = QStringLiteral("Sr. Contribuyente NO ha registrado Datos del Contador.");
+        const QString cierre = QStringLiteral(" ¿Desea continuar? ");
+        const QString pregunta = aviso + cierre;
+        // The user's choice: the question is asked once the accountant's
+        // fields are emptied, naming what the user had entered there; "No"
+        // takes the choice back with the data.
+        if (!calc_.bCargando && !resguardo_->PreguntaPropia(aviso, cierre, Msg::SiNo | Msg::Informacion, true)) {
+            if (Mensajes::Muestra(pregunta, Msg::SiNo | Msg::Informacion, windowTitle()) == Msg::RNo) {
+                // "No" leaves the accountant's data as it was, with its choice.
+                if (resguardo_->Revierte()) return;
+                // The cleared choice is a choice without a code.
+                cboContador->setCurrentIndex(-1);
+                cboContador_Click();
+                return;
+            }
+            resguardo_->Consiente();
         }
-        resguardo_->Consiente();
         deshabilitacontador();
         cajas_.value(207)->setMaxLength(largo);
     } else {

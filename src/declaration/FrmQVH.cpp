@@ -10,6 +10,7 @@
 #include "Anticipadas.h"
 #include "Base.h"
 #include "FormaDePagoZOV.h"
+#include "PestanaBalanceFQVH.h"
 #include "ResguardoFQVH.h"
 #include "Globales.h"
 #include "Utilitarios.h"
@@ -179,14 +180,22 @@ void FrmQVH::ConectaCasillas() {
         // A return that declares no trial balance stores none of its amounts:
         // the hidden page holds none either, as it shows once reopened.
         // Its results 240-243 go blank, as a return without one stores them.
-        if (i == 1 || calc_.bCargando) return;
+        if (calc_.bCargando) return;
+        // Taken back to "Si", the results are those the balance gives again.
+        if (i == 1) {
+            if (balance_ && !reflejando_) balance_->Resuma(true);
+            return;
+        }
         VaciaMontosBalance();
         for (int n = 240; n <= 243; ++n) modelo_.FijaTexto(n, QString());
     });
     for (const char* m : {"frame1(1)", "frame1(6)"}) marcos_.value(QString::fromLatin1(m))->hide();
     connect(cboContador, QOverload<int>::of(&QComboBox::activated), this,
             [this](int) { resguardo_->Corre(cboContador, [this] { cboContador_Click(); }); });
-    connect(CmbRuc, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbRuc_Click(); });
+    // Another taxpayer in a new return is a choice like any other: what the
+    // user entered for the one before is not emptied unasked.
+    connect(CmbRuc, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int) { resguardo_->Corre(CmbRuc, [this] { CmbRuc_Click(); }); });
     connect(TxtRazon, &QLineEdit::textChanged, this, [this] { TxtRazon_Change(); });
 }
 
@@ -330,10 +339,12 @@ void FrmQVH::Tecleada() {
     calc_.AlgunCambio = true;
 }
 
-// An asset annex keeps its rows itself, in the stored tables: opened and left
-// with every figure of the return as it was, it leaves the save nothing to
-// store, and the change flag goes back to what it was before the box was
-// entered. Its key marks the return like any other until then.
+// An asset annex keeps its rows itself, in the stored tables: left with
+// "Cancelar", writing nothing, and with every figure of the return as it
+// was, it leaves the save nothing to store, and the change flag goes back to
+// what it was before the box was entered. One accepted wrote its rows: the
+// return has changed, and leaving asks whether to keep them. Its key marks
+// the return like any other until then.
 void FrmQVH::AbreAnexoActivo(int n, const QString& primera) {
     const bool cambio = foco_.caja == n && !foco_.tecla ? foco_.cambio : calc_.AlgunCambio;
     const QHash<int, QString> figuras = Figuras();
@@ -341,7 +352,9 @@ void FrmQVH::AbreAnexoActivo(int n, const QString& primera) {
     calc_.AlgunCambio = true;
     modelo_.TrasCascada([this, n, primera, cambio, figuras] {
         Ventanas::TeclasAnticipadas anticipadas(this, primera);
+        const QVariant escritas = dbBase.Valor(QStringLiteral("SELECT total_changes()"));
         if (!AbreAsistente(n)) return;
+        if (dbBase.Valor(QStringLiteral("SELECT total_changes()")) != escritas) return;
         // Once the focus has moved on from the box.
         modelo_.TrasCascada([this, cambio, figuras] {
             if (Figuras() != figuras) return;
@@ -379,7 +392,7 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
         return;
     }
     if (entra) {
-        foco_ = {n, modelo_.Texto(n), calc_.AlgunCambio, false};
+        foco_ = {n, modelo_.Texto(n), calc_.AlgunCambio, false, false, QString()};
         resguardo_->EntraCaja(n);
     }
     CajaImporte* caja = cajas_.value(n);
@@ -419,6 +432,8 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
     // goes back down: a program step that held the focus there, "Validar"
     // for one, may have set its own flag back meanwhile.)
     if (!entra && visita && !foco_.tecla) calc_.AlgunCambio = calc_.AlgunCambio && foco_.cambio;
+    // A figure typed, even the one the box showed, is the user's.
+    if (!entra && foco_.caja == n && foco_.tecla && !EsAsistente(n) && !modelo_.Vacia(n)) modelo_.MarcaTecleada(n);
     if (!entra && (n == 225 || n == 687) && !calc_.bCargando) {
         resguardo_->SaliendoDeCaja(true);
         ListaDelCodigo(n);

@@ -22,6 +22,9 @@ class IdentificacionFQVH;
 class SeccionesFQVH;
 class PestanaBalanceFQVH;
 class ResguardoFQVH;
+namespace Grabacion {
+class UltimoGuardado;
+}
 
 // The declaration window of one return: its identification answers, its
 // casilla boxes on tabbed pages, the loading of a new, stored or sent return,
@@ -198,6 +201,12 @@ private:
         QString mostrado;
     } foco_;
     void DespuesDeCargar();
+    // The stored return of each taxpayer the window has held, as its last
+    // save left it (or as the window found it): leaving without saving puts
+    // it back. `deNuevo`: read again (after a save); else only the first time.
+    void TomaGuardada(const QString& ruc, bool deNuevo);
+    QHash<QString, std::shared_ptr<const Grabacion::UltimoGuardado>> guardadas_;
+    bool repuesta_ = false;  // leaving put the stored return back
     QString RucDeclaracion() const;
     QString TipoDocRepLegal() const;
     void PreparaVista(VistaVentana& v);

@@ -13,6 +13,7 @@
 #include "Globales.h"
 #include "casillas/FilasCasilla.h"
 #include "grabacion/Grabacion.h"
+#include "grabacion/UltimoGuardado.h"
 #include "identificacion/IdentificacionFQVH.h"
 
 namespace {
@@ -102,6 +103,13 @@ VentanaGrabacion FrmQVH::DatosGrabacion() {
     v.MuestraControl = [this](const QString& control) {
         if (auto* c = findChild<QWidget*>(control)) c->setVisible(true);
     };
+    v.ReponeGuardadas = [this] {
+        for (const auto& g : std::as_const(guardadas_))
+            if (g->Guardada()) {
+                g->Repone();
+                repuesta_ = true;
+            }
+    };
     v.BorrarArray = [this] {
         for (QLineEdit* t : txtTelCon) t->clear();
         aCorreoContador.clear();
@@ -146,9 +154,25 @@ void FrmQVH::DevuelveGrabacion(const VentanaGrabacion& v) {
 void FrmQVH::CmdGrabar_Click() {
     const ResguardoFQVH::DelPrograma programa(*resguardo_);
     VentanaGrabacion v = DatosGrabacion();
-    Grabacion::Grabar(v);
+    const bool grabada = Grabacion::Grabar(v);
     DevuelveGrabacion(v);
     resguardo_->Asienta();
+    if (grabada && !bHistorico) {
+        // What the window holds is the stored return now, as a reopen gives it.
+        modelo_.FijaCargadas();
+        TomaGuardada(RucDeclaracion(), true);
+    }
+}
+
+void FrmQVH::TomaGuardada(const QString& ruc, bool deNuevo) {
+    const QString r = ruc.trimmed();
+    if (r.isEmpty() || (!deNuevo && guardadas_.contains(r))) return;
+    try {
+        guardadas_.insert(r, std::make_shared<const Grabacion::UltimoGuardado>(Grabacion::UltimoGuardado::Lee(r)));
+    } catch (const Grabacion::Fallo&) {
+        // Unread, nothing is put back for it: leaving keeps what is stored.
+        guardadas_.remove(r);
+    }
 }
 
 void FrmQVH::CmdValidar_Click() {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,6 +17,8 @@
 #include <QAbstractItemView>
 
 #include "Base.h"
+#include "BarradeEstadoZOV.h"
+#include "Rutinas.h"
 #include "FormaDePagoZOV.h"
 #include "FrmQVH.h"
 #include "Globales.h"
@@ -54,6 +57,8 @@ struct ResguardoFQVH::Foto {
     QHash<QTabWidget*, Pestanas> pestanas;
     QHash<Grilla*, int> filas;
     QString ubigeoZona, formapago, banco, numcheque, importe;
+    // The taxpayer of a new return, as the window and the main window's status bar hold it.
+    QString sRuc, sDeclaracionNueva, barraRuc, barraRazon;
     qint64 baseTrabajo = 0;
     QPointer<QWidget> foco;
 };
@@ -100,13 +105,27 @@ QString Tecleado(const QString& texto, const QString& mascara) {
     return t;
 }
 
+// The layout, inside `l`, that holds `x` itself.
+QLayout* LayoutDe(QLayout* l, const QWidget* x) {
+    if (!l) return nullptr;
+    if (l->indexOf(const_cast<QWidget*>(x)) >= 0) return l;
+    for (int i = 0; i < l->count(); ++i)
+        if (QLayout* hijo = l->itemAt(i)->layout())
+            if (QLayout* r = LayoutDe(hijo, x)) return r;
+    return nullptr;
+}
+
 // The caption a user reads beside a control: the row's caption in its
-// frame, else the frame's title.
+// frame (the question written before it on its line), else the frame's title.
 QString Rotulo(const QWidget* c) {
     if (const QVariant r = c->property("rotulo"); r.isValid()) return r.toString();
     for (const QWidget* x = c; x && !x->isWindow(); x = x->parentWidget()) {
         const QWidget* padre = x->parentWidget();
         if (!padre || !padre->layout()) continue;
+        if (auto* b = qobject_cast<QBoxLayout*>(LayoutDe(padre->layout(), x)))
+            for (int i = b->indexOf(const_cast<QWidget*>(x)) - 1; i >= 0; --i)
+                if (auto* l = qobject_cast<QLabel*>(b->itemAt(i)->widget()); l && !l->text().trimmed().isEmpty())
+                    return l->text();
         if (auto* f = qobject_cast<QFormLayout*>(padre->layout()))
             if (auto* l = qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(x)))) return l->text();
         if (auto* g = qobject_cast<QGridLayout*>(padre->layout())) {
@@ -151,8 +170,20 @@ bool MismaCifra(const QString& a, const QString& b) {
     return cifra.match(a).hasMatch() && cifra.match(b).hasMatch() && Casillas::Lee(a) == Casillas::Lee(b);
 }
 
-// The rows a work table lost, in the user's words.
-QString NombreTabla(const QString& tabla, const QStringList& columnas, const QList<QVariantList>& filas) {
+// The same figure in box n, in whichever of its pictures: a box that shows
+// its figure between parentheses whatever its sign takes "5" for its "(5)".
+bool MismaCifraDe(int n, const QString& a, const QString& b) {
+    if (MismaCifra(a, b)) return true;
+    if (!Casillas::ParentesisSinSigno(n)) return false;
+    static const QRegularExpression cifra(QStringLiteral("^\\s*[-(]?[0-9,]+(\\.[0-9]*)?\\)?\\s*$"));
+    return cifra.match(a).hasMatch() && cifra.match(b).hasMatch() &&
+           Casillas::Lee(a).Abs() == Casillas::Lee(b).Abs();
+}
+
+// The rows a work table lost, in the user's words; none where every casilla
+// they detail is named already with its detail.
+QString NombreTabla(const QString& tabla, const QStringList& columnas, const QList<QVariantList>& filas,
+                    const QSet<int>& conDetalle) {
     const QString t = tabla.toUpper();
     const auto valores = [&](const char* columna) {
         QStringList r;
@@ -170,9 +201,12 @@ QString NombreTabla(const QString& tabla, const QStringList& columnas, const QLi
         QStringList c;
         for (const QString& v : valores("tipo_asist")) {
             const int n = Importacion::PagosMensuales::CasillaDeTipo(v);
-            c << (n ? QString::number(n) : v);
+            if (!conDetalle.contains(n)) c << (n ? QString::number(n) : v);
         }
-        return QStringLiteral("el detalle mensual de la casilla ") + Enumera(c);
+        if (c.isEmpty()) return QString();
+        return (c.size() == 1 ? QStringLiteral("el detalle mensual de la casilla ")
+                              : QStringLiteral("el detalle mensual de las casillas ")) +
+               Enumera(c);
     }
     if (t == QLatin1String("TMPFQVUBALANCE")) return QStringLiteral("los importes del Balance de Comprobación");
     if (t == QLatin1String("TMPFQVUCOLCAB") || t == QLatin1String("TMPFQVUCOLDET"))
@@ -180,10 +214,36 @@ QString NombreTabla(const QString& tabla, const QStringList& columnas, const QLi
     if (t == QLatin1String("TMPFQVXDONAC")) return QStringLiteral("el detalle de donaciones de la casilla 227");
     for (const char* conCasilla : {"TMPFQVGDETVAR", "TMPFQVWDET", "DET", "TMPFQVWCREDITOS", "TMPFQVURTAFTEEXT", "TMPFQVKREOEMP"})
         if (t == QLatin1String(conCasilla)) {
-            const QStringList c = valores("casilla");
+            QStringList c;
+            for (const QString& v : valores("casilla"))
+                if (!conDetalle.contains(v.toInt())) c << v;
+            if (c.isEmpty() && !valores("casilla").isEmpty()) return QString();
             return c.isEmpty() ? QStringLiteral("el detalle de sus casillas")
-                               : QStringLiteral("el detalle de la casilla ") + Enumera(c);
+                               : (c.size() == 1 ? QStringLiteral("el detalle de la casilla ")
+                                                : QStringLiteral("el detalle de las casillas ")) +
+                                     Enumera(c);
         }
+    // The registers by what their grids list.
+    static const QHash<QString, const char*> kRegistros = {
+        {"TMPFQVUNODOMIC", "el detalle de gastos de no domiciliados"},
+        {"TMPFQVUALQUILER", "el detalle de gastos por alquileres"},
+        {"TMPFQVGSOCIOS", "el detalle de socios"},
+        {"TMPFQVWVEHIC", "el detalle de vehículos"},
+        {"TMPFQVGDESMEDROS", "el detalle de desmedros"},
+        {"TMPFQVGMERMAS", "el detalle de mermas"},
+        {"TMPFQVKDESUSO", "el detalle de deducciones por desuso u obsolescencia"},
+        {"TMPFQVGPEREXTRA", "el detalle de pérdidas extraordinarias"},
+        {"TMPFQVGREGALIAS", "el detalle de regalías"},
+        {"TMPFQVKOPERFIN", "el detalle de operaciones financieras"},
+        {"TMPFQVXIDERTA", "el detalle de rentas internacionales"},
+        {"TMPFQVWGASINV", "el detalle de gastos de investigación"},
+        {"TMPFQVUEXPORTA", "el detalle de exportaciones"},
+        {"TMPFQVTGASREP", "el detalle de gastos de representación"},
+        {"TMPFQVRMINERIA", "los anexos de minería"},
+        {"TMPFQVJHIDROCAR", "los anexos de hidrocarburos"},
+        {"TMPFQVJDISLEG", "el detalle de la distribución legal de la renta"},
+    };
+    if (const char* r = kRegistros.value(t)) return QString::fromUtf8(r);
     return QStringLiteral("los registros de %1").arg(t.mid(6).toLower());
 }
 
@@ -261,6 +321,12 @@ ResguardoFQVH::Foto ResguardoFQVH::Toma(QObject* control) const {
         f.importe = p->importe();
     }
     f.baseTrabajo = w_.baseTrabajo_;
+    f.sRuc = w_.sRuc;
+    f.sDeclaracionNueva = w_.sDeclaracionNueva;
+    if (const BarradeEstadoZOV* b = BarradeEstadoZOV::Principal()) {
+        f.barraRuc = b->numdoc();
+        f.barraRazon = b->razonsocial();
+    }
     f.foco = QApplication::focusWidget();
     // The control the user changed, as it was before.
     if (auto* p = qobject_cast<ParOpciones*>(control)) {
@@ -346,8 +412,19 @@ void ResguardoFQVH::Vuelve(const Foto& f, bool conFoco) {
     }
     sUbigeoZona = f.ubigeoZona;
     w_.baseTrabajo_ = f.baseTrabajo;
+    w_.sRuc = f.sRuc;
+    w_.sDeclaracionNueva = f.sDeclaracionNueva;
+    if (const BarradeEstadoZOV* b = BarradeEstadoZOV::Principal();
+        b && (b->numdoc() != f.barraRuc || b->razonsocial() != f.barraRazon))
+        ActualizaBarra(f.barraRuc, f.barraRazon, sEjercicio, sCodFormulario);
     if (conFoco && f.foco && f.foco != QApplication::focusWidget() && f.foco->isVisible() && f.foco->isEnabled())
         f.foco->setFocus();
+}
+
+// A document type's box and its list are one choice: the code the box holds
+// follows the list the user changes.
+bool ResguardoFQVH::MismaEleccion(int n) const {
+    return (n == 687 && disparador_ == w_.cboContador) || (n == 225 && disparador_ == w_.cboTipDocRepLegal);
 }
 
 QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) const {
@@ -358,16 +435,21 @@ QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) cons
         const int n = it.key();
         const ModeloCasillas::Estado& e = it.value();
         CajaImporte* caja = w_.txtValor(n);
-        if (!caja || n == cajaPropia_ || casillasConsentidas_.contains(n) || e.texto.trimmed().isEmpty() || e.bloqueada)
+        if (!caja || n == cajaPropia_ || casillasConsentidas_.contains(n) || e.texto.trimmed().isEmpty() || e.bloqueada ||
+            MismaEleccion(n))
             continue;
         if ((CalculoDeclaracion::CasillasCalculadas().contains(n) || e.calculada) && !detallesBorrados_.contains(n))
             continue;
+        // A stored figure the window works out again in a box it leaves
+        // open is the window's own total; one the change closes the box
+        // over (a tax the user types, now worked out) is the user's.
+        if (e.cargada && w_.modelo_.Calculada(n) && w_.modelo_.Habilitada(n) && !w_.modelo_.Bloqueada(n)) continue;
         // The "0" a closed payment leaves is the window's.
         if ((n == 180 || n == 181) && Casillas::Lee(e.texto).EsCero()) continue;
-        // Emptied, or a figure turned to nothing.
+        // Emptied, or replaced by another figure (worked out, set by a
+        // handler, or nothing): the figure the user gave is gone either way.
         const QString ahora = w_.modelo_.Texto(n).trimmed();
-        if (!ahora.isEmpty() && (MismaCifra(ahora, QStringLiteral("0")) ? MismaCifra(e.texto, QStringLiteral("0")) : true))
-            continue;
+        if (!ahora.isEmpty() && MismaCifraDe(n, e.texto, ahora)) continue;
         casillas << n;
     }
     std::sort(casillas.begin(), casillas.end());
@@ -390,7 +472,10 @@ QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) cons
     // Choices of a list.
     for (QComboBox* c : Propios<QComboBox>(w_)) {
         const auto it = antes.combos.constFind(c);
-        if (it == antes.combos.cend() || c == w_.CmbRuc || c == w_.CmbEjercicio || c == disparador_ || it.value() < 0) continue;
+        if (it == antes.combos.cend() || c == w_.CmbRuc || c == w_.CmbEjercicio || c == disparador_ || it.value() < 0 ||
+            (c == w_.cboContador && disparador_ == w_.txtValor(687)) ||
+            (c == w_.cboTipDocRepLegal && disparador_ == w_.txtValor(225)))
+            continue;
         const QString antesTexto = c->itemText(it.value()).trimmed();
         if (antesTexto.isEmpty() || c->currentIndex() == it.value()) continue;
         que << QStringLiteral("la elección «%1»").arg(antesTexto.left(60).simplified());
@@ -448,10 +533,14 @@ QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) cons
         if (!filas.contains(t)) orden << t;
         filas[t] << e.antes;
     }
+    // A figure named "con su detalle" names its rows: they are not named again.
+    QSet<int> conDetalle;
+    for (int n : std::as_const(casillas))
+        if (Casillas::EsAsistente(n)) conDetalle.insert(n);
     QStringList tablas;
     for (const QString& t : std::as_const(orden)) {
-        const QString n = NombreTabla(t, dbBase.Columnas(t), filas.value(t));
-        if (!tablas.contains(n)) tablas << n;
+        const QString n = NombreTabla(t, dbBase.Columnas(t), filas.value(t), conDetalle);
+        if (!n.isEmpty() && !tablas.contains(n) && !que.contains(n)) tablas << n;
     }
     que += tablas;
     return que;
@@ -466,6 +555,10 @@ void ResguardoFQVH::BorraDetallesVacios(const Foto& antes) {
         Casillas::BorraDetalleAsistente(w_.RucDeclaracion(), n);
         Grabacion::VaciaGrupos(n);
         if (dbBase.Diario().size() > escritas) detallesBorrados_.insert(n);
+        // The vehicle limits are worked out from the rows 876's detail
+        // takes with it: they show what a reopen of those rows shows.
+        if (n == 876)
+            for (int k = 701; k <= 704; ++k) w_.modelo_.FijaTexto(k, QString());
     }
 }
 
@@ -495,6 +588,13 @@ void ResguardoFQVH::Corre(QObject* control, const std::function<void()>& cambio)
         --profundidad_;
         return;
     }
+    Guarda(control, cambio);
+    // What a question's own "No" does (both concepts of a rectification kept)
+    // is a change of its own, under the same guard.
+    while (alNo_) Guarda(control, std::exchange(alNo_, {}));
+}
+
+void ResguardoFQVH::Guarda(QObject* control, const std::function<void()>& cambio) {
     ++profundidad_;
     guardando_ = true;
     EmpiezaCambio();
@@ -512,22 +612,47 @@ void ResguardoFQVH::Corre(QObject* control, const std::function<void()>& cambio)
     if (vuelve) {
         avisos->Descarta();
         Vuelve(antes);
+        if (!revierte_) TrasNo();
     }
     dbBase.TerminaDiario();
     avisos.reset();
     Asienta();
+    propia_.reset();
     guardando_ = false;
     filasPropias_.clear();
     --profundidad_;
 }
 
 bool ResguardoFQVH::Pregunta(const Foto& antes, qsizetype escrituras) {
-    if (todoConsentido_ || revierte_) return true;
-    const QStringList perdido = Perdido(antes, escrituras);
+    if (revierte_) return true;
+    const QStringList perdido = todoConsentido_ ? QStringList() : Perdido(antes, escrituras);
+    const QString nombra = QStringLiteral("Con este cambio se borrará lo que ha ingresado en ") + Enumera(perdido) +
+                           QStringLiteral(".");
+    const QString sigue = QStringLiteral("¿Desea continuar?");
+    if (propia_ && (propia_->siempre || !perdido.isEmpty())) {
+        // The change's own question, with what goes named in the guard's
+        // words between its notice and its closing question.
+        const QString texto = perdido.isEmpty()
+                                  ? propia_->aviso + propia_->cierre
+                                  : propia_->aviso + u'\n' + nombra + u'\n' + propia_->cierre.trimmed();
+        return Mensajes::Muestra(texto, propia_->botones, w_.windowTitle()) == Msg::RSi;
+    }
     if (perdido.isEmpty()) return true;
-    return Mensajes::Muestra(QStringLiteral("Con este cambio se borrará lo que ha ingresado en ") + Enumera(perdido) +
-                                 QStringLiteral(".") + QStringLiteral("\n") + QStringLiteral("¿Desea continuar?"),
-                             Msg::SiNo | Msg::Pregunta | Msg::Defecto2, w_.windowTitle()) == Msg::RSi;
+    return Mensajes::Muestra(nombra + u'\n' + sigue, Msg::SiNo | Msg::Pregunta | Msg::Defecto2, w_.windowTitle()) ==
+           Msg::RSi;
+}
+
+bool ResguardoFQVH::PreguntaPropia(const QString& aviso, const QString& cierre, int botones, bool siempre,
+                                   std::function<void()> alNo) {
+    if (!caja_ && (profundidad_ == 0 || !guardando_)) return false;
+    propia_ = Propia{aviso, cierre, botones, siempre, std::move(alNo)};
+    return true;
+}
+
+// What a question of the change's own does on "No" besides taking the
+// change back: a change of its own, once this one is over.
+void ResguardoFQVH::TrasNo() {
+    if (propia_ && propia_->alNo) alNo_ = std::move(propia_->alNo);
 }
 
 void ResguardoFQVH::FilasPropias(qsizetype desde) {
@@ -536,6 +661,7 @@ void ResguardoFQVH::FilasPropias(qsizetype desde) {
 
 // A change starts with nothing agreed to and no rows of its own yet.
 void ResguardoFQVH::EmpiezaCambio() {
+    propia_.reset();
     todoConsentido_ = false;
     revierte_ = false;
     tablasConsentidas_.clear();
@@ -571,11 +697,16 @@ void ResguardoFQVH::SaleCaja(int n) {
     BorraDetallesVacios(*antes);
     // The figure the user typed and what it worked out go back to what the
     // box held as the user came in; the focus goes on where the user put it.
-    if (revierte_ || !Pregunta(*antes, escrituras)) Vuelve(*antes, false);
+    if (revierte_ || !Pregunta(*antes, escrituras)) {
+        Vuelve(*antes, false);
+        if (!revierte_) TrasNo();
+    }
     dbBase.TerminaDiario();
     Asienta();
+    propia_.reset();
     cajaPropia_ = 0;
     guardando_ = false;
     filasPropias_.clear();
     --profundidad_;
+    while (alNo_) Guarda(disparador_, std::exchange(alNo_, {}));
 }

@@ -41,6 +41,16 @@ public:
     void Consiente(const QStringList& tablas = {});
     // A question of the calculation's own let the figure of box n go.
     void ConsienteCasilla(int n) { casillasConsentidas_.insert(n); }
+    // A question of the change's own, to be asked once the change has run,
+    // in place of the guard's: its `aviso`, what goes named in the guard's
+    // words, and its closing question `cierre` (with the separator it takes
+    // after the notice when nothing is named). "No" takes the change back
+    // whole, then runs `alNo` (a question whose "No" means something of its
+    // own). With `siempre` it is asked also where nothing the user entered
+    // goes. False when no change of the user's is running: the caller asks
+    // it itself, before its data step.
+    bool PreguntaPropia(const QString& aviso, const QString& cierre, int botones, bool siempre,
+                        std::function<void()> alNo = {});
     // A question of the change's own was answered "No": the change is taken
     // back whole once it has run, as if it had not been made. False when no
     // change of the user's is running (the caller takes it back itself).
@@ -82,6 +92,10 @@ public:
 
 private:
     void EmpiezaCambio();
+    void TrasNo();
+    // The change run whole under the guard, asked about, taken back on "No".
+    void Guarda(QObject* control, const std::function<void()>& cambio);
+    std::function<void()> alNo_;  // a question's own "No", to run as a change of its own
     FrmQVH& w_;
     int profundidad_ = 0;
     bool todoConsentido_ = false;
@@ -94,6 +108,13 @@ private:
     bool saliendo_ = false;
     int programa_ = 0;
     std::unique_ptr<Foto> fotoCaja_;
+    struct Propia {
+        QString aviso, cierre;
+        int botones = 0;
+        bool siempre = false;
+        std::function<void()> alNo;
+    };
+    std::optional<Propia> propia_;
     QList<QPair<qsizetype, qsizetype>> filasPropias_;
     QSet<QString> tablasConsentidas_;
     QSet<int> casillasConsentidas_;
@@ -108,6 +129,7 @@ private:
     // What the user entered that is gone, in the system's words.
     // Of the rows written, the first `escrituras` are the change's own.
     QStringList Perdido(const Foto& antes, qsizetype escrituras) const;
+    bool MismaEleccion(int n) const;
     // An assistant's figure emptied takes its detail rows with it.
     void BorraDetallesVacios(const Foto& antes);
     // The figures whose detail rows that took: a figure the calculation

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -103,15 +104,22 @@ int MuestraCaja(const QString& texto, int estilo, const QString& t, int guion) {
         if (botones[i].respuesta == def) box.setDefaultButton(static_cast<QPushButton*>(creados[i]));
         if (botones[i].respuesta == guion) QMetaObject::invokeMethod(creados[i], "click", Qt::QueuedConnection);
     }
+    if (guion == GrabadorMensajes::kEscape)
+        QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     box.exec();
     for (size_t i = 0; i < botones.size(); ++i)
         if (box.clickedButton() == creados[i]) return botones[i].respuesta;
-    // Closed by Escape or the close box: the cancel-like answer.
+    return RespuestaEscape(estilo);
+}
+}  // namespace
+
+// Closed by Escape or the close box: the cancel-like answer.
+int RespuestaEscape(int estilo) {
+    const auto botones = BotonesDe(estilo);
     for (const auto& b : botones)
         if (b.respuesta == Msg::RCancelar || b.respuesta == Msg::RNo) return b.respuesta;
     return botones.front().respuesta;
 }
-}  // namespace
 
 namespace {
 struct Retenido {
@@ -140,13 +148,15 @@ int Muestra(const QString& texto, int estilo, const QString& titulo) {
         } else if ((estilo & 0x0F) != Msg::Aceptar && g_grabador->contesta) {
             if (const int r = g_grabador->contesta(m)) m.respuesta = r;
         }
+        const int guion = m.respuesta;
+        if (guion == GrabadorMensajes::kEscape) m.respuesta = RespuestaEscape(estilo);
         g_grabador->mensajes.push_back(m);
         if (g_grabador->alMostrar) g_grabador->alMostrar(m);
         if (!g_grabador->modal) return m.respuesta;
         // A key that reached the box first answers it, as it would a user's.
         GrabadorMensajes* g = g_grabador;
         const size_t i = g->mensajes.size() - 1;
-        const int r = MuestraCaja(texto, estilo, t, m.respuesta);
+        const int r = MuestraCaja(texto, estilo, t, guion);
         if (g_grabador == g) g->mensajes[i].respuesta = r;
         return r;
     }

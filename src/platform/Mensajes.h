@@ -52,6 +52,9 @@ public:
     // Called as each message is shown, to look at what stands meanwhile.
     std::function<void(const MensajeGrabado&)> alMostrar;
     void Responde(int r) { respuestas.push_back(r); }
+    // A scripted answer that closes the question with Escape, as a user
+    // may: the box answers it as its escape button does.
+    static constexpr int kEscape = 0x100;
     // Answers a question the script has no answer left for (0: the
     // question's default answer).
     std::function<int(const MensajeGrabado&)> contesta;
@@ -96,6 +99,8 @@ bool PreguntaSiNo(const QString& texto, const QString& titulo = QString(), bool 
 
 // The answer a box without a user takes: its default button.
 int RespuestaPorDefecto(int estilo);
+// The answer of a box closed by Escape or its close box: the cancel-like button.
+int RespuestaEscape(int estilo);
 
 // A run-time error no handler took, shown as the classic run-time shows it.
 void ErrorEjecucion(const ::ErrorEjecucion& e);

@@ -24,8 +24,13 @@ QVariant Valor(sqlite3_value* v) {
 
 void AntesDeEscribir(void* ctx, sqlite3* db, int op, const char* base, const char* tabla, sqlite3_int64 clave,
                      sqlite3_int64 claveNueva) {
-    // The work tables, and the casilla rows the annexes keep in DET.
-    if (!tabla || qstrcmp(base, "main") != 0 || (qstrnicmp(tabla, "TMP", 3) != 0 && qstricmp(tabla, "DET") != 0)) return;
+    // The work tables, and what windows keep in the stored tables themselves:
+    // the casilla rows in DET, the asset annexes' movements, the additions
+    // and deductions, and the header an assistant makes.
+    static const char* const kGuardadas[] = {"DET", "CAB", "FQVGMOV_IME", "FQVGMOVDA_IME", "FQVLADICDEDUC"};
+    bool guardada = false;
+    for (const char* t : kGuardadas) guardada = guardada || (tabla && qstricmp(tabla, t) == 0);
+    if (!tabla || qstrcmp(base, "main") != 0 || (qstrnicmp(tabla, "TMP", 3) != 0 && !guardada)) return;
     auto* d = static_cast<BaseDatos::DiarioTrabajo*>(ctx);
     BaseDatos::Escritura e;
     e.tabla = QString::fromUtf8(tabla);

@@ -117,8 +117,9 @@ TEST_P(Compensacion108, LaColumnaCerradaMuestraYGuardaCero) {
             for (int i : {9, 33}) {
                 const bool tecleable = w->TxtMonto(i)->isEnabled() && !w->TxtMonto(i)->isReadOnly();
                 EXPECT_EQ(tecleable, !cerrada) << momento << " " << i;
-                if (cerrada)
+                if (cerrada) {
                     EXPECT_TRUE(Asistentes::TieneFondo(w->TxtMonto(i), Fondo::Boton)) << momento << i;
+                }
             }
         };
         mira("opened");

@@ -317,7 +317,7 @@ TEST_P(Compensaciones, LaColumnaCerradaGuardaCero) {
             mensajes_->Limpia();
             mensajes_->Responde(Msg::RSi);
             Enter(w, 464);
-            EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("el detalle de la casilla 842 y 885"))) << mensajes_->Textos().toStdString();
+            EXPECT_TRUE(mensajes_->Textos().contains(QStringLiteral("el detalle de las casillas 842 y 885"))) << mensajes_->Textos().toStdString();
             mensajes_->respuestas.clear();
             ASSERT_TRUE(Casillas::Lee(w.txtValor(106)->text()).EsCero());
             ASSERT_FALSE(Casillas::Lee(w.txtValor(107)->text()).EsCero()) << "no loss";

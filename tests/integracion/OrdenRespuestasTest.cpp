@@ -121,8 +121,11 @@ protected:
             }
             if (todos) break;
         }
-        for (const Paso& p : orden)
-            if (!p.paso) EXPECT_TRUE(Vale(w, p)) << p.control << " cannot be given after " << dados.join(QStringLiteral(", ")).toStdString();
+        for (const Paso& p : orden) {
+            if (!p.paso) {
+                EXPECT_TRUE(Vale(w, p)) << p.control << " cannot be given after " << dados.join(QStringLiteral(", ")).toStdString();
+            }
+        }
         ClicEnPestana(w.SSTab1, 0);
         ClicEnPestana(w.SSTab2, 0);
         return dados;

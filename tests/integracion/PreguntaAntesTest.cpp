@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QSqlQuery>
 
+#include "BarradeEstadoZOV.h"
 #include "PestanaBalanceFQVH.h"
 #include "PuntoFijo.h"
 #include "frmTransferencia.h"
@@ -23,6 +24,10 @@ struct Camino {
     // What the question names; none: the change asks nothing of the kind.
     std::vector<const char*> nombra;
     Paso despues;  // the change made ("Sí" where asked)
+    // What it must not name: what the user never entered, or named twice.
+    std::vector<const char*> noNombra = {};
+    // How the question ends: what "No" does.
+    const char* cierre = "¿Desea continuar?";
 };
 
 class PreguntaAntes : public VentanaPuntoFijo, public ::testing::WithParamInterface<Camino> {
@@ -46,7 +51,14 @@ public:
             r << QStringLiteral("DET ") + f;
         return r;
     }
-    static Todo Foto(FrmQVH& w) { return {Estado(w), Cerradas(w), FilasTrabajo(), w.AlgunCambio()}; }
+    // The taxpayer too, as the list and the main window's status bar show it.
+    static Todo Foto(FrmQVH& w) {
+        QStringList vista = Estado(w);
+        vista << QStringLiteral("CmbRuc [%1]").arg(w.CmbRuc->currentText());
+        if (const BarradeEstadoZOV* b = BarradeEstadoZOV::Principal())
+            vista << QStringLiteral("barra %1 %2").arg(b->numdoc(), b->razonsocial());
+        return {vista, Cerradas(w), FilasTrabajo(), w.AlgunCambio()};
+    }
     static void Igual(const Todo& a, const Todo& b, const char* cuando) {
         EXPECT_TRUE(a.vista == b.vista) << cuando << ", what the pages show:\n" << Diferencias(a.vista, b.vista);
         EXPECT_TRUE(a.cerradas == b.cerradas) << cuando << ", what the closed pages hold:\n" << Diferencias(a.cerradas, b.cerradas);
@@ -231,6 +243,136 @@ public:
         EXPECT_EQ(FilasAnexo108(), 0);
     }
 
+    // ---- A figure the user typed, replaced by the one an answer works out ----
+    void NoDomiciliadoConTributo(FrmQVH& w) {
+        Ventas(w, QStringLiteral("1000000"));
+        Responde(w, "OptDomiciliado", 0);
+        Casilla(w, 113, QStringLiteral("5000"));
+        w.txtValor(113)->clearFocus();
+        ASSERT_EQ(w.txtValor(113)->text(), QStringLiteral("5,000"));
+    }
+    void Domiciliado(FrmQVH& w) { Boton(w, "OptDomiciliado(1)"); }
+    void TributoCalculado(FrmQVH& w) {
+        EXPECT_NE(w.txtValor(113)->text(), QStringLiteral("5,000"));
+        EXPECT_FALSE(w.txtValor(113)->text().isEmpty());
+    }
+    void ConvenioConTributo(FrmQVH& w) {
+        Ventas(w, QStringLiteral("1000000"));
+        RespondeConvenio(w, 0);
+        Responde(w, "OptMineria", 0);
+        Casilla(w, 113, QStringLiteral("200000"));
+        w.txtValor(113)->clearFocus();
+        ASSERT_EQ(w.txtValor(113)->text(), QStringLiteral("200,000"));
+    }
+    void SinConvenio(FrmQVH& w) { Boton(w, "OptConvEstab(0)"); }
+    void TributoDelRegimen(FrmQVH& w) {
+        EXPECT_NE(w.txtValor(113)->text(), QStringLiteral("200,000"));
+        EXPECT_EQ(w.txtValor(224)->text(), QString());
+    }
+
+    // ---- Another taxpayer chosen in a new return ----
+    void ConCifras(FrmQVH& w) {
+        // The main window's status bar names the taxpayer chosen.
+        barra_ = std::make_unique<BarradeEstadoZOV>();
+        barra_->HazPrincipal();
+        barra_->setNumdoc(kRuc);
+        Ventas(w, QStringLiteral("1000"));
+        Casilla(w, 134, QStringLiteral("500"));
+        w.txtValor(134)->clearFocus();
+    }
+    static QString OtroContribuyente(FrmQVH& w) {
+        for (int i = 0; i < w.CmbRuc->count(); ++i)
+            if (!w.CmbRuc->itemText(i).startsWith(kRuc)) return w.CmbRuc->itemText(i);
+        return QString();
+    }
+    void OtroRuc(FrmQVH& w) {
+        const QString otro = OtroContribuyente(w);
+        ASSERT_FALSE(otro.isEmpty());
+        Escoge(w.CmbRuc, otro);
+    }
+    void DelOtroRuc(FrmQVH& w) {
+        EXPECT_FALSE(w.CmbRuc->currentText().startsWith(kRuc));
+        EXPECT_EQ(w.txtValor(134)->text(), QString());
+        EXPECT_EQ(barra_->numdoc(), w.CmbRuc->currentText().left(11).trimmed());
+    }
+    std::unique_ptr<BarradeEstadoZOV> barra_;
+
+    // ---- The accountant's data emptied by "99 - SIN DATOS" ----
+    void ConContador(FrmQVH& w) {
+        Escoge(w.cboContador, QStringLiteral("01"));
+        Texto(w, "TxtNombreA", QStringLiteral("QUISPE"));
+        Texto(w, "TxtNombreN", QStringLiteral("ANA"));
+        Casilla(w, 207, QStringLiteral("12345678"));
+        w.txtValor(207)->clearFocus();
+        Casilla(w, 211, QStringLiteral("12345"));
+        w.txtValor(211)->clearFocus();
+    }
+    void SinDatosDelContador(FrmQVH& w) { Escoge(w.cboContador, QStringLiteral("99")); }
+    void ContadorVacio(FrmQVH& w) {
+        for (const char* t : {"TxtNombreA", "TxtNombreN"})
+            EXPECT_EQ(w.findChild<QLineEdit*>(QString::fromLatin1(t))->text(), QString()) << t;
+        EXPECT_EQ(w.txtValor(207)->text(), QString());
+        EXPECT_TRUE(w.cboContador->currentText().startsWith(QStringLiteral("99")));
+    }
+
+    // ---- The ITF rectified alone by unticking the income tax ----
+    void RectificaAmbosConBalance(FrmQVH& w) {
+        Responde(w, "OptRectifica", 1);
+        Marca(w, "ChkRenta");
+        Marca(w, "ChkITF");
+        ConBalance(w);
+        Casilla(w, 134, QStringLiteral("500"));
+        w.txtValor(134)->clearFocus();
+        AlMostrar(QStringLiteral("FrmAnexo130"), [](QDialog* a) {
+            ::Caja(a, "TxtUtilSaldo(1)", QStringLiteral("5000"));
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        Enter(w, 130);
+        ASSERT_EQ(FilasActa("8"), 1);
+    }
+    void SoloITFDesmarcando(FrmQVH& w) { DesmarcaRenta(w); }
+    void SoloElITF(FrmQVH& w) {
+        EXPECT_FALSE(w.ChkRenta->isChecked());
+        EXPECT_TRUE(w.ChkITF->isChecked());
+        for (int n : {130, 134}) EXPECT_EQ(w.txtValor(n)->text(), QString()) << n;
+        EXPECT_EQ(FilasActa("8"), 0);
+    }
+
+    // ---- Three monthly assistants' figures named once each, with their months ----
+    void ConTresAsistentes(FrmQVH& w) {
+        Responde(w, "OptItan", 1);
+        Responde(w, "OptItanAnexo", 0);
+        for (const auto& [casilla, clase, caja] :
+             {std::tuple{128, "FrmAnexo128", "TxtPagos(1)"}, std::tuple{130, "FrmAnexo130", "TxtUtilSaldo(1)"},
+              std::tuple{131, "FrmAnexo131", "TxtUtilSaldo(5)"}}) {
+            AlMostrar(QString::fromLatin1(clase), [caja](QDialog* a) {
+                ::Caja(a, caja, QStringLiteral("700"));
+                Pulsa(a, QStringLiteral("CmdGrabar"));
+            });
+            Enter(w, casilla);
+            ASSERT_FALSE(w.txtValor(casilla)->text().isEmpty()) << casilla;
+        }
+    }
+    void SinAsistentes(FrmQVH& w) {
+        for (int n : {128, 130, 131}) EXPECT_EQ(w.txtValor(n)->text(), QString()) << n;
+        EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM TMPACTA")), 0);
+    }
+
+    // ---- Not domiciled after inafecto: the closed question keeps no answer ----
+    void Inafecta(FrmQVH& w) {
+        ContestaSi();
+        Responde(w, "OptInafectacion", 1);
+        mensajes_->respuestas.clear();
+    }
+    void NoDomiciliado(FrmQVH& w) { Boton(w, "OptDomiciliado(0)"); }
+    void SinInafectacion(FrmQVH& w) {
+        EXPECT_EQ(w.Opcion(QStringLiteral("OptInafectacion"))->Seleccion(), -1);
+        // The pages it opens take figures, as the save keeps them: nothing
+        // counts the closed question's answer any longer.
+        EXPECT_TRUE(w.SSTab1->isTabEnabled(3));
+        EXPECT_TRUE(w.Modelo().Habilitada(144));
+    }
+
     // ---- A rectification of the ITF alone: its contracts page ----
     void Rectifica(FrmQVH& w) { Responde(w, "OptRectifica", 1); }
     void SoloITF(FrmQVH& w) {
@@ -261,6 +403,21 @@ const Camino kCaminos[] = {
     {"HidrocarburosYPerdidasAnteriores", &PreguntaAntes::ConPerdidasAnteriores, &PreguntaAntes::Hidrocarburos,
      {"108 con su detalle"}, &PreguntaAntes::SinAnexo108},
     {"SoloITFCierraLosContratos", &PreguntaAntes::Rectifica, &PreguntaAntes::SoloITF, {}, &PreguntaAntes::SinContratos},
+    {"TributoTecleadoAlDomiciliarse", &PreguntaAntes::NoDomiciliadoConTributo, &PreguntaAntes::Domiciliado, {"113"},
+     &PreguntaAntes::TributoCalculado},
+    {"TributoTecleadoSinConvenio", &PreguntaAntes::ConvenioConTributo, &PreguntaAntes::SinConvenio, {"113", "224"},
+     &PreguntaAntes::TributoDelRegimen},
+    {"OtroContribuyente", &PreguntaAntes::ConCifras, &PreguntaAntes::OtroRuc, {"134"}, &PreguntaAntes::DelOtroRuc},
+    {"ContadorSinDatos", &PreguntaAntes::ConContador, &PreguntaAntes::SinDatosDelContador,
+     {"Sr. Contribuyente NO ha registrado Datos del Contador.", "lo que ha ingresado en", "«", "207", "211"},
+     &PreguntaAntes::ContadorVacio},
+    {"SoloITFAlDesmarcarLaRenta", &PreguntaAntes::RectificaAmbosConBalance, &PreguntaAntes::SoloITFDesmarcando,
+     {"lo que ha ingresado en", "134", "130 con su detalle", "Balance de Comprobación"}, &PreguntaAntes::SoloElITF, {},
+     "Si responde No, se rectificarán el Impuesto a la Renta y el ITF."},
+    {"NoDomiciliadoTrasInafecto", &PreguntaAntes::Inafecta, &PreguntaAntes::NoDomiciliado,
+     {"la respuesta «Si» a «¿Está Inafecto"}, &PreguntaAntes::SinInafectacion},
+    {"InafectacionNombraCadaCosaUnaVez", &PreguntaAntes::ConTresAsistentes, &PreguntaAntes::Inafecto,
+     {"128, 130 y 131 con su detalle"}, &PreguntaAntes::SinAsistentes, {"279", "detalle mensual"}},
 };
 
 TEST_P(PreguntaAntes, NadaSeVaSinPregunta) {
@@ -280,7 +437,9 @@ TEST_P(PreguntaAntes, NadaSeVaSinPregunta) {
             EXPECT_EQ(preguntas.size(), 1) << preguntas.join(u'\n').toStdString();
             for (const char* n : c.nombra)
                 EXPECT_TRUE(preguntas.value(0).contains(QString::fromUtf8(n))) << n << " in: " << preguntas.value(0).toStdString();
-            EXPECT_TRUE(preguntas.value(0).endsWith(QStringLiteral("¿Desea continuar?")));
+            for (const char* n : c.noNombra)
+                EXPECT_FALSE(preguntas.value(0).contains(QString::fromUtf8(n))) << n << " in: " << preguntas.value(0).toStdString();
+            EXPECT_TRUE(preguntas.value(0).endsWith(QString::fromUtf8(c.cierre))) << preguntas.value(0).toStdString();
             Igual(antes, Foto(w), "answered No");
             ContestaSi();
         }

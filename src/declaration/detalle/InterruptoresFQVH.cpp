@@ -156,13 +156,19 @@ bool SeccionesFQVH::BorraFilas(const QString& par) {
     int filas = 0;
     for (const char* dta : s->secciones) filas += Seccion(QString::fromLatin1(dta))->Filas();
     if (filas == 0) return true;
-    if (Mensajes::Muestra(QString::fromUtf8(s->pregunta), Msg::SiNo | Msg::Pregunta, Titulo()) != Msg::RSi) {
-        // "No" keeps the rows: the answer goes back to "Si", as it was.
-        if (!w_->Resguardo().Revierte()) w_->Opcion(par)->Selecciona(1);
-        return false;
+    // The user's answer: asked once the rows are deleted, naming what goes;
+    // "No" takes the answer back with them.
+    const QString pregunta = QString::fromUtf8(s->pregunta);
+    const qsizetype corte = pregunta.lastIndexOf(QStringLiteral(" ¿"));
+    if (!w_->Resguardo().PreguntaPropia(pregunta.left(corte), pregunta.mid(corte), Msg::SiNo | Msg::Pregunta, true)) {
+        if (Mensajes::Muestra(QString::fromUtf8(s->pregunta), Msg::SiNo | Msg::Pregunta, Titulo()) != Msg::RSi) {
+            // "No" keeps the rows: the answer goes back to "Si", as it was.
+            if (!w_->Resguardo().Revierte()) w_->Opcion(par)->Selecciona(1);
+            return false;
+        }
+        // The section's rows, and the vehicle casillas with their annex.
+        w_->Resguardo().Consiente();
     }
-    // The section's rows, and the vehicle casillas with their annex.
-    w_->Resguardo().Consiente();
     QString sql = QStringLiteral("DELETE FROM ") + QString::fromLatin1(s->tabla) + kClave;
     if (s->condicion) sql += QStringLiteral(" AND ") + QString::fromLatin1(s->condicion);
     EjecutaSQL(sql, {Ruc(), sEjercicio, sCodFormulario});

@@ -221,6 +221,13 @@ bool Salir(VentanaGrabacion& v) {
                 return true;
             }
         }
+        // The work since the last save is dropped, that save kept whole:
+        // what windows wrote into the stored tables meanwhile goes back.
+        // The stored tax is then checked against the one shown, as before.
+        if (v.ReponeGuardadas) {
+            v.ReponeGuardadas();
+            ChequeaCasilla113(v);
+        }
         BorraNoCompletada(v);
     } catch (const Fallo& f) {
         Mensajes::Muestra(QStringLiteral("Error Número : ") + QString::number(f.error.numero) + QLatin1Char('\n') + f.error.texto,

@@ -61,6 +61,9 @@ struct VentanaGrabacion {
     std::function<void(const QString& control)> Foco;                 // casilla boxes as "txtValor(n)"
     std::function<void(const QString& control)> MuestraControl;       // makes a frame visible
     std::function<void()> BorrarArray;  // the window's accountant phones and e-mail pieces
+    // Puts the stored returns the window holds back as their last save left
+    // them (raises Fallo).
+    std::function<void()> ReponeGuardadas;
 
     void Pestana(const QString& tira, int i) {
         if (MuestraPestana) MuestraPestana(tira, i);

@@ -109,6 +109,8 @@ public:
     void OptRectifica_Click(int i);
     void ChkRenta_Click();
     void ChkITF_Click();
+    // Both concepts ticked, as the user who keeps what the return holds asks.
+    void RectificaAmbos();
     // The order number of a sent copy was typed or written.
     void TxtNumOrdenE_Change(int i);
 

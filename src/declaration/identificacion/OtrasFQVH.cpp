@@ -50,15 +50,20 @@ bool IdentificacionFQVH::BorraContratos(Grilla* grilla) {
     const QVariantList clave = {w_->sRuc, sEjercicio, sCodFormulario};
     const bool hay = dbBase.HayFila(QStringLiteral("SELECT 1 FROM TMPFQVUCOLCAB") + kCondColab, clave);
     if (hay) {
-        const int r = Mensajes::Muestra(QStringLiteral("Usted tiene registrado contratos de colaboración. Si selecciona NO "
-                                                       "se eliminarán los registros. ¿Desea continuar?"),
-                                        Msg::SiNo | Msg::Pregunta, w_->windowTitle());
-        if (r != Msg::RSi) {
-            // "No" keeps the contracts: the answer goes back to "Si", as it was.
-            if (!w_->Resguardo().Revierte()) Selecciona("OptColab", 1);
-            return false;
+        const QString aviso = QStringLiteral("Usted tiene registrado contratos de colaboración. Si selecciona NO "
+                                             "se eliminarán los registros.");
+        const QString cierre = QStringLiteral(" ¿Desea continuar?");
+        const QString pregunta = aviso + cierre;
+        // The user's answer: asked once the contracts are deleted, naming
+        // what goes; "No" takes the answer back with them.
+        if (!w_->Resguardo().PreguntaPropia(aviso, cierre, Msg::SiNo | Msg::Pregunta, true)) {
+            if (Mensajes::Muestra(pregunta, Msg::SiNo | Msg::Pregunta, w_->windowTitle()) != Msg::RSi) {
+                // "No" keeps the contracts: the answer goes back to "Si", as it was.
+                if (!w_->Resguardo().Revierte()) Selecciona("OptColab", 1);
+                return false;
+            }
+            w_->Resguardo().Consiente({QStringLiteral("TMPFQVUCOLCAB"), QStringLiteral("TMPFQVUCOLDET")});
         }
-        w_->Resguardo().Consiente({QStringLiteral("TMPFQVUCOLCAB"), QStringLiteral("TMPFQVUCOLDET")});
         // Contracts and their participants go together or not at all.
         Transaccion t;
         if (EjecutaSQL(QStringLiteral("DELETE FROM TMPFQVUCOLCAB") + kCondColab, clave).numero != 0) return false;

@@ -128,13 +128,19 @@ bool IdentificacionFQVH::AceptaSoloRenta(QCheckBox* marcada) {
     for (int n : CalculoDeclaracion::CasillasITF())
         if (!m.Vacia(n) && !m.Bloqueada(n) && !(n == 181 && m.Valor(n).EsCero())) cifras << n;
     if (cifras.isEmpty()) return true;
-    if (Mensajes::Muestra(QStringLiteral("Una declaración que rectifica solo el Impuesto a la Renta no graba las "
+    const QString aviso = QStringLiteral("Una declaración que rectifica solo el Impuesto a la Renta no graba las "
                                          "casillas del ITF: los importes del ITF que ha ingresado no se grabarán y "
-                                         "se borrarán.") +
-                              QStringLiteral("\n") +
-                              QStringLiteral("¿Desea rectificar solo el Impuesto a la Renta? Si responde No, se "
-                                             "rectificarán el Impuesto a la Renta y el ITF."),
-                          Msg::SiNo | Msg::Pregunta | Msg::Defecto2, w_->windowTitle()) == Msg::RSi) {
+                                         "se borrarán.");
+    const QString cierre = QStringLiteral("\n¿Desea rectificar solo el Impuesto a la Renta? Si responde No, se "
+                                          "rectificarán el Impuesto a la Renta y el ITF.");
+    // The user's tick: asked once the figures are emptied, naming them;
+    // "No" keeps the return as it was and rectifies both concepts.
+    if (w_->Resguardo().PreguntaPropia(aviso, cierre, Msg::SiNo | Msg::Pregunta | Msg::Defecto2, false,
+                                       [this] { RectificaAmbos(); })) {
+        for (int n : CalculoDeclaracion::CasillasITF()) Vacia(n);
+        return true;
+    }
+    if (Mensajes::Muestra(aviso + cierre, Msg::SiNo | Msg::Pregunta | Msg::Defecto2, w_->windowTitle()) == Msg::RSi) {
         w_->Resguardo().Consiente();
         for (int n : CalculoDeclaracion::CasillasITF()) Vacia(n);
         return true;
@@ -143,6 +149,18 @@ bool IdentificacionFQVH::AceptaSoloRenta(QCheckBox* marcada) {
     w_->ChkITF->setChecked(true);
     Cambio();
     return false;
+}
+
+// Both concepts ticked, as the user who keeps what the return holds asks:
+// the pages of a rectification of both.
+void IdentificacionFQVH::RectificaAmbos() {
+    Responde([this] {
+        for (QCheckBox* c : {w_->ChkRenta, w_->ChkITF}) {
+            const QSignalBlocker sinClic(c);
+            c->setChecked(true);
+        }
+        Cambio();
+    });
 }
 
 // The income-tax pages and questions of a rectification, without the mining

@@ -27,6 +27,11 @@ void IdentificacionFQVH::OptDomiciliado_Click(int i) {
         HabPar("OptReorganizacion", false);
         Limpia("OptReorganizacion");
         HabPar("OptInafectacion", false);
+        // The question is closed to a taxpayer not domiciled: an answer it
+        // kept would still count as inafecto (its pages closed, its save
+        // deleting the credits the open pages took), so it goes with the
+        // others the domicile closes.
+        if (!Cargando()) Limpia("OptInafectacion");
         Pagina4(false);
     } else {
         sDomiciliado = QStringLiteral("1");

@@ -26,9 +26,16 @@ void ModeloCasillas::FijaTexto(int n, const QString& texto) {
     auto it = estado_.find(n);
     if (it == estado_.end()) return;
     // Written in a cascade, the figure is the calculation's (also when it
-    // works out the figure the box held); written outside one, its writer's.
-    it->calculada = cascadas_ > 0 && n != raiz_ && !texto.trimmed().isEmpty();
-    if (it->texto == texto) return;
+    // works out the figure the box held); written outside one, its writer's,
+    // unless it is the figure the calculation gave already (a stored total
+    // that is what its rows add up to is the window's, not a typed one).
+    const bool calculada = cascadas_ > 0 && n != raiz_ && !texto.trimmed().isEmpty();
+    if (it->texto == texto) {
+        it->calculada = calculada || (it->calculada && !texto.trimmed().isEmpty());
+        return;
+    }
+    it->calculada = calculada;
+    it->cargada = false;
     it->texto = texto;
     emit textoCambiado(n, texto);
     if (!manejador_) return;
@@ -51,6 +58,17 @@ void ModeloCasillas::FijaTexto(int n, const QString& texto) {
         }
     } sale{profundidad_, raiz_, raiz};
     manejador_(n);
+}
+
+void ModeloCasillas::FijaCargadas() {
+    for (Estado& e : estado_) e.cargada = !e.calculada && !e.texto.trimmed().isEmpty();
+}
+
+void ModeloCasillas::MarcaTecleada(int n) {
+    if (auto it = estado_.find(n); it != estado_.end()) {
+        it->calculada = false;
+        it->cargada = false;
+    }
 }
 
 void ModeloCasillas::Muestra(int n, const QString& texto) {

@@ -71,6 +71,9 @@ public:
         // The figure it holds was worked out in the cascade of another box's
         // change (its last writer was the calculation, not the user).
         bool calculada = false;
+        // The figure came with the stored return, or the last save stored
+        // it, and nobody has written another since.
+        bool cargada = false;
         bool operator==(const Estado&) const = default;
     };
     using Foto = QHash<int, Estado>;
@@ -79,6 +82,13 @@ public:
     // Whether the figure box n holds is the calculation's: a figure the
     // window gives back by itself, not one the user entered.
     bool Calculada(int n) const { return estado_.value(n).calculada; }
+    // The figures the boxes hold now are the stored return's (a load or a
+    // save ended): those the calculation did not give are marked as such.
+    void FijaCargadas();
+    bool Cargada(int n) const { return estado_.value(n).cargada; }
+    // The user typed the figure the box holds (also one it held already, as
+    // typed over): it is the user's from now on.
+    void MarcaTecleada(int n);
 
     using Manejador = std::function<void(int)>;
     void FijaManejador(Manejador m) { manejador_ = std::move(m); }
