@@ -40,6 +40,10 @@ protected:
         bool ventanas = false;   // the casillas' assistants and lists opened, before the save and reopened
         bool rectifica = false;  // the sent return rectified, saved, reopened and sent again
         bool otro = false;       // a second taxpayer's return saved and reopened beside the first
+        // After the first save, more work of every kind, then "Salir":
+        // 0 none, 1 its question answered "No" (the save stays as it was),
+        // 2 answered "Sí" (the return stored as left).
+        int despues = 0;
     };
     Rumbos rumbos_;
     // Caminos and Rumbos, in words.
@@ -75,6 +79,8 @@ protected:
     // "Salir" and its question answered "Sí": true when the window closed
     // with the return saved; the window stays open when the save refuses.
     bool GrabaAlSalir(FrmQVH& w, const std::function<void()>& antes);
+    // More work after the first save, and "Salir" as rumbos_.despues says.
+    void DespuesDeGrabar(FrmQVH& w, Registro& r, QStringList& guardado);
     // The saved return reopened: it shows what the window showed before the
     // save, it is left and saved with no edit without a change.
     void Comprueba(const Registro& r, const QStringList& guardado, const char* cuando);
@@ -106,12 +112,6 @@ protected:
     // A working return of `ruc` picked in "Modificar" and opened.
     void ModificaDe(const QString& ruc, std::function<void(FrmQVH&)> g);
 
-    // What the window shows once the user has left the box a page's visit
-    // put the focus in: a box with the focus shows its typing picture.
-    static QStringList Visto(FrmQVH& w, const QWidget* pagina = nullptr) {
-        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-        return Estado(w, pagina);
-    }
     // "Salir", a question on leaving answered "No": no answer is left over
     // for a question of the next window.
     void SaleSinGrabar(FrmQVH& w) {

@@ -182,6 +182,8 @@ void Generada::OtroContribuyente() {
     QString ruc;
     Registro r;
     bool grabada = false;
+    // What the user entered in the first taxpayer's return is not this window's.
+    const OtraVentana otra(*this);
     DeclaracionNueva([&](FrmQVH& w) {
         QStringList otros;
         for (int i = 0; i < w.CmbRuc->count(); ++i)
@@ -230,6 +232,8 @@ void Generada::OtroContribuyente() {
     });
     if (ruc.isEmpty()) return;
     ASSERT_TRUE(grabada) << "the second taxpayer's return is not saved";
+    // From now on its stored rows are watched with the first one's.
+    otrosRuc_ << ruc;
     const QStringList segundo = Salidas::Guardado(ruc);
     EXPECT_FALSE(segundo.isEmpty()) << "the second taxpayer's return stored nothing";
     Nota(QStringLiteral("the return of %1 reopened and left").arg(ruc));

@@ -39,6 +39,7 @@ void Generada::SetUp() {
     rumbos_.ventanas = rumbos.Uno(2);
     rumbos_.rectifica = rumbos.Uno(2);
     rumbos_.otro = rumbos.Uno(3);
+    rumbos_.despues = rumbos.Hasta(3);
 }
 
 void Generada::TearDown() {
@@ -72,6 +73,8 @@ QString Generada::Rumbo() const {
     if (rumbos_.ventanas) r << QStringLiteral("the casillas' windows compared");
     if (rumbos_.rectifica && caminos_.envia) r << QStringLiteral("the sent return rectified and sent again");
     if (rumbos_.otro) r << QStringLiteral("a second taxpayer's return");
+    if (rumbos_.despues == 1) r << QStringLiteral("more work after the save, left with \"No\"");
+    if (rumbos_.despues == 2) r << QStringLiteral("more work after the save, left with \"Sí\"");
     return r.join(QStringLiteral(", "));
 }
 
@@ -83,19 +86,31 @@ void Generada::Nota(const QString& s) {
 void Generada::Recorre() {
     Registro r;
     bool grabada = false;
+    QStringList guardado;
     DeclaracionNueva([&](FrmQVH& w) {
         Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
         Genera(w);
         if (HasFatalFailure()) return Pulsa(&w, QStringLiteral("CmdCancelar"));
         grabada = GrabaYRegistra(w, r, "the first save", rumbos_.salir);
+        guardado = Guardado();
+        if (grabada && w.isVisible() && rumbos_.despues) {
+            DespuesDeGrabar(w, r, guardado);
+            grabada = !HasFatalFailure();
+        }
+        // With nothing changed since the save, leaving keeps it as it is.
         SaleSinGrabar(w);
+        EXPECT_TRUE(Guardado() == guardado) << "\"Salir\" after the save changed the stored return:\n"
+                                            << Diferencias(guardado, Guardado());
     });
     // The comparisons go on after a difference in the live window: each
     // says something of its own.
     ASSERT_TRUE(grabada);
     Alcanza(QStringLiteral("saved"));
-    QStringList guardado = Guardado();
-    if (rumbos_.reinicia) Reinicia();
+    if (rumbos_.reinicia) {
+        Reinicia();
+        EXPECT_TRUE(Guardado() == guardado) << "the module started again changed the stored return:\n"
+                                            << Diferencias(guardado, Guardado());
+    }
     Comprueba(r, guardado, "the first save");
     Alcanza(QStringLiteral("reopened"));
 
@@ -114,6 +129,37 @@ void Generada::Recorre() {
     }
     if (caminos_.envia && Envia("the send") && rumbos_.rectifica) Rectifica();
     if (rumbos_.otro && !HasFatalFailure()) OtroContribuyente();
+}
+
+// After the save, more work of every kind, then "Salir": "No" keeps the
+// save whole, exactly as it was stored; "Sí" stores the return as left,
+// what the user sees then recorded for the reopen.
+void Generada::DespuesDeGrabar(FrmQVH& w, Registro& r, QStringList& guardado) {
+    Nota(QStringLiteral("more work after the save"));
+    MasTrabajo(w);
+    if (HasFatalFailure()) return;
+    if (rumbos_.despues == 1) {
+        mensajes_->Limpia();
+        mensajes_->respuestas.clear();
+        mensajes_->Responde(Msg::RNo);
+        Nota(QStringLiteral("\"Salir\", asked whether to keep the changes, answered \"No\""));
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+        mensajes_->respuestas.clear();
+        EXPECT_FALSE(w.isVisible()) << "\"Salir\" answered \"No\" left the window open";
+        EXPECT_TRUE(Guardado() == guardado) << "\"Salir\" answered \"No\" after more work left the stored return "
+                                               "other than the save stored it:\n"
+                                            << Diferencias(guardado, Guardado());
+        SinGuardar();
+        Alcanza(QStringLiteral("more work dropped with \"No\""));
+        return;
+    }
+    const int antes = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    if (!GrabaYRegistra(w, r, "\"Salir\" answered \"Sí\" after more work", true)) {
+        EXPECT_EQ(::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(), antes);
+        return;
+    }
+    guardado = Guardado();
+    Alcanza(QStringLiteral("more work kept with \"Sí\""));
 }
 
 Generada::Registro Generada::Registra(FrmQVH& w) {
@@ -143,8 +189,11 @@ bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando, bool p
     const auto registra = [&] {
         ClicEnPestana(w.SSTab1, 0);
         pasos_ << QStringLiteral("%1. \"Validar\"").arg(pasos_.size() + 1);
-        const QStringList valida = Valida(w);
-        r = Registra(w);
+        // "Validar" and the walk through the pages are the program's steps:
+        // they change nothing the user entered.
+        QStringList valida;
+        Vigila(w, {}, false, [&] { valida = Valida(w); });
+        Vigila(w, {}, false, [&] { r = Registra(w); });
         r.valida = valida;
         // "Validar" checks the loss compensation against the system the
         // return stored last, not one chosen in 108's assistant since: the
@@ -167,6 +216,7 @@ bool Generada::GrabaYRegistra(FrmQVH& w, Registro& r, const char* cuando, bool p
         // The window is gone with the save: the stored rows are what there is to compare.
         mensajes_->alMostrar = {};
         if (partes() > antes) return false;
+        Guardo();
         Alcanza(QStringLiteral("saved through \"Salir\""));
         CabeceraYDetalleAcuerdan();
         return true;

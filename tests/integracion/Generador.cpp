@@ -101,11 +101,16 @@ QString Generador::Fecha() {
 void Generador::PreparaPreguntas() {
     mensajes_->Limpia();
     mensajes_->respuestas.clear();
-    for (int i = 0; i < 4; ++i) mensajes_->Responde(azar_->Uno(2) ? Msg::RSi : Msg::RNo);
+    // On the keyboard's road some questions are closed with Escape.
+    for (int i = 0; i < 4; ++i)
+        mensajes_->Responde(caminos_.teclado && azar_->Uno(4) ? GrabadorMensajes::kEscape
+                            : azar_->Uno(2)                   ? Msg::RSi
+                                                              : Msg::RNo);
 }
 
 void Generador::AnotaMensaje(const MensajeGrabado& m) {
     const QString texto = QString(m.texto).replace(u'\n', u' ');
+    if (m.Botones() != Msg::Aceptar) preguntas_ << m;
     if (m.Botones() == Msg::Aceptar)
         Detalle(QStringLiteral("told «%1»").arg(texto));
     else
@@ -131,6 +136,8 @@ QString Generador::Rumbo() const {
     if (caminos_.reabre) r << QStringLiteral("reopened, edited and saved again");
     if (caminos_.envia) r << QStringLiteral("sent, the sent copy opened");
     if (caminos_.cierra && !enOrden_) r << QStringLiteral("pages holding figures closed, asked both ways");
+    if (caminos_.idaYVuelta && !enOrden_) r << QStringLiteral("answers given and taken back, the window compared");
+    if (caminos_.teclado) r << QStringLiteral("lists by keyboard, figures typed as read, questions closed with Escape");
     return r.isEmpty() ? QStringLiteral("the pages filled and saved, nothing more")
                        : r.join(QStringLiteral(", "));
 }
@@ -146,6 +153,7 @@ void Generador::Genera(FrmQVH& w) {
     if (!HasFatalFailure() && caminos_.filas) TrabajaFilas(w);
     if (!HasFatalFailure() && caminos_.retira) Retira(w);
     if (!HasFatalFailure() && caminos_.cierra && !enOrden_) CierraPaginas(w);
+    if (!HasFatalFailure() && caminos_.idaYVuelta && !enOrden_) IdaYVuelta(w);
     if (!HasFatalFailure() && !enOrden_) CambiaYVuelve(w);
     if (!HasFatalFailure()) SaleDeIdentificacion(w);
     if (!HasFatalFailure()) Concepto(w);
@@ -180,10 +188,15 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
         PreparaPreguntas();
         Anota(QStringLiteral("\"Grabar\""));
         w.hoy = hoy_;
-        Pulsa(&w, QStringLiteral("CmdGrabar"));
+        // The save is the program's step: it stores the return and empties
+        // nothing the user entered unasked.
+        Vigila(w, {}, false, [&] { Pulsa(&w, QStringLiteral("CmdGrabar")); }, true);
         const QString t = mensajes_->Textos();
         AnotaMensajes();
-        if (t.contains(QLatin1String("fue grabada"))) return;
+        if (t.contains(QLatin1String("fue grabada"))) {
+            Guardo();
+            return;
+        }
         // The message names a box; the user types into it on its page, which
         // the save brought to the front, or finds it out of reach.
         const auto enmienda = [&](int n, const QString& texto) {
@@ -198,11 +211,13 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
             mensajes_->respuestas.clear();
             for (int k = 0; k < 4; ++k) mensajes_->Responde(Msg::RSi);
             QApplication::setActiveWindow(&w);
-            VeA(c);
-            Enfoca(c);
-            c->selectAll();
-            Teclea(c, texto);
-            c->clearFocus();
+            Vigila(w, {QStringLiteral("casilla %1").arg(n)}, false, [&] {
+                VeA(c);
+                Enfoca(c);
+                c->selectAll();
+                Teclea(c, texto);
+                c->clearFocus();
+            });
             AnotaMensajes();
             return true;
         };
@@ -357,10 +372,21 @@ void Generador::Par(FrmQVH& w, QRadioButton* b) {
 void Generador::Combo(QComboBox* c) {
     if (c->count() < 2) return;
     const int i = 1 + azar_->Hasta(static_cast<int>(c->count() - 1));
-    Anota(QStringLiteral("%1: %2 «%3»").arg(Donde(c), c->objectName(), c->itemText(i).simplified()));
     // The list takes the focus as the user opens it.
     QApplication::setActiveWindow(c->window());
     c->setFocus();
+    if (caminos_.teclado && azar_->Uno(2)) {
+        // With the arrow keys on the closed list: each item passed is chosen
+        // on the way, as the keys choose it.
+        Anota(QStringLiteral("%1: %2 «%3», with the arrow keys")
+                  .arg(Donde(c), c->objectName(), c->itemText(i).simplified()));
+        variosCambios_ = true;
+        for (int k = 0; k < c->count() + 1 && c->currentIndex() != i && c->hasFocus(); ++k)
+            QTest::keyClick(c, c->currentIndex() < i ? Qt::Key_Down : Qt::Key_Up);
+        if (c->currentIndex() != i) Detalle(QStringLiteral("the list stayed on «%1»").arg(c->currentText().simplified()));
+        return;
+    }
+    Anota(QStringLiteral("%1: %2 «%3»").arg(Donde(c), c->objectName(), c->itemText(i).simplified()));
     c->setCurrentIndex(i);
     emit c->activated(i);
 }
@@ -476,8 +502,18 @@ QString Generador::TextoCasilla(int n) {
             return Ruc(QStringLiteral("20") + azar_->Digitos(8));
         case 226:
             return azar_->Digitos(8 + 3 * azar_->Hasta(2));
-        default:
-            return azar_->Cifra();
+        default: {
+            const QString t = azar_->Cifra();
+            if (!caminos_.teclado || !azar_->Uno(3)) return t;
+            // As the user reads it off a paper: grouped, a negative between
+            // parentheses, or with cents; the box keeps what it takes.
+            QString d = t;
+            const bool negativa = d.startsWith(u'-');
+            if (negativa) d.remove(0, 1);
+            for (qsizetype k = d.size() - 3; k > 0; k -= 3) d.insert(k, u',');
+            if (azar_->Uno(3)) d += QStringLiteral(".50");
+            return negativa ? (azar_->Uno(2) ? QStringLiteral("(%1)").arg(d) : u'-' + d) : d;
+        }
     }
 }
 
@@ -897,6 +933,14 @@ void Generador::Reabierta(FrmQVH& w) {
     const Entrado ahora = LoEntrado(w);
     for (auto it = entrado_.begin(); it != entrado_.end();)
         it = ahora.cosas.contains(it.key()) ? std::next(it) : entrado_.erase(it);
+    Guardo();
+}
+
+void Generador::Guardo() {
+    entradoGuardado_ = entrado_;
+    cargadas_.clear();
+    for (auto it = entrado_.cbegin(); it != entrado_.cend(); ++it)
+        if (it.key().startsWith(QLatin1String("casilla "))) cargadas_.insert(it.key());
 }
 
 // The reopened return: a page clicked first (for some seeds), new figures in
@@ -1026,6 +1070,203 @@ void Generador::CierraPaginas(FrmQVH& w) {
             });
             AnotaMensajes();
         }
+    }
+    ClicEnPestana(w.SSTab1, 0);
+}
+
+// ---- More work after a save ----
+
+namespace {
+
+// A window accepted as it stands: its accepting button, or its leaving one
+// where it has none (a list hands back what it holds).
+// What it refuses to accept as it stands (a date it asks for) is left by its
+// leaving button, or Escape.
+void AceptaTalCual(QDialog* d) {
+    const auto pulsa = [d](std::initializer_list<const char*> textos) {
+        for (const char* t : textos)
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (d->isVisible() && b->isVisible() && b->isEnabled() && SinAmpersand(b->text()) == QLatin1String(t)) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+    };
+    pulsa({"Aceptar", "Grabar"});
+    for (int i = 0; i < 2 && d->isVisible(); ++i) pulsa({"Salir", "Cancelar", "Cerrar", "Retornar"});
+    if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+}
+
+}  // namespace
+
+void Generador::MasTrabajo(FrmQVH& w) {
+    PorDefecto([this](QDialog* d) { Atiende(d); });
+    mensajes_->alMostrar = [this](const MensajeGrabado& m) { AnotaMensaje(m); };
+    hechos_.clear();
+    // Assistants and annexes holding a figure, accepted as they stand.
+    QList<CajaImporte*> asistentes;
+    for (int n : Casillas::ListaCasillas())
+        if (CajaImporte* c = w.txtValor(n); c && Casillas::EsAsistente(n) && Abierto(c) && !c->text().trimmed().isEmpty())
+            asistentes << c;
+    azar_->Baraja(asistentes);
+    for (CajaImporte* c : asistentes.mid(0, 1 + azar_->Hasta(2))) {
+        if (Basta() || !Abierto(c)) continue;
+        const int n = NumeroCasilla(c);
+        PreparaPreguntas();
+        QApplication::setActiveWindow(&w);
+        VeA(c);
+        Anota(QStringLiteral("%1: casilla %2, Enter, its window accepted as it stands").arg(Donde(c)).arg(n));
+        PorDefecto([this](QDialog* d) {
+            Detalle(QStringLiteral("window %1 «%2», accepted as it stands")
+                        .arg(QString::fromLatin1(d->metaObject()->className()), d->windowTitle()));
+            AceptaTalCual(d);
+        });
+        Vigila(w, {QStringLiteral("casilla %1").arg(n)}, true, [&] {
+            Enfoca(c);
+            QTest::keyClick(c, Qt::Key_Return);
+            c->clearFocus();
+        });
+        PorDefecto([this](QDialog* d) { Atiende(d); });
+        AnotaMensajes();
+        if (HasFatalFailure()) return;
+    }
+    // Figures typed, assistants and annexes changed, rows added.
+    QList<QWidget*> c = Controles(w, false);
+    azar_->Baraja(c);
+    for (QWidget* x : c.mid(0, 2 + azar_->Hasta(4))) {
+        Trabaja(w, x);
+        if (HasFatalFailure()) return;
+    }
+    // Rows modified, deleted and imported.
+    TrabajaFilas(w);
+    PorDefecto({});
+    mensajes_->respuestas.clear();
+    ClicEnPestana(w.SSTab1, 0);
+}
+
+// ---- Answers given and taken back ----
+
+// An answer that changes a rate or the pages, given and taken back once the
+// pages hold figures: the window, what its closed pages hold and every row
+// are as they were, but for what a question answered "Sí" named on the way.
+void Generador::IdaYVuelta(FrmQVH& w) {
+    static const char* const kRespuestas[] = {"OptDomiciliado", "OpRegRenta",      "OptTipoCont",     "OptInafectacion",
+                                              "OptConvEstab",   "OptLeyAmazonia",  "OptUbicAmazonia", "OptActEco",
+                                              "ChkRenta",       "ChkITF"};
+    QList<QWidget*> c;
+    for (const char* r : kRespuestas) {
+        const QString nombre = QString::fromLatin1(r);
+        if (ParOpciones* p = w.Opcion(nombre)) {
+            const int s = p->Seleccion();
+            if (s < 0) continue;
+            for (int i = 0; i < 3; ++i)
+                if (QRadioButton* b = p->Boton(i); b && i != s && Abierto(b)) c << b;
+        } else if (auto* k = w.findChild<QCheckBox*>(nombre); k && Abierto(k)) {
+            c << k;
+        }
+    }
+    azar_->Baraja(c);
+    for (QWidget* x : c.mid(0, 1 + azar_->Hasta(3))) {
+        if (Basta() || HasFatalFailure() || !Abierto(x)) continue;
+        auto* radio = qobject_cast<QRadioButton*>(x);
+        ParOpciones* par = radio ? w.Opcion(NombrePar(radio)) : nullptr;
+        QWidget* vuelta = par ? static_cast<QWidget*>(par->Boton(par->Seleccion())) : x;
+        const QString propio = radio ? NombrePar(radio) : x->objectName();
+        QApplication::setActiveWindow(&w);
+        // The answers as they stand: the way back leads to them.
+        const auto respuestas = [&w] {
+            QStringList r;
+            for (const char* n : kRespuestas) {
+                const QString nombre = QString::fromLatin1(n);
+                if (ParOpciones* p = w.Opcion(nombre)) r << QString::number(p->Seleccion());
+                else if (auto* k = w.findChild<QCheckBox*>(nombre)) r << QString::number(k->checkState());
+            }
+            return r;
+        };
+        const QStringList dadas = respuestas();
+        const QStringList vista = Visto(w), cerradas = Cerradas(w);
+        const Entrado antes = LoEntrado(w);
+        QList<MensajeGrabado> preguntas;
+        const auto clic = [&](QWidget* b, const QString& que) {
+            if (!b || !Abierto(b)) return false;
+            PreparaPreguntas();
+            preguntas_.clear();
+            QApplication::setActiveWindow(&w);
+            VeA(b);
+            Anota(QStringLiteral("%1: %2 %3").arg(Donde(b), propio, que));
+            Vigila(w, {propio}, false, [&] { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); });
+            preguntas += preguntas_;
+            AnotaMensajes();
+            return true;
+        };
+        const QString ida = radio ? QStringLiteral("«%1», to be taken back").arg(SinAmpersand(radio->text()))
+                                  : QStringLiteral("clicked, to be clicked back");
+        if (!clic(x, ida)) continue;
+        const QString atras = par && vuelta ? QStringLiteral("back to «%1»").arg(SinAmpersand(static_cast<QAbstractButton*>(vuelta)->text()))
+                                            : QStringLiteral("clicked back");
+        if (!clic(vuelta, atras)) continue;
+        // A question answered "No" on the way back, or a "No" of its own
+        // (both concepts of a rectification kept): the answers stand
+        // elsewhere, and there is no way back to compare.
+        if (respuestas() != dadas) {
+            Detalle(QStringLiteral("the answers stand elsewhere: no way back to compare"));
+            continue;
+        }
+        QStringList si;
+        for (const MensajeGrabado& m : std::as_const(preguntas))
+            if (m.respuesta == Msg::RSi) si << m.texto;
+        const Nombrado nombrado(si);
+        // What a "Sí" let go may differ, and what follows from it: the
+        // figures worked out from it, and which boxes stand open. A "No"
+        // holds nothing (a question closed and opened again is asked anew).
+        static const QRegularExpression caja(QStringLiteral("^txtValor\\((\\d+)\\)( gris)? '([^']*)'"));
+        static const QRegularExpression respuesta(QStringLiteral("^(\\w+)\\((\\d)\\) elegido$"));
+        const auto libre = [&](const QString& linea, const QStringList& otras) {
+            if (const auto m = respuesta.match(linea); m.hasMatch())
+                if (ParOpciones* p = w.Opcion(m.captured(1)))
+                    if (QRadioButton* b = p->Boton(m.captured(2).toInt()); b && SinAmpersand(b->text()) == QLatin1String("No"))
+                        return true;
+            if (si.isEmpty()) return false;
+            if (const auto m = caja.match(linea); m.hasMatch()) {
+                const int n = m.captured(1).toInt();
+                if (nombrado.casillas.contains(n) || w.Modelo().Calculada(n) || w.Modelo().Bloqueada(n) ||
+                    !w.Modelo().Habilitada(n))
+                    return true;
+                // The same figure, the box only opened or closed.
+                for (const QString& o : otras)
+                    if (const auto k = caja.match(o); k.hasMatch() && k.captured(1) == m.captured(1) &&
+                                                      k.captured(3) == m.captured(3))
+                        return true;
+                return false;
+            }
+            return EsNombrado(w, nombrado, linea.section(u' ', 0, 0), QString());
+        };
+        const auto distintas = [&](const QStringList& a, const QStringList& b) {
+            QStringList d;
+            for (const QString& l : a)
+                if (!b.contains(l) && !libre(l, b)) d << QStringLiteral("- ") + l;
+            for (const QString& l : b)
+                if (!a.contains(l) && !libre(l, a)) d << QStringLiteral("+ ") + l;
+            return d;
+        };
+        const QStringList dv = distintas(vista, Visto(w)), dc = distintas(cerradas, Cerradas(w));
+        const Entrado despues = LoEntrado(w);
+        QStringList filas;
+        for (const QString& f : antes.filas)
+            if (!despues.filas.contains(f) && (si.isEmpty() || !EsNombrado(w, nombrado, QStringLiteral("row ") + f, QString())))
+                filas << QStringLiteral("- ") + f;
+        for (const QString& f : despues.filas)
+            if (!antes.filas.contains(f) && si.isEmpty()) filas << QStringLiteral("+ ") + f;
+        EXPECT_TRUE(dv.isEmpty()) << "[round trip] " << propio.toStdString()
+                                  << " given and taken back changed what the window shows:\n"
+                                  << dv.join(u'\n').toStdString();
+        EXPECT_TRUE(dc.isEmpty()) << "[round trip] " << propio.toStdString()
+                                  << " given and taken back changed what the closed pages hold:\n"
+                                  << dc.join(u'\n').toStdString();
+        EXPECT_TRUE(filas.isEmpty()) << "[round trip] " << propio.toStdString()
+                                     << " given and taken back changed the rows:\n"
+                                     << filas.join(u'\n').toStdString();
+        EXPECT_TRUE(antes.guardadas == despues.guardadas)
+            << "[round trip] " << propio.toStdString() << " given and taken back changed a stored return";
     }
     ClicEnPestana(w.SSTab1, 0);
 }

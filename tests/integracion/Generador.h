@@ -41,6 +41,8 @@ protected:
         caminos_.reabre = azar_->Uno(2);
         caminos_.envia = azar_->Uno(2);
         caminos_.cierra = azar_->Uno(2);
+        caminos_.idaYVuelta = azar_->Uno(2);
+        caminos_.teclado = azar_->Uno(2);
     }
     // The roads a seed takes besides the return built page by page.
     struct Caminos {
@@ -51,6 +53,8 @@ protected:
         bool reabre = false;     // reopened, edited (from a page clicked first) and saved again
         bool envia = false;      // "Enviar", and the sent copy opened
         bool cierra = false;     // answers that close pages holding figures and rows, asked both ways
+        bool idaYVuelta = false;  // answers that change a rate or a page given and taken back, the window compared
+        bool teclado = false;     // lists chosen with the keyboard, figures typed as read, questions closed with Escape
     };
     Caminos caminos_;
     // The roads, in words.
@@ -63,11 +67,44 @@ protected:
     // A reopened return edited as the seed's roads edit it, from a page
     // clicked first for some seeds.
     void Edita(FrmQVH& w);
+    // The window's return was saved: what the user holds is stored.
+    void Guardo();
+    // "Salir" answered "No" after a save: the user holds what was saved.
+    void SinGuardar() {
+        entrado_ = entradoGuardado_;
+        cargadas_.clear();
+        for (auto it = entrado_.cbegin(); it != entrado_.cend(); ++it)
+            if (it.key().startsWith(QLatin1String("casilla "))) cargadas_.insert(it.key());
+    }
+    // More work after a save: boxes typed, assistants and annexes opened
+    // and accepted, rows added, modified, deleted and imported.
+    void MasTrabajo(FrmQVH& w);
+    // While one lives, the road works another window than the one whose
+    // entries the property keeps: they are kept aside.
+    class OtraVentana {
+    public:
+        explicit OtraVentana(Generador& g)
+            : g_(g), entrado_(std::exchange(g.entrado_, {})), cargadas_(std::exchange(g.cargadas_, {})),
+              guardado_(std::exchange(g.entradoGuardado_, {})) {}
+        ~OtraVentana() {
+            g_.entrado_ = entrado_;
+            g_.cargadas_ = cargadas_;
+            g_.entradoGuardado_ = guardado_;
+        }
+
+    private:
+        Generador& g_;
+        QMap<QString, QString> entrado_;
+        QSet<QString> cargadas_;
+        QMap<QString, QString> guardado_;
+    };
     void Reabierta(FrmQVH& w);
     void Teclea(QLineEdit* c, const QString& t);
     void Reescribe(QLineEdit* c, const QString& t);
     // The steps taken, numbered, with what each window asked and was told.
     QStringList pasos_;
+    // The questions asked since the road last cleared them.
+    QList<MensajeGrabado> preguntas_;
     std::unique_ptr<Azar> azar_;
 
     // ---- What the user sees: where a control is, whether it can be used ----
@@ -84,6 +121,12 @@ protected:
     static void Enfoca(QWidget* c);
     // A page's own name: the tabs over it.
     static QString Pagina(const QWidget* c);
+    // What the window shows once the user has left the box a page's visit
+    // put the focus in: a box with the focus shows its typing picture.
+    static QStringList Visto(FrmQVH& w, const QWidget* pagina = nullptr) {
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        return Estado(w, pagina);
+    }
 
     // ---- The property kept at every step (GeneradorVigia.cpp) ----
 
@@ -92,17 +135,38 @@ protected:
     struct Entrado {
         QMap<QString, QString> cosas;
         QStringList filas;
+        QStringList guardadas;  // the stored returns' rows, each with its RUC
     };
     Entrado LoEntrado(FrmQVH& w) const;
     // The work rows and the annexes' casilla rows, sorted; read again only
     // when the engine says something was written since the last reading.
     QStringList FilasDeTrabajo() const;
+    // The rows of the stored returns of kRuc and of the other taxpayers the
+    // road has saved, each with its RUC.
+    QStringList FilasGuardadas() const;
+    QStringList otrosRuc_;
     static QString MarcaDeFilas();
-    // Runs one of the user's steps: `propios` names what the step edits
-    // itself (a box typed, the control clicked), `filasPropias` says that
-    // the rows are the step's own to change (a window that edits them).
-    void Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias, const std::function<void()>& paso);
+    // Runs one of the user's steps, or one of the program's: `propios` names
+    // what the step edits itself (a box typed, the control clicked),
+    // `filasPropias` says that the rows are the step's own to change (a
+    // window that edits them), `graba` that the step is a save, which
+    // writes the stored return.
+    void Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias, const std::function<void()>& paso,
+                bool graba = false);
     bool vigia_ = true;
+    // The step under way makes several changes (a list walked with the
+    // arrow keys): each question answered "No" keeps only its own out.
+    bool variosCambios_ = false;
+    // What the questions answered "Sí" in a step named.
+    struct Nombrado {
+        QSet<int> casillas;
+        QStringList citas;
+        QString texto;
+        explicit Nombrado(const QStringList& preguntas);
+        // A quoted name that is the start of `s` (a long one is cut with "…").
+        bool Cita(const QString& s) const;
+    };
+    bool EsNombrado(FrmQVH& w, const Nombrado& n, const QString& clave, const QString& valor) const;
 
 private:
     std::deque<QByteArray> textos_;  // the generated texts the fillers read
@@ -112,10 +176,17 @@ private:
     bool enOrden_ = false;
     QStringList propios_;  // what the step under way edits itself
     QMap<QString, QString> entrado_;  // what the user has entered and holds
+    // Of those, the figures the last save stored (or the reopen found), not
+    // typed since: the window works a stored total out again freely.
+    QSet<QString> cargadas_;
+    // What the user held when the return was last saved.
+    QMap<QString, QString> entradoGuardado_;
     mutable QStringList filas_;       // the rows as last read
     QStringList filasNuevas_;         // the rows the last step watched added
     QMap<int, QStringList> detalles_;  // the rows each assistant's steps added
     mutable QString marcaFilas_;      // the engine's counters then
+    mutable QStringList guardadas_;   // the stored rows as last read
+    mutable QString marcaGuardadas_;
     bool Basta() const { return limite_ > 0 && pasos_.size() >= limite_; }
 
     // A generated text kept alive for the fillers that take C strings.
@@ -153,6 +224,7 @@ private:
     static QStringList LoQueFalta(const QString& dicho);
     void Paginas(FrmQVH& w);
     void CambiaYVuelve(FrmQVH& w);
+    void IdaYVuelta(FrmQVH& w);
     void Refigura(FrmQVH& w);
     void TrabajaFilas(FrmQVH& w);
     void Retira(FrmQVH& w);
