@@ -241,6 +241,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Col("201906", 14) + Col("1,50", 20) +
                           "El importe 1,50 no es valido (campo 2, Utilización del saldo a favor)."},
                      true},
+        // A month that would bring its casilla's total past what the casilla
+        // stores (negative, so fourteen digits) is refused under its period,
+        // in the words of the assistant's "Aceptar"; the months before and
+        // after it are kept, and no success is told.
+        CasoConserva{
+            "Pagos128Total",
+            "8",
+            "128",
+            "128.TXT",
+            {"INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '700', '4', 1)"},
+            "201901|60000000000000|||||\r\n201902|||||60000000000000|\r\n201903|5|||||\r\n",
+            "SELECT per_pag, saluti, pago_r FROM TMPACTA ORDER BY per_pag",
+            {"201901|60000000000000|", "201903|5|", "201905|700|<null>"},
+            Etiquetas(2, 0, 1),
+            {Col("201902", 34) + "El total de la casilla 128 (120,000,000,000,700) supera el máximo "
+                                 "permitido: un",
+             "importe se graba con hasta 15 dígitos (14 si es negativo). Corrija los importes que lo "
+             "forman; no se grabó nada."},
+            true},
+        CasoConserva{
+            "Pagos131Total",
+            "9",
+            "131",
+            "131.TXT",
+            {},
+            "201904|60000000000000|\r\n201905|60000000000000|\r\n",
+            "SELECT per_pag, saluti FROM TMPACTA ORDER BY per_pag",
+            {"201904|60000000000000"},
+            Etiquetas(1, 0, 1),
+            {Col("201905", 14) + Col("60000000000000", 20) +
+                 "El total de la casilla 131 (120,000,000,000,000) supera el máximo permitido: un",
+             "importe se graba con hasta 15 dígitos (14 si es negativo). Corrija los importes que lo "
+             "forman; no se grabó nada."},
+            true},
         CasoConserva{
             "Pagos126",
             "10",
