@@ -70,7 +70,8 @@ TEST_P(Redondeo, TheWorkbookRefusesWhatTheTextFileImports) {
     ImportaDesde(Fijo(carpeta + nombre + ".xls"), nombre + ".xls", "3", "");
     EXPECT_EQ(CuerpoReporte(), QStringList({QStringLiteral("RUC") + QString(14, u' ') +
                                             "20456789014         "
-                                            "El importe de gasto debe ser un numero entero."}));
+                                            "Fila 4: El importe de gasto debe ser un numero entero (campo 3: "
+                                            "\"4999.6\")."}));
     EXPECT_EQ(Filas(consulta), QStringList({"20100070970|12000"}));
     QFile::remove(carpeta_ + u'/' + nombre + ".xls");
     Ejecuta(QStringLiteral("DELETE FROM TMPFQVTGASREP"));
