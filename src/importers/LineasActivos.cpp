@@ -38,34 +38,39 @@ QString Guardado(const QString& t) {
     return Vb::Formato(ValorNumerico(t).Abs(), QStringLiteral("#########0"));
 }
 
-// The annex columns the fields of a line end in, with the captions of the
-// annex's headings (the depreciation rate has its own check).
+// The annex columns fields 2 to 10 of a line end in, with the captions of
+// the annex's headings (the depreciation rate has its own checks).
+struct Columna {
+    const char* nombre;
+    const char* titulo;
+};
+const std::vector<Columna>& ColumnasAnexo(bool depreciacion) {
+    static const std::vector<Columna> kDepreciacion = {
+        {"saldoini", "Saldo inicial"},
+        {nullptr, nullptr},
+        {"CarDPSaldoIni", "Cargo de saldos iniciales"},
+        {"CarDPCompMej", "Cargo de compras, mejoras y aportes"},
+        {"CarDPCosto", "Cargo de costo"},
+        {"CarDPIncMayorVal", "Cargo del incremento por el mayor valor"},
+        {"CarDPIncRevVol", "Cargo del incremento por revaluación voluntaria"},
+        {"CarDPOtras", "Otros cargos"},
+        {"RetVentas", "Retiro por ventas y otros"}};
+    static const std::vector<Columna> kMovimientos = {
+        {"saldoini", "Saldo inicial"},
+        {"AdiCompMej", "Compras y mejoras"},
+        {"AdiAportes", "Aportes"},
+        {"AdiCosto", "Costo"},
+        {"AdiIncMayorVal", "Incremento por el mayor valor"},
+        {"AdiIncRevVol", "Incremento por revaluación voluntaria"},
+        {"AdiOtras", "Otras adiciones"},
+        {"RetVentas", "Retiros por ventas"},
+        {"RetOtros", "Otros retiros"}};
+    return depreciacion ? kDepreciacion : kMovimientos;
+}
+
 std::vector<Importacion::Destino> Destinos(bool depreciacion) {
-    struct Columna {
-        const char* nombre;
-        const char* titulo;
-    };
     const char* tabla = depreciacion ? "FQVGMOVDA_IME" : "FQVGMOV_IME";
-    const std::vector<Columna> columnas =
-        depreciacion
-            ? std::vector<Columna>{{"saldoini", "Saldo inicial"},
-                                   {nullptr, nullptr},
-                                   {"CarDPSaldoIni", "Cargo de saldos iniciales"},
-                                   {"CarDPCompMej", "Cargo de compras, mejoras y aportes"},
-                                   {"CarDPCosto", "Cargo de costo"},
-                                   {"CarDPIncMayorVal", "Cargo del incremento por el mayor valor"},
-                                   {"CarDPIncRevVol", "Cargo del incremento por revaluación voluntaria"},
-                                   {"CarDPOtras", "Otros cargos"},
-                                   {"RetVentas", "Retiro por ventas y otros"}}
-            : std::vector<Columna>{{"saldoini", "Saldo inicial"},
-                                   {"AdiCompMej", "Compras y mejoras"},
-                                   {"AdiAportes", "Aportes"},
-                                   {"AdiCosto", "Costo"},
-                                   {"AdiIncMayorVal", "Incremento por el mayor valor"},
-                                   {"AdiIncRevVol", "Incremento por revaluación voluntaria"},
-                                   {"AdiOtras", "Otras adiciones"},
-                                   {"RetVentas", "Retiros por ventas"},
-                                   {"RetOtros", "Otros retiros"}};
+    const std::vector<Columna>& columnas = ColumnasAnexo(depreciacion);
     std::vector<Importacion::Destino> v;
     for (int k = 0; k < 9; ++k) {
         const Columna& c = columnas[static_cast<size_t>(k)];
@@ -76,6 +81,16 @@ std::vector<Importacion::Destino> Destinos(bool depreciacion) {
                      [campo](const Campos& l) { return Guardado(l[campo - 1]); }, retiro ? 1 : 0});
     }
     return v;
+}
+
+// An amount's refusal names field `campo` by its number and the caption of
+// its column in the annex, as casilla 128's import names its amounts: before
+// the message's final period, or after it ("El importe 2.5 no es valido
+// (campo 4, Cargo de saldos iniciales).").
+QString ConCampo(const QString& mensaje, int campo, const char* titulo) {
+    const QString cita = QStringLiteral("(campo %1, %2)").arg(campo).arg(QString::fromUtf8(titulo));
+    if (mensaje.endsWith(u'.')) return mensaje.chopped(1) + u' ' + cita + u'.';
+    return mensaje + (mensaje.endsWith(u' ') ? QString() : QStringLiteral(" ")) + cita;
 }
 
 class Activos : public Importacion::TipoLinea {
@@ -122,17 +137,23 @@ public:
                                     "El Porcentaje ingresado debe tener memos de 6 caracteres."));
                 continue;
             }
+            // An amount's refusal names its field: the line holds eight or nine.
+            const char* titulo = ColumnasAnexo(depreciacion_)[static_cast<size_t>(k - 1)].titulo;
             reglas_.push_back(R([k](const LineaActivo& l) { return !EsEnteroEscrito(l.c[k]); },
-                                [k](const LineaActivo& l) {
-                                    return QStringLiteral("El importe ") + l.escritos[k] +
-                                           QStringLiteral(" no es valido.");
+                                [k, titulo](const LineaActivo& l) {
+                                    return ConCampo(QStringLiteral("El importe ") + l.escritos[k] +
+                                                        QStringLiteral(" no es valido."),
+                                                    k + 1, titulo);
                                 },
                                 segunda));
             reglas_.push_back(R(
                 [k](const LineaActivo& l) {
                     return EsEnteroEscrito(l.c[k]) && ValorNumerico(l.c[k]) < Decimal(0);
                 },
-                "El importe no puede ser negativo ", 1 + k));
+                [k, titulo](const LineaActivo&) {
+                    return ConCampo(QStringLiteral("El importe no puede ser negativo "), k + 1, titulo);
+                },
+                1 + k));
         }
         for (int r = 1; r <= 10; ++r)
             for (int col = 1; col <= kTomaActivos; ++col) antes_[r][col] = aImportaActivos[r][col];

@@ -50,19 +50,22 @@ const std::vector<Regla<LineaColabora>>& Reglas() {
         };
         AgregaReglasNumero<L>(
             r, 3, [](const L& l) { return l.tipoDoc; }, [](const L& l) { return l.NumeroValido(); });
-        r.insert(
-            r.end(),
-            {
-                R([](const L& l) { return l.c[4].isEmpty(); }, " Debe registrar la descripción del contrato.",
-                  1),
-                R([](const L& l) { return !l.c[4].isEmpty() && !oUtilidad.TextoValido(l.c[4], true); },
-                  [](const L& l) {
-                      return QStringLiteral(" Debe registrar correctamente la descripción del contrato.") +
-                             CaracterNoAdmitido(l.c[4], 5);
-                  }),
-                R([](const L& l) { return l.c[5].isEmpty(); },
-                  "Debe registrar el Porcentaje de participación."),
-            });
+        r.insert(r.end(),
+                 {
+                     // The party's name is told as the party's, as the entry of a
+                     // participant calls it, not as the contract's description.
+                     R([](const L& l) { return l.c[4].isEmpty(); },
+                       " Debe registrar los nombres o razón social del participante.", 1),
+                     R([](const L& l) { return !l.c[4].isEmpty() && !oUtilidad.TextoValido(l.c[4], true); },
+                       [](const L& l) {
+                           return QStringLiteral(
+                                      " Debe registrar correctamente los nombres o razón social del "
+                                      "participante.") +
+                                  CaracterNoAdmitido(l.c[4], 5);
+                       }),
+                     R([](const L& l) { return l.c[5].isEmpty(); },
+                       "Debe registrar el Porcentaje de participación."),
+                 });
         AgregaReglasPorcentaje<L>(r, 5, [](const L& l) { return l.porcentaje; });
         r.push_back(R(
             [](const L& l) {

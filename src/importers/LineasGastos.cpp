@@ -27,10 +27,27 @@ std::function<QString(const Campos&)> Importe(int k) {
 
 struct LineaGasto {
     const Campos& c;
+    const Campos& escritos;  // the fields as the file holds them, for the report
     const QString& ruc;
     TiposDocumento& tipos;
     bool NumeroValido() const { return tipos.NumeroValido(QStringLiteral("6"), c[0]); }
 };
+
+// A refusal names the field by its number and quotes its value as the file
+// holds it, before the message's final period: "... entero (campo 3:
+// "12.5")."; `resto` follows the message (the character a name refuses).
+std::function<QString(const LineaGasto&)> Citado(const char* mensaje, int campo,
+                                                 std::function<QString(const LineaGasto&)> resto = {}) {
+    const QString m = QString::fromUtf8(mensaje);
+    return [m, campo, resto](const LineaGasto& l) {
+        const QString valor = l.escritos[campo - 1];
+        QString cita = QStringLiteral("campo %1").arg(campo);
+        if (!valor.isEmpty()) cita += QStringLiteral(": \"") + valor + u'"';
+        const bool punto = m.endsWith(u'.');
+        return (punto ? m.chopped(1) : m) + QStringLiteral(" (") + cita + QStringLiteral(").") +
+               (resto ? resto(l) : QString());
+    };
+}
 
 class Gastos : public Importacion::TipoLinea {
 public:
@@ -39,38 +56,45 @@ public:
     bool ValidaLinea(Campos& c, bool& bNuevo, int& iModificados, Importacion::Informe& informe) override {
         using R = Regla<LineaGasto>;
         static const std::vector<R> kDatos = {
-            R([](const LineaGasto& l) { return l.c[0].isEmpty(); }, "El número de documento está en blanco"),
+            R([](const LineaGasto& l) { return l.c[0].isEmpty(); },
+              Citado("El número de documento está en blanco", 1)),
             R(
                 [](const LineaGasto& l) {
                     return !l.c[0].isEmpty() && l.NumeroValido() && !oUtilidad.ValidaRuc(l.c[0]);
                 },
-                "El número de RUC es inválido"),
+                Citado("El número de RUC es inválido", 1)),
             R(
                 [](const LineaGasto& l) {
                     return !l.c[0].isEmpty() && l.NumeroValido() && l.c[0].trimmed() == l.ruc.trimmed();
                 },
-                "El RUC no puede ser igual al RUC del Contribuyente."),
+                Citado("El RUC no puede ser igual al RUC del Contribuyente.", 1)),
             R([](const LineaGasto& l) { return !l.c[0].isEmpty() && !l.NumeroValido(); },
-              "El número de documento es inválido"),
-            R([](const LineaGasto& l) { return l.c[1].isEmpty(); }, " Falta ingresar la Razón Social."),
+              Citado("El número de documento es inválido", 1)),
+            R([](const LineaGasto& l) { return l.c[1].isEmpty(); },
+              Citado(" Falta ingresar la Razón Social.", 2)),
             R([](const LineaGasto& l) { return !l.c[1].isEmpty() && !oUtilidad.TextoValido(l.c[1], true); },
-              [](const LineaGasto& l) {
-                  return QStringLiteral("La Razón Social tiene caracteres no válidos.") +
-                         CaracterNoAdmitido(l.c[1], 2);
-              }),
+              Citado("La Razón Social tiene caracteres no válidos.", 2,
+                     [](const LineaGasto& l) { return CaracterNoAdmitido(l.c[1], 2); })),
         };
         static const std::vector<R> kImporte = {
             R([](const LineaGasto& l) { return !EsEnteroEscrito(l.c[2]); },
-              "El importe de gasto debe ser un numero entero."),
+              Citado("El importe de gasto debe ser un numero entero.", 3)),
             R([](const LineaGasto& l) { return ValorNumerico(l.c[2]) <= Decimal(0); },
-              "El importe de gasto debe ser mayor a cero."),
+              Citado("El importe de gasto debe ser mayor a cero.", 3)),
         };
+        const Campos escritos = c;
         Importacion::QuitaSeparadoresMiles(c, {2});
-        const LineaGasto l{c, sRuc_, tipos_};
+        const LineaGasto l{c, escritos, sRuc_, tipos_};
         const auto columnas = [this](const LineaGasto& x, int) {
             return Izq(tipos_.Corto(QStringLiteral("6")), 17) + Izq(x.c[0], 20);
         };
-        const bool datos = Importacion::AplicaReglas<LineaGasto>(kDatos, l, columnas, informe);
+        // Several lines may be refused for one RUC: each refusal names its
+        // line (a workbook's by the sheet's row) before its message.
+        const QString donde = Donde() + QStringLiteral(": ");
+        const auto rechazo = [&columnas, &donde](const LineaGasto& x, int f) {
+            return columnas(x, f) + donde;
+        };
+        const bool datos = Importacion::AplicaReglas<LineaGasto>(kDatos, l, rechazo, informe);
         const bool caben = largos_.Revisa(c, Donde(), informe);
         // The key is looked up only for a line whose RUC and name passed: a
         // known RUC is then updated, even when its amount is refused.
@@ -84,7 +108,7 @@ public:
                         "Ya existe el tipo y número de documento. Se está actualizando el existente"));
             }
         }
-        const bool importe = Importacion::AplicaReglas<LineaGasto>(kImporte, l, columnas, informe);
+        const bool importe = Importacion::AplicaReglas<LineaGasto>(kImporte, l, rechazo, informe);
         return datos && caben && importe;
     }
 

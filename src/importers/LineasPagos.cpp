@@ -127,7 +127,16 @@ public:
         // A month of casilla 128 without amounts adds no row (GrabaLinea),
         // and is counted neither added nor refused.
         if (tipo_ == 8 && PagosMensuales::SinImportes(c)) bNuevo = false;
-        return largos_.Revisa(c, Donde(), informe) && valida;
+        if (!largos_.Revisa(c, Donde(), informe) || !valida) return false;
+        // The month is refused when the casilla could not store the total
+        // its months would make with it, in the words its assistant's
+        // "&Aceptar" and "Importar Pagos a Cuenta" use; the months before it
+        // stay.
+        const QString excede =
+            PagosMensuales::TotalExcedidoCon(PagosMensuales::CasillaDeTipo(asist_), c[0], Importes(c));
+        if (excede.isEmpty()) return true;
+        informe.InsertaLineaRep(columnas(LineaPago{c, tipo_, escritos}, 0) + excede);
+        return false;
     }
 
     // The month's row of the kind is replaced, and a month of casilla 128
@@ -139,7 +148,7 @@ public:
         if (tipo_ == 8 && PagosMensuales::SinImportes(c)) return;
         if (tipo_ == 8) {
             QVariantList v = {c[0]};
-            for (int k = 1; k <= 5; ++k) v << PagosMensuales::ImporteGuardado(c[k], QString());
+            for (const QString& importe : Importes(c)) v << importe;
             agrega8_.Ejecuta(v);
             return;
         }
@@ -147,6 +156,14 @@ public:
     }
 
 private:
+    // The amounts of an accepted line as its row stores them.
+    QStringList Importes(const Campos& c) const {
+        QStringList v;
+        for (int k = 1; k <= static_cast<int>(Columnas(tipo_).size()); ++k)
+            v << PagosMensuales::ImporteGuardado(c[k], QString());
+        return v;
+    }
+
     int tipo_;
     QString asist_;
     std::vector<Regla<LineaPago>> reglas_;

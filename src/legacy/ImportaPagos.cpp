@@ -341,6 +341,9 @@ QString FrmImportar::Prepara(const QString& elegido) {
     const QString ruta = QDir(DirList->Path()).filePath(elegido);
     if (!elegido.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) return ruta;
     const QString texto = QDir(CarpetaTemporal()).filePath(QStringLiteral("pagos.txt"));
+    // Its refused amounts are named by the sheet's columns, the law's
+    // compensation by none.
+    columnasLibro_ = ColumnasLibro(QStringLiteral("8")).insert(4, u' ');
     TextoWin::ArchivoTexto salida;
     QString error;
     if (salida.Abre(texto) && LineasLibro(

@@ -107,6 +107,9 @@ protected:
     // The sheet's row of each line (from 1) when Prepara read a workbook;
     // empty for a text file.
     QList<int> filasLibro_;
+    // The sheet's column each field of those lines comes from (field k at
+    // k-1), a blank for a field the sheet does not hold.
+    QString columnasLibro_;
     // A private folder for what the accept unpacks or converts, removed
     // after the accept.
     QString CarpetaTemporal();

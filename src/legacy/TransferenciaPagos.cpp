@@ -56,11 +56,16 @@ QStringList Campos(const QString& linea) {
     return campos;
 }
 
-// A field named for the user: its number and the caption of its column.
-QString NombreCampo(int tipo, int k, const QString& columna) {
-    return QStringLiteral("campo %1 (%2)")
-        .arg(k)
-        .arg(QString::fromUtf8(PagosMensuales::Titulo(tipo, columna.toLatin1().constData())));
+// A field named for the user, after its article ("el" or "del"): a line of
+// the text file's by its number, a workbook row's by the sheet's column it
+// comes from (`letra`, a blank for none), with the caption of its column in
+// the assistant.
+QString NombreCampo(int tipo, int k, const QString& columna, QChar letra, bool de) {
+    const QString titulo = QStringLiteral(" (%1)").arg(
+        QString::fromUtf8(PagosMensuales::Titulo(tipo, columna.toLatin1().constData())));
+    if (letra != u' ')
+        return (de ? QStringLiteral("de la columna ") : QStringLiteral("la columna ")) + letra + titulo;
+    return (de ? QStringLiteral("del campo %1") : QStringLiteral("el campo %1")).arg(k) + titulo;
 }
 
 // The first of the first `n` fields (from 1) that holds a control character.
@@ -226,6 +231,13 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             omitidas << QStringLiteral("Línea %1: %2").arg(numero).arg(causa);
     };
     int numero = 0, tomadas = 0;
+    // A field of a text file's line by its number; of a workbook's, by the
+    // sheet's column it comes from.
+    const auto letra = [&](int k) {
+        const bool libro = numero <= filasLibro_.size() && k - 1 < columnasLibro_.size();
+        return libro ? columnasLibro_.at(k - 1) : QChar(u' ');
+    };
+    const auto campo = [&](int k, bool de) { return NombreCampo(clase, k, columnas[k - 1], letra(k), de); };
     bool leido = true;
     // The periods the lines took, with amounts or without.
     QSet<QString> tomados;
@@ -242,7 +254,11 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             QStringList campos = Campos(linea);
             periodo = campos.value(0);
             if (const int k = CampoConControl(campos, static_cast<int>(columnas.size()))) {
-                omite(numero, Importacion::MotivoControl(campos[k - 1], k));
+                QString motivo = Importacion::MotivoControl(campos[k - 1], k);
+                const QString texto = QStringLiteral("el campo %1").arg(k);
+                if (letra(k) != u' ' && motivo.startsWith(texto))
+                    motivo = campo(k, false) + motivo.mid(texto.size());
+                omite(numero, motivo);
                 continue;
             }
             // A month without its period would be a row no assistant shows.
@@ -257,8 +273,7 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
             // other checks, not by the table.
             int tam = 0;
             if (const int k = CampoLargo(campos, columnas, &tam)) {
-                omite(numero, QStringLiteral("el ") + NombreCampo(clase, k, columnas[k - 1]) +
-                                  QStringLiteral(" tiene más de %1 caracteres.").arg(tam));
+                omite(numero, campo(k, false) + QStringLiteral(" tiene más de %1 caracteres.").arg(tam));
                 continue;
             }
             // Each window takes the months and the amounts the importer of its
@@ -271,11 +286,10 @@ bool ImportadorPagos::CargaFilas(Importacion::LectorLineas& lector) {
                 continue;
             }
             if (const int k = ImporteRechazado(clase, campos)) {
-                const QString campo = NombreCampo(clase, k, columnas[k - 1]);
                 omite(numero, campos[k - 1].isEmpty()
-                                  ? QStringLiteral("el importe del %1 está en blanco.").arg(campo)
-                                  : QStringLiteral("el importe \"%1\" del %2 no es un importe entero.")
-                                        .arg(escritos.value(k - 1).trimmed(), campo));
+                                  ? QStringLiteral("el importe %1 está en blanco.").arg(campo(k, true))
+                                  : QStringLiteral("el importe \"%1\" %2 no es un importe entero.")
+                                        .arg(escritos.value(k - 1).trimmed(), campo(k, true)));
                 continue;
             }
             if (tomados.contains(campos[0])) {

@@ -111,9 +111,15 @@ bool OfrecePdf(const QStringList& lineas, const QDateTime& ahora) {
     Error(QStringLiteral("No existe una impresora seleccionada.Verifique."));
     const QString destino = Impresion::EligePdf(sArchivoSalida);
     if (destino.isEmpty()) return false;
-    std::unique_ptr<QPrinter> pdf = Impresion::CreaPdf(destino);
-    if (!Dibuja(*pdf, lineas, ahora)) {
-        Impresion::ReportaFallo({Impresion::Estado::Fallo, 0, QStringLiteral("La impresora no aceptó el documento.")});
+    // Written whole or not at all, as the declaration's pages are.
+    const Impresion::Resultado r = Impresion::EscribePdf(destino, [&](QPrinter& pdf) {
+        Impresion::Resultado dibujado;
+        if (Dibuja(pdf, lineas, ahora)) dibujado.estado = Impresion::Estado::Impreso;
+        dibujado.detalle = QStringLiteral("La impresora no aceptó el documento.");
+        return dibujado;
+    });
+    if (!r.Ok()) {
+        Impresion::ReportaFallo(r);
         return false;
     }
     Mensajes::Informacion(QStringLiteral("Las páginas del reporte se guardaron en el archivo ") + destino + u'.',

@@ -33,10 +33,11 @@ void MuestraFallo(int numero, const QString& descripcion) {
 namespace {
 
 // Why the report file could not be opened or written: the cause the file
-// system gave (a read-only folder is 70, a full disk 61).
-FalloReporte FalloArchivoReporte() {
+// system gave (a read-only folder is 70, a full disk 61), and the file, as
+// the summary program names the files it cannot create or write.
+FalloReporte FalloArchivoReporte(const QString& que, const QString& ruta) {
     const FalloArchivo c = Escritor::CausaFallo();
-    return {c.numero, c.texto};
+    return {c.numero, c.texto + QStringLiteral("\nNo se pudo ") + que + u' ' + ruta};
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void AbreDocumento() {
     iHojaReporte = 0;
     const QString ruta = Trabajo::RutaReporte(sArchivoSalida);
     if (ruta.isEmpty()) throw FalloReporte{52, QStringLiteral("Nombre o número de archivo incorrecto")};
-    if (!Escritor::AbreReporte(ruta)) throw FalloArchivoReporte();
+    if (!Escritor::AbreReporte(ruta)) throw FalloArchivoReporte(QStringLiteral("crear"), ruta);
     for (int copia = 1; copia <= iCopias; ++copia) {
         iLineaReporte = 0;
         iPaginaReporte = 1;
@@ -57,7 +58,7 @@ void AbreDocumento() {
         AgregaLinea(QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>"));
         iNumHojas = static_cast<short>(n);
     }
-    if (!Escritor::CierraReporte()) throw FalloArchivoReporte();
+    if (!Escritor::CierraReporte()) throw FalloArchivoReporte(QStringLiteral("escribir"), ruta);
     Eventos::DejaPasar();
 }
 

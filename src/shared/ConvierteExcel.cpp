@@ -224,13 +224,17 @@ QString MensajeLibro(const QString& libro, Xls::Estado estado) {
 
 namespace {
 
+const Plantilla* BuscaPlantilla(const QString& plantilla) {
+    for (const Plantilla& t : Plantillas())
+        if (plantilla == QLatin1String(t.id)) return &t;
+    return nullptr;
+}
+
 // The template's lines of a sheet, one by one, each with its row (from 1, as
 // the sheet numbers them).
 void Recorre(const Hoja& hoja, const QString& plantilla,
              const std::function<void(const QString&, int)>& linea) {
-    const Plantilla* p = nullptr;
-    for (const Plantilla& t : Plantillas())
-        if (plantilla == QLatin1String(t.id)) p = &t;
+    const Plantilla* p = BuscaPlantilla(plantilla);
     if (!p) return;
     const unsigned primera = static_cast<unsigned>(p->fila0 - 1);
     // Empty rows give lines too short to be written, except where a
@@ -279,6 +283,18 @@ bool LineasLibro(const QString& libro, const QString& plantilla,
     if (!Abre(libro, &hoja, error)) return false;
     Recorre(hoja, plantilla, linea);
     return true;
+}
+
+QString ColumnasLibro(const QString& plantilla) {
+    const Plantilla* p = BuscaPlantilla(plantilla);
+    if (!p) return QString();
+    QString letras;
+    if (p->generado != Generado::Nada) letras += u' ';
+    for (const Col& c : p->cols) {
+        if (c.conv == Conv::BanderaTexto) letras += u' ';  // the flag is worked out, not read
+        letras += QLatin1Char(c.letra);
+    }
+    return letras;
 }
 
 bool LibroComoTexto::Convierte(const QString& libro, const QString& plantilla) {

@@ -46,6 +46,12 @@ bool ConvierteExcel(const QString& libro, const QString& plantilla, const QStrin
 bool LineasLibro(const QString& libro, const QString& plantilla,
                  const std::function<void(const QString&, int)>& linea, QString* error);
 
+// The sheet's column each field of the template's lines comes from, field k
+// in position k-1 ("8" gives " BCDEF"); a blank for a field the conversion
+// works out (casilla 128's month, an asset class), "" for an unknown
+// template. A refusal of a workbook's line names its field by this column.
+QString ColumnasLibro(const QString& plantilla);
+
 // The conversion into a private temporary file (never beside the user's
 // workbook), removed with this object.
 class LibroComoTexto {

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
+#include "Archivos.h"
 #include "Mensajes.h"
 
 namespace Impresion {
@@ -150,11 +152,11 @@ void FijaFuenteImpresora(std::function<QPrinterInfo()> f) { g_fuente = std::move
 void FijaSelectorPdf(std::function<QString(const QString&)> f) { g_selector = std::move(f); }
 
 namespace {
-Resultado Imprime(const QString& ruta, const RangoPaginas& rango, const QString& pdf, const QString& nombre) {
+
+// Draws the report file on a printer made for the job.
+Resultado Traza(const QString& ruta, const RangoPaginas& rango, QPrinter* impresora) {
     Resultado r;
-    std::unique_ptr<QPrinter> impresora = Crea(&r, pdf, nombre.isEmpty() ? QFileInfo(ruta).fileName() : nombre);
-    if (!impresora) return r;
-    Trazador t(impresora.get(), rango);
+    Trazador t(impresora, rango);
     if (!Paginas::Recorre(ruta, [&](const LineaMarcado& l) { t.Linea(l); })) {
         r.detalle = QStringLiteral("Archivo Físico del Reporte no Existe.");
         return r;
@@ -173,7 +175,59 @@ Resultado Imprime(const QString& ruta, const RangoPaginas& rango, const QString&
     }
     return r;
 }
+
+Resultado Imprime(const QString& ruta, const RangoPaginas& rango, const QString& pdf, const QString& nombre) {
+    const QString documento = nombre.isEmpty() ? QFileInfo(ruta).fileName() : nombre;
+    if (!pdf.isEmpty())
+        return EscribePdf(pdf, [&](QPrinter& p) {
+            p.setDocName(documento);
+            return Traza(ruta, rango, &p);
+        });
+    Resultado r;
+    std::unique_ptr<QPrinter> impresora = Crea(&r, QString(), documento);
+    if (!impresora) return r;
+    return Traza(ruta, rango, impresora.get());
+}
+
+// Whether a PDF file the printer wrote is whole: the engine does not tell a
+// write that failed, but a file cut short lacks its closing marker.
+bool PdfCompleto(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 6) return false;
+    f.seek(qMax<qint64>(0, f.size() - 32));
+    return f.readAll().trimmed().endsWith("%%EOF");
+}
+
 }  // namespace
+
+Resultado EscribePdf(const QString& destino, const std::function<Resultado(QPrinter&)>& dibuja) {
+    Resultado r;
+    QTemporaryDir carpeta;
+    if (!carpeta.isValid()) {
+        r.detalle = QStringLiteral("La impresora no aceptó el documento.");
+        return r;
+    }
+    const QString temporal = carpeta.filePath(QStringLiteral("paginas.pdf"));
+    {
+        std::unique_ptr<QPrinter> pdf = CreaPdf(temporal);
+        r = dibuja(*pdf);
+    }
+    if (!r.Ok()) return r;
+    if (!PdfCompleto(temporal)) {
+        r.estado = Estado::Fallo;
+        r.detalle = QStringLiteral("La impresora no aceptó el documento.");
+        return r;
+    }
+    // The file the user named is written only once its pages are whole, and
+    // a copy cut short (a full disk) leaves none: the cause and the file are
+    // told as the summary program tells the files it cannot write.
+    FalloArchivo fallo;
+    if (Archivos::Copia(temporal, destino, &fallo)) return r;
+    r.estado = Estado::Fallo;
+    r.numero = fallo.numero;
+    r.detalle = fallo.texto + QStringLiteral("\nNo se pudo escribir ") + destino;
+    return r;
+}
 
 Resultado ImprimeArchivo(const QString& ruta, const RangoPaginas& rango, const QString& nombre) {
     return Imprime(ruta, rango, g_pdf, nombre);
@@ -211,7 +265,7 @@ void ReportaFallo(const Resultado& r) {
     case Estado::Cancelado: Mensajes::Error(QStringLiteral("La Impresión ha sido Cancelada."), titulo); return;
     case Estado::SinInformacion: Mensajes::Error(QStringLiteral("No Existe Información a Imprimir.Verifique."), titulo); return;
     case Estado::Fallo:
-        Mensajes::Error(QStringLiteral("Error Técnico : ( 482) ") + r.detalle, titulo);
+        Mensajes::Error(QStringLiteral("Error Técnico : ( %1) ").arg(r.numero) + r.detalle, titulo);
         return;
     }
 }

@@ -16,6 +16,7 @@ enum class Estado { Impreso, SinImpresora, Cancelado, SinInformacion, Fallo };
 struct Resultado {
     Estado estado = Estado::Fallo;
     int paginas = 0;
+    int numero = 482;  // of a failure: the printer's, or the cause a file was not written
     QString detalle;
     bool Ok() const { return estado == Estado::Impreso; }
 };
@@ -54,6 +55,13 @@ Resultado OfrecePdf(const QString& ruta, const RangoPaginas& rango, const QStrin
 QString EligePdf(const QString& ruta);
 // The A4 PDF printer that writes a print's pages into a file.
 std::unique_ptr<QPrinter> CreaPdf(const QString& archivo);
+// A PDF file written whole or not at all: `dibuja` draws the pages on an A4
+// PDF printer whose file is private and temporary, which is copied onto
+// `destino` once complete. A copy that fails (a full disk) leaves no file at
+// destino, or the one that was there as it was, and gives Fallo with the
+// cause's number and text and the file ("Disco lleno\nNo se pudo escribir
+// ..."), as ReportaFallo tells it.
+Resultado EscribePdf(const QString& destino, const std::function<Resultado(QPrinter&)>& dibuja);
 
 // Seams for tests: the default printer (QPrinterInfo::defaultPrinter) and
 // the file chooser (a save dialog). Empty functions restore them.

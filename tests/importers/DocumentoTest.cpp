@@ -9,6 +9,7 @@
 #include "ApoyoImportacion.h"
 #include "LineasDetalle.h"
 #include "LineasSocios.h"
+#include "Utilitarios.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ TEST_P(Redondeo, TheWorkbookRefusesWhatTheTextFileImports) {
     ImportaDesde(Fijo(carpeta + nombre + ".xls"), nombre + ".xls", "3", "");
     EXPECT_EQ(CuerpoReporte(), QStringList({QStringLiteral("RUC") + QString(14, u' ') +
                                             "20456789014         "
-                                            "El importe de gasto debe ser un numero entero."}));
+                                            "Fila 4: El importe de gasto debe ser un numero entero (campo 3: "
+                                            "\"4999.6\")."}));
     EXPECT_EQ(Filas(consulta), QStringList({"20100070970|12000"}));
     QFile::remove(carpeta_ + u'/' + nombre + ".xls");
     Ejecuta(QStringLiteral("DELETE FROM TMPFQVTGASREP"));
@@ -285,6 +287,36 @@ TEST_F(PruebaImportacion, DocumentoAnchoElMensajeCitadoEsElDelInforme) {
     const Revision r = Revisa(*tipo, QStringLiteral("6|20456789014|1234567890123456|2|||"), 6);
     EXPECT_FALSE(r.valida);
     EXPECT_EQ(r.lineas, QStringList{m.captured(1)});
+}
+
+// The signs the document says a name holds are the ones a name takes,
+// among them the degree sign; the ordinal sign that looks like it, which the
+// document tells apart, is refused with the words it quotes, which name it.
+TEST_F(PruebaImportacion, DocumentoNombresElGradoSiElOrdinalNo) {
+    const QString doc = LeeDocumento().simplified();
+    static const QRegularExpression lista(QStringLiteral("the digits, the blank and `([^`]+)`"));
+    const QRegularExpressionMatch m = lista.match(doc);
+    ASSERT_TRUE(m.hasMatch()) << "the signs of a name are not listed in the document";
+    const QStringList signos = m.captured(1).split(u' ', Qt::SkipEmptyParts);
+    EXPECT_TRUE(signos.contains(QStringLiteral("\u00B0")));
+    EXPECT_FALSE(signos.contains(QStringLiteral("\u00BA")));
+    for (const QString& c : signos) EXPECT_TRUE(oUtilidad.TextoValido(c, true)) << c.toStdString();
+    EXPECT_TRUE(doc.contains(QStringLiteral("is the degree sign (U+00B0")));
+    EXPECT_TRUE(doc.contains(QStringLiteral("The ordinal sign \"\u00BA\" (U+00BA)")));
+    static const QRegularExpression cita(
+        QStringLiteral("\"([^\"]*\u00BA[^\"]*)\" refuses its line, and the report names it \\(\"(El campo 2 "
+                       "tiene el carácter \"\u00BA\", que un nombre no admite\\.)\"\\)"));
+    const QRegularExpressionMatch r = cita.match(doc);
+    ASSERT_TRUE(r.hasMatch()) << "the refusal of the ordinal sign is not quoted in the document";
+    auto tipo = Importadores::CreaTipoDetalle(QStringLiteral("3"), kRuc, QString());
+    const Revision rechazo = Revisa(*tipo, QStringLiteral("20456789014|") + r.captured(1) + u'|' + "10|", 3);
+    EXPECT_FALSE(rechazo.valida);
+    ASSERT_EQ(rechazo.lineas.size(), 1);
+    EXPECT_TRUE(rechazo.lineas[0].endsWith(u' ' + r.captured(2))) << rechazo.lineas[0].toStdString();
+    // Written with the degree sign, the same name is taken.
+    QString grado = r.captured(1);
+    grado.replace(QChar(0x00BA), QChar(0x00B0));
+    EXPECT_TRUE(Revisa(*tipo, QStringLiteral("20456789014|") + grado + u'|' + "10|", 3).valida);
 }
 
 // The save options the document gives are those the text files above were

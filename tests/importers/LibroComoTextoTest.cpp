@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "ApoyoImportacion.h"
@@ -72,11 +71,15 @@ protected:
 
 
     static QString Ruc(int i) { return RucValido(QStringLiteral("100812345") + QString::number(i)); }
-    // The report line of a refused RUC: the short name of its type and the
-    // RUC, each in its column, then the message.
-    static QString Rechazo(int i, const char* mensaje) {
-        return QStringLiteral("RUC").leftJustified(17) + Ruc(i).leftJustified(20) +
-               QString::fromUtf8(mensaje);
+    // The report line of a refused amount: the short name of its type and
+    // the RUC, each in its column, then the line (a text file's `i` + 1, a
+    // workbook's row `i` + 4), the message, the field and the amount as
+    // written.
+    static QString Rechazo(int i, const char* mensaje, const QString& valor, bool libro) {
+        const QString donde =
+            libro ? QStringLiteral("Fila %1: ").arg(i + 4) : QStringLiteral("Línea %1: ").arg(i + 1);
+        return QStringLiteral("RUC").leftJustified(17) + Ruc(i).leftJustified(20) + donde +
+               QString::fromUtf8(mensaje) + QStringLiteral(" (campo 3: \"") + valor + QStringLiteral("\").");
     }
     const QString pre_ = QStringLiteral("0QVZ2019") + kRuc;
 };
@@ -91,8 +94,8 @@ struct Celda {
     std::vector<const char*> mensajes = {};
 };
 
-const char* const kEntero = "El importe de gasto debe ser un numero entero.";
-const char* const kCero = "El importe de gasto debe ser mayor a cero.";
+const char* const kEntero = "El importe de gasto debe ser un numero entero";
+const char* const kCero = "El importe de gasto debe ser mayor a cero";
 
 const std::vector<Celda> kCeldas = {
     {2, "45,000", "45000"},
@@ -123,31 +126,30 @@ TEST_F(LibroComoTexto, TheSameCellsGiveTheSameRowsAndRefusalsOnBothRoads) {
 
     const Resultado deTexto = Importa(pre_ + "GASTOSREP.TXT");
     const Resultado deLibro = Importa(pre_ + "GASTOSREP.xls");
-    QStringList guardadas, informe;
+    // The workbook's lines are named by the sheet's rows, from the fourth.
+    QStringList guardadas, informe, informeLibro;
     for (size_t i = 0; i < kCeldas.size(); ++i) {
         const Celda& c = kCeldas[i];
         const int n = static_cast<int>(i);
         if (c.guardado) guardadas << Ruc(n) + QStringLiteral("|EMPRESA|") + QString::fromLatin1(c.guardado);
-        for (const char* m : c.mensajes) informe << Rechazo(n, m);
-        if (!c.guardado && c.mensajes.empty())
-            informe << QStringLiteral("Línea %1: el campo %2 contiene un carácter de control.")
-                           .arg(n + 1)
-                           .arg(c.columna + 1);
+        // The report, a Windows-1252 file, quotes a minus sign as its dash.
+        const QString valor = QString::fromUtf8(c.texto).trimmed().replace(QChar(0x2212), QChar(0x2013));
+        for (const char* m : c.mensajes) {
+            informe << Rechazo(n, m, valor, false);
+            informeLibro << Rechazo(n, m, valor, true);
+        }
+        if (!c.guardado && c.mensajes.empty()) {
+            const QString control =
+                QStringLiteral(": el campo %1 contiene un carácter de control.").arg(c.columna + 1);
+            informe << QStringLiteral("Línea %1").arg(n + 1) + control;
+            informeLibro << QStringLiteral("Fila %1").arg(n + 4) + control;
+        }
     }
     guardadas.sort();
     EXPECT_EQ(deTexto.filas, guardadas);
     EXPECT_EQ(deTexto.informe, informe);
     EXPECT_TRUE(deTexto.mensajes.isEmpty()) << deTexto.mensajes.join(u'\n').toStdString();
     EXPECT_EQ(deLibro.filas, deTexto.filas);
-    // The workbook's lines are named by the sheet's rows, from the fourth.
-    QStringList informeLibro;
-    static const QRegularExpression linea(QStringLiteral("^Línea (\\d+): "));
-    for (QString l : deTexto.informe) {
-        const QRegularExpressionMatch m = linea.match(l);
-        if (m.hasMatch())
-            l.replace(0, m.capturedLength(), QStringLiteral("Fila %1: ").arg(m.captured(1).toInt() + 3));
-        informeLibro << l;
-    }
     EXPECT_EQ(deLibro.informe, informeLibro);
     EXPECT_EQ(deLibro.mensajes, deTexto.mensajes);
 }

@@ -403,7 +403,8 @@ TEST_P(MontoComoFecha, RefusesItsLineAndStoresNothingBlank) {
     }
 }
 
-// `campo`: casilla 128's field refused, which its message names.
+// `campo`: the field refused, which the message of casilla 128 and of the
+// fixed-asset annexes names.
 QString Rep(const QString& periodo, const QString& montos, const QString& importe,
             const QString& campo = {}) {
     return periodo.leftJustified(14) + montos.leftJustified(20) + "El importe " + importe +
@@ -420,13 +421,15 @@ std::vector<CasoMontoFecha> CasosMontoFecha() {
         v.push_back({p,
                      "6",
                      "317",
-                     {Rep("1", "15/03/2019", "15/03/2019"), Rep("2", "10:30:05", "10:30:05")},
+                     {Rep("1", "15/03/2019", "15/03/2019", "campo 3, Compras y mejoras"),
+                      Rep("2", "10:30:05", "10:30:05", "campo 2, Saldo inicial")},
                      QString(),
                      {"3:500||||||||"}});
         v.push_back({p,
                      "7",
                      "328",
-                     {Rep("1", "100", "15/03/2019"), Rep("2", "200", "10:30:05")},
+                     {Rep("1", "100", "15/03/2019", "campo 4, Cargo de saldos iniciales"),
+                      Rep("2", "200", "10:30:05", "campo 10, Retiro por ventas y otros")},
                      QString(),
                      {"3:500|10|||||||"}});
         // Casilla 128's amount column shows the amount refused.
@@ -476,28 +479,31 @@ std::vector<CasoMontoFecha> CasosMontoFecha() {
              "3",
              "",
              {QStringLiteral("Fila 4: el campo 2 contiene una barra vertical, que separa los campos."),
-              QStringLiteral("RUC              20456789014         El importe de gasto debe ser un numero "
-                             "entero.")},
+              QStringLiteral("RUC              20456789014         Fila 5: El importe de gasto debe ser un "
+                             "numero entero (campo 3: \"4999.6\").")},
              QStringLiteral("SELECT nro_doc, mto_anual FROM TMPFQVTGASREP"),
              {"10081234561|700"},
              "mensajes3",
              "GASTOSREP"});
         // What a spreadsheet's autocorrection types in a description and in
         // a party's name: each line is refused naming the character, as the
-        // text file's are (a line longer than the sheet goes on below it).
+        // text file's are (a line longer than the sheet goes on below it),
+        // the name told as the party's.
         const QString malo =
             QStringLiteral("  Debe registrar correctamente la descripción del contrato. El campo ");
-        v.push_back({p,
-                     "12",
-                     "",
-                     {QStringLiteral("1    Consorcio Norte \u2013 Sur  RUC      20100070970") + malo + u'2',
-                      QStringLiteral("tiene el carácter \"\u2013\", que un nombre no admite."),
-                      QStringLiteral("2    Obra Vial            DNI      08123456") + malo + u'5',
-                      QStringLiteral("tiene el carácter \"\u2018\", que un nombre no admite.")},
-                     QStringLiteral("SELECT cod_contrato, des_razon FROM TMPFQVUCOLDET"),
-                     {"3|JUAN PÉREZ"},
-                     "mensajes12",
-                     "COLABORA"});
+        v.push_back(
+            {p,
+             "12",
+             "",
+             {QStringLiteral("1    Consorcio Norte \u2013 Sur  RUC      20100070970") + malo + u'2',
+              QStringLiteral("tiene el carácter \"\u2013\", que un nombre no admite."),
+              QStringLiteral("2    Obra Vial            DNI      08123456  Debe registrar correctamente "
+                             "los nombres o razón social del participante."),
+              QStringLiteral("El campo 5 tiene el carácter \"\u2018\", que un nombre no admite.")},
+             QStringLiteral("SELECT cod_contrato, des_razon FROM TMPFQVUCOLDET"),
+             {"3|JUAN PÉREZ"},
+             "mensajes12",
+             "COLABORA"});
         v.push_back({p,
                      "9",
                      "131",

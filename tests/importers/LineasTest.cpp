@@ -22,6 +22,9 @@ QString Corto(const QString& tipo) {
 const QString R1 = QStringLiteral("20456789014");
 const QString kDam = QStringLiteral("123456789012345678");
 const QString kMalNombre = QStringLiteral(" Debe registrar correctamente la descripción del contrato.");
+// A party's name is told as the party's, not as the contract's description.
+const QString kMalParticipante =
+    QStringLiteral(" Debe registrar correctamente los nombres o razón social del participante.");
 // What a refused name adds: the field and the character refused.
 QString Caracter(int campo, const char* dicho) {
     return QStringLiteral(" El campo %1 tiene el carácter %2, que un nombre no admite.")
@@ -52,7 +55,8 @@ TEST_P(Lineas, DaLasLineasDelInforme) {
 }
 
 // Key columns of each kind's report lines.
-QString G3(const QString& f1) { return Col(Corto("6"), 17) + Col(f1, 20); }
+// A representation expense's refusal names its line.
+QString G3(const QString& f1) { return Col(Corto("6"), 17) + Col(f1, 20) + QStringLiteral("Línea 1: "); }
 QString G5(const QString& f1, const QString& f2) { return Col(f1, 14) + Col(f2, 20); }
 // A rentals line names its line: one lessor may rent several goods.
 QString G11(const QString& tipo, const QString& f2, int w) {
@@ -62,42 +66,56 @@ QString G12(const QString& f1, const QString& f2, const QString& tipo, const QSt
     return Col(f1, 5) + Col(f2, 20) + u' ' + Col(Corto(tipo), 8) + u' ' + f4 + u' ';
 }
 
+// A refusal of a representation expense names its line, and the field by
+// its number with its value as the file holds it.
 std::vector<Caso> CasosGastos() {
     const QString l = R1 + QStringLiteral("|EMPRESA UNO|");
+    const QString ruc = QStringLiteral(" (campo 1");
+    const QString razon = QStringLiteral(" (campo 2");
+    const QString monto = QStringLiteral(" (campo 3");
+    const QString entero = QStringLiteral("El importe de gasto debe ser un numero entero");
+    const QString mayor = QStringLiteral("El importe de gasto debe ser mayor a cero");
     return {
         {"3", l + "1500|", true, {}},
-        {"3", "|EMPRESA|1500|", false, {G3("") + "El número de documento está en blanco"}},
-        {"3", "20456789010|EMPRESA|10|", false, {G3("20456789010") + "El número de RUC es inválido"}},
+        {"3", "|EMPRESA|1500|", false, {G3("") + "El número de documento está en blanco" + ruc + ")."}},
+        {"3",
+         "20456789010|EMPRESA|10|",
+         false,
+         {G3("20456789010") + "El número de RUC es inválido" + ruc + ": \"20456789010\")."}},
         {"3",
          kRuc + "|EMPRESA|10|",
          false,
-         {G3(kRuc) + "El RUC no puede ser igual al RUC del Contribuyente."}},
-        {"3", "ABC|EMPRESA|10|", false, {G3("ABC") + "El número de documento es inválido"}},
-        {"3", R1 + "||10|", false, {G3(R1) + " Falta ingresar la Razón Social."}},
+         {G3(kRuc) + "El RUC no puede ser igual al RUC del Contribuyente" + ruc + ": \"" + kRuc + "\")."}},
+        {"3",
+         "ABC|EMPRESA|10|",
+         false,
+         {G3("ABC") + "El número de documento es inválido" + ruc + ": \"ABC\")."}},
+        {"3", R1 + "||10|", false, {G3(R1) + " Falta ingresar la Razón Social" + razon + ")."}},
         // A name refused names the first character it may not hold.
         {"3",
          R1 + "|EMPRESA@UNO|10|",
          false,
-         {G3(R1) + "La Razón Social tiene caracteres no válidos." + Caracter(2, "\"@\"")}},
+         {G3(R1) + "La Razón Social tiene caracteres no válidos" + razon + ": \"EMPRESA@UNO\")." +
+          Caracter(2, "\"@\"")}},
         {"3",
          R1 + "|EMPRESA \u2013 UNO|10|",
          false,
-         {G3(R1) + "La Razón Social tiene caracteres no válidos." + Caracter(2, "\"\u2013\"")}},
-        {"3", l + "12.5|", false, {G3(R1) + "El importe de gasto debe ser un numero entero."}},
-        {"3", l + "0|", false, {G3(R1) + "El importe de gasto debe ser mayor a cero."}},
-        {"3", l + "-3|", false, {G3(R1) + "El importe de gasto debe ser mayor a cero."}},
-        {"3", l + "|", false, {G3(R1) + "El importe de gasto debe ser mayor a cero."}},
+         {G3(R1) + "La Razón Social tiene caracteres no válidos" + razon + ": \"EMPRESA \u2013 UNO\")." +
+          Caracter(2, "\"\u2013\"")}},
+        {"3", l + "12.5|", false, {G3(R1) + entero + monto + ": \"12.5\")."}},
+        {"3", l + "0|", false, {G3(R1) + mayor + monto + ": \"0\")."}},
+        {"3", l + "-3|", false, {G3(R1) + mayor + monto + ": \"-3\")."}},
+        {"3", l + "|", false, {G3(R1) + mayor + monto + ")."}},
         // A whole number is a sign and digits, or digits in correct thousands
         // groups; letters or a comma elsewhere are not.
         {"3", l + "1,500|", true, {}},
         {"3", l + "1,234,567|", true, {}},
-        {"3", l + "45,00|", false, {G3(R1) + "El importe de gasto debe ser un numero entero."}},
+        {"3", l + "45,00|", false, {G3(R1) + entero + monto + ": \"45,00\")."}},
         {"3",
          l + ",450|",
          false,
-         {G3(R1) + "El importe de gasto debe ser un numero entero.",
-          G3(R1) + "El importe de gasto debe ser mayor a cero."}},
-        {"3", l + "15abc|", false, {G3(R1) + "El importe de gasto debe ser un numero entero."}},
+         {G3(R1) + entero + monto + ": \",450\").", G3(R1) + mayor + monto + ": \",450\")."}},
+        {"3", l + "15abc|", false, {G3(R1) + entero + monto + ": \"15abc\")."}},
         {"3", l + " +15 |", true, {}},
     };
 }
@@ -168,6 +186,7 @@ std::vector<Caso> CasosExportaciones() {
 
 std::vector<Caso> CasosActivos() {
     const QString ceros = QStringLiteral("0|0|0|0|0|0|0|");
+    // An amount's refusal names its field by number and caption.
     return {
         {"6", "1|100|200|" + ceros, true, {}},
         {"6", "10|100|200|" + ceros, true, {}},
@@ -183,28 +202,41 @@ std::vector<Caso> CasosActivos() {
          false,
          {G5("abc", "100") + "El valor del primer campo debe ser >=1 y <=9"}},
         {"6", "|100|200|" + ceros, false, {G5("", "100") + "El valor del primer campo debe ser >=1 y <=9"}},
-        {"6", "2|100|2.5|" + ceros, false, {G5("2", "2.5") + "El importe 2.5 no es valido."}},
-        {"6", "2|100|-3|" + ceros, false, {G5("2", "-3") + "El importe no puede ser negativo "}},
-        {"6", "2|100|abc|" + ceros, false, {G5("2", "abc") + "El importe abc no es valido."}},
+        {"6",
+         "2|100|2.5|" + ceros,
+         false,
+         {G5("2", "2.5") + "El importe 2.5 no es valido (campo 3, Compras y mejoras)."}},
+        {"6",
+         "2|100|-3|" + ceros,
+         false,
+         {G5("2", "-3") + "El importe no puede ser negativo (campo 3, Compras y mejoras)"}},
+        {"6",
+         "2|100|abc|" + ceros,
+         false,
+         {G5("2", "abc") + "El importe abc no es valido (campo 3, Compras y mejoras)."}},
         {"6", "2|||||||||", true, {}},
         {"6", "2|45,000|1,234,567|" + ceros, true, {}},
-        {"6", "2|45,00|" + ceros + "0|", false, {G5("2", "45,00") + "El importe 45,00 no es valido."}},
+        {"6",
+         "2|45,00|" + ceros + "0|",
+         false,
+         {G5("2", "45,00") + "El importe 45,00 no es valido (campo 2, Saldo inicial)."}},
         // A refused amount is quoted as the file holds it, thousands and all.
         {"6",
          "2|2,500.00|" + ceros + "0|",
          false,
-         {G5("2", "2,500.00") + "El importe 2,500.00 no es valido."}},
+         {G5("2", "2,500.00") + "El importe 2,500.00 no es valido (campo 2, Saldo inicial)."}},
         // The minus sign of a spreadsheet program is a minus sign, and the
         // report shows it as written.
         {"6",
          "2|100|\u2212300|" + ceros,
          false,
-         {G5("2", "\u2212300") + "El importe no puede ser negativo "}},
+         {G5("2", "\u2212300") + "El importe no puede ser negativo (campo 3, Compras y mejoras)"}},
         // A value as wide as its column, or wider, keeps a blank before the message.
         {"6",
          "2|100|1234567890123456789.5|" + ceros,
          false,
-         {Col("2", 14) + "1234567890123456789.5 El importe 1234567890123456789.5 no es valido."}},
+         {Col("2", 14) + "1234567890123456789.5 El importe 1234567890123456789.5 no es valido (campo 3, "
+                         "Compras y mejoras)."}},
         {"7",
          "1|100|150|" + ceros,
          false,
@@ -220,8 +252,14 @@ std::vector<Caso> CasosActivos() {
         {"7", "1|100|\u22125|" + ceros, false, {G5("1", "100") + "El Porcentaje no puede ser negativo."}},
         {"7", "1|100|-5|" + ceros, false, {G5("1", "100") + "El Porcentaje no puede ser negativo."}},
         {"7", "1|100|100|" + ceros, true, {}},
-        {"7", "1|100|10|2.5|0|0|0|0|0|0|", false, {G5("1", "100") + "El importe 2.5 no es valido."}},
-        {"7", "1|100|10|-2|0|0|0|0|0|0|", false, {G5("1", "-2") + "El importe no puede ser negativo "}},
+        {"7",
+         "1|100|10|2.5|0|0|0|0|0|0|",
+         false,
+         {G5("1", "100") + "El importe 2.5 no es valido (campo 4, Cargo de saldos iniciales)."}},
+        {"7",
+         "1|100|10|-2|0|0|0|0|0|0|",
+         false,
+         {G5("1", "-2") + "El importe no puede ser negativo (campo 4, Cargo de saldos iniciales)"}},
         // What the annex would store must fit its column: fifteen digits do;
         // a retirement is stored negative, so fifteen digits of it do not.
         {"6", "1|123456789012345|" + ceros + "0|", true, {}},
@@ -436,7 +474,8 @@ std::vector<Caso> CasosColabora() {
         {"12",
          "1|CONTRATO UNO|6|" + R1 + "||50|0|",
          false,
-         {Col("1", 15) + Col("CONTRATO UNO", 20) + " Debe registrar la descripción del contrato."}},
+         {Col("1", 15) + Col("CONTRATO UNO", 20) +
+          " Debe registrar los nombres o razón social del participante."}},
         {"12", k + p + "|0|", false, {g("1") + "Debe registrar el Porcentaje de participación."}},
         {"12", k + p + "33.333|0|", false, {g("1") + "El Porcentaje debe tener máximo 2 decimales."}},
         {"12", k + p + "100.5|0|", false, {g("1") + "La cantidad ingresada supera el máximo permitido."}},
@@ -465,19 +504,19 @@ std::vector<Caso> CasosColabora() {
         {"12",
          k + "|6|" + R1 + "|SOCIO \u2018UNO\u2019|50|0|",
          false,
-         {g("1") + kMalNombre + Caracter(5, "\"\u2018\"")}},
+         {g("1") + kMalParticipante + Caracter(5, "\"\u2018\"")}},
         {"12",
          k + "|6|" + R1 + "|\u201CSOCIO\u201D UNO|50|0|",
          false,
-         {g("1") + kMalNombre + Caracter(5, "\"\u201C\"")}},
+         {g("1") + kMalParticipante + Caracter(5, "\"\u201C\"")}},
         {"12",
          k + "|6|" + R1 + "|SOCIO\u00A0UNO|50|0|",
          false,
-         {g("1") + kMalNombre + Caracter(5, "U+00A0")}},
+         {g("1") + kMalParticipante + Caracter(5, "U+00A0")}},
         {"12",
          k + "|6|" + R1 + "|SOCIO \u2192 UNO|50|0|",
          false,
-         {g("1") + kMalNombre + Caracter(5, "U+2192")}},
+         {g("1") + kMalParticipante + Caracter(5, "U+2192")}},
         {"12", k + p + "50|01|", false, {g("1") + "El tipo debe ser   0 Operador o 1 Participe."}},
     };
 }

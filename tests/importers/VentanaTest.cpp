@@ -198,20 +198,22 @@ const QString kDam = QStringLiteral("123456789012345678");
 INSTANTIATE_TEST_SUITE_P(
     Tipos, Conserva,
     ::testing::Values(
-        CasoConserva{"Gastos",
-                     "3",
-                     "",
-                     "GASTOSREP.TXT",
-                     {kGasto},
-                     R1 + "|Nueva|10|\r\n" + R2 + "|Otra|0|\r\n" + R3 + "|Tercera|45,000|\r\n" + R2 +
-                         "|Cuarta|45,00|\r\n",
-                     "SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc",
-                     {R3 + "|TERCERA|45000", R1 + "|NUEVA|10"},
-                     Etiquetas(1, 1, 2),
-                     {kDoc + Col(R1, 20) +
-                          "Ya existe el tipo y número de documento. Se está actualizando el existente",
-                      kDoc + Col(R2, 20) + "El importe de gasto debe ser mayor a cero.",
-                      kDoc + Col(R2, 20) + "El importe de gasto debe ser un numero entero."}},
+        CasoConserva{
+            "Gastos",
+            "3",
+            "",
+            "GASTOSREP.TXT",
+            {kGasto},
+            R1 + "|Nueva|10|\r\n" + R2 + "|Otra|0|\r\n" + R3 + "|Tercera|45,000|\r\n" + R2 +
+                "|Cuarta|45,00|\r\n",
+            "SELECT nro_doc, des_razon, mto_anual FROM TMPFQVTGASREP ORDER BY nro_doc",
+            {R3 + "|TERCERA|45000", R1 + "|NUEVA|10"},
+            Etiquetas(1, 1, 2),
+            {kDoc + Col(R1, 20) +
+                 "Ya existe el tipo y número de documento. Se está actualizando el existente",
+             kDoc + Col(R2, 20) + "Línea 2: El importe de gasto debe ser mayor a cero (campo 3: \"0\").",
+             kDoc + Col(R2, 20) +
+                 "Línea 4: El importe de gasto debe ser un numero entero (campo 3: \"45,00\")."}},
         CasoConserva{
             "Exportaciones",
             "5",
@@ -241,6 +243,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Col("201906", 14) + Col("1,50", 20) +
                           "El importe 1,50 no es valido (campo 2, Utilización del saldo a favor)."},
                      true},
+        // A month that would bring its casilla's total past what the casilla
+        // stores (negative, so fourteen digits) is refused under its period,
+        // in the words of the assistant's "Aceptar"; the months before and
+        // after it are kept, and no success is told.
+        CasoConserva{
+            "Pagos128Total",
+            "8",
+            "128",
+            "128.TXT",
+            {"INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES ('201905', '700', '4', 1)"},
+            "201901|60000000000000|||||\r\n201902|||||60000000000000|\r\n201903|5|||||\r\n",
+            "SELECT per_pag, saluti, pago_r FROM TMPACTA ORDER BY per_pag",
+            {"201901|60000000000000|", "201903|5|", "201905|700|<null>"},
+            Etiquetas(2, 0, 1),
+            {Col("201902", 34) + "El total de la casilla 128 (120,000,000,000,700) supera el máximo "
+                                 "permitido: un",
+             "importe se graba con hasta 15 dígitos (14 si es negativo). Corrija los importes que lo "
+             "forman; no se grabó nada."},
+            true},
+        CasoConserva{
+            "Pagos131Total",
+            "9",
+            "131",
+            "131.TXT",
+            {},
+            "201904|60000000000000|\r\n201905|60000000000000|\r\n",
+            "SELECT per_pag, saluti FROM TMPACTA ORDER BY per_pag",
+            {"201904|60000000000000"},
+            Etiquetas(1, 0, 1),
+            {Col("201905", 14) + Col("60000000000000", 20) +
+                 "El total de la casilla 131 (120,000,000,000,000) supera el máximo permitido: un",
+             "importe se graba con hasta 15 dígitos (14 si es negativo). Corrija los importes que lo "
+             "forman; no se grabó nada."},
+            true},
         CasoConserva{
             "Pagos126",
             "10",
@@ -293,7 +329,8 @@ TEST_F(VentanaImportar, AssetClassesOfGoodLinesReachTheMatrixBesideARefusedOne) 
     EXPECT_EQ(aImportaActivos[2][1], "");
     EXPECT_EQ(aImportaActivos[3][1], "7");
     EXPECT_EQ(etiquetas_, Etiquetas(2, 0, 1));
-    EXPECT_EQ(CuerpoReporte(), QStringList({Col("2", 14) + Col("45,00", 20) + "El importe 45,00 no es valido."}));
+    EXPECT_EQ(CuerpoReporte(), QStringList({Col("2", 14) + Col("45,00", 20) +
+                                            "El importe 45,00 no es valido (campo 2, Saldo inicial)."}));
 }
 
 // A value longer than the column it goes into, among good lines: the good
@@ -609,12 +646,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "328",
                   "1|\xE2\x88\x92"
                   "1 500|10|0|0|0|0|0|0|0|",
-                  {Col("1", 14) + Col("\u20131 500", 20) + "El importe \u20131 500 no es valido."}},
+                  {Col("1", 14) + Col("\u20131 500", 20) +
+                   "El importe \u20131 500 no es valido (campo 2, Saldo inicial)."}},
         CasoMenos{"6",
                   "317",
                   "1|100|\xE2\x88\x92"
                   "1 500|0|0|0|0|0|0|0|",
-                  {Col("1", 14) + Col("\u20131 500", 20) + "El importe \u20131 500 no es valido."}}),
+                  {Col("1", 14) + Col("\u20131 500", 20) +
+                   "El importe \u20131 500 no es valido (campo 3, Compras y mejoras)."}}),
     [](const auto& i) { return std::string("C") + i.param.sCasilla; });
 
 TEST_F(VentanaImportar, AssetClassesFillTheSharedMatrix) {

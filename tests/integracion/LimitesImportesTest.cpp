@@ -5,6 +5,7 @@
 #include "AnexoActivo.h"
 #include "ImportaPagos.h"
 #include "Recorrido.h"
+#include "frmPreview.h"
 
 namespace {
 
@@ -17,18 +18,21 @@ protected:
     static QString Archivo(const char* fin) { return QStringLiteral("0QVZ2019") + kRuc + QLatin1String(fin); }
 };
 
-// Months of casilla 128 imported past what the casilla holds, as it stores
-// the assistant's figure: negative, in fifteen characters with its minus.
-// The assistant's "Aceptar" applies the rule "Grabar" applies, tells the
-// total as the casilla shows it, stores nothing and puts back what the
-// import wrote; the window stays open, and leaving it ("Cancelar" or
-// Escape) keeps the casilla and the months as they were. "Grabar" then
-// stores the months it stored before, and says nothing of them.
+// Months of casilla 128 imported up to what the casilla holds, as it stores
+// the assistant's figure: negative, in fifteen characters with its minus; a
+// figure typed then brings the total past it. The assistant's "Aceptar"
+// applies the rule "Grabar" applies, tells the total as the casilla shows
+// it, stores nothing and puts back what the import wrote; the window stays
+// open, and leaving it ("Cancelar" or Escape) keeps the casilla and the
+// months as they were. "Grabar" then stores the months it stored before,
+// and says nothing of them.
 struct CasoTotal {
     const char* nombre;
-    const char* lineas;  // casilla 128's file
-    const char* dicho;   // the total as the message quotes it
-    const char* sale;    // the key or button that leaves the assistant
+    const char* lineas;  // casilla 128's file, whose months the casilla holds
+    const char* caja;    // the box typed after the import
+    const char* monto;
+    const char* dicho;  // the total as the message quotes it
+    const char* sale;   // the key or button that leaves the assistant
 };
 void PrintTo(const CasoTotal& c, std::ostream* os) { *os << c.nombre; }
 
@@ -54,6 +58,11 @@ TEST_P(TotalExcedido, SeDiceAlAceptarYNoQuedaNadaDeLoImportado) {
                       [](QDialog* d) { ImportaArchivo(d, Archivo("128.TXT")); });
             Pulsa(a, QStringLiteral("CmdImportar"));
             EXPECT_NE(Filas(meses.arg(QLatin1String("TMPACTA"))), acta);  // the import wrote its months
+            auto* caja = Hijo<QLineEdit>(a, QString::fromLatin1(c.caja));
+            ASSERT_NE(caja, nullptr) << c.caja;
+            caja->setFocus();
+            QTest::keyClicks(caja, QString::fromLatin1(c.monto));
+            caja->clearFocus();
             mensajes_->Limpia();
             Pulsa(a, QStringLiteral("CmdGrabar"));
             EXPECT_TRUE(a->isVisible());
@@ -75,17 +84,67 @@ TEST_P(TotalExcedido, SeDiceAlAceptarYNoQuedaNadaDeLoImportado) {
     EXPECT_EQ(Filas(meses.arg(QLatin1String("ACTA"))), acta);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pagos128, TotalExcedido,
-    ::testing::Values(
-        // Sixteen digits, with May's 700.
-        CasoTotal{"DosMeses", "201901|600000000000000|||||\r\n201902|||||500000000000000|\r\n",
-                  "(1,100,000,000,000,700)", "cmdCerrar"},
-        CasoTotal{"DosMesesEscape", "201901|999999999999999|||||\r\n201902|||||999999999999999|\r\n",
-                  "(2,000,000,000,000,698)", "Escape"},
-        // Fifteen digits, which the casilla stores negative.
-        CasoTotal{"UnMes", "201901|999999999999299|||||\r\n", "(999,999,999,999,999)", "cmdCerrar"}),
-    [](const auto& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Pagos128, TotalExcedido,
+                         ::testing::Values(
+                             // Fifteen digits, with May's 700.
+                             CasoTotal{"DosMeses", "201901|99999999999000|||||\r\n", "TxtPagos(2)", "1000",
+                                       "(100,000,000,000,700)", "cmdCerrar"},
+                             CasoTotal{"DosMesesEscape",
+                                       "201901|50000000000000|||||\r\n201902|||||49999999999000|\r\n",
+                                       "TxtUtilSaldo(3)", "300", "(100,000,000,000,000)", "Escape"},
+                             // The months at the most the casilla holds, one more sol typed.
+                             CasoTotal{"AlLimite", "201901|99999999999299|||||\r\n", "TxtPagos(3)", "1",
+                                       "(100,000,000,000,000)", "cmdCerrar"}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// Casilla 128's importer, from its assistant: a month that would bring the
+// total past what the casilla holds is refused under its period, in the
+// words of the assistant's "Aceptar", and no success is told; the months
+// before and after it reach the assistant, whose "Aceptar" gives the
+// casilla their total, which "Grabar" stores.
+TEST_F(LimitesImportes, ElMesQuePasaElTotalSeRechazaAlImportar) {
+    DeclaracionGuardada();
+    EscribeDatos(Archivo("128.TXT"),
+                 "201901|60000000000000|||||\r\n201902|||||60000000000000|\r\n201903|5|||||\r\n");
+    QStringList vistas;
+    AlMostrar(QStringLiteral("frmPreview"), [&](QDialog* d) {
+        auto* visor = qobject_cast<frmPreview*>(d);
+        ASSERT_NE(visor, nullptr);
+        for (const HojaPantalla& h : visor->Documento().hojas)
+            for (const LineaMarcado& l : h.lineas)
+                if (l.tipo == LineaMarcado::Texto && l.texto.startsWith(QLatin1String("     2019")))
+                    vistas << l.texto.trimmed();
+        d->findChild<QAction*>(QStringLiteral("tlbPrevia(5)"))->trigger();  // "Salir"
+    });
+    const QString meses = QStringLiteral("SELECT per_pag, saluti, pago_r FROM %1 ORDER BY per_pag");
+    Modifica([&](FrmQVH& w) {
+        AlMostrar(QStringLiteral("FrmAnexo128"), [&](QDialog* a) {
+            AlMostrar(QStringLiteral("frmImportarGastoPresent"),
+                      [](QDialog* d) { ImportaArchivo(d, Archivo("128.TXT")); });
+            mensajes_->Limpia();
+            Pulsa(a, QStringLiteral("CmdImportar"));
+            EXPECT_FALSE(mensajes_->Contiene(QStringLiteral("Carga satisfactoria")))
+                << mensajes_->Textos().toStdString();
+            EXPECT_EQ(Filas(meses.arg(QLatin1String("TMPACTA"))),
+                      (QStringList{"201901|60000000000000|", "201903|5|"}));
+            EXPECT_EQ(Hijo<QLineEdit>(a, QStringLiteral("TxtTotalImp"))->text(),
+                      QStringLiteral("60,000,000,000,005"));
+            Pulsa(a, QStringLiteral("CmdGrabar"));
+        });
+        Enter(w, 128);
+        EXPECT_EQ(w.txtValor(128)->text(), QStringLiteral("(60,000,000,000,005)"));
+        mensajes_->Limpia();
+        Graba(w);
+        EXPECT_FALSE(mensajes_->Textos().contains(QLatin1String("casilla 128")))
+            << mensajes_->Textos().toStdString();
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+    EXPECT_EQ(vistas,
+              QStringList{QStringLiteral("201902                            El total de la casilla 128 "
+                                         "(120,000,000,000,000) supera el máximo permitido: un")});
+    EXPECT_EQ(Filas(meses.arg(QLatin1String("ACTA"))),
+              (QStringList{"201901|60000000000000| ", "201903|5| "}));
+}
 
 // "Importar Pagos a Cuenta" refuses months whose total casilla 128 could
 // not store, as the assistant's "Aceptar" refuses them: the same message,

@@ -202,14 +202,16 @@ TEST_P(LibroPagos, EachAmountInItsColumnAndAmountsThatAreNoFigureLeftOut) {
     EXPECT_TRUE(bImportado);
     ASSERT_EQ(mensajes_->mensajes.size(), 2u) << mensajes_->Textos().toStdString();
     EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("La importación ha terminado satisfactoriamente"));
-    // Named by the sheet's rows and their months, not by the lines the
-    // sheet was read into.
-    EXPECT_EQ(mensajes_->mensajes[1].texto,
-              QStringLiteral("No se importaron estas filas de la hoja:\n"
-                             "Fila 5 (periodo 201902): el importe \"15/03/2019\" del campo 3 (Compensación "
-                             "SFMB) no es un importe entero.\n"
-                             "Fila 6 (periodo 201903): el importe \"10:30:05\" del campo 7 (Monto pagado) no "
-                             "es un importe entero."));
+    // Named by the sheet's rows and their months, and by the sheet's
+    // columns, not by the lines and fields the sheet was read into: the
+    // amount paid is the sheet's F, where the text file holds it in field 7.
+    EXPECT_EQ(
+        mensajes_->mensajes[1].texto,
+        QStringLiteral("No se importaron estas filas de la hoja:\n"
+                       "Fila 5 (periodo 201902): el importe \"15/03/2019\" de la columna C (Compensación "
+                       "SFMB) no es un importe entero.\n"
+                       "Fila 6 (periodo 201903): el importe \"10:30:05\" de la columna F (Monto pagado) "
+                       "no es un importe entero."));
     // January and April, the months with amounts, and the other kinds' two.
     EXPECT_EQ(Acta(), (QStringList{"1|201901|7|N|N|N|N|N|N", "4|201901|100|200|300||400|9000|N",
                                    "4|201904|1|2|3||4|5|N", "9|201901|50|N|N|N|N|N|N"}));

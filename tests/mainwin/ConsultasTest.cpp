@@ -11,6 +11,7 @@
 
 #include "Base.h"
 #include "Consultas.h"
+#include "DiscoPequeno.h"
 #include "Entorno.h"
 #include "Globales.h"
 #include "Impresion.h"
@@ -279,6 +280,32 @@ TEST_F(ImpresionLista, SinImpresoraOfreceElPdfComoLaDeclaracion) {
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
     Impresion::FijaFuenteImpresora({});
     Impresion::FijaSelectorPdf({});
+}
+
+// The list saved as a PDF into a folder of a full disk (a real small file
+// system, filled): as the declaration's pages, the message names the cause
+// and the file, and no file is left of it.
+TEST_F(ImpresionLista, UnPdfEnDiscoLlenoDiceLaCausaYNoQueda) {
+    sArchivoSalida = Carpeta() + "Mens.txt";
+    ASSERT_TRUE(TextoWin::EscribeArchivo(sArchivoSalida, {"Casilla 100: falta el año"}));
+    const QString carpeta = Carpeta() + "lleno";
+    DiscoPequeno disco(carpeta);
+    if (!disco.Montado()) GTEST_SKIP() << disco.Motivo().toStdString();
+    ASSERT_TRUE(disco.Llena()) << disco.Motivo().toStdString();
+    const QString elegido = carpeta + "/lista.pdf";
+    Impresion::FijaFuenteImpresora([] { return QPrinterInfo(); });
+    Impresion::FijaSelectorPdf([&](const QString&) { return elegido; });
+    FrmConsist f;
+    f.Carga();
+    mensajes_->Responde(Msg::RSi);
+    f.cmdImprimir->click();
+    Impresion::FijaFuenteImpresora({});
+    Impresion::FijaSelectorPdf({});
+    ASSERT_EQ(mensajes_->mensajes.size(), 3u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[2].texto,
+              "Error Técnico : ( 61) Disco lleno\nNo se pudo escribir " + elegido);
+    EXPECT_EQ(mensajes_->mensajes[2].titulo, "Impresión");
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"relleno"});
 }
 
 }  // namespace

@@ -227,14 +227,17 @@ TEST_F(Declaracion, AFailedJobLeavesNoStalePageCountNorItsReport) {
     EXPECT_EQ(QDir(sRutaRpt).entryList(QDir::Files), QStringList{"00000001.PRN"});
 }
 
-// A report file the disk has no room for: the job names the cause.
+// A report file the disk has no room for: the job names the cause and the
+// file, as the summary program names a file it cannot write.
 TEST_F(Declaracion, AFullDiskNamesItsCause) {
     {
         SistemaArchivosFalla falla(sRutaRpt, 0, ENOSPC);
         Imprime(false, 0);
     }
     ASSERT_FALSE(mensajes_->mensajes.empty());
-    EXPECT_EQ(mensajes_->mensajes[0].texto, QStringLiteral("Error Técnico : ( 61) Disco lleno"));
+    EXPECT_EQ(mensajes_->mensajes[0].texto,
+              QStringLiteral("Error Técnico : ( 61) Disco lleno\nNo se pudo escribir ") +
+                  QDir(sRutaRpt).filePath(QStringLiteral("00000001.PRN")));
     EXPECT_EQ(mensajes_->mensajes[0].titulo, QStringLiteral("Impresión"));
 }
 

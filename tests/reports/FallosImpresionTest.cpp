@@ -15,17 +15,19 @@
 
 namespace {
 
-// The print roads, and how each words a failure's cause ("%1" its number,
-// "%2" its text).
+// The print roads, how each words a failure's cause ("%1" its number, "%2"
+// its text), and whether it names the file too (the print job and the
+// import do, as the summary program does).
 enum Camino { Declaracion, Anexos, PreviaAnterior, Importacion };
 struct Road {
     const char* nombre;
     const char* mensaje;
+    bool nombraArchivo;
 };
-const Road kCaminos[] = {{"Declaracion", "Error Técnico : ( %1) %2"},
-                         {"Anexos", "Error Técnico : ( %1) %2"},
-                         {"PreviaAnterior", "Error Número %1 - %2"},
-                         {"Importacion", "Error Número %1 - %2"}};
+const Road kCaminos[] = {{"Declaracion", "Error Técnico : ( %1) %2", true},
+                         {"Anexos", "Error Técnico : ( %1) %2", true},
+                         {"PreviaAnterior", "Error Número %1 - %2", false},
+                         {"Importacion", "Error Número %1 - %2", true}};
 
 // The cause the test provokes: a full disk for real (the file the print will
 // write is a link to /dev/full, which takes no byte) or a read-only report
@@ -147,6 +149,9 @@ TEST_P(FallosImpresion, DiceLaCausaYNoDejaNiFilaNiArchivo) {
     ASSERT_EQ(mensajes_->mensajes.size(), 1u) << mensajes_->Textos().toStdString();
     const QString esperado = QString::fromUtf8(kCaminos[camino].mensaje).arg(falla.numero).arg(QString::fromUtf8(falla.texto));
     EXPECT_TRUE(mensajes_->mensajes[0].texto.startsWith(esperado)) << mensajes_->Textos().toStdString();
+    if (kCaminos[camino].nombraArchivo) {
+        EXPECT_TRUE(mensajes_->mensajes[0].texto.contains(siguiente)) << mensajes_->Textos().toStdString();
+    }
     EXPECT_EQ(mensajes_->mensajes[0].Icono(), Msg::Critico);
     mensajes_->alMostrar = nullptr;
     EXPECT_EQ(spoolAlAvisar, spool);

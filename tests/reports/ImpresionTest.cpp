@@ -4,12 +4,14 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include "DiscoPequeno.h"
 #include "Entorno.h"
-#include "ImprimeQString.h"
-#include "PaginasPdf.h"
 #include "EstadoImpresion.h"
 #include "Globales.h"
 #include "Impresion.h"
+#include "ImprimeQString.h"
+#include "PaginasPdf.h"
+#include "TextoWin.h"
 #include "frmPreview.h"
 
 namespace {
@@ -87,6 +89,53 @@ TEST_F(Impresion_, WithoutAPrinterThePagesMayGoToAPdfFile) {
     Impresion::FijaFuenteImpresora({});
     Impresion::FijaSelectorPdf({});
 }
+
+// The pages saved as a PDF into a folder of a full disk (a real small file
+// system, filled): the message names the cause and the file, as the
+// summary program names a file it cannot write, and no file is left of it;
+// a PDF of that name saved before stays as it was.
+class PdfDiscoLleno : public Impresion_, public ::testing::WithParamInterface<bool> {
+protected:
+    static QByteArray LeeBytes(const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_P(PdfDiscoLleno, NamesTheFileAndTheCauseAndLeavesNoFile) {
+    const bool anterior = GetParam();
+    const QString carpeta = Carpeta() + QStringLiteral("lleno");
+    const QString elegido = carpeta + QStringLiteral("/declaracion.pdf");
+    QDir().mkpath(carpeta);
+    if (anterior) {
+        ASSERT_TRUE(TextoWin::EscribeArchivo(elegido, {QStringLiteral("%PDF antes")}));
+    }
+    DiscoPequeno disco(carpeta);
+    if (!disco.Montado()) GTEST_SKIP() << disco.Motivo().toStdString();
+    ASSERT_TRUE(disco.Llena()) << disco.Motivo().toStdString();
+    const QByteArray antes = LeeBytes(elegido);
+    Impresion::FijaArchivoPdf(QString());
+    Impresion::FijaFuenteImpresora([] { return QPrinterInfo(); });
+    Impresion::FijaSelectorPdf([&](const QString&) { return elegido; });
+    frmPreview v;
+    v.sRut = QStringLiteral("00000003.PRN");
+    v.Carga();
+    mensajes_->Responde(Msg::RSi);
+    v.tlbPrevia_ButtonClick(4);
+    Impresion::FijaFuenteImpresora({});
+    Impresion::FijaSelectorPdf({});
+    ASSERT_EQ(mensajes_->mensajes.size(), 3u) << mensajes_->Textos().toStdString();
+    EXPECT_EQ(mensajes_->mensajes[2].texto,
+              QStringLiteral("Error Técnico : ( 61) Disco lleno\nNo se pudo escribir ") + elegido);
+    EXPECT_EQ(mensajes_->mensajes[2].titulo, QStringLiteral("Impresión"));
+    EXPECT_EQ(mensajes_->mensajes[2].Icono(), Msg::Critico);
+    const QStringList quedan = QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_EQ(quedan, anterior ? QStringList({"declaracion.pdf", "relleno"}) : QStringList{"relleno"});
+    EXPECT_EQ(LeeBytes(elegido), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pdf, PdfDiscoLleno, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "ConUnoAnterior" : "SinArchivo"; });
 
 TEST_F(Impresion_, ViewerToldSuccessOnlyWhenThePrinterAcceptedTheJob) {
     frmPreview v;

@@ -95,7 +95,11 @@ QString TipoDeCasilla(int casilla) {
     return QString();
 }
 
-QString FiguraCasilla(int casilla) {
+namespace {
+
+// The figure of the casilla's months with the month `periodo` holding
+// `importes` in place of its row (no month replaced when `periodo` is "").
+QString Figura(int casilla, const QString& periodo, const QStringList& importes) {
     const QString tipo = TipoDeCasilla(casilla);
     if (tipo.isEmpty()) return QString();
     // Casilla 128's months carry six amounts; the others one.
@@ -109,26 +113,40 @@ QString FiguraCasilla(int casilla) {
         marcas << QStringLiteral("?");
         valores << QStringLiteral("%1%2").arg(anio + i / 12).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
     }
-    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT ") + montos +
+    QSqlQuery q = ConsultaOFalla(QStringLiteral("SELECT per_pag, ") + montos +
                                      QStringLiteral(" FROM TMPACTA WHERE tipo_asist = ? AND per_pag IN (") +
                                      marcas.join(u',') + u')',
                                  valores);
     bool hay = false;
     Decimal total;
     while (q.next()) {
+        if (!periodo.isEmpty() && Vb::Texto(q.value(0)) == periodo) continue;
         hay = true;
-        for (int k = 0; k < q.record().count(); ++k) total += Vb::ValDec(Vb::Texto(q.value(k)));
+        for (int k = 1; k < q.record().count(); ++k) total += Vb::ValDec(Vb::Texto(q.value(k)));
+    }
+    for (const QString& importe : importes) {
+        hay = true;
+        total += Vb::ValDec(importe);
     }
     if (!hay) return QString();
     if (total < Decimal(0)) total = Decimal(0);
     return Vb::Formato(total, QStringLiteral("(###,###,###,##0)"));
 }
 
-QString TotalExcedido(int casilla) {
-    const QString figura = FiguraCasilla(casilla);
+QString Excedido(int casilla, const QString& figura) {
     if (Casillas::ImporteCabe(figura)) return QString();
     return Casillas::MensajeImporteExcede(
         QStringLiteral("El total de la casilla ") + QString::number(casilla), figura);
+}
+
+}  // namespace
+
+QString FiguraCasilla(int casilla) { return Figura(casilla, QString(), {}); }
+
+QString TotalExcedido(int casilla) { return Excedido(casilla, FiguraCasilla(casilla)); }
+
+QString TotalExcedidoCon(int casilla, const QString& periodo, const QStringList& importes) {
+    return Excedido(casilla, Figura(casilla, periodo, importes));
 }
 
 }  // namespace Importacion::PagosMensuales

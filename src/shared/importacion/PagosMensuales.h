@@ -66,4 +66,9 @@ QString FiguraCasilla(int casilla);
 // supera el máximo permitido: ...". A failure of the read throws FalloSQL.
 QString TotalExcedido(int casilla);
 
+// The same with the month `periodo` (yyyymm) holding the amounts `importes`
+// (as they are stored) in place of its row: what a month brought by an
+// import would leave. A failure of the read throws FalloSQL.
+QString TotalExcedidoCon(int casilla, const QString& periodo, const QStringList& importes);
+
 }  // namespace Importacion::PagosMensuales
