@@ -379,7 +379,7 @@ void FrmQVH::CambiaFoco(int n, bool entra) {
         return;
     }
     if (entra) {
-        foco_ = {n, modelo_.Texto(n), calc_.AlgunCambio, false};
+        foco_ = {n, modelo_.Texto(n), calc_.AlgunCambio, false, false, {}};
         resguardo_->EntraCaja(n);
     }
     CajaImporte* caja = cajas_.value(n);
