@@ -165,7 +165,7 @@ void IdentificacionFQVH::RestauraBase() {
     for (const auto& [t, i] : std::as_const(pestanasTocadas_))
         if (const auto b = basePestanas_.constFind({t, i}); b != basePestanas_.cend()) {
             t->tabBar()->setTabVisible(i, b->visible);
-            t->tabBar()->setTabEnabled(i, b->habilitada);
+            PonHabilitada(t, i, b->habilitada);
         }
     ModeloCasillas& m = w_->Modelo();
     for (int n : std::as_const(casillasTocadas_)) {

@@ -222,6 +222,9 @@ void IdentificacionFQVH::VaciaTexto(QLineEdit* c) {
     if (c && !Restaura()) c->clear();
 }
 
+// While the state is worked out a page passes through states the user never
+// sees: only its tab follows them, and the page itself (what it shows, the
+// control the user is in) is left alone until the state stands.
 void IdentificacionFQVH::Muestra(QTabWidget* t, int pagina, bool si) {
     if (!t) return;
     pestanasTocadas_.insert({t, pagina});
@@ -231,9 +234,6 @@ void IdentificacionFQVH::Muestra(QTabWidget* t, int pagina, bool si) {
         t->setTabVisible(pagina, si);
 }
 
-// While the state is worked out a page passes through states the user never
-// sees: only its tab follows them, and the page itself (what it shows, the
-// control the user is in) is left alone until the state stands.
 void IdentificacionFQVH::Habilita(QTabWidget* t, int pagina, bool si) {
     if (!t) return;
     pestanasTocadas_.insert({t, pagina});
@@ -241,10 +241,10 @@ void IdentificacionFQVH::Habilita(QTabWidget* t, int pagina, bool si) {
 }
 
 void IdentificacionFQVH::PonHabilitada(QTabWidget* t, int pagina, bool si) {
-    if (repitiendo_)
-        t->tabBar()->setTabEnabled(pagina, si);
-    else
-        t->setTabEnabled(pagina, si);
+    if (!repitiendo_) return t->setTabEnabled(pagina, si);
+    // Its controls follow it, as the answers read them; the page shown stays.
+    t->tabBar()->setTabEnabled(pagina, si);
+    if (QWidget* p = t->widget(pagina)) p->setEnabled(si);
 }
 
 void IdentificacionFQVH::Pagina4(bool si) {
