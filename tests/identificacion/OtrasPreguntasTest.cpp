@@ -271,8 +271,9 @@ TEST_F(PruebaOtras, ConceptosRectificadosAbrenYCierranSusPagos) {
             EXPECT_EQ(Cas(181), QString::fromLatin1(p.cas181));
         }
         // The ITF alone: the income tax's debt boxes are closed.
-        if (p.caja == w_->ChkITF && p.marca)
+        if (p.caja == w_->ChkITF && p.marca) {
             for (int n : {137, 138, 139}) EXPECT_FALSE(Abierta(n)) << n;
+        }
     }
     // An ordinary return again: both taxes can be paid.
     Responde("OptRectifica", 0);

@@ -8,11 +8,15 @@
 // load once; so a reopened return shows what the user left.
 #include <QApplication>
 #include <QCheckBox>
-#include <QPointer>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "FrmQVH.h"
 #include "Globales.h"
@@ -82,6 +86,45 @@ bool EnPaginaAbierta(const QWidget* c) {
     return true;
 }
 
+// While the state is worked out the pages pass through other states: a page
+// closed on the way and open at the end is no change of page. Meanwhile the
+// tab bars say nothing, so no page is brought forward or hidden under the
+// user (nor the focus moved off it); at the end the user is on the page
+// where the answer was given, unless the answers closed it: then the page
+// its bar chose comes forward as any change of page does.
+class PaginasQuietas {
+public:
+    explicit PaginasQuietas(const QList<QTabWidget*>& pestanas) {
+        for (QTabWidget* t : pestanas)
+            quietas_.push_back({t, t->currentIndex(), std::make_unique<QSignalBlocker>(t->tabBar())});
+    }
+    ~PaginasQuietas() {
+        for (Quieta& q : quietas_) {
+            QTabBar* barra = q.t->tabBar();
+            const int elegida = barra->currentIndex();
+            barra->setCurrentIndex(q.pagina);
+            q.silencio.reset();
+            // Each page takes the state its tab was left in.
+            for (int i = 0; i < q.t->count(); ++i)
+                if (QWidget* p = q.t->widget(i);
+                    p && p->testAttribute(Qt::WA_ForceDisabled) == q.t->isTabEnabled(i))
+                    p->setEnabled(q.t->isTabEnabled(i));
+            const bool abierta = q.t->isTabVisible(q.pagina) && q.t->isTabEnabled(q.pagina);
+            if (!abierta && elegida >= 0 && elegida != q.pagina) q.t->setCurrentIndex(elegida);
+        }
+    }
+    PaginasQuietas(const PaginasQuietas&) = delete;
+    PaginasQuietas& operator=(const PaginasQuietas&) = delete;
+
+private:
+    struct Quieta {
+        QTabWidget* t;
+        int pagina;
+        std::unique_ptr<QSignalBlocker> silencio;
+    };
+    std::vector<Quieta> quietas_;
+};
+
 }  // namespace
 
 bool IdentificacionFQVH::Gobierna(const QString& control) {
@@ -121,8 +164,8 @@ void IdentificacionFQVH::RestauraBase() {
         if (const auto b = base_.constFind(c); b != base_.cend()) c->setEnabled(!b->deshabilitado);
     for (const auto& [t, i] : std::as_const(pestanasTocadas_))
         if (const auto b = basePestanas_.constFind({t, i}); b != basePestanas_.cend()) {
-            t->setTabVisible(i, b->visible);
-            t->setTabEnabled(i, b->habilitada);
+            t->tabBar()->setTabVisible(i, b->visible);
+            PonHabilitada(t, i, b->habilitada);
         }
     ModeloCasillas& m = w_->Modelo();
     for (int n : std::as_const(casillasTocadas_)) {
@@ -254,6 +297,7 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     // Working the state out passes through other states: the box or option
     // the user is in keeps the focus where it stays open.
     QPointer<QWidget> foco = QApplication::focusWidget();
+    std::optional<PaginasQuietas> quietas(std::in_place, Pestanas(w_));
     repitiendo_ = true;
     const bool antes = restaurando_;
     restaurando_ = true;
@@ -346,6 +390,7 @@ void IdentificacionFQVH::EstadoIdentificacion() {
     }
     restaurando_ = antes;
     repitiendo_ = false;
+    quietas.reset();
     if (foco && foco != QApplication::focusWidget() && foco->isEnabled() && foco->isVisible() &&
         foco->window() == w_)
         foco->setFocus();

@@ -34,6 +34,8 @@ void IdentificacionFQVH::VigilaFoco(QTabWidget* t, void (IdentificacionFQVH::*f)
 }
 
 bool IdentificacionFQVH::eventFilter(QObject* obj, QEvent* ev) {
+    // The focus that passes by while the state is worked out is no one's.
+    if (repitiendo_) return false;
     if (ev->type() == QEvent::FocusOut) {
         if (obj == dueno_ && !VuelveALaVentana(static_cast<QFocusEvent*>(ev)->reason())) dueno_ = nullptr;
         return false;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "Base.h"
@@ -221,16 +222,29 @@ void IdentificacionFQVH::VaciaTexto(QLineEdit* c) {
     if (c && !Restaura()) c->clear();
 }
 
+// While the state is worked out a page passes through states the user never
+// sees: only its tab follows them, and the page itself (what it shows, the
+// control the user is in) is left alone until the state stands.
 void IdentificacionFQVH::Muestra(QTabWidget* t, int pagina, bool si) {
     if (!t) return;
     pestanasTocadas_.insert({t, pagina});
-    t->setTabVisible(pagina, si);
+    if (repitiendo_)
+        t->tabBar()->setTabVisible(pagina, si);
+    else
+        t->setTabVisible(pagina, si);
 }
 
 void IdentificacionFQVH::Habilita(QTabWidget* t, int pagina, bool si) {
     if (!t) return;
     pestanasTocadas_.insert({t, pagina});
-    t->setTabEnabled(pagina, si);
+    PonHabilitada(t, pagina, si);
+}
+
+void IdentificacionFQVH::PonHabilitada(QTabWidget* t, int pagina, bool si) {
+    if (!repitiendo_) return t->setTabEnabled(pagina, si);
+    // Its controls follow it, as the answers read them; the page shown stays.
+    t->tabBar()->setTabEnabled(pagina, si);
+    if (QWidget* p = t->widget(pagina)) p->setEnabled(si);
 }
 
 void IdentificacionFQVH::Pagina4(bool si) {

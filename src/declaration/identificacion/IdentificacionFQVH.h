@@ -185,6 +185,8 @@ private:
     void Muestra(QTabWidget* t, int pagina, bool si);
     void Habilita(QTabWidget* t, int pagina, bool si);
     void Pagina4(bool si);  // show then enable, or hide then disable
+    void PonHabilitada(QTabWidget* t, int pagina, bool si);  // untracked
+    void ReglaMineria(QTabWidget* t, bool mineria, bool hidrocarburos);
 
     bool Cargando() const;
     void Cambio();

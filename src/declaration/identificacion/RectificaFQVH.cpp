@@ -10,14 +10,12 @@
 #include "ParOpciones.h"
 #include "ResguardoFQVH.h"
 
-namespace {
 // Pages 2 and 3 of the main tabs follow the mining and hydrocarbon answers.
-void ReglaMineria(QTabWidget* t, bool mineria, bool hidrocarburos) {
+void IdentificacionFQVH::ReglaMineria(QTabWidget* t, bool mineria, bool hidrocarburos) {
     if (!t) return;
-    t->setTabEnabled(2, !(mineria || hidrocarburos));
-    t->setTabEnabled(3, !mineria);
+    PonHabilitada(t, 2, !(mineria || hidrocarburos));
+    PonHabilitada(t, 3, !mineria);
 }
-}  // namespace
 
 void IdentificacionFQVH::OptRectifica_Click(int i) {
     sRectifica.clear();
