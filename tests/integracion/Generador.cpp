@@ -1238,6 +1238,10 @@ void Generador::IdaYVuelta(FrmQVH& w) {
                         return true;
                 return false;
             }
+            // A list named by the choice it held.
+            static const QRegularExpression lista(QStringLiteral("^(\\w+) \\[(.*)\\] de \\d+$"));
+            if (const auto m = lista.match(linea); m.hasMatch())
+                return EsNombrado(w, nombrado, m.captured(1), m.captured(2).simplified().left(60));
             return EsNombrado(w, nombrado, linea.section(u' ', 0, 0), QString());
         };
         const auto distintas = [&](const QStringList& a, const QStringList& b) {
