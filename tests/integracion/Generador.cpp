@@ -244,6 +244,14 @@ void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
                     break;
                 }
             }
+        } else if (static const QRegularExpression grande(
+                       QStringLiteral("La casilla (\\d+) \\([^)]*\\) supera el máximo permitido"));
+                   grande.match(t).hasMatch()) {
+            // A figure typed past fifteen digits (a box that takes no cents
+            // keeps "10.50" as 1050): the user types it again, smaller.
+            const int n = grande.match(t).captured(1).toInt();
+            CajaImporte* c = w.txtValor(n);
+            if (c && Abierto(c) && !c->isReadOnly()) sigue = enmienda(n, QStringLiteral("1"));
         } else if (t.contains(QLatin1String("concepto que está rectificando"))) {
             Concepto(w);
             sigue = true;
@@ -1210,6 +1218,23 @@ void Generador::IdaYVuelta(FrmQVH& w) {
         if (respuestas() != dadas) {
             Detalle(QStringLiteral("the answers stand elsewhere: no way back to compare"));
             continue;
+        }
+        // A "No" the way closed holds nothing, and its question, open again,
+        // asks anew: the user answers it as before, and then the window is
+        // what it was.
+        static const QRegularExpression elegido(QStringLiteral("^(\\w+)\\((\\d)\\) elegido$"));
+        for (const QString& l : vista) {
+            const auto m = elegido.match(l);
+            if (!m.hasMatch()) continue;
+            ParOpciones* p = w.Opcion(m.captured(1));
+            QRadioButton* b = p ? p->Boton(m.captured(2).toInt()) : nullptr;
+            if (!b || p->Seleccion() >= 0 || SinAmpersand(b->text()) != QLatin1String("No") || !Abierto(b)) continue;
+            PreparaPreguntas();
+            QApplication::setActiveWindow(&w);
+            VeA(b);
+            Anota(QStringLiteral("%1: %2 «No» again, asked anew").arg(Donde(b), m.captured(1)));
+            Vigila(w, {m.captured(1)}, false, [&] { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); });
+            AnotaMensajes();
         }
         QStringList si;
         for (const MensajeGrabado& m : std::as_const(preguntas))
