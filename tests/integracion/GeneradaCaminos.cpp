@@ -82,10 +82,19 @@ bool Generada::GrabaAlSalir(FrmQVH& w, const std::function<void()>& antes) {
     mensajes_->Responde(Msg::RSi);
     Nota(QStringLiteral("\"Salir\", asked whether to keep the changes, answered \"Sí\""));
     w.hoy = hoy_;
+    // Work that changed nothing since the last save (every step of it
+    // refused or taken back) leaves nothing to ask about.
+    const bool cambio = w.AlgunCambio();
     Pulsa(&w, QStringLiteral("CmdCancelar"));
     mensajes_->respuestas.clear();
     const QString dicho = mensajes_->Textos(QStringLiteral("» «"));
     if (!dicho.isEmpty()) pasos_.last() += QStringLiteral("\n      told «%1»").arg(dicho);
+    if (!cambio) {
+        Nota(QStringLiteral("nothing changed since the save: the window closed with no question"));
+        EXPECT_FALSE(w.isVisible()) << "\"Salir\" with nothing changed left the window open";
+        EXPECT_TRUE(dicho.isEmpty()) << "\"Salir\" with nothing changed said: " << dicho.toStdString();
+        return !w.isVisible();
+    }
     if (w.isVisible()) {
         Nota(QStringLiteral("the window stays open: the return saved with \"Grabar\" instead"));
         return false;

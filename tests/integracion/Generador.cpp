@@ -1277,7 +1277,15 @@ void Generador::IdaYVuelta(FrmQVH& w) {
                 if (!a.contains(l) && !libre(l, a)) d << QStringLiteral("+ ") + l;
             return d;
         };
-        const QStringList dv = distintas(vista, Visto(w)), dc = distintas(cerradas, Cerradas(w));
+        // The "0" a closed payment leaves in 180 and 181 is the window's,
+        // not a figure: it stands for an empty box.
+        const auto sinCeroDePago = [](QStringList l) {
+            static const QRegularExpression pago(QStringLiteral("^(txtValor\\(18[01]\\)( gris)? )'0'"));
+            for (QString& x : l) x.replace(pago, QStringLiteral("\\1''"));
+            return l;
+        };
+        const QStringList dv = distintas(sinCeroDePago(vista), sinCeroDePago(Visto(w)));
+        const QStringList dc = distintas(cerradas, Cerradas(w));
         const Entrado despues = LoEntrado(w);
         QStringList filas;
         for (const QString& f : antes.filas)

@@ -421,8 +421,17 @@ void Generador::Vigila(FrmQVH& w, const QStringList& propios, bool filasPropias,
         ++it;
     }
     for (const QString& k : std::as_const(propios_)) {
+        // A box whose edit a "No" took back holds again what it held: the
+        // window's figure, or the stored one, as before the step.
+        const int n = k.startsWith(QLatin1String("casilla ")) ? k.mid(8).toInt() : 0;
+        if (noSigue && antes.cosas.value(k) == despues.cosas.value(k)) continue;
+        if (n && w.Modelo().Calculada(n)) {
+            entrado_.remove(k);
+            cargadas_.remove(k);
+            continue;
+        }
         if (despues.cosas.contains(k)) entrado_.insert(k, despues.cosas.value(k));
-        cargadas_.remove(k);
+        if (!n || !w.Modelo().Cargada(n)) cargadas_.remove(k);
     }
     for (auto it = cargadas_.begin(); it != cargadas_.end();)
         it = entrado_.contains(*it) ? std::next(it) : cargadas_.erase(it);

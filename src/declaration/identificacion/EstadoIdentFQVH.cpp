@@ -427,6 +427,14 @@ void IdentificacionFQVH::EstadoIdentificacion() {
         {
             ModeloCasillas::Cascada cascada(w_->Modelo());
             w_->Calcular113();
+            // The income tax's balance boxes, locked, show what the figures
+            // work out wherever the answers brought them from (a concept
+            // ticked and taken back empties them on the way).
+            CalculoDeclaracion& c = w_->Calculo();
+            if (c.DeclaraRenta() && !Sel("OptInafectacion", 1)) {
+                c.Calcular505_138y139();
+                c.Calcular146();
+            }
         }
         // The debt's boxes open and close with the answer itself, not with
         // a later visit of their page: what they close goes with the
