@@ -1191,6 +1191,13 @@ void Generador::IdaYVuelta(FrmQVH& w) {
             return r;
         };
         const QStringList dadas = respuestas();
+        // Every pair's answer, those the round trip does not give included.
+        const auto todas = [&w] {
+            QMap<const ParOpciones*, int> r;
+            for (const ParOpciones* p : w.findChildren<ParOpciones*>()) r.insert(p, p->Seleccion());
+            return r;
+        };
+        const QMap<const ParOpciones*, int> todasAntes = todas();
         const QStringList vista = Visto(w), cerradas = Cerradas(w);
         const Entrado antes = LoEntrado(w);
         QList<MensajeGrabado> preguntas;
@@ -1236,6 +1243,12 @@ void Generador::IdaYVuelta(FrmQVH& w) {
             Vigila(w, {m.captured(1)}, false, [&] { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); });
             AnotaMensajes();
         }
+        // An answer a "Sí" let go on the way (one the answer given closes)
+        // leaves the pages it opened to the answers held now.
+        if (todas() != todasAntes) {
+            Detalle(QStringLiteral("an answer a \"Sí\" let go on the way: the pages are the answers' held now"));
+            continue;
+        }
         QStringList si;
         for (const MensajeGrabado& m : std::as_const(preguntas))
             if (m.respuesta == Msg::RSi) si << m.texto;
@@ -1250,6 +1263,12 @@ void Generador::IdaYVuelta(FrmQVH& w) {
                 if (ParOpciones* p = w.Opcion(m.captured(1)))
                     if (QRadioButton* b = p->Boton(m.captured(2).toInt()); b && SinAmpersand(b->text()) == QLatin1String("No"))
                         return true;
+            // With nothing to pay the form of payment is cash, whichever
+            // way the amount came to nothing: no choice of the user's.
+            if (linea.startsWith(QLatin1String("optFormaPago(")) || linea.startsWith(QLatin1String("FormaDePago"))) {
+                const QString saldo = w.Calculo().SaldoDeudaTrib();
+                if (saldo.isEmpty() || Casillas::Lee(saldo).EsCero()) return true;
+            }
             if (si.isEmpty()) return false;
             if (const auto m = caja.match(linea); m.hasMatch()) {
                 const int n = m.captured(1).toInt();
@@ -1263,10 +1282,21 @@ void Generador::IdaYVuelta(FrmQVH& w) {
                         return true;
                 return false;
             }
+            // A grid's row goes as the rows of its table go.
+            static const QRegularExpression rejilla(QStringLiteral("^(\\w+) #\\d+ \\{"));
+            if (const auto m = rejilla.match(linea); m.hasMatch())
+                return EsNombrado(w, nombrado, QStringLiteral("row ") + m.captured(1), QString());
             // A list named by the choice it held.
             static const QRegularExpression lista(QStringLiteral("^(\\w+) \\[(.*)\\] de \\d+$"));
-            if (const auto m = lista.match(linea); m.hasMatch())
-                return EsNombrado(w, nombrado, m.captured(1), m.captured(2).simplified().left(60));
+            if (const auto m = lista.match(linea); m.hasMatch()) {
+                if (EsNombrado(w, nombrado, m.captured(1), m.captured(2).simplified().left(60))) return true;
+                // The list left without the choice a "Sí" let go.
+                for (const QString& o : otras)
+                    if (const auto k = lista.match(o); k.hasMatch() && k.captured(1) == m.captured(1) &&
+                                                       EsNombrado(w, nombrado, k.captured(1), k.captured(2).simplified().left(60)))
+                        return true;
+                return false;
+            }
             return EsNombrado(w, nombrado, linea.section(u' ', 0, 0), QString());
         };
         const auto distintas = [&](const QStringList& a, const QStringList& b) {
