@@ -94,4 +94,57 @@ TEST_P(RespuestaEnSuPagina, LosClicsSiguenEnLaPagina) {
 INSTANTIATE_TEST_SUITE_P(Paginas, RespuestaEnSuPagina, ::testing::ValuesIn(kPaginas),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
+// ---- A check of leaving the first page runs when it is left, not on a later click ----
+
+// Each click on the first page, once the user came back to it from a page the
+// check let them leave: the click takes, and no check of leaving speaks.
+struct Vuelta {
+    const char* nombre;
+    bool conDomicilio;  // "Domiciliado" clicked first, then the regime
+};
+void PrintTo(const Vuelta& v, std::ostream* os) { *os << v.nombre; }
+
+class ClicTrasVolver : public Clics, public ::testing::WithParamInterface<Vuelta> {};
+
+TEST_P(ClicTrasVolver, ElClicTomaYNadaSeQueja) {
+    const Vuelta& v = GetParam();
+    DeclaracionNueva([&](FrmQVH& w) {
+        Contribuyente(w);
+        // A rectification with no concept ticked yet: its pages are open.
+        ClicEn(w, Punto(w, Respuesta{"OptRectifica", 1}));
+        ASSERT_TRUE(Elegida(w, Respuesta{"OptRectifica", 1}));
+        mensajes_->Limpia();
+        ClicEnPestana(w.SSTab1, 1);
+        ClicEnPestana(w.SSTab1, 0);
+        ClicEnPestana(w.SSTab2, 0);
+        ASSERT_EQ(w.SSTab1->currentIndex(), 0);
+        mensajes_->Limpia();
+        const auto sinQueja = [&](const char* que) {
+            EXPECT_FALSE(mensajes_->Textos().contains(QStringLiteral("Debe elegir el régimen de renta")))
+                << "a check of leaving the page spoke on the click on " << que << ": "
+                << mensajes_->Textos().toStdString();
+            mensajes_->Limpia();
+        };
+        if (!v.conDomicilio) {
+            ClicEn(w, Punto(w, w.ChkRenta));
+            EXPECT_TRUE(w.ChkRenta->isChecked()) << "the click on the concept did not tick it";
+            sinQueja("the concept");
+        } else {
+            ClicEn(w, Punto(w, Respuesta{"OptDomiciliado", 1}));
+            EXPECT_TRUE(Elegida(w, Respuesta{"OptDomiciliado", 1})) << "the click on the domicile did not take";
+            sinQueja("the domicile");
+            ClicEn(w, Punto(w, Respuesta{"OpRegRenta", 1}));
+            EXPECT_TRUE(Elegida(w, Respuesta{"OpRegRenta", 1})) << "the click on the regime did not take";
+            sinQueja("the regime");
+        }
+        EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
+const Vuelta kVueltas[] = {{"ConceptoRenta", false}, {"DomicilioYRegimen", true}};
+INSTANTIATE_TEST_SUITE_P(PrimeraPagina, ClicTrasVolver, ::testing::ValuesIn(kVueltas),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
 }  // namespace
