@@ -427,16 +427,6 @@ void IdentificacionFQVH::EstadoIdentificacion() {
         {
             ModeloCasillas::Cascada cascada(w_->Modelo());
             w_->Calcular113();
-            // The income tax's balance boxes, locked, emptied on the way by
-            // an answer taken back (a concept ticked and unticked), show
-            // again what the figures work out, as before that answer.
-            CalculoDeclaracion& c = w_->Calculo();
-            ModeloCasillas& m = w_->Modelo();
-            if (c.DeclaraRenta() && !Sel("OptInafectacion", 1) &&
-                (m.Vacia(138) || m.Vacia(139) || m.Vacia(505) || m.Vacia(146))) {
-                c.Calcular505_138y139();
-                c.Calcular146();
-            }
         }
         // The debt's boxes open and close with the answer itself, not with
         // a later visit of their page: what they close goes with the
