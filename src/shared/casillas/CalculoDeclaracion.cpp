@@ -277,7 +277,8 @@ void CalculoDeclaracion::VaciaSinRenta() {
     // Boxes open again show what their sources, still held, work out, as
     // the load works it out from them.
     const QSet<int> ahora(cajas.cbegin(), cajas.cend());
-    const bool reabiertas = !QSet<int>(cerradas_).subtract(ahora).isEmpty();
+    const QSet<int> abiertas = QSet<int>(cerradas_).subtract(ahora);
+    const bool reabiertas = !abiertas.isEmpty();
     cerradas_ = ahora;
     if (reabiertas) {
         ++cambiando_;
@@ -288,6 +289,12 @@ void CalculoDeclaracion::VaciaSinRenta() {
         if (!ahora.contains(128)) CalcularMensual(128);
         if (!ahora.contains(131)) CalcularMensual(131);
         if (!ahora.contains(113)) Calcular113();
+        // The income tax's locked balances, closed with its concept, show
+        // again what its figures work out.
+        if ((abiertas.contains(138) || abiertas.contains(139)) && DeclaraRenta() && !Inafecto()) {
+            Calcular505_138y139();
+            Calcular146();
+        }
         --cambiando_;
     }
     bool alguna = false;
