@@ -421,10 +421,14 @@ void ResguardoFQVH::Vuelve(const Foto& f, bool conFoco) {
         f.foco->setFocus();
 }
 
-// A document type's box and its list are one choice: the code the box holds
-// follows the list the user changes.
-bool ResguardoFQVH::MismaEleccion(int n) const {
-    return (n == 687 && disparador_ == w_.cboContador) || (n == 225 && disparador_ == w_.cboTipDocRepLegal);
+// A document type's box and its list are one choice: what the user changes
+// in one, the other follows.
+bool ResguardoFQVH::MismaEleccion(const QObject* otro) const {
+    const std::pair<const QObject*, const QObject*> pares[] = {{w_.txtValor(687), w_.cboContador},
+                                                               {w_.txtValor(225), w_.cboTipDocRepLegal}};
+    for (const auto& [caja, lista] : pares)
+        if ((otro == caja && disparador_ == lista) || (otro == lista && disparador_ == caja)) return true;
+    return false;
 }
 
 QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) const {
@@ -436,7 +440,7 @@ QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) cons
         const ModeloCasillas::Estado& e = it.value();
         CajaImporte* caja = w_.txtValor(n);
         if (!caja || n == cajaPropia_ || casillasConsentidas_.contains(n) || e.texto.trimmed().isEmpty() || e.bloqueada ||
-            MismaEleccion(n))
+            MismaEleccion(caja))
             continue;
         if ((CalculoDeclaracion::CasillasCalculadas().contains(n) || e.calculada) && !detallesBorrados_.contains(n))
             continue;
@@ -473,8 +477,7 @@ QStringList ResguardoFQVH::Perdido(const Foto& antes, qsizetype escrituras) cons
     for (QComboBox* c : Propios<QComboBox>(w_)) {
         const auto it = antes.combos.constFind(c);
         if (it == antes.combos.cend() || c == w_.CmbRuc || c == w_.CmbEjercicio || c == disparador_ || it.value() < 0 ||
-            (c == w_.cboContador && disparador_ == w_.txtValor(687)) ||
-            (c == w_.cboTipDocRepLegal && disparador_ == w_.txtValor(225)))
+            MismaEleccion(c))
             continue;
         const QString antesTexto = c->itemText(it.value()).trimmed();
         if (antesTexto.isEmpty() || c->currentIndex() == it.value()) continue;

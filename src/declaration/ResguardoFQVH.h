@@ -129,7 +129,7 @@ private:
     // What the user entered that is gone, in the system's words.
     // Of the rows written, the first `escrituras` are the change's own.
     QStringList Perdido(const Foto& antes, qsizetype escrituras) const;
-    bool MismaEleccion(int n) const;
+    bool MismaEleccion(const QObject* otro) const;
     // An assistant's figure emptied takes its detail rows with it.
     void BorraDetallesVacios(const Foto& antes);
     // The figures whose detail rows that took: a figure the calculation

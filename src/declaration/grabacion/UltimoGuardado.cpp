@@ -50,8 +50,7 @@ UltimoGuardado UltimoGuardado::Lee(const QString& ruc) {
     if (g.ruc_.isEmpty()) return g;
     for (const QString& t : Tablas()) g.tablas_.push_back(LeeTabla(t, g.ruc_));
     const Filas& cab = g.tablas_.front();
-    const int c = static_cast<int>(cab.columnas.indexOf(QStringLiteral("cNumero"), 0));
-    int k = c;
+    int k = -1;
     for (int i = 0; i < cab.columnas.size() && k < 0; ++i)
         if (cab.columnas[i].compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0) k = i;
     for (const auto& fila : cab.filas)
