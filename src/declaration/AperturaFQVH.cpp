@@ -124,6 +124,7 @@ void FrmQVH::Form_Load() {
     calc_.Estado142();
     ConstruyeBalance(RucDeclaracion());
     calc_.bCargando = false;
+    calc_.arrastreTrasCarga = true;
     // The sections are bound once their answers are set, and before the
     // recalculation reads the annexes' totals.
     secciones_->Enlaza();
@@ -135,6 +136,11 @@ void FrmQVH::Form_Load() {
     // goes, as the return stored none of it.
     calc_.VaciaSinRenta();
     calc_.Estado120();
+    // The loss-carry frame as the whole return decides it: a frame that only
+    // showed while the figures passed leaves no choice behind in its place.
+    calc_.arrastreTrasCarga = false;
+    calc_.EstadoMarcoArrastre();
+    RefrescaVista();
     if (bHistorico) {
         SoloLectura();
         secciones_->SoloLectura();

@@ -52,6 +52,21 @@ TEST_F(Declaracion, AbrirSinPerdidaNoAnunciaNada) {
     EXPECT_TRUE(w->FrameArrastre2005->isHidden());
 }
 
+// A loss the load works out on its way into boxes a hydrocarbons return
+// closes: the frame shows only while the figures pass, so the opened return
+// holds no choice there and announces none.
+TEST_F(Declaracion, AbrirConElMarcoCerradoNoDejaEleccionEnEl) {
+    // Hydrocarbons are asked only under a stability agreement.
+    FilaDet("DET", kRuc, "804", "1");
+    FilaDet("DET", kRuc, "820", "1");
+    FilaDet("DET", kRuc, "464", "4000");
+    auto w = Abre();
+    EXPECT_EQ(Avisos(*mensajes_, "A") + Avisos(*mensajes_, "B"), 0) << mensajes_->Textos().toStdString();
+    EXPECT_TRUE(w->FrameArrastre2005->isHidden());
+    EXPECT_EQ(w->Opcion("OptArrastre2005")->Seleccion(), -1);
+    EXPECT_FALSE(w->AlgunCambio());
+}
+
 // Typing a cost that takes the figures through a loss: the notice waits until
 // the box is left, so no keystroke goes to it, and comes once.
 TEST_F(Declaracion, ElAvisoEsperaAQueSeDejeLaCaja) {

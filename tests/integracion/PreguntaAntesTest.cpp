@@ -452,6 +452,29 @@ TEST_P(PreguntaAntes, NadaSeVaSinPregunta) {
     });
 }
 
+// The tax a non-domiciled taxpayer typed, which the domicile's rate happens
+// to work out as well: nothing to ask going there, and taking the answer back
+// brings the typed tax back rather than an empty box.
+TEST_F(PreguntaAntes, TributoTecleadoVuelveConLaRespuesta) {
+    DeclaracionNueva([&](FrmQVH& w) {
+        Escoge(w.CmbRuc, w.CmbRuc->itemText(w.CmbRuc->findText(kRuc, Qt::MatchStartsWith)));
+        RespondeIdentificacion(w);
+        Ventas(w, QStringLiteral("1000000"));
+        Responde(w, "OptDomiciliado", 0);
+        Casilla(w, 113, QStringLiteral("295000"));
+        w.txtValor(113)->clearFocus();
+        ASSERT_EQ(w.txtValor(113)->text(), QStringLiteral("295,000"));
+        mensajes_->Limpia();
+        Boton(w, "OptDomiciliado(1)");
+        ASSERT_EQ(w.txtValor(113)->text(), QStringLiteral("295,000"));
+        Boton(w, "OptDomiciliado(0)");
+        EXPECT_EQ(w.txtValor(113)->text(), QStringLiteral("295,000"));
+        EXPECT_TRUE(Preguntas().isEmpty()) << Preguntas().join(u'\n').toStdString();
+        mensajes_->Responde(Msg::RNo);
+        Pulsa(&w, QStringLiteral("CmdCancelar"));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Caminos, PreguntaAntes, ::testing::ValuesIn(kCaminos),
                          [](const auto& i) { return std::string(i.param.nombre); });
 

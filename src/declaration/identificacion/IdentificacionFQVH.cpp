@@ -210,6 +210,10 @@ void IdentificacionFQVH::Vacia(int n) {
     if (!Restaura()) w_->Modelo().FijaTexto(n, QString());
 }
 
+void IdentificacionFQVH::VaciaImpuesto() {
+    if (!w_->Modelo().Tecleada(113)) Vacia(113);
+}
+
 // A figure a user's answer leaves in a box (the "0" of a closed payment).
 void IdentificacionFQVH::Pon(int n, const QString& texto) {
     // Working out the state writes nothing: what a user's answer wrote was

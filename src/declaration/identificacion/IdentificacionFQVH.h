@@ -178,6 +178,9 @@ private:
     // empty nothing and write only where the return stored nothing.
     bool Restaura() const;
     void Vacia(int n);
+    // 113 readied for the taxpayer's own tax: a worked-out tax goes, the one
+    // the user typed (and still holds) stays, as it is the kind this case asks for.
+    void VaciaImpuesto();
     void Pon(int n, const QString& texto);
     void VaciaTexto(QLineEdit* c);
 

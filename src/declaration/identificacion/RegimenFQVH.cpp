@@ -21,7 +21,7 @@ void IdentificacionFQVH::OptDomiciliado_Click(int i) {
         Limpia("OptContMonExt");
         for (int n : {4, 6, 7, 47, 48, 49, 50}) Etiqueta(n, false);
         for (const char* p : {"OptTipoCont", "OptConvEstab", "OptBeneficiosTrib"}) Limpia(p);
-        Vacia(113);
+        VaciaImpuesto();
         Hab("Frame40", false);
         OptReorganizacion_Click(0);
         HabPar("OptReorganizacion", false);
@@ -68,7 +68,7 @@ void IdentificacionFQVH::OptTipoCont_Click(int i) {
         Etiqueta(28, false);
         ComboSinSeleccion("cboBaseLegalExonera", false);
         Etiqueta(15, false);
-        if (sConvenio == QLatin1String("1") || Sel("OptConvEstab", 1)) Vacia(113);
+        if (sConvenio == QLatin1String("1") || Sel("OptConvEstab", 1)) VaciaImpuesto();
         if (OtrosRegimenes("OptTipoCont")) Pagina4(true);
         HabPar("OptInafectacion", true);
         ReabreDonacionesConvenioYBeneficios();
@@ -147,7 +147,7 @@ void IdentificacionFQVH::OptInafectacion_Click(int i) {
         Etiqueta(34, false);
         Vacia(222);
         Cierra(222);
-        if (sConvenio == QLatin1String("1") || Sel("OptConvEstab", 1)) Vacia(113);
+        if (sConvenio == QLatin1String("1") || Sel("OptConvEstab", 1)) VaciaImpuesto();
         if (OtrosRegimenes("OptInafectacion")) Pagina4(true);
         Abre(144);
         HabPar("OptTipoCont", true);
@@ -212,7 +212,7 @@ void IdentificacionFQVH::OptConvEstab_Click(int i) {
         HabPar("OptContMonExt", true);
         Muestra(w_->SSTab2, 4, false);
         if (!Restaura()) w_->Calculo().Calcular505_138y139();
-        if (sExonerado != QLatin1String("1") && !Sel("OptTipoCont", 1)) Vacia(113);
+        if (sExonerado != QLatin1String("1") && !Sel("OptTipoCont", 1)) VaciaImpuesto();
         HabPar("OptHidrocarburos", true);
         Limpia("OptHidrocarburos");
         Muestra(w_->SSTab3, 5, false);

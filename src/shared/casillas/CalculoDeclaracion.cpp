@@ -419,7 +419,7 @@ void CalculoDeclaracion::EstadoMarcoArrastre() {
     Refresca();
     // A load passes through the figures as its rows come: the choice (and its
     // notice) is the load's own, made once the return is whole.
-    if (OptArrastre2005 < 0 && !bCargando) SeleccionaArrastre(0);
+    if (OptArrastre2005 < 0 && !bCargando && !arrastreTrasCarga) SeleccionaArrastre(0);
 }
 
 void CalculoDeclaracion::ReglaMarco() { EstadoMarcoArrastre(); }

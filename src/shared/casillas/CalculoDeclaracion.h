@@ -66,6 +66,9 @@ struct DatosCalculo {
     // Loss carry-forward frame.
     bool FrameArrastre2005Visible = false;
     int OptArrastre2005 = -1;
+    // While a load works its figures out, the frame shows and hides as they
+    // pass: its default choice waits until the return is whole.
+    bool arrastreTrasCarga = false;
     QString sCas880;
     bool OptArrastre2005Visible = true;
     bool PestanaBalanceVisible = false;  // tab 3 of SSTab3

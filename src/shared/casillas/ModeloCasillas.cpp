@@ -36,6 +36,7 @@ void ModeloCasillas::FijaTexto(int n, const QString& texto) {
     }
     it->calculada = calculada;
     it->cargada = false;
+    it->tecleada = false;
     it->texto = texto;
     emit textoCambiado(n, texto);
     if (!manejador_) return;
@@ -68,6 +69,7 @@ void ModeloCasillas::MarcaTecleada(int n) {
     if (auto it = estado_.find(n); it != estado_.end()) {
         it->calculada = false;
         it->cargada = false;
+        it->tecleada = true;
     }
 }
 

@@ -74,6 +74,9 @@ public:
         // The figure came with the stored return, or the last save stored
         // it, and nobody has written another since.
         bool cargada = false;
+        // The user typed the figure it holds, and no writer gave another
+        // since (the calculation giving the same figure leaves it theirs).
+        bool tecleada = false;
         bool operator==(const Estado&) const = default;
     };
     using Foto = QHash<int, Estado>;
@@ -89,6 +92,7 @@ public:
     // The user typed the figure the box holds (also one it held already, as
     // typed over): it is the user's from now on.
     void MarcaTecleada(int n);
+    bool Tecleada(int n) const { return estado_.value(n).tecleada; }
 
     using Manejador = std::function<void(int)>;
     void FijaManejador(Manejador m) { manejador_ = std::move(m); }
