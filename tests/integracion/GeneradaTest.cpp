@@ -311,12 +311,13 @@ namespace {
 // the save, a "No" a round trip closed, the locked balances after a concept
 // taken back, a box a "No" put back, a grid a "Sí" named, cash with nothing
 // to pay, the loss-carry choice of a hidden frame after a reopen, a typed
-// tax the rate worked out again); scripts/semillas.sh runs any range of seeds and counts those
+// tax the rate worked out again, a bank list greyed with the cash);
+// scripts/semillas.sh runs any range of seeds and counts those
 // that pass.
 std::vector<unsigned> Primeras(unsigned n) {
     std::vector<unsigned> r;
     for (unsigned i = 1; i <= n; ++i) r.push_back(i);
-    for (unsigned i : {40u, 74u, 76u, 135u, 140u, 143u, 155u, 514u}) r.push_back(i);
+    for (unsigned i : {40u, 74u, 76u, 135u, 140u, 143u, 155u, 329u, 514u}) r.push_back(i);
     return r;
 }
 INSTANTIATE_TEST_SUITE_P(Generadas, Generada, ::testing::ValuesIn(Semillas(Primeras(24))),

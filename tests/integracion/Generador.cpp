@@ -1265,9 +1265,16 @@ void Generador::IdaYVuelta(FrmQVH& w) {
                         return true;
             // With nothing to pay the form of payment is cash, whichever
             // way the amount came to nothing: no choice of the user's.
-            if (linea.startsWith(QLatin1String("optFormaPago(")) || linea.startsWith(QLatin1String("FormaDePago"))) {
-                const QString saldo = w.Calculo().SaldoDeudaTrib();
-                if (saldo.isEmpty() || Casillas::Lee(saldo).EsCero()) return true;
+            const QString saldo = w.Calculo().SaldoDeudaTrib();
+            const bool sinDeuda = saldo.isEmpty() || Casillas::Lee(saldo).EsCero();
+            if (sinDeuda && (linea.startsWith(QLatin1String("optFormaPago(")) || linea.startsWith(QLatin1String("FormaDePago"))))
+                return true;
+            // The bank and the cheque number close with the cash: the same
+            // entry, only greyed or opened.
+            if (sinDeuda && (linea.startsWith(QLatin1String("cboBanco ")) || linea.startsWith(QLatin1String("txtNumCheque ")))) {
+                const QString sinGris = QString(linea).replace(QLatin1String(" gris "), QLatin1String(" "));
+                for (const QString& o : otras)
+                    if (QString(o).replace(QLatin1String(" gris "), QLatin1String(" ")) == sinGris) return true;
             }
             if (si.isEmpty()) return false;
             if (const auto m = caja.match(linea); m.hasMatch()) {
@@ -1286,16 +1293,16 @@ void Generador::IdaYVuelta(FrmQVH& w) {
             static const QRegularExpression rejilla(QStringLiteral("^(\\w+) #\\d+ \\{"));
             if (const auto m = rejilla.match(linea); m.hasMatch())
                 return EsNombrado(w, nombrado, QStringLiteral("row ") + m.captured(1), QString());
-            // A list named by the choice it held.
-            static const QRegularExpression lista(QStringLiteral("^(\\w+) \\[(.*)\\] de \\d+$"));
+            // A list named by the choice it held, open or greyed.
+            static const QRegularExpression lista(QStringLiteral("^(\\w+)( gris)? \\[(.*)\\] de \\d+$"));
             if (const auto m = lista.match(linea); m.hasMatch()) {
-                if (EsNombrado(w, nombrado, m.captured(1), m.captured(2).simplified().left(60))) return true;
+                if (EsNombrado(w, nombrado, m.captured(1), m.captured(3).simplified().left(60))) return true;
                 // The list left without the choice a "Sí" let go.
                 for (const QString& o : otras)
                     if (const auto k = lista.match(o); k.hasMatch() && k.captured(1) == m.captured(1) &&
-                                                       EsNombrado(w, nombrado, k.captured(1), k.captured(2).simplified().left(60)))
+                                                       EsNombrado(w, nombrado, k.captured(1), k.captured(3).simplified().left(60)))
                         return true;
-                return false;
+                if (m.captured(2).isEmpty()) return false;
             }
             return EsNombrado(w, nombrado, linea.section(u' ', 0, 0), QString());
         };
