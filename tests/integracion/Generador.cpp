@@ -1303,6 +1303,7 @@ void Generador::IdaYVuelta(FrmQVH& w) {
                                                        EsNombrado(w, nombrado, k.captured(1), k.captured(3).simplified().left(60)))
                         return true;
                 if (m.captured(2).isEmpty()) return false;
+                // A greyed list left unnamed so is judged by its name alone.
             }
             return EsNombrado(w, nombrado, linea.section(u' ', 0, 0), QString());
         };
