@@ -37,11 +37,17 @@ FrmQVH::FrmQVH(QWidget* parent) : Ventana(parent), calc_(modelo_), resguardo_(st
     FormaDePagoZOV1->guardia = [this](const std::function<void()>& f) { resguardo_->Corre(FormaDePagoZOV1, f); };
     // The form of payment the user chooses is the calculation's from then
     // on: a refresh of the window shows it, never an older one in its place.
+    // A bank chosen or a cheque number typed is the user's work like a
+    // figure: leaving asks whether to keep it.
     connect(FormaDePagoZOV1, &FormaDePagoZOV::Cambio, this, [this] {
         if (calc_.bCargando || pagoDesdeCalculo_) return;
+        const PagoZOV antes = calc_.pago;
         calc_.pago.formapago = FormaDePagoZOV1->formapago();
         calc_.pago.banco = FormaDePagoZOV1->banco();
         calc_.pago.numcheque = FormaDePagoZOV1->numcheque();
+        if (calc_.pago.formapago != antes.formapago || calc_.pago.banco != antes.banco ||
+            calc_.pago.numcheque != antes.numcheque)
+            calc_.AlgunCambio = true;
     });
 }
 

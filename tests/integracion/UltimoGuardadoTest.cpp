@@ -1,6 +1,6 @@
 // A return "Grabar" stored stays stored: whatever the user does in the window
 // afterwards (an asset annex or an assistant accepted, changed or not, a
-// figure typed), "Salir" then "No" leaves the stored return exactly as the
+// figure typed, a cheque's bank and number), "Salir" then "No" leaves the stored return exactly as the
 // last save left it, still in the list of returns to modify; "Sí" stores the
 // return as the user left it. A new window and a stored one opened with
 // "Modificar" alike.
@@ -54,6 +54,18 @@ public:
         Casilla(w, 134, QStringLiteral("777"));
         w.txtValor(134)->clearFocus();
     }
+    // The cheque chosen before the save: another bank and its number.
+    void BancoYCheque(FrmQVH& w) {
+        auto* banco = w.FormaDePagoZOV1->findChild<QComboBox*>(QStringLiteral("cboBanco"));
+        auto* cheque = w.FormaDePagoZOV1->findChild<QLineEdit*>(QStringLiteral("txtNumCheque"));
+        ASSERT_TRUE(banco && cheque);
+        ASSERT_TRUE(banco->isEnabled() && banco->count() > 1) << "the cheque's bank cannot be chosen";
+        Escoge(banco, banco->itemText(banco->currentIndex() == 1 ? 0 : 1));
+        cheque->setFocus();
+        cheque->selectAll();
+        QTest::keyClicks(cheque, QStringLiteral("987654"));
+        cheque->clearFocus();
+    }
 
     // The return as the user builds it before the first save: a figure, an
     // annex row and a month of payments, so that every table the later
@@ -65,6 +77,8 @@ public:
         Anexo(w, 380, "FrmAnexo317A", "3000");
         Anexo(w, 383, "FrmAnexo328B", "1000");
         Asistente(w, 128, "FrmAnexo128", "TxtPagos(1)", "400");
+        AlFrente(w.FormaDePagoZOV1);
+        Pulsa(&w, QStringLiteral("optFormaPago(0)"));
     }
     static QStringList Cabecera() {
         return FilasConsulta(QStringLiteral("SELECT cNumero <> '0' FROM CAB WHERE doc_id_d = ?"), {kRuc});
@@ -118,6 +132,7 @@ const Despues kDespues[] = {
     {"Asistente128TalCual", &UltimoGuardado::Asistente128TalCual},
     {"Asistente128Cambiado", &UltimoGuardado::Asistente128Cambiado},
     {"CifraTecleada", &UltimoGuardado::CifraTecleada},
+    {"BancoYCheque", &UltimoGuardado::BancoYCheque},
 };
 
 std::vector<CasoGuardado> Casos() {
