@@ -317,7 +317,7 @@ namespace {
 std::vector<unsigned> Primeras(unsigned n) {
     std::vector<unsigned> r;
     for (unsigned i = 1; i <= n; ++i) r.push_back(i);
-    for (unsigned i : {40u, 74u, 76u, 135u, 140u, 143u, 155u, 329u, 514u}) r.push_back(i);
+    for (unsigned i : {40u, 74u, 76u, 135u, 140u, 143u, 155u, 329u, 514u, 737u, 1055u, 1142u}) r.push_back(i);
     return r;
 }
 INSTANTIATE_TEST_SUITE_P(Generadas, Generada, ::testing::ValuesIn(Semillas(Primeras(24))),

@@ -182,8 +182,9 @@ void Generador::Concepto(FrmQVH& w) {
 
 // "Grabar"; what the save tells the user to mend is mended, and "Grabar" again.
 void Generador::GrabaGenerada(FrmQVH& w, const std::function<void()>& antes) {
-    // Each round mends one thing the save names; a return may need several.
-    for (int i = 0; i < 8; ++i) {
+    // Each round mends one thing the save names; a return may need several,
+    // and a mend whose question the user answered "No" takes another round.
+    for (int i = 0; i < 16; ++i) {
         if (antes) antes();
         PreparaPreguntas();
         Anota(QStringLiteral("\"Grabar\""));
@@ -1200,6 +1201,7 @@ void Generador::IdaYVuelta(FrmQVH& w) {
         const QMap<const ParOpciones*, int> todasAntes = todas();
         const QStringList vista = Visto(w), cerradas = Cerradas(w);
         const Entrado antes = LoEntrado(w);
+        const ModeloCasillas::Foto modeloAntes = w.Modelo().Toma();
         QList<MensajeGrabado> preguntas;
         const auto clic = [&](QWidget* b, const QString& que) {
             if (!b || !Abierto(b)) return false;
@@ -1254,8 +1256,10 @@ void Generador::IdaYVuelta(FrmQVH& w) {
             if (m.respuesta == Msg::RSi) si << m.texto;
         const Nombrado nombrado(si);
         // What a "Sí" let go may differ, and what follows from it: the
-        // figures worked out from it, and which boxes stand open. A "No"
-        // holds nothing (a question closed and opened again is asked anew).
+        // figures worked out from it (before the way or after it: one
+        // worked out from a figure let go may now be empty), and which boxes
+        // stand open. A "No" holds nothing (a question closed and opened
+        // again is asked anew).
         static const QRegularExpression caja(QStringLiteral("^txtValor\\((\\d+)\\)( gris)? '([^']*)'"));
         static const QRegularExpression respuesta(QStringLiteral("^(\\w+)\\((\\d)\\) elegido$"));
         const auto libre = [&](const QString& linea, const QStringList& otras) {
@@ -1279,8 +1283,8 @@ void Generador::IdaYVuelta(FrmQVH& w) {
             if (si.isEmpty()) return false;
             if (const auto m = caja.match(linea); m.hasMatch()) {
                 const int n = m.captured(1).toInt();
-                if (nombrado.casillas.contains(n) || w.Modelo().Calculada(n) || w.Modelo().Bloqueada(n) ||
-                    !w.Modelo().Habilitada(n))
+                if (nombrado.casillas.contains(n) || w.Modelo().Calculada(n) || modeloAntes.value(n).calculada ||
+                    w.Modelo().Bloqueada(n) || !w.Modelo().Habilitada(n))
                     return true;
                 // The same figure, the box only opened or closed.
                 for (const QString& o : otras)
